@@ -1,0 +1,23 @@
+// The letter stock and the dictionary query.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "declarations.h"
+
+// [0] '*' count, [1..26] A..Z, [27] '?' blanks.
+using TStock = std::array<std::uint8_t, 28>;
+extern TStock Stock;
+
+void InitStock(const TStrMot& M);
+// Whether S (A..Z only) can be spelled with Stock; Stock is unchanged.
+bool EstEnStock(std::string_view S);
+
+// 0 common nouns, 1 proper nouns, 2 both; any other value scans nothing.
+extern std::int32_t DicoItemIndex;
+
+// Writes to Canal every word of length Contrainte.Nb, in table order over the chosen
+// part, that satisfies Contrainte and the stock, until CompteurSorties reaches the maximum.
+void BDQuest(const TContrainte& Contrainte, int Canal);

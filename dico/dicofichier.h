@@ -1,0 +1,72 @@
+// The 25 per-length word tables, the loading-error list and the two list loaders.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+constexpr int LongueurMax = 25;
+constexpr int NbreMaxMsgErr = 36;
+constexpr int LignesInactivesCommuns = 101;
+constexpr int LignesInactivesPropres = 0;
+
+constexpr const char* NomFichierCommuns = "Noms_communs.txt";
+constexpr const char* NomFichierPropres = "Noms_propres.dat";
+
+// Capacity of the table of each word length (index 0 unused); 283 966 entries in all.
+constexpr std::array<std::int32_t, LongueurMax + 1> Taille = {
+    0,     28,    192,   812,   3114,  8521, 17148, 27313, 36820, 42304, 41948, 36344, 27621,
+    18414, 11011, 6037,  3078,  1554,  782,  452,   201,   126,   71,    34,    25,    16};
+
+// Table of the N-letter words: entries 1..NbreCommuns are common nouns,
+// NbreCommuns+1..NbreTotal proper nouns; words packed N bytes each, no terminator.
+template <int N>
+struct TDico {
+    std::array<char, static_cast<std::size_t>(N) * static_cast<std::size_t>(Taille[N])> Mot;
+    std::int32_t NbreCommuns = 0;
+    std::int32_t NbreTotal = 0;
+};
+
+// Dico<1> .. Dico<25>, static for the whole run.
+template <int N>
+inline TDico<N> Dico{};
+
+// One table seen through its length: what every scan uses, whatever N.
+struct TVueDico {
+    int N = 0;
+    std::int32_t Capacite = 0;
+    char* Lettres = nullptr;
+    std::int32_t* NbreCommuns = nullptr;
+    std::int32_t* NbreTotal = nullptr;
+
+    // Entry I, numbered from 1.
+    std::string_view Mot(std::int32_t I) const {
+        return {Lettres + static_cast<std::size_t>(I - 1) * static_cast<std::size_t>(N),
+                static_cast<std::size_t>(N)};
+    }
+};
+
+// The table of N-letter words; N must be in 1..25.
+TVueDico TableDico(int N);
+
+// Sets every counter of every table to 0 (module start).
+void VideDicos();
+
+struct TMsgErr {
+    std::array<std::string, NbreMaxMsgErr + 1> Texto;  // 1..36; [0] unused
+    std::int32_t Nbre = 0;
+};
+extern TMsgErr MsgErr;
+
+// Adds a message; once 36 are held, each new one replaces the 36th.
+void AjouteMsgErr(const std::string& Message);
+
+// "Le dictionnaire des mots de K lettre(s) est plein." with its singular for K = 1.
+std::string MsgDicoPlein(int K);
+
+// Reads Noms_communs.txt from the current folder into the front of the tables.
+void ChargeCommuns();
+// Reads and deciphers Noms_propres.dat from the current folder behind the common nouns.
+void ChargePropres();

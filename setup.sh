@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs what is missing on Debian 12, builds, then starts the program (run) or runs every test (test).
+set -euo pipefail
+cd "$(dirname "$0")"
+
+mode=${1:-}
+case "$mode" in
+  run|test) ;;
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
+
+packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+build=${VERBARIUM_BUILD_DIR:-build}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${VERBARIUM_CMAKE_ARGS:-}
+cmake --build "$build"
+
+if [ "$mode" = run ]; then
+  # The lists are opened by their bare names in the current folder.
+  cd data
+  exec "../$build/app/Verbarium"
+fi
+ctest --test-dir "$build" --output-on-failure
