@@ -1,0 +1,10 @@
+// The sub-commands of verbarium-cli; each returns the exit status.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Arguments after the sub-command's name.
+int CommandeCherche(const std::vector<std::string>& Args);
+int CommandeStats(const std::vector<std::string>& Args);
+int CommandeCroise(const std::vector<std::string>& Args);
