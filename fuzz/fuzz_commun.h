@@ -1,0 +1,51 @@
+// What every fuzz target shares: a private working folder and a hard stop on a broken invariant.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include <unistd.h>
+
+#include "dicofichier.h"
+
+// Like assert, but kept in release builds: the fuzzer records the input.
+#define EXIGE(cond)                                                              \
+    do {                                                                         \
+        if (!(cond)) {                                                           \
+            std::fprintf(stderr, "invariant broken: %s (%s:%d)\n", #cond, __FILE__, __LINE__); \
+            std::abort();                                                        \
+        }                                                                        \
+    } while (0)
+
+// The loaders open their lists by bare name: work in a folder of our own.
+inline void DossierDeTravail() {
+    static bool fait = false;
+    if (fait) return;
+    char modele[] = "/tmp/verbarium-fuzz-XXXXXX";
+    EXIGE(mkdtemp(modele) != nullptr);
+    EXIGE(chdir(modele) == 0);
+    fait = true;
+}
+
+inline void EcritFichier(const char* nom, const std::uint8_t* data, std::size_t size) {
+    std::FILE* f = std::fopen(nom, "wb");
+    EXIGE(f != nullptr);
+    EXIGE(size == 0 || std::fwrite(data, 1, size, f) == size);
+    EXIGE(std::fclose(f) == 0);
+}
+
+// Counts within capacity, common before proper, only A..Z stored, at most 36 messages.
+inline void VerifieTables() {
+    EXIGE(MsgErr.Nbre >= 0 && MsgErr.Nbre <= NbreMaxMsgErr);
+    for (int n = 1; n <= LongueurMax; ++n) {
+        const TVueDico t = TableDico(n);
+        EXIGE(*t.NbreCommuns >= 0);
+        EXIGE(*t.NbreCommuns <= *t.NbreTotal || *t.NbreTotal == 0);
+        EXIGE(*t.NbreTotal <= t.Capacite && *t.NbreCommuns <= t.Capacite);
+        const std::int32_t fin = *t.NbreTotal > *t.NbreCommuns ? *t.NbreTotal : *t.NbreCommuns;
+        for (std::int32_t i = 1; i <= fin; ++i)
+            for (char c : t.Mot(i)) EXIGE(c >= 'A' && c <= 'Z');
+    }
+}

@@ -1,0 +1,28 @@
+// Arbitrary bytes as Noms_propres.dat through the real loader, behind a few common nouns.
+#include "fuzz_commun.h"
+
+namespace {
+constexpr char Communs[] = "ABC\r\nA\r\nZZZZ\r\n";
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    DossierDeTravail();
+    static bool communs = false;
+    if (!communs) {
+        std::string entete;
+        for (int i = 0; i < LignesInactivesCommuns; ++i) entete += "#\r\n";
+        entete += Communs;
+        EcritFichier(NomFichierCommuns, reinterpret_cast<const std::uint8_t*>(entete.data()), entete.size());
+        communs = true;
+    }
+    EcritFichier(NomFichierPropres, data, size);
+    VideDicos();
+    MsgErr.Nbre = 0;
+    ChargeCommuns();
+    EXIGE(MsgErr.Nbre == 0);
+    MsgErr.Nbre = 0;
+    ChargePropres();
+    VerifieTables();
+    EXIGE(*TableDico(3).NbreCommuns == 1 && *TableDico(3).NbreTotal >= 1);
+    return 0;
+}

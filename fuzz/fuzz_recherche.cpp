@@ -1,0 +1,88 @@
+// Arbitrary filter, stock and maximum texts through the word search: only its own lines come out,
+// and never more words than the maximum (nor 40000).
+#include <cstring>
+#include <vector>
+
+#include "bd.h"
+#include "canaux.h"
+#include "declarations.h"
+#include "fuzz_commun.h"
+#include "recherche.h"
+
+namespace {
+
+void Range(const char* mot, bool commun) {
+    const TVueDico t = TableDico(static_cast<int>(std::strlen(mot)));
+    std::int32_t& n = commun ? *t.NbreCommuns : *t.NbreTotal;
+    if (commun) *t.NbreTotal = *t.NbreCommuns;
+    ++n;
+    std::memcpy(t.Lettres + static_cast<std::size_t>(n - 1) * static_cast<std::size_t>(t.N), mot, static_cast<std::size_t>(t.N));
+    if (commun) *t.NbreTotal = n;
+}
+
+void Fixture() {
+    VideDicos();
+    for (const char* m : {"A", "Y", "AS", "ET", "CHAT", "CHIEN", "ABACUS", "TABASSE", "ATHENES", "ANTICONSTITUTIONNELLEMENT"})
+        Range(m, true);
+    for (const char* m : {"PARIS", "ATHENES", "LOIRE"}) Range(m, false);
+}
+
+bool EstMot(std::string_view s) {
+    if (s.empty() || s.size() > 25) return false;
+    for (char c : s)
+        if (c < 'A' || c > 'Z') return false;
+    return true;
+}
+
+bool CommencePar(std::string_view s, std::string_view debut) { return s.substr(0, debut.size()) == debut; }
+bool FinitPar(std::string_view s, std::string_view fin) {
+    return s.size() >= fin.size() && s.substr(s.size() - fin.size()) == fin;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static bool pret = false;
+    if (!pret) {
+        Fixture();
+        pret = true;
+    }
+    if (size == 0) return 0;
+    DicoItemIndex = static_cast<std::int32_t>(data[0] % 4);  // 3: a choice the list never gives
+    std::string_view reste(reinterpret_cast<const char*>(data + 1), size - 1);
+    std::string_view champs[3];
+    for (int i = 0; i < 2; ++i) {
+        const std::size_t p = reste.find('\0');
+        champs[i] = reste.substr(0, p);
+        reste = p == std::string_view::npos ? std::string_view{} : reste.substr(p + 1);
+    }
+    champs[2] = reste;
+
+    ChercheMots(champs[0], champs[1], champs[2]);
+
+    std::int32_t max = 0;
+    if (!LitLongint(champs[2], max)) max = NbreMaxMotsDefaut;
+    if (max > NbreMaxMotsLimite) max = NbreMaxMotsLimite;
+    std::int32_t mots = 0;
+    for (const std::string& l : LignesCanal(CanalMemoResultat)) {
+        const std::string_view s = l;
+        if (EstMot(s) || (CommencePar(s, "    ") && EstMot(s.substr(4)))) {
+            ++mots;
+            continue;
+        }
+        EXIGE(s == "La syntaxe du filtre de recherche est illégale." ||
+              s == "Veuillez consulter la rubrique \"Aide\"." ||
+              s == "--- Toutes les lettres à disposition ---" ||
+              s == "--- Le \"Nombre maximal de mots trouvés\" est illégal;" ||
+              s == "      la valeur par défaut 1000 a été utilisée. ---" ||
+              s == "--- Le \"Nombre maximal de mots trouvés\" est trop grand;" ||
+              s == "      la valeur maximale 40000 a été utilisée. ---" ||
+              s == "--- Le nombre maximal étant atteint, la recherche a été interrompue ---" ||
+              (CommencePar(s, "--- Mots ayant au moins ") && FinitPar(s, " lettre(s) ---")) ||
+              (CommencePar(s, "--- ") && FinitPar(s, " lettres à disposition ---")) ||
+              (CommencePar(s, "--- ") && FinitPar(s, " mot(s) trouvé(s) ---")));
+    }
+    EXIGE(mots == CompteurSorties);
+    EXIGE(mots <= (max > 0 ? max : 0));
+    return 0;
+}
