@@ -1,7 +1,11 @@
 // The per-length tables, the error list and the two list loaders.
 #include "dicofichier.h"
 
+#include <cstring>
 #include <utility>
+
+#include "crypte.h"
+#include "esd.h"
 
 TMsgErr MsgErr;
 
@@ -19,9 +23,19 @@ std::array<TVueDico, LongueurMax + 1> FaitVues(std::index_sequence<I...>) {
 
 const std::array<TVueDico, LongueurMax + 1> Vues = FaitVues(std::make_index_sequence<LongueurMax>{});
 
+// What a length outside 1..25 selects: a table that holds nothing.
+std::int32_t CompteursVides[2] = {0, 0};
+
 }  // namespace
 
-TVueDico TableDico(int N) { return Vues[static_cast<std::size_t>(N)]; }
+TVueDico TableDico(int N) {
+    if (N < 1 || N > LongueurMax) {
+        CompteursVides[0] = 0;
+        CompteursVides[1] = 0;
+        return {N, 0, nullptr, &CompteursVides[0], &CompteursVides[1]};
+    }
+    return Vues[static_cast<std::size_t>(N)];
+}
 
 void VideDicos() {
     for (int N = 1; N <= LongueurMax; ++N) {
@@ -31,8 +45,99 @@ void VideDicos() {
 }
 
 void AjouteMsgErr(const std::string& Message) {
+    // A count set out of range by a caller must not send the write outside Texto.
+    if (MsgErr.Nbre < 0) MsgErr.Nbre = 0;
+    if (MsgErr.Nbre > NbreMaxMsgErr) MsgErr.Nbre = NbreMaxMsgErr;
     if (MsgErr.Nbre < NbreMaxMsgErr) ++MsgErr.Nbre;
     MsgErr.Texto[static_cast<std::size_t>(MsgErr.Nbre)] = Message;
 }
 
-// TODO(loaders): MsgDicoPlein, ChargeCommuns, ChargePropres.
+std::string MsgDicoPlein(int K) {
+    if (K == 1) return "Le dictionnaire des mots de 1 lettre est plein.";
+    return "Le dictionnaire des mots de " + std::to_string(K) + " lettres est plein.";
+}
+
+namespace {
+
+constexpr const char* MsgCommunsAbsent = "Le fichier \"Noms_communs.txt\" n'a pas été trouvé.";
+constexpr const char* MsgPropresAbsent = "Le fichier \"Noms_propres.dat\" n'a pas été trouvé.";
+constexpr const char* MsgInstallation = "Consultez la rubrique \"Installation\".";
+constexpr const char* MsgCommunsNonAlpha =
+    "Dans le fichier \"Noms_communs.txt\", des caractères non alphabétiques ont été rencontrés.";
+constexpr const char* MsgPropresNonAlpha =
+    "Dans le fichier \"Noms_propres.dat\", des caractères non alphabétiques ont été rencontrés.";
+
+bool EstMajuscule(unsigned char C) { return C >= 'A' && C <= 'Z'; }
+
+// Appends the K bytes of Mot behind entry *Compteur, or reports the full table.
+void Range(const TVueDico& Table, std::int32_t* Compteur, const std::string& Mot) {
+    if (*Compteur >= Table.Capacite) {
+        AjouteMsgErr(MsgDicoPlein(Table.N));
+        return;
+    }
+    ++*Compteur;
+    std::memcpy(Table.Lettres + static_cast<std::size_t>(*Compteur - 1) * static_cast<std::size_t>(Table.N),
+                Mot.data(), static_cast<std::size_t>(Table.N));
+}
+
+}  // namespace
+
+void ChargeCommuns() {
+    for (int N = 1; N <= LongueurMax; ++N) *TableDico(N).NbreCommuns = 0;
+    if (!OuvreLect(NomFichierCommuns)) {
+        AjouteMsgErr(MsgCommunsAbsent);
+        AjouteMsgErr(MsgInstallation);
+        return;
+    }
+    std::string S;
+    std::int64_t NumLigne = 0;
+    while (LisStr(S)) {
+        ++NumLigne;
+        if (NumLigne <= LignesInactivesCommuns) continue;
+        const std::size_t K = S.size();
+        // Length before letters: an over-long line is dropped silently whatever it holds.
+        if (K == 0 || K > static_cast<std::size_t>(LongueurMax)) continue;
+        bool Acceptable = true;
+        for (const char C : S) Acceptable = Acceptable && EstMajuscule(static_cast<unsigned char>(C));
+        if (!Acceptable) {
+            AjouteMsgErr(MsgCommunsNonAlpha);
+            continue;
+        }
+        const TVueDico Table = TableDico(static_cast<int>(K));
+        Range(Table, Table.NbreCommuns, S);
+    }
+    FermeLect();
+}
+
+void ChargePropres() {
+    RandomInit();
+    // Before opening, so the counters are coherent even without the file.
+    for (int N = 1; N <= LongueurMax; ++N) *TableDico(N).NbreTotal = *TableDico(N).NbreCommuns;
+    if (!OuvreLect(NomFichierPropres)) {
+        AjouteMsgErr(MsgPropresAbsent);
+        AjouteMsgErr(MsgInstallation);
+        return;
+    }
+    std::string S;
+    std::int64_t NumLigne = 0;
+    while (LisStr(S)) {
+        ++NumLigne;
+        if (NumLigne <= LignesInactivesPropres) continue;
+        const std::size_t K = S.size();
+        // Skipped lines take no draw from the stream.
+        if (K == 0 || K > static_cast<std::size_t>(LongueurMax)) continue;
+        bool Acceptable = true;
+        for (char& C : S) {
+            // Every byte is deciphered, even after a bad one, to keep the stream in step.
+            C = static_cast<char>(DecodeChar(static_cast<unsigned char>(C)));
+            Acceptable = Acceptable && EstMajuscule(static_cast<unsigned char>(C));
+        }
+        if (!Acceptable) {
+            AjouteMsgErr(MsgPropresNonAlpha);
+            continue;
+        }
+        const TVueDico Table = TableDico(static_cast<int>(K));
+        Range(Table, Table.NbreTotal, S);
+    }
+    FermeLect();
+}

@@ -48,7 +48,8 @@ struct TVueDico {
     }
 };
 
-// The table of N-letter words; N must be in 1..25.
+// The table of N-letter words; a length outside 1..25 gives an empty table of
+// capacity 0 (no letters), so a scan over it finds nothing.
 TVueDico TableDico(int N);
 
 // Sets every counter of every table to 0 (module start).

@@ -7,10 +7,12 @@ constexpr int TailleMax = 16384;
 constexpr unsigned char CR = 13;
 constexpr unsigned char LF = 10;
 
-// Puts reader and writer back to their start state (writer empty, reader in error).
+// Puts reader and writer back to their start state (writer empty, reader in error,
+// no write limit); closes a file left open by the reader.
 void InitEsd();
 
 // Opens a regular file and reads its first block; false when it cannot.
+// FIFOs, devices and folders are refused without blocking.
 bool OuvreLect(const std::string& N);
 // Next line into S; false once the data are exhausted or a block read failed.
 bool LisStr(std::string& S);
@@ -19,5 +21,10 @@ bool FermeLect();
 
 // Adds a line to the pending content (lines are joined by CR LF).
 void Ecris1(const std::string& Ligne);
-// Replaces NomFichier by the pending content; false leaves the content pending.
+// Replaces NomFichier by the pending content; false leaves the content pending
+// and the old file untouched.
 bool FermeEcrit1(const std::string& NomFichier);
+
+// Tests use this to simulate a short write: FermeEcrit1 then writes at most
+// Octets bytes of the content. -1 means no limit (the normal state).
+void LimiteEcritureEsd(long Octets);

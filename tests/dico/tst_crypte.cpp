@@ -1,0 +1,103 @@
+// The keyed stream that enciphers Noms_propres.dat.
+#include <QtTest>
+
+#include <string>
+#include <vector>
+
+#include "crypte.h"
+
+class TstCrypte : public QObject {
+    Q_OBJECT
+
+private slots:
+    void premiersTiragesDuFluxSontFiges();
+    void chiffreNomsDonneLeFormatDuFichier_data();
+    void chiffreNomsDonneLeFormatDuFichier();
+    void seulOctetChiffreTireDuFlux_data();
+    void seulOctetChiffreTireDuFlux();
+    void dechiffrementInverseLeChiffrement();
+};
+
+// The shipped list depends on these exact draws: MT19937 seeded with the key,
+// scaled to 0..49 by the upper half of u * 50 (checked against a separate MT19937).
+void TstCrypte::premiersTiragesDuFluxSontFiges() {
+    const std::vector<std::uint32_t> Attendus = {14, 33, 7, 14, 15, 28, 36, 37, 48, 24, 4, 29};
+    for (int Passe = 0; Passe < 2; ++Passe) {
+        RandomInit();
+        std::vector<std::uint32_t> Obtenus;
+        for (std::size_t I = 0; I < Attendus.size(); ++I) Obtenus.push_back(Random(50));
+        QCOMPARE(Obtenus, Attendus);
+    }
+}
+
+void TstCrypte::chiffreNomsDonneLeFormatDuFichier_data() {
+    QTest::addColumn<QByteArrayList>("noms");
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::addRow("aucun nom") << QByteArrayList{} << QByteArray();
+    QTest::addRow("ATHENES") << QByteArrayList{"ATHENES"} << QByteArray(">d>BLPf\r\n");
+    // The second name continues the stream where the first stopped.
+    QTest::addRow("deux noms") << QByteArrayList{"ATH", "ENES"} << QByteArray(">d>\r\nBLPf\r\n");
+    QTest::addRow("ligne vide sans tirage") << QByteArrayList{"ATH", "", "ENES"}
+                                            << QByteArray(">d>\r\n\r\nBLPf\r\n");
+}
+
+void TstCrypte::chiffreNomsDonneLeFormatDuFichier() {
+    QFETCH(QByteArrayList, noms);
+    QFETCH(QByteArray, contenu);
+    std::vector<std::string> Noms;
+    for (const QByteArray& Nom : noms) Noms.push_back(Nom.toStdString());
+    // Twice: every call starts from the beginning of the stream.
+    QCOMPARE(QByteArray::fromStdString(ChiffreNoms(Noms)), contenu);
+    QCOMPARE(QByteArray::fromStdString(ChiffreNoms(Noms)), contenu);
+}
+
+void TstCrypte::seulOctetChiffreTireDuFlux_data() {
+    QTest::addColumn<int>("octet");
+    QTest::addColumn<int>("dechiffre");
+    QTest::addColumn<quint32>("tirageSuivant");
+    // The first draw is 14, the second 33.
+    QTest::addRow("0") << 0 << int('-') << quint32{14};
+    QTest::addRow("LF") << 10 << int('-') << quint32{14};
+    QTest::addRow("CR") << 13 << int('-') << quint32{14};
+    QTest::addRow("47") << 47 << int('-') << quint32{14};
+    QTest::addRow("48") << 48 << 48 + 17 - 14 << quint32{33};
+    QTest::addRow("122") << 122 << 122 + 17 - 14 << quint32{33};
+    QTest::addRow("123") << 123 << int('-') << quint32{14};
+    QTest::addRow("255") << 255 << int('-') << quint32{14};
+}
+
+void TstCrypte::seulOctetChiffreTireDuFlux() {
+    QFETCH(int, octet);
+    QFETCH(int, dechiffre);
+    QFETCH(quint32, tirageSuivant);
+    RandomInit();
+    QCOMPARE(int(DecodeChar(static_cast<unsigned char>(octet))), dechiffre);
+    QCOMPARE(Random(50), tirageSuivant);
+}
+
+// Every letter at every place of a long stream comes back, and its cipher byte
+// never collides with a line end or the byte the reader drops.
+void TstCrypte::dechiffrementInverseLeChiffrement() {
+    std::string Clair;
+    for (int Tour = 0; Tour < 200; ++Tour)
+        for (char C = 'A'; C <= 'Z'; ++C) Clair += C;
+    RandomInit();
+    std::string Chiffre;
+    for (const char C : Clair) Chiffre += static_cast<char>(EncodeChar(static_cast<unsigned char>(C)));
+    int Minimum = 255;
+    int Maximum = 0;
+    RandomInit();
+    std::string Retour;
+    for (const char C : Chiffre) {
+        const auto Octet = static_cast<unsigned char>(C);
+        Minimum = std::min<int>(Minimum, Octet);
+        Maximum = std::max<int>(Maximum, Octet);
+        Retour += static_cast<char>(DecodeChar(Octet));
+    }
+    QVERIFY(Retour == Clair);
+    QVERIFY(Minimum >= 48);
+    QVERIFY(Maximum <= 122);
+}
+
+QTEST_GUILESS_MAIN(TstCrypte)
+#include "tst_crypte.moc"
