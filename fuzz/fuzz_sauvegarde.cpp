@@ -1,0 +1,24 @@
+// Arbitrary bytes as a saved crossword through the real reader: either a grid of 2..25 x 2..25
+// with only black squares, empty squares and A..Z, or the empty 10 x 10 fallback.
+#include "fuzz_commun.h"
+#include "motscroises.h"
+#include "sauvegarde.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    DossierDeTravail();
+    EcritFichier("grille.txt", data, size);
+    InitMotsCroises();
+    const bool accepte = ChargeMotsCroises("grille.txt");
+    EXIGE(NbLignes >= 2 && NbLignes <= TailleGrilleMax && NbColonnes >= 2 && NbColonnes <= TailleGrilleMax);
+    if (!accepte) EXIGE(NbLignes == 10 && NbColonnes == 10);
+    for (std::int32_t i = 1; i <= TailleGrilleMax; ++i)
+        for (std::int32_t j = 1; j <= TailleGrilleMax; ++j) {
+            const std::string& t = Cellule(j, i);
+            EXIGE(t.empty() || (t.size() == 1 && t[0] >= 'A' && t[0] <= 'Z'));
+            if (!accepte || i > NbLignes || j > NbColonnes) EXIGE(!EstNoire[i][j] && t.empty());
+            if (EstNoire[i][j]) EXIGE(t.empty());
+        }
+    AfficheMotsCroises();
+    EXIGE(NbCasesNoires >= 0 && NbCasesNoires <= NbLignes * NbColonnes);
+    return 0;
+}
