@@ -1,0 +1,61 @@
+// verbarium-cli: the window's word search, statistics and crossword proposals on the command line.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "commandes.h"
+
+namespace {
+
+constexpr int SortieUsage = 2;
+
+constexpr const char* Aide =
+    "verbarium-cli : les recherches de Verbarium en ligne de commande.\n"
+    "\n"
+    "Les listes Noms_communs.txt et Noms_propres.dat sont lues dans le dossier courant ;\n"
+    "les messages de chargement vont sur la sortie d'erreur.\n"
+    "\n"
+    "  verbarium-cli cherche [--filtre TEXTE] [--lettres TEXTE] [--max TEXTE]\n"
+    "                        [--dico communs|propres|tous]\n"
+    "      Écrit les lignes que la page « Recherche de mots » affiche après un clic sur\n"
+    "      « Cherche les mots ».\n"
+    "      --filtre   le filtre de recherche : lettres, ? (une lettre), au plus un *\n"
+    "                 (une suite de lettres, éventuellement vide) ; vide par défaut\n"
+    "      --lettres  les lettres à disposition, ? pour un joker, * sans restriction ;\n"
+    "                 * par défaut\n"
+    "      --max      le nombre maximal de mots à chercher (au plus 40000) ; 1000 par défaut\n"
+    "      --dico     communs (ou 0), propres (ou 1), tous (ou 2) ; tous par défaut\n"
+    "\n"
+    "  verbarium-cli stats\n"
+    "      Écrit les 28 lignes de la page « Statistiques », cellules séparées par une\n"
+    "      tabulation.\n"
+    "\n"
+    "  verbarium-cli croise GRILLE LIGNE COLONNE horizontal|vertical\n"
+    "      Propose des mots pour la case d'une grille de mots croisés enregistrée.\n"
+    "\n"
+    "  verbarium-cli --help\n"
+    "      Affiche cette aide.\n"
+    "\n"
+    "Code de sortie : 0 en cas de succès, 2 pour un appel incorrect.\n";
+
+int Usage() {
+    std::fputs("usage : verbarium-cli cherche|stats|croise [options] (verbarium-cli --help pour l'aide)\n", stderr);
+    return SortieUsage;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return Usage();
+    const std::string Commande = argv[1];
+    const std::vector<std::string> Args(argv + 2, argv + argc);
+    if (Commande == "--help" || Commande == "-h" || Commande == "aide") {
+        if (!Args.empty()) return Usage();
+        std::fputs(Aide, stdout);
+        return 0;
+    }
+    if (Commande == "cherche") return CommandeCherche(Args);
+    if (Commande == "stats") return CommandeStats(Args);
+    if (Commande == "croise") return CommandeCroise(Args);
+    return Usage();
+}

@@ -1,0 +1,210 @@
+// verbarium-cli cherche and stats print what the search and the statistics page give.
+#include <QtTest>
+
+#include <string>
+#include <vector>
+
+#include "bd.h"
+#include "canaux.h"
+#include "crypte.h"
+#include "dicofichier.h"
+#include "recherche.h"
+#include "statistiques.h"
+
+namespace {
+
+const std::vector<std::string> Communs{"A",      "AS",     "TA",     "ETA",     "SAC",     "CHAT",
+                                       "CHAS",   "ETAT",   "CHATS",  "TABLES",  "CABLES",  "FABLES",
+                                       "HANTEES", "CHATTES", "ANTICONSTITUTIONNELLEMENT"};
+const std::vector<std::string> Propres{"RAS", "CHAT", "FABIUS", "ATHENES"};
+
+struct Sortie {
+    int Code = -1;
+    QByteArray Standard;
+    QByteArray Erreur;
+};
+
+Sortie Lance(const QString& Dossier, const QStringList& Arguments) {
+    QProcess P;
+    P.setWorkingDirectory(Dossier);
+    P.start(qEnvironmentVariable("VERBARIUM_CLI"), Arguments);
+    Sortie S;
+    if (!P.waitForFinished(60000) || P.exitStatus() != QProcess::NormalExit) return S;
+    S.Code = P.exitCode();
+    S.Standard = P.readAllStandardOutput();
+    S.Erreur = P.readAllStandardError();
+    return S;
+}
+
+QByteArray EnTexte(const std::vector<std::string>& Lignes) {
+    QByteArray T;
+    for (const std::string& L : Lignes) T += QByteArray::fromStdString(L) + '\n';
+    return T;
+}
+
+}  // namespace
+
+class TestCliCherche : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void chercheMatchesSearchLines_data();
+    void chercheMatchesSearchLines();
+    void statsMatchesStatisticsTable();
+    void missingListsAreReportedOnStandardError();
+    void wrongCallGivesUsageAndStatus2_data();
+    void wrongCallGivesUsageAndStatus2();
+    void helpIsFrench();
+
+private:
+    QTemporaryDir Dossier;
+    QTemporaryDir Vide;
+    QString DossierAvant;
+};
+
+void TestCliCherche::initTestCase() {
+    QVERIFY(!qEnvironmentVariable("VERBARIUM_CLI").isEmpty());
+    QVERIFY(Dossier.isValid() && Vide.isValid());
+    QByteArray Texte;
+    for (int I = 1; I <= 101; ++I) Texte += "en-tete\r\n";
+    for (const std::string& W : Communs) Texte += QByteArray::fromStdString(W) + "\r\n";
+    QFile FCommuns(Dossier.filePath("Noms_communs.txt"));
+    QVERIFY(FCommuns.open(QIODevice::WriteOnly));
+    FCommuns.write(Texte);
+    FCommuns.close();
+    QFile FPropres(Dossier.filePath("Noms_propres.dat"));
+    QVERIFY(FPropres.open(QIODevice::WriteOnly));
+    FPropres.write(QByteArray::fromStdString(ChiffreNoms(Propres)));
+    FPropres.close();
+
+    // The reference: the same lists loaded here, by the same loaders.
+    DossierAvant = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(Dossier.path()));
+    QVERIFY(ChargeDictionnaires().empty());
+    QCOMPARE(int(*TableDico(7).NbreTotal), 3);
+}
+
+void TestCliCherche::cleanupTestCase() { QDir::setCurrent(DossierAvant); }
+
+void TestCliCherche::chercheMatchesSearchLines_data() {
+    QTest::addColumn<QString>("filtre");
+    QTest::addColumn<QString>("lettres");
+    QTest::addColumn<QString>("max");
+    QTest::addColumn<QString>("dico");
+    QTest::addColumn<int>("choix");
+    QTest::addRow("defaults") << QString() << QString() << QString() << QString() << 2;
+    QTest::addRow("pattern") << "?ab??s" << QString() << QString() << QString() << 2;
+    QTest::addRow("anagram") << "???????" << "ATHENES" << QString() << "tous" << 2;
+    QTest::addRow("star, every length") << "*" << "*" << "40000" << "2" << 2;
+    QTest::addRow("star, limited stock") << "C*" << "tachs" << "1000" << "communs" << 0;
+    QTest::addRow("proper nouns by index") << "*" << QString() << QString() << "1" << 1;
+    QTest::addRow("proper nouns by name") << "????" << QString() << QString() << "propres" << 1;
+    QTest::addRow("common nouns by index") << "????" << QString() << QString() << "0" << 0;
+    QTest::addRow("stop at the maximum") << "*" << QString() << "3" << QString() << 2;
+    QTest::addRow("negative maximum") << "*" << QString() << "-5" << QString() << 2;
+    QTest::addRow("too large maximum") << "?" << QString() << "50000" << QString() << 2;
+    QTest::addRow("unreadable maximum") << "?" << QString() << "3 " << QString() << 2;
+    QTest::addRow("empty maximum") << "?" << "" << "" << QString() << 2;
+    QTest::addRow("illegal filter") << "A**" << QString() << QString() << QString() << 2;
+    QTest::addRow("accented filter") << "é*" << QString() << QString() << QString() << 2;
+    QTest::addRow("control characters") << "CH\tAT" << "\x01" "ab" << "\x7f" << QString() << 2;
+    QTest::addRow("10000-character texts") << QString(10000, '?') << QString(10000, 'e') << QString(10000, '9')
+                                          << QString() << 2;
+    QTest::addRow("filter starting with a dash") << "-A" << QString() << QString() << QString() << 2;
+}
+
+void TestCliCherche::chercheMatchesSearchLines() {
+    QFETCH(QString, filtre);
+    QFETCH(QString, lettres);
+    QFETCH(QString, max);
+    QFETCH(QString, dico);
+    QFETCH(int, choix);
+
+    QStringList Arguments{"cherche"};
+    // A null text stands for an option left out: the field's start-up text is used.
+    const QByteArray Filtre = filtre.isNull() ? QByteArray() : filtre.toUtf8();
+    const QByteArray Lettres = lettres.isNull() ? QByteArray("*") : lettres.toUtf8();
+    const QByteArray Max = max.isNull() ? QByteArray("1000") : max.toUtf8();
+    if (!filtre.isNull()) Arguments << "--filtre" << filtre;
+    if (!lettres.isNull()) Arguments << "--lettres" << lettres;
+    if (!max.isNull()) Arguments << ("--max=" + max);
+    if (!dico.isNull()) Arguments << "--dico" << dico;
+
+    DicoItemIndex = choix;
+    ChercheMots(Filtre.toStdString(), Lettres.toStdString(), Max.toStdString());
+    const QByteArray Attendu = EnTexte(LignesCanal(CanalMemoResultat));
+
+    const Sortie S = Lance(Dossier.path(), Arguments);
+    QCOMPARE(S.Code, 0);
+    QCOMPARE(S.Erreur, QByteArray());
+    QCOMPARE(S.Standard, Attendu);
+}
+
+void TestCliCherche::statsMatchesStatisticsTable() {
+    QByteArray Attendu;
+    for (const auto& Ligne : Statistiques()) {
+        QByteArrayList Cellules;
+        for (const std::string& C : Ligne) Cellules << QByteArray::fromStdString(C);
+        Attendu += Cellules.join('\t') + '\n';
+    }
+    const Sortie S = Lance(Dossier.path(), {"stats"});
+    QCOMPARE(S.Code, 0);
+    QCOMPARE(S.Erreur, QByteArray());
+    QCOMPARE(S.Standard, Attendu);
+    QVERIFY(S.Standard.contains("Totaux\t15\t4\t19\n"));
+}
+
+void TestCliCherche::missingListsAreReportedOnStandardError() {
+    const QByteArray Messages = "Le fichier \"Noms_communs.txt\" n'a pas été trouvé.\n"
+                                "Consultez la rubrique \"Installation\".\n"
+                                "Le fichier \"Noms_propres.dat\" n'a pas été trouvé.\n"
+                                "Consultez la rubrique \"Installation\".\n";
+    const Sortie S = Lance(Vide.path(), {"cherche", "--filtre", "*"});
+    QCOMPARE(S.Code, 0);
+    QCOMPARE(S.Erreur, Messages);
+    QCOMPARE(S.Standard, QByteArray("--- Mots ayant au moins 0 lettre(s) ---\n"
+                                    "--- Toutes les lettres à disposition ---\n"
+                                    "--- 0 mot(s) trouvé(s) ---\n"));
+    const Sortie T = Lance(Vide.path(), {"stats"});
+    QCOMPARE(T.Code, 0);
+    QCOMPARE(T.Erreur, Messages);
+    QVERIFY(T.Standard.endsWith("\t\t\t\nTotaux\t0\t0\t0\n"));
+}
+
+void TestCliCherche::wrongCallGivesUsageAndStatus2_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addRow("nothing") << QStringList{};
+    QTest::addRow("unknown command") << QStringList{"trouve"};
+    QTest::addRow("unknown option") << QStringList{"cherche", "--filtres", "A"};
+    QTest::addRow("missing value") << QStringList{"cherche", "--filtre"};
+    QTest::addRow("stray word") << QStringList{"cherche", "CHAT"};
+    QTest::addRow("unknown dictionary") << QStringList{"cherche", "--dico", "3"};
+    QTest::addRow("dictionary in capitals") << QStringList{"cherche", "--dico=TOUS"};
+    QTest::addRow("stats with an argument") << QStringList{"stats", "--max", "3"};
+    QTest::addRow("help with an argument") << QStringList{"--help", "cherche"};
+}
+
+void TestCliCherche::wrongCallGivesUsageAndStatus2() {
+    QFETCH(QStringList, arguments);
+    const Sortie S = Lance(Dossier.path(), arguments);
+    QCOMPARE(S.Code, 2);
+    QCOMPARE(S.Standard, QByteArray());
+    QVERIFY2(S.Erreur.startsWith("usage : verbarium-cli"), S.Erreur.constData());
+    QCOMPARE(S.Erreur.count('\n'), 1);
+    QVERIFY(S.Erreur.endsWith('\n'));
+}
+
+void TestCliCherche::helpIsFrench() {
+    const Sortie S = Lance(Dossier.path(), {"--help"});
+    QCOMPARE(S.Code, 0);
+    QCOMPARE(S.Erreur, QByteArray());
+    for (const char* Mot : {"cherche", "--filtre", "--lettres", "--max", "--dico", "stats", "croise",
+                            "dossier courant"})
+        QVERIFY2(S.Standard.contains(Mot), Mot);
+}
+
+QTEST_GUILESS_MAIN(TestCliCherche)
+#include "tst_cli_cherche.moc"
