@@ -1,0 +1,120 @@
+// The main window: its controls, the handlers of its events, start-up and close.
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+#include <array>
+#include <string>
+#include <vector>
+
+class TButton;
+class TComboBox;
+class TGroupBox;
+class TLabel;
+class TLabeledEdit;
+class TMemo;
+class TNotebook;
+class TPanel;
+class TStaticText;
+class TStringGrid;
+
+// The per-user configuration folder ("…/Verbarium/", UTF-8, with a trailing separator);
+// empty when the platform gives no usable folder, and then nothing is restored or saved.
+extern std::string DossierAppData;
+
+// The lines of a channel as memo lines (UTF-8 bytes to text).
+QStringList VersLignes(const std::vector<std::string>& Lignes);
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int NbPanneaux = 65;
+
+    // Builds the window from its layout, wires its events, then runs FormCreate.
+    explicit TForm1(QWidget* Parent = nullptr);
+    ~TForm1() override;
+
+    // Left notebook: word search and crossword grid.
+    TNotebook* Notebook1 = nullptr;
+    QWidget* PageChercheMots = nullptr;
+    QWidget* PageMotsCroises = nullptr;
+    TLabeledEdit* LabeledEdit1 = nullptr;
+    TLabeledEdit* LabeledEditStock = nullptr;
+    TLabeledEdit* LabeledEditNbreMaxMotsTrouves = nullptr;
+    TLabel* LabelDicoActif = nullptr;
+    TComboBox* ComboBoxDictionnaires = nullptr;
+    TButton* ButtonChercheMots = nullptr;
+    TMemo* MemoResultat = nullptr;
+    TLabel* LabelRetrait = nullptr;
+    TButton* ButtonToutEffacer = nullptr;
+    TLabel* Label1 = nullptr;
+    TComboBox* ComboNbColonnes = nullptr;
+    TLabel* Label2 = nullptr;
+    TComboBox* ComboNbLignes = nullptr;
+    TGroupBox* GroupBoxCasesNoires = nullptr;
+    TButton* ButtonCaseBlanche = nullptr;
+    TButton* ButtonCaseNoire = nullptr;
+    TGroupBox* GroupBoxChercheMotsCroises = nullptr;
+    TButton* ButtonChercheMotsHorizontal = nullptr;
+    TButton* ButtonchecheMotsVertical = nullptr;
+    TLabeledEdit* LabeledEditLigneCourante = nullptr;
+    TLabeledEdit* LabeledEditColonneCourante = nullptr;
+    TStringGrid* StringGridMotsCroises = nullptr;
+    std::array<TPanel*, NbPanneaux + 1> PanelCaseNoire{};  // [1..65]; [0] unused
+
+    // Right notebook: information pages, crossword help and proposals, statistics.
+    TNotebook* Notebook2 = nullptr;
+    QWidget* PageInstallation = nullptr;
+    QWidget* PageDictionnaire = nullptr;
+    QWidget* PagePropres = nullptr;
+    QWidget* PageAide = nullptr;
+    QWidget* PageExemples = nullptr;
+    QWidget* Page1 = nullptr;
+    QWidget* PageStatistiques = nullptr;
+    QWidget* PageAPropos = nullptr;
+    TMemo* MemoInstallation = nullptr;
+    TMemo* MemoCommuns = nullptr;
+    TMemo* MemoPropres = nullptr;
+    TMemo* MemoAide = nullptr;
+    TMemo* MemoExemples = nullptr;
+    TMemo* MemoMotsCroisesAide = nullptr;
+    TMemo* MemoOrientation = nullptr;
+    TMemo* MemoMotsCroisesSortie = nullptr;
+    TStaticText* StaticTextStatistiques = nullptr;
+    TStringGrid* StringGridStatistiques = nullptr;
+    TMemo* MemoAPropos = nullptr;
+
+    // Start-up and close.
+    void FormCreate();
+    void FormClose();
+    void Notebook1PageChanged();
+    void Notebook2ChangeBounds();
+    void MemoAProposChange();
+
+    // Word search.
+    void ButtonChercheMotsClick();
+    void ComboBoxDictionnairesChange();
+
+    // Crossword grid.
+    void StringGridMotsCroisesSelectCell(int aCol, int aRow);
+    void StringGridMotsCroisesEditingDone();
+    void ComboNbColonnesChange();
+    void ComboNbLignesChange();
+    void ButtonCaseNoireClick();
+    void ButtonCaseBlancheClick();
+    void ButtonToutEffacerClick();
+    void ButtonChercheMotsHorizontalClick();
+    void ButtonchecheMotsVerticalClick();
+    void AfficheMotsCroises();
+    void ChargeMotsCroises();
+    void SauveMotsCroises();
+
+protected:
+    void closeEvent(QCloseEvent* Event) override;
+
+private:
+    void CreeControles();
+    void BrancheEvenements();
+    void RemplitStatistiques();
+};

@@ -1,0 +1,12 @@
+// The fixed texts of the information pages, one string per memo line.
+#pragma once
+
+#include <QStringList>
+
+QStringList TexteInstallation();
+QStringList TexteCommuns();
+QStringList TextePropres();
+QStringList TexteAide();
+QStringList TexteExemples();
+QStringList TexteMotsCroisesAide();
+QStringList TexteAPropos();

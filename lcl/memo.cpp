@@ -1,0 +1,67 @@
+// A multi-line text control addressed by lines.
+#include "memo.h"
+
+#include <QTextCursor>
+
+TMemo::TMemo(QWidget* Parent, const QString& Nom) : QPlainTextEdit(Parent) {
+    setObjectName(Nom);
+    setUndoRedoEnabled(false);
+    setTabChangesFocus(true);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SetVerticalScrollBar(false);
+    SetReadOnly(true);
+}
+
+void TMemo::SetBounds(int Left, int Top, int Width, int Height) {
+    setGeometry(Left, Top, Width, Height);
+}
+
+void TMemo::Clear() {
+    clear();
+    m_sansLigne = true;
+}
+
+void TMemo::Append(const QString& Ligne) {
+    AppendLines({Ligne});
+}
+
+void TMemo::AppendLines(const QStringList& Lignes) {
+    if (Lignes.isEmpty())
+        return;
+    const QString Texte = Lignes.join(QLatin1Char('\n'));
+    if (m_sansLigne) {
+        setPlainText(Texte);
+    } else {
+        // appendPlainText would fill an empty first line instead of adding one.
+        QTextCursor Curseur(document());
+        Curseur.movePosition(QTextCursor::End);
+        Curseur.insertText(QLatin1Char('\n') + Texte);
+    }
+    m_sansLigne = false;
+}
+
+void TMemo::SetLines(const QStringList& Lignes) {
+    setPlainText(Lignes.join(QLatin1Char('\n')));
+    m_sansLigne = Lignes.isEmpty();
+}
+
+QStringList TMemo::Lines() const {
+    if (m_sansLigne)
+        return {};
+    return toPlainText().split(QLatin1Char('\n'));
+}
+
+int TMemo::LineCount() const {
+    return m_sansLigne ? 0 : blockCount();
+}
+
+void TMemo::SetReadOnly(bool LectureSeule) {
+    setReadOnly(LectureSeule);
+    if (LectureSeule)
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+void TMemo::SetVerticalScrollBar(bool Visible) {
+    setVerticalScrollBarPolicy(Visible ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}

@@ -1,0 +1,209 @@
+// A grid of text cells addressed [column, row] with one fixed header row and column.
+#include "stringgrid.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+// Draws the fixed row and column as headers and keeps track of the open editor.
+class TDelegueGrille : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    Qt::Alignment Alignement = Qt::AlignLeft | Qt::AlignVCenter;
+
+    QWidget* Editeur() const { return m_editeur; }
+    void OublieEditeur() { m_editeur = nullptr; }
+
+    void paint(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override {
+        if (Index.row() != 0 && Index.column() != 0) {
+            QStyledItemDelegate::paint(Painter, Option, Index);
+            return;
+        }
+        // Fixed cells are disabled items, so that nothing can select them; they still read as headers.
+        Painter->save();
+        Painter->fillRect(Option.rect, Option.palette.brush(QPalette::Active, QPalette::Button));
+        Painter->setPen(Option.palette.color(QPalette::Active, QPalette::ButtonText));
+        Painter->drawText(Option.rect.adjusted(2, 0, -2, 0), static_cast<int>(Alignement),
+                          Index.data(Qt::DisplayRole).toString());
+        Painter->restore();
+    }
+
+    QWidget* createEditor(QWidget* Parent, const QStyleOptionViewItem& Option,
+                          const QModelIndex& Index) const override {
+        QWidget* Editeur = QStyledItemDelegate::createEditor(Parent, Option, Index);
+        if (auto* Ligne = qobject_cast<QLineEdit*>(Editeur))
+            Ligne->setAlignment(Alignement);
+        m_editeur = Editeur;
+        return Editeur;
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* Option, const QModelIndex& Index) const override {
+        QStyledItemDelegate::initStyleOption(Option, Index);
+        Option->displayAlignment = Alignement;
+    }
+
+private:
+    mutable QPointer<QWidget> m_editeur;
+};
+
+TStringGrid::TStringGrid(QWidget* Parent, const QString& Nom, int ColCount, int RowCount)
+    : QTableWidget(Parent), m_delegue(new TDelegueGrille(this)) {
+    setObjectName(Nom);
+    setItemDelegate(m_delegue);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    for (QHeaderView* Entete : {horizontalHeader(), verticalHeader()}) {
+        Entete->setMinimumSectionSize(0);
+        Entete->setSectionResizeMode(QHeaderView::Fixed);
+    }
+    SetDefaultColWidth(64);
+    SetDefaultRowHeight(24);
+    // A 2-pixel frame, so that a grid of n cells of side s is n × s + 4 pixels.
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(2);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    SetEditing(false);
+    ++m_silence;
+    ChangeTaille(ColCount, RowCount);
+    --m_silence;
+}
+
+void TStringGrid::SetBounds(int Left, int Top, int Width, int Height) {
+    setGeometry(Left, Top, Width, Height);
+}
+
+QString TStringGrid::Cells(int Col, int Row) const {
+    const QTableWidgetItem* Element = item(Row, Col);
+    return Element ? Element->text() : QString();
+}
+
+void TStringGrid::SetCells(int Col, int Row, const QString& Texte) {
+    if (Col < 0 || Row < 0 || Col >= columnCount() || Row >= rowCount())
+        return;
+    if (QTableWidgetItem* Element = item(Row, Col)) {
+        Element->setText(Texte);
+        return;
+    }
+    if (Texte.isEmpty())
+        return;
+    auto* Element = new QTableWidgetItem(Texte);
+    if (EstFixe(Col, Row))
+        Element->setFlags(Qt::NoItemFlags);
+    setItem(Row, Col, Element);
+}
+
+void TStringGrid::SetColCount(int Nombre) {
+    ChangeTaille(Nombre, rowCount());
+}
+
+void TStringGrid::SetRowCount(int Nombre) {
+    ChangeTaille(columnCount(), Nombre);
+}
+
+void TStringGrid::ChangeTaille(int Cols, int Rows) {
+    Cols = qMax(Cols, 0);
+    Rows = qMax(Rows, 0);
+    if (Cols == columnCount() && Rows == rowCount())
+        return;
+    ++m_silence;
+    setColumnCount(Cols);
+    setRowCount(Rows);
+    VerrouilleEnTetes();
+    const bool AvecCase = Cols > 1 && Rows > 1;
+    if (AvecCase) {
+        const int Col = qBound(1, currentColumn(), Cols - 1);
+        const int Row = qBound(1, currentRow(), Rows - 1);
+        if (Col != currentColumn() || Row != currentRow())
+            setCurrentCell(Row, Col);
+    }
+    --m_silence;
+    if (AvecCase && m_silence == 0)
+        emit OnSelectCell(currentColumn(), currentRow());
+}
+
+// Every fixed cell holds an item without flags: a missing item would be selectable and editable.
+void TStringGrid::VerrouilleEnTetes() {
+    auto Verrouille = [this](int Row, int Col) {
+        QTableWidgetItem* Element = item(Row, Col);
+        if (!Element) {
+            Element = new QTableWidgetItem;
+            setItem(Row, Col, Element);
+        }
+        Element->setFlags(Qt::NoItemFlags);
+    };
+    if (rowCount() > 0)
+        for (int Col = 0; Col < columnCount(); ++Col)
+            Verrouille(0, Col);
+    if (columnCount() > 0)
+        for (int Row = 1; Row < rowCount(); ++Row)
+            Verrouille(Row, 0);
+}
+
+void TStringGrid::SetDefaultColWidth(int Largeur) {
+    horizontalHeader()->setDefaultSectionSize(Largeur);
+}
+
+void TStringGrid::SetDefaultRowHeight(int Hauteur) {
+    verticalHeader()->setDefaultSectionSize(Hauteur);
+}
+
+void TStringGrid::SetEditing(bool Permis) {
+    setEditTriggers(Permis ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                 QAbstractItemView::AnyKeyPressed
+                           : QAbstractItemView::NoEditTriggers);
+}
+
+void TStringGrid::SetScrollBars(bool Visibles) {
+    const Qt::ScrollBarPolicy Politique = Visibles ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    setHorizontalScrollBarPolicy(Politique);
+    setVerticalScrollBarPolicy(Politique);
+}
+
+void TStringGrid::SetCellAlignment(Qt::Alignment Alignement) {
+    m_delegue->Alignement = Alignement;
+    viewport()->update();
+}
+
+bool TStringGrid::Editing() const {
+    return state() == QAbstractItemView::EditingState && m_delegue->Editeur();
+}
+
+void TStringGrid::CommitEdit() {
+    QWidget* Editeur = m_delegue->Editeur();
+    if (!Editeur || state() != QAbstractItemView::EditingState)
+        return;
+    commitData(Editeur);
+    closeEditor(Editeur, QAbstractItemDelegate::SubmitModelCache);
+}
+
+void TStringGrid::currentChanged(const QModelIndex& Current, const QModelIndex& Previous) {
+    QTableWidget::currentChanged(Current, Previous);
+    if (m_silence == 0 && Current.isValid() && !EstFixe(Current.column(), Current.row()))
+        emit OnSelectCell(Current.column(), Current.row());
+}
+
+void TStringGrid::closeEditor(QWidget* Editeur, QAbstractItemDelegate::EndEditHint Indication) {
+    // One edit, one report, however many ways Qt finds to close the same editor.
+    const bool Ouvert = Editeur && Editeur == m_delegue->Editeur();
+    if (Ouvert)
+        m_delegue->OublieEditeur();
+    QTableWidget::closeEditor(Editeur, Indication);
+    if (Ouvert)
+        emit OnEditingDone();
+}
+
+// The cursor never lands on the fixed row or column.
+QModelIndex TStringGrid::moveCursor(CursorAction Action, Qt::KeyboardModifiers Modificateurs) {
+    const QModelIndex Cible = QTableWidget::moveCursor(Action, Modificateurs);
+    if (Cible.isValid() && EstFixe(Cible.column(), Cible.row()))
+        return currentIndex();
+    return Cible;
+}

@@ -1,0 +1,62 @@
+// A grid of text cells addressed [column, row] with one fixed header row and column.
+#pragma once
+
+#include <QPointer>
+#include <QTableWidget>
+
+class TDelegueGrille;
+
+// Cells are DefaultColWidth × DefaultRowHeight; row 0 and column 0 are fixed: drawn as
+// headers, never selected nor edited. The selected cell of a new grid is (1, 1).
+//
+// OnSelectCell(col, row) reports the selected cell when the user selects one (click, arrow
+// keys) and again after every change of ColCount or RowCount, once the selection has been
+// moved back into the remaining cells. OnEditingDone follows the end of every in-cell edit
+// (Enter, Escape, moving to another cell, leaving the grid).
+class TStringGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    TStringGrid(QWidget* Parent, const QString& Nom, int ColCount, int RowCount);
+    void SetBounds(int Left, int Top, int Width, int Height);
+
+    // A cell never written, or outside the grid, reads as empty.
+    QString Cells(int Col, int Row) const;
+    // Writing outside the grid does nothing.
+    void SetCells(int Col, int Row, const QString& Texte);
+
+    int ColCount() const { return columnCount(); }
+    int RowCount() const { return rowCount(); }
+    // Lowering a count discards the texts of the removed cells.
+    void SetColCount(int Nombre);
+    void SetRowCount(int Nombre);
+    // The selected cell; -1 when there is none.
+    int Col() const { return currentColumn(); }
+    int Row() const { return currentRow(); }
+
+    void SetDefaultColWidth(int Largeur);
+    void SetDefaultRowHeight(int Hauteur);
+    void SetEditing(bool Permis);
+    void SetScrollBars(bool Visibles);
+    void SetCellAlignment(Qt::Alignment Alignement);
+
+    bool Editing() const;
+    // Ends an open edit as Enter would, keeping what was typed (then OnEditingDone).
+    void CommitEdit();
+
+signals:
+    void OnSelectCell(int Col, int Row);
+    void OnEditingDone();
+
+protected:
+    void currentChanged(const QModelIndex& Current, const QModelIndex& Previous) override;
+    void closeEditor(QWidget* Editeur, QAbstractItemDelegate::EndEditHint Indication) override;
+    QModelIndex moveCursor(CursorAction Action, Qt::KeyboardModifiers Modificateurs) override;
+
+private:
+    static bool EstFixe(int Col, int Row) { return Col == 0 || Row == 0; }
+    void ChangeTaille(int Cols, int Rows);
+    void VerrouilleEnTetes();
+
+    TDelegueGrille* m_delegue;
+    int m_silence = 0;
+};
