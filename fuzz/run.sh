@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang (ASan + UBSan, no recovery) and runs each for a bounded time
+# from its seed corpus. A crash stops the run; its input is left in build-fuzz/crashes/.
+# Usage: fuzz/run.sh [seconds per target, default 60]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+secondes=${1:-60}
+
+packages=(clang libclang-rt-14-dev cmake ninja-build)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+cmake --preset fuzz
+cmake --build --preset fuzz
+
+mkdir -p build-fuzz/crashes
+for cible in fuzz/corpus/*/; do
+  nom=$(basename "$cible")
+  travail=$(mktemp -d)
+  cp -r "$cible". "$travail"
+  echo "== $nom (${secondes}s)"
+  rc=0
+  (cd build-fuzz && "./fuzz/$nom" -max_total_time="$secondes" -timeout=10 -rss_limit_mb=2048 \
+      -artifact_prefix="crashes/$nom-" -print_final_stats=1 "$travail" > "$travail.log" 2>&1) || rc=$?
+  grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|Done)|ERROR|SUMMARY|invariant broken|runtime error' "$travail.log" || true
+  if [ "$rc" -ne 0 ]; then
+    tail -n 40 "$travail.log" >&2
+    echo "$nom: failed (status $rc), input kept in build-fuzz/crashes/" >&2
+    exit 1
+  fi
+  rm -f "$travail.log"
+  rm -rf "$travail"
+done
