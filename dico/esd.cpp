@@ -120,7 +120,6 @@ void InitEsd() {
     ErreurLect = true;
     Tampon1.clear();
     Tamp1Vide = true;
-    LimiteEcriture = -1;
 }
 
 bool OuvreLect(const std::string& N) {

@@ -26,5 +26,6 @@ void Ecris1(const std::string& Ligne);
 bool FermeEcrit1(const std::string& NomFichier);
 
 // Tests use this to simulate a short write: FermeEcrit1 then writes at most
-// Octets bytes of the content. -1 means no limit (the normal state).
+// Octets bytes of the content. -1 means no limit (the normal state). InitEsd leaves it
+// as it is, so that a simulated failure reaches writers that start from a fresh state.
 void LimiteEcritureEsd(long Octets);
