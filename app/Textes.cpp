@@ -7,9 +7,9 @@ namespace {
 // An address that is not known stays empty rather than guessed.
 namespace Provenance {
 const QString AdresseTelechargement;
-const QString AdresseSourceCommuns = QStringLiteral("https://grammalecte.net");
+const QString AdresseSourceCommuns = QStringLiteral("https://grammalecte.net/home.php?prj=fr");
 const QString LicenceCommuns[2] = {
-    QStringLiteral("Sa distribution est soumise à la licence de son éditeur, le projet Grammalecte (Dicollecte),"),
+    QStringLiteral("Sa distribution est soumise à la licence de son éditeur, Dicollecte (Olivier R. et les contributeurs),"),
     QStringLiteral("la Mozilla Public License 2.0, dont la mention figure dans le fichier \"Noms_communs.txt\"."),
 };
 const QString Construction[2] = {

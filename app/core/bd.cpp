@@ -13,7 +13,7 @@ constexpr std::size_t IndexJoker = 0;
 constexpr std::size_t IndexBlanc = 27;
 
 bool EstLettre(char C) { return C >= 'A' && C <= 'Z'; }
-std::size_t IndexLettre(char C) { return static_cast<std::size_t>(C - 'A' + 1); }
+std::size_t IndexLettre(char C) { return static_cast<std::size_t>(C) - std::size_t{'A'} + 1; }
 
 }  // namespace
 

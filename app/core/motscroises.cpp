@@ -105,7 +105,7 @@ std::string Propose(bool Horizontal) {
     TContrainte Finale;
     Finale.Nb = Initiale.Nb;
 
-    const std::string Orientation = "Propositions de mots de " + LongIntToString(N) +
+    std::string Orientation = "Propositions de mots de " + LongIntToString(N) +
                                     " lettre(s) pour " +
                                     (Horizontal ? "la ligne " + LongIntToString(LigCrt)
                                                 : "la colonne " + LongIntToString(ColCrt));

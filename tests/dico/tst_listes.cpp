@@ -1,0 +1,98 @@
+// The shipped word lists of data/, loaded as start-up does and searched as the user does.
+#include <QtTest>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bd.h"
+#include "canaux.h"
+#include "dicofichier.h"
+#include "recherche.h"
+
+class TstListes : public QObject {
+    Q_OBJECT
+
+    std::vector<std::string> MessagesDemarrage;
+
+private slots:
+    void initTestCase() {
+        const QByteArray Dossier = qgetenv("VERBARIUM_DATA");
+        QVERIFY2(!Dossier.isEmpty(), "VERBARIUM_DATA must name the data/ folder");
+        // The lists are opened by their bare names, as the program does from data/.
+        QVERIFY(QDir::setCurrent(QString::fromLocal8Bit(Dossier)));
+        MessagesDemarrage = ChargeDictionnaires();
+    }
+
+    void startUpShowsNoMessage() {
+        QStringList Messages;
+        for (const std::string& M : MessagesDemarrage) Messages << QString::fromStdString(M);
+        QCOMPARE(Messages, QStringList());
+    }
+
+    void everyTableHoldsBothListsWithinItsCapacity() {
+        std::int64_t Communs = 0, Propres = 0;
+        for (int N = 1; N <= LongueurMax; ++N) {
+            const TVueDico T = TableDico(N);
+            QVERIFY2(0 < *T.NbreCommuns && *T.NbreCommuns <= *T.NbreTotal && *T.NbreTotal <= Taille[N],
+                     qPrintable(QString("longueur %1: %2 communs, %3 en tout").arg(N).arg(*T.NbreCommuns).arg(*T.NbreTotal)));
+            Communs += *T.NbreCommuns;
+            Propres += *T.NbreTotal - *T.NbreCommuns;
+        }
+        // The counts the help pages promise.
+        QVERIFY2(Communs > 260000, qPrintable(QString::number(Communs)));
+        QVERIFY2(Propres > 22800, qPrintable(QString::number(Propres)));
+    }
+
+    // A-Z only, and each list sorted A to Z without duplicates: the order users see.
+    void everyWordIsCapitalLettersInAlphabeticalOrder() {
+        QStringList Fautes;
+        for (int N = 1; N <= LongueurMax; ++N) {
+            const TVueDico T = TableDico(N);
+            for (std::int32_t I = 1; I <= *T.NbreTotal; ++I) {
+                const std::string_view Mot = T.Mot(I);
+                const QString Texte = QString::fromLatin1(Mot.data(), static_cast<qsizetype>(Mot.size()));
+                if (!std::all_of(Mot.begin(), Mot.end(), [](char C) { return C >= 'A' && C <= 'Z'; }))
+                    Fautes << "pas A-Z: " + Texte;
+                // Each list starts again at the first proper noun.
+                if (I > 1 && I != *T.NbreCommuns + 1 && !(T.Mot(I - 1) < Mot)) Fautes << "hors d'ordre ou double: " + Texte;
+            }
+        }
+        QVERIFY2(Fautes.isEmpty(), qPrintable(Fautes.mid(0, 10).join(", ")));
+    }
+
+    // The page "Exemples": each search gives real answers (proper nouns come indented).
+    void examplesFindTheirAnswers_data() {
+        QTest::addColumn<QByteArray>("filtre");
+        QTest::addColumn<QByteArray>("lettres");
+        QTest::addColumn<int>("dictionnaires");
+        QTest::addColumn<QStringList>("attendus");
+        QTest::addRow("orthographe") << QByteArray("R*DRON") << QByteArray("*") << 0 << QStringList{"RHODODENDRON"};
+        QTest::addRow("conjugaison") << QByteArray("ACQUER*") << QByteArray("*") << 0
+                                     << QStringList{"ACQUERIR", "ACQUERANT", "ACQUERONS", "ACQUEREZ", "ACQUERAIT", "ACQUERIONS",
+                                                    "ACQUERRAI", "ACQUERRONT", "ACQUERRAIT", "ACQUERRIONS"};
+        QTest::addRow("conjugaison, formes en ACQUI") << QByteArray("ACQUI*") << QByteArray("*") << 0
+                                                      << QStringList{"ACQUIERS", "ACQUIERT", "ACQUIERENT", "ACQUIS", "ACQUISE",
+                                                                     "ACQUIT", "ACQUIRENT", "ACQUIERE", "ACQUISSE", "ACQUISSIONS"};
+        QTest::addRow("mots croisés") << QByteArray("??UC?L??T") << QByteArray("*") << 2 << QStringList{"TRUCULENT"};
+        QTest::addRow("scrabble") << QByteArray("??????*") << QByteArray("ARSXEEAT") << 0 << QStringList{"EXTASE", "TAXERAS"};
+        QTest::addRow("anagrammes") << QByteArray("???????") << QByteArray("ATHENES") << 2 << QStringList{"    ATHENES"};
+        QTest::addRow("ce mot est-il français") << QByteArray("CHAMBRAT") << QByteArray("*") << 0 << QStringList{"CHAMBRAT"};
+    }
+
+    void examplesFindTheirAnswers() {
+        QFETCH(QByteArray, filtre);
+        QFETCH(QByteArray, lettres);
+        QFETCH(int, dictionnaires);
+        QFETCH(QStringList, attendus);
+        DicoItemIndex = dictionnaires;
+        ChercheMots(filtre.toStdString(), lettres.toStdString(), "1000");
+        QStringList Lignes;
+        for (const std::string& L : LignesCanal(CanalMemoResultat)) Lignes << QString::fromStdString(L);
+        for (const QString& A : attendus) QVERIFY2(Lignes.contains(A), qPrintable(A + " absent de: " + Lignes.join('|').left(400)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstListes)
+#include "tst_listes.moc"

@@ -1,0 +1,267 @@
+"""The list generator on small fixtures: letters, entry filtering, choosing, fitting the
+tables, the file layout, and the enciphering round trip through the program's loader."""
+
+import os
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+
+import genere_listes as g  # noqa: E402
+
+
+class Normalisation(unittest.TestCase):
+    def test_letters_become_capitals_without_accents(self):
+        cas = [
+            ("Athènes", "ATHENES"),
+            ("cœur", "COEUR"),
+            ("Œdipe", "OEDIPE"),
+            ("cæcum", "CAECUM"),
+            ("ça", "CA"),
+            ("naïf", "NAIF"),
+            ("piñata", "PINATA"),
+            ("é" * 25, "E" * 25),
+        ]
+        for forme, attendu in cas:
+            with self.subTest(forme=forme):
+                self.assertEqual(g.normalise(forme), attendu)
+
+    def test_forms_that_are_not_1_to_25_letters_are_left_out(self):
+        for forme in ["", "a" * 26, "l'eau", "porte-clé", "1er", "M.", "µs", "Ørsted", "deux mots"]:
+            with self.subTest(forme=forme):
+                self.assertIsNone(g.normalise(forme))
+
+    def test_the_word_of_an_unmunch_line(self):
+        cas = [
+            ("que po:cjsub", "que"),
+            ("acquis/L'D'Q'|", "acquis"),
+            ("Bakersfield po:npr is:epi is:inv", "Bakersfield"),
+            ("d'acquis/n'q'", None),
+            ("qu'acquérir", None),
+            ("porte-clé/S.", None),
+            ("rhododendron0", None),
+            ("", None),
+        ]
+        for ligne, attendu in cas:
+            with self.subTest(ligne=ligne):
+                self.assertEqual(g.forme_simple(ligne), attendu)
+
+    def test_case_of_common_and_proper_forms(self):
+        self.assertTrue(g.est_minuscule("rhododendron"))
+        self.assertFalse(g.est_minuscule("aBq"))
+        self.assertTrue(g.est_capitalise("Athènes"))
+        self.assertTrue(g.est_capitalise("Y"))
+        for forme in ["ADN", "McDonald", "athènes", "MHz"]:
+            with self.subTest(forme=forme):
+                self.assertFalse(g.est_capitalise(forme))
+
+
+class Entrees(unittest.TestCase):
+    def test_entries_that_give_no_word(self):
+        cas = [
+            ("Bq/U.||-- po:nom is:mas is:inv", True),  # unit symbol: aBq, cd...
+            ("ha/||-- po:nom is:mas is:inv", True),  # KEEPCASE symbol
+            ("XIV/-- po:nbro is:epi is:pl", True),
+            ("anti/L'D'Q' po:pfx", True),
+            ("Mme/S.() po:titr is:fem", True),
+            ("avr/L'D'Q' po:nom is:mas is:inv", True),  # an abbreviation nothing marks
+            ("1er/-- po:adj is:mas is:sg", True),
+            ("mot/a0U. po:nom", True),  # U. as the second two-character flag
+            ("mot/aU.0 po:nom", False),  # "aU" ".0": no U. flag at all
+            ("rhododendron/S.() po:nom is:mas", False),
+            ("Athènes/L'D'Q' po:npr is:epi is:inv", False),
+            ("chambrer/a0p+() po:v1__t___zz", False),
+        ]
+        for ligne, exclue in cas:
+            with self.subTest(ligne=ligne):
+                self.assertEqual(g.motif_exclusion(g.lit_entree(ligne)) is not None, exclue)
+
+    def test_locution_fragments(self):
+        self.assertTrue(g.est_fragment(g.lit_entree("priori/L'D'Q' po:loc.adv")))
+        self.assertFalse(g.est_fragment(g.lit_entree("demi/S.() po:adj po:loc.adv")))
+        self.assertFalse(g.est_fragment(g.lit_entree("rhododendron/S.() po:nom")))
+
+    def test_unit_names_lose_their_prefix_flag_but_keep_their_plural(self):
+        cas = [
+            ("gramme/Um() po:nom is:mas", "gramme/S.() po:nom is:mas"),
+            ("hertz/Ui() po:nom is:mas is:inv", "hertz/() po:nom is:mas is:inv"),
+            ("litre/S.Um() po:nom", "litre/S.() po:nom"),
+        ]
+        for ligne, attendue in cas:
+            with self.subTest(ligne=ligne):
+                e = g.lit_entree(ligne)
+                self.assertTrue(g.est_unite(e))
+                self.assertEqual(e.ligne(g.sans_prefixes_metriques(e)), attendue)
+
+    def test_metric_prefixes_read_from_the_affix_file(self):
+        aff = "\n".join([
+            "PFX Um Y 4",
+            "PFX Um 0 0/S. .",
+            "PFX Um 0 d'/S.() [aeiou] dp:de+",
+            "PFX Um 0 kilo/S.() .",
+            "PFX Um 0 l'hecto . dp:le|la+",
+            "PFX Ui Y 1",
+            "PFX Ui 0 méga .",
+            "PFX U. N 1",
+            "PFX U. 0 k .",
+        ])
+        self.assertEqual(g.prefixes_metriques(aff), ["kilo", "méga"])
+
+
+class Analyses(unittest.TestCase):
+    def test_nature_of_a_form(self):
+        cas = [
+            ("rhododendron", ["st:rhododendron po:nom is:mas is:sg"], 0),
+            ("truculentes", ["st:truculent po:adj is:fem is:pl"], 1),
+            ("chambre", ["st:chambre po:nom is:fem is:sg", "st:chambrer po:v1__t___zz po:ipre po:1sg"], 0),
+            ("portes", ["st:porte po:nom is:fem is:pl", "st:porter po:v1__t_q_zz po:ipre po:2sg"], 1),
+            ("chambré", ["st:chambrer po:v1__t___zz po:ppas po:adj is:mas is:sg"], 2),
+            ("chambrons", ["st:chambrer po:v1__t___zz po:ipre po:1pl"], 3),
+            ("chambrât", ["st:chambrer po:v1__t___zz po:simp po:3sg"], 7),
+            ("inconnu", [], g.NATURE_INCONNUE),
+        ]
+        for forme, analyses, attendue in cas:
+            with self.subTest(forme=forme):
+                self.assertEqual(g.nature(forme, analyses), attendue)
+
+    def test_a_capitalised_common_word_is_no_proper_noun(self):
+        self.assertTrue(g.vient_d_un_nom_propre(["st:Athènes po:npr is:epi is:inv"]))
+        self.assertFalse(g.vient_d_un_nom_propre(["st:asperger po:v1__t_q_zz po:ifut po:2sg"]))
+        self.assertFalse(g.vient_d_un_nom_propre([]))
+
+
+class Choix(unittest.TestCase):
+    TAILLE = [0, 4, 10, 10, 6]
+
+    def test_tables_are_filled_exactly_and_never_overflow(self):
+        cas = [
+            # communs, propres, cible: (expected common, expected proper) per length
+            # short tables: every common noun, names in what is left; the 5 other names share
+            # the overflowing tables 3 and 4 at 3/10 and 2/6
+            ([0, 2, 3, 20, 30], [0, 9, 1, 9, 9], 8, [0, 2, 3, 7, 4], [0, 2, 1, 3, 2]),
+            # no name of length 4: table 3 takes all 5
+            ([0, 2, 3, 20, 30], [0, 9, 1, 9, 0], 8, [0, 2, 3, 5, 6], [0, 2, 1, 5, 0]),
+            ([0, 1, 3, 3, 2], [0, 1, 1, 2, 1], 99, [0, 1, 3, 3, 2], [0, 1, 1, 2, 1]),
+            ([0, 9, 99, 99, 99], [0, 0, 0, 0, 0], 5, [0, 4, 10, 10, 6], [0, 0, 0, 0, 0]),
+        ]
+        for communs, propres, cible, attendu_c, attendu_p in cas:
+            with self.subTest(communs=communs, propres=propres, cible=cible):
+                garde_c, garde_p = g.repartit(self.TAILLE, communs, propres, cible)
+                self.assertEqual((garde_c, garde_p), (attendu_c, attendu_p))
+                for L in range(1, len(self.TAILLE)):
+                    self.assertLessEqual(garde_c[L] + garde_p[L], self.TAILLE[L])
+                    self.assertLessEqual(garde_c[L], communs[L])
+                    self.assertLessEqual(garde_p[L], propres[L])
+                    # Full whenever the candidates allow it.
+                    self.assertEqual(garde_c[L] + garde_p[L], min(self.TAILLE[L], communs[L] + propres[L]))
+
+    def test_best_score_first_then_a_fixed_hash_not_the_alphabet(self):
+        scores = {m: (0,) for m in ["ABEILLE", "ABIME", "ZEBRE", "ZOO", "MOT", "NID"]}
+        scores["ZZZ"] = (-1,)
+        ordre = g.classe(scores)
+        self.assertEqual(ordre[0], "ZZZ")
+        self.assertEqual(ordre, g.classe(dict(reversed(list(scores.items())))))
+        self.assertEqual(ordre[1:], sorted(ordre[1:], key=g.cle_hachage))
+        self.assertNotEqual(ordre[1:], sorted(ordre[1:]))
+
+    def test_choose_keeps_the_best_of_each_length(self):
+        scores = {"AB": (1,), "CD": (0,), "EF": (2,), "XYZ": (5,), "UVW": (3,)}
+        garde = [0, 0, 2, 1] + [0] * (g.LONGUEUR_MAX - 3)
+        choisis = g.choisit(scores, garde)
+        self.assertEqual(choisis[2], ["CD", "AB"])
+        self.assertEqual(choisis[3], ["UVW"])
+
+    def test_common_nouns_in_use_first_then_attested_then_tense(self):
+        C = g.Candidat
+        candidats = {
+            "MAISON": C({0}, 0, False),  # in the frequency list itself
+            "MAISONS": C({0}, 1, False),  # its family is
+            "CHAMBRAT": C({1}, 7, False),
+            "TRUCULENT": C({2}, 0, False),
+            "RARE": C({3}, 0, False),  # no other list knows it
+            "KILOGRAMMES": C({4}, 1, True),  # only a metric prefix gives it, both lists know it
+            "YOCTOCANDELA": C({5}, 0, True),  # only a metric prefix gives it, one list knows it
+            "PRIORI": C({6}, 0, True),
+        }
+        rang_famille = [10, 400, g.SANS_RANG, g.SANS_RANG, g.SANS_RANG, g.SANS_RANG, g.SANS_RANG]
+        autres = [{"MAISON", "MAISONS", "CHAMBRAT", "TRUCULENT", "KILOGRAMMES", "YOCTOCANDELA"},
+                  {"MAISONS", "CHAMBRAT", "TRUCULENT", "KILOGRAMMES"}]
+        scores = g.scores_communs(candidats, rang_famille, autres, {"MAISON": 10})
+        self.assertNotIn("YOCTOCANDELA", scores)
+        self.assertNotIn("PRIORI", scores)
+        self.assertEqual(g.classe(scores), ["MAISON", "MAISONS", "CHAMBRAT", "TRUCULENT", "KILOGRAMMES", "RARE"])
+
+    def test_proper_nouns_given_by_more_sources_first(self):
+        scores = g.scores_propres(
+            dictionnaire={"ATHENES", "PARIS"},
+            communes=[["Paris", 2100000], ["Beaumont", 800], ["Beaumont", 12000], ["Saint-Lô", 19000]],
+            divisions=["Corse", "Île-de-France"],
+            prenoms=["emma", "jean-paul"],
+            rangs={"PARIS": 300},
+        )
+        self.assertEqual(set(scores), {"ATHENES", "PARIS", "BEAUMONT", "CORSE", "EMMA"})
+        self.assertEqual(scores["PARIS"], (-3, 300, -2100000))
+        self.assertEqual(scores["BEAUMONT"], (-1, g.SANS_RANG, -12000))
+        self.assertEqual(g.classe(scores)[0], "PARIS")
+
+
+class Fichiers(unittest.TestCase):
+    def test_common_noun_file_has_101_header_lines_then_words_crlf(self):
+        communs = [[] for _ in range(g.LONGUEUR_MAX + 1)]
+        communs[3] = ["ABC"]
+        communs[5] = ["ZEBRE", "ARBRE"]
+        versions = dict(g.PAQUETS_DEBIAN, **{p: "1.0.0" for p in g.PAQUETS_NPM})
+        lignes = g.entete(versions, "7.0", communs, [0] * (g.LONGUEUR_MAX + 1), [0] * (g.LONGUEUR_MAX + 1))
+        self.assertEqual(len(lignes), g.LIGNES_ENTETE)
+        octets = g.texte_communs(lignes, ["ABC", "ARBRE", "ZEBRE"])
+        self.assertTrue(octets.endswith(b"\r\nABC\r\nARBRE\r\nZEBRE\r\n"))
+        self.assertEqual(octets.count(b"\r\n"), g.LIGNES_ENTETE + 3)
+        self.assertNotIn(b"\n", octets.replace(b"\r\n", b""))
+
+
+@unittest.skipUnless(os.environ.get("VERBARIUM_OUTIL_LISTES"), "needs the built outil_listes (run under ctest)")
+class AllerRetour(unittest.TestCase):
+    """The files the generator writes, read back by the program's own loaders."""
+
+    def setUp(self):
+        self.outil = Path(os.environ["VERBARIUM_OUTIL_LISTES"])
+        self.dossier = tempfile.TemporaryDirectory()
+        self.chemin = Path(self.dossier.name)
+        self.addCleanup(self.dossier.cleanup)
+
+    def ecrit(self, communs, propres):
+        lignes = [""] * g.LIGNES_ENTETE
+        (self.chemin / "Noms_communs.txt").write_bytes(g.texte_communs(lignes, communs))
+        (self.chemin / "Noms_propres.dat").write_bytes(g.chiffre(self.outil, propres))
+
+    def test_enciphered_names_load_back_unchanged_behind_the_common_nouns(self):
+        propres = ["ATHENES", "PARIS", "Y", "ZZ", "ANTICONSTITUTIONNELLEMENT"]
+        self.ecrit(["ABC", "MAISON"], propres)
+        contenu = (self.chemin / "Noms_propres.dat").read_bytes()
+        self.assertTrue(all(48 <= b <= 122 for b in contenu.replace(b"\r\n", b"")))
+        self.assertNotIn(b"ATHENES", contenu)
+        messages, comptes, relus = g.relis(self.outil, self.chemin, avec_propres=True)
+        self.assertEqual(messages, [])
+        self.assertEqual(sorted(relus), sorted(propres))
+        self.assertEqual(comptes[3], (1, 0))
+        self.assertEqual(comptes[6], (1, 0))
+        self.assertEqual(comptes[7], (0, 1))
+        self.assertEqual(comptes[25], (0, 1))
+
+    def test_a_full_table_is_reported_by_the_loader(self):
+        # The fitting exists because of this message: 29 one-letter words for 28 places.
+        self.ecrit([chr(65 + i) for i in range(26)], ["A", "B", "C"])
+        messages, comptes, _ = g.relis(self.outil, self.chemin)
+        self.assertEqual(comptes[1], (26, 2))
+        self.assertEqual(messages, ["Le dictionnaire des mots de 1 lettre est plein."])
+
+    def test_the_tool_refuses_a_name_it_cannot_encipher(self):
+        for nom in ["athenes", "SAINT-LO", "A" * 26]:
+            with self.subTest(nom=nom), self.assertRaises(RuntimeError):
+                g.chiffre(self.outil, [nom])
+
+
+if __name__ == "__main__":
+    unittest.main()
