@@ -1,0 +1,119 @@
+// The window and verbarium-cli, given the same lists and the same inputs, show the same lines:
+// the word search and the statistics page.
+#include <QtTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Form1.h"
+#include "controles.h"
+#include "crypte.h"
+#include "dicofichier.h"
+#include "esd.h"
+#include "memo.h"
+#include "stringgrid.h"
+
+namespace {
+
+const std::vector<std::string> Communs{"A", "AS", "ETA", "SAC", "CHAT", "ETAT", "CHATS", "TABLES", "HANTEES",
+                                       "ANTICONSTITUTIONNELLEMENT"};
+const std::vector<std::string> Propres{"RAS", "CHAT", "ATHENES"};
+
+QStringList LancePourLignes(const QString& Dossier, const QStringList& Arguments) {
+    QProcess P;
+    P.setWorkingDirectory(Dossier);
+    P.start(qEnvironmentVariable("VERBARIUM_CLI"), Arguments);
+    if (!P.waitForFinished(60000) || P.exitStatus() != QProcess::NormalExit || P.exitCode() != 0)
+        return {QStringLiteral("<échec>")};
+    QString Texte = QString::fromUtf8(P.readAllStandardOutput());
+    if (Texte.endsWith('\n')) Texte.chop(1);
+    return Texte.split('\n');
+}
+
+}  // namespace
+
+class TestCliFenetre : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir Dossier;
+    QString Precedent;
+    std::unique_ptr<TForm1> Form;
+
+private slots:
+    void initTestCase() {
+        if (qEnvironmentVariableIsEmpty("VERBARIUM_CLI")) QSKIP("VERBARIUM_CLI not set (run under ctest)");
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(Dossier.isValid());
+        QByteArray Liste;
+        for (int I = 1; I <= LignesInactivesCommuns; ++I) Liste += "en-tete\r\n";
+        for (const std::string& M : Communs) Liste += QByteArray::fromStdString(M) + "\r\n";
+        QFile C(Dossier.filePath(NomFichierCommuns));
+        QVERIFY(C.open(QIODevice::WriteOnly));
+        C.write(Liste);
+        C.close();
+        QFile P(Dossier.filePath(NomFichierPropres));
+        QVERIFY(P.open(QIODevice::WriteOnly));
+        P.write(QByteArray::fromStdString(ChiffreNoms(Propres)));
+        P.close();
+        Precedent = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(Dossier.path()));
+        InitEsd();
+        VideDicos();
+        MsgErr.Nbre = 0;
+        Form = std::make_unique<TForm1>();
+        QCOMPARE(Form->MemoResultat->Lines(), QStringList{});
+    }
+    void cleanupTestCase() {
+        Form.reset();
+        QDir::setCurrent(Precedent);
+    }
+
+    void sameSearchLines_data() {
+        QTest::addColumn<QString>("Filtre");
+        QTest::addColumn<QString>("Lettres");
+        QTest::addColumn<QString>("Maximum");
+        QTest::addColumn<int>("Dico");
+        QTest::addRow("everything") << "*" << "*" << "1000" << 2;
+        QTest::addRow("anagrams, proper nouns indented") << "???????" << "athenes" << "1000" << 2;
+        QTest::addRow("rack with a blank") << "??*" << "tahc?" << "5" << 0;
+        QTest::addRow("proper nouns only") << "*" << "*" << "1000" << 1;
+        QTest::addRow("illegal filter") << "CH AT" << "*" << "1000" << 2;
+        QTest::addRow("accented letters and a huge maximum") << "é*" << "éà" << "99999999999" << 2;
+        QTest::addRow("maximum too large") << "?A?" << "*" << "50000" << 2;
+        QTest::addRow("empty everything") << "" << "" << "" << 2;
+    }
+    void sameSearchLines() {
+        QFETCH(QString, Filtre);
+        QFETCH(QString, Lettres);
+        QFETCH(QString, Maximum);
+        QFETCH(int, Dico);
+        Form->LabeledEdit1->setText(Filtre);
+        Form->LabeledEditStock->setText(Lettres);
+        Form->LabeledEditNbreMaxMotsTrouves->setText(Maximum);
+        Form->ComboBoxDictionnaires->SetItemIndex(Dico);
+        Form->ComboBoxDictionnairesChange();
+        QTest::mouseClick(Form->ButtonChercheMots, Qt::LeftButton);
+        const QStringList Fenetre = Form->MemoResultat->Lines();
+        QVERIFY(!Fenetre.isEmpty());
+        QCOMPARE(LancePourLignes(Dossier.path(), {"cherche", "--filtre", Filtre, "--lettres", Lettres, "--max",
+                                                  Maximum, "--dico", QString::number(Dico)}),
+                 Fenetre);
+    }
+
+    // The statistics page after loading these lists, row by row, as the CLI prints it.
+    void sameStatistics() {
+        QStringList Fenetre;
+        for (int Row = 0; Row < 28; ++Row) {
+            QStringList Cellules;
+            for (int Col = 0; Col < 4; ++Col) Cellules << Form->StringGridStatistiques->Cells(Col, Row);
+            Fenetre << Cellules.join('\t');
+        }
+        QCOMPARE(Fenetre.at(4), QStringLiteral("4 lettres\t2\t1\t3"));
+        QCOMPARE(Fenetre.at(27), QStringLiteral("Totaux\t10\t3\t13"));
+        QCOMPARE(LancePourLignes(Dossier.path(), {"stats"}), Fenetre);
+    }
+};
+
+QTEST_MAIN(TestCliFenetre)
+#include "tst_cli_fenetre.moc"
