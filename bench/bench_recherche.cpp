@@ -11,6 +11,7 @@
 #include "bd.h"
 #include "canaux.h"
 #include "dicofichier.h"
+#include "motscroises.h"
 #include "recherche.h"
 
 namespace {
@@ -41,8 +42,59 @@ void BM_ChargementListes(benchmark::State& State) {
     State.counters["mots"] = NbreMots();
 }
 
+// Lays out a grid given as rows: '*' black, '-' empty, a letter.
+void PoseGrille(const std::vector<std::string>& Rangees) {
+    InitMotsCroises();
+    NbLignes = static_cast<std::int32_t>(Rangees.size());
+    NbColonnes = static_cast<std::int32_t>(Rangees[0].size());
+    for (std::size_t I = 0; I < Rangees.size(); ++I)
+        for (std::size_t J = 0; J < Rangees[I].size(); ++J) {
+            const auto Lig = static_cast<std::int32_t>(I + 1);
+            const auto Col = static_cast<std::int32_t>(J + 1);
+            if (Rangees[I][J] == '*')
+                EstNoire[static_cast<std::size_t>(Lig)][static_cast<std::size_t>(Col)] = true;
+            else if (Rangees[I][J] != '-')
+                FixeCellule(Col, Lig, std::string(1, Rangees[I][J]));
+        }
+    AfficheMotsCroises();
+}
+
+void Propose(benchmark::State& State, bool Horizontal) {
+    DicoItemIndex = 2;
+    for (auto _ : State) benchmark::DoNotOptimize(Horizontal ? ProposeMotHorizontal() : ProposeMotVertical());
+    State.counters["mots"] = CompteurSorties;
+}
+
+// Row 1 of an empty 25 x 25 grid: 25 crossings of 25 squares each, then the 25-letter query.
+void BM_PropositionGrilleVide25(benchmark::State& State) {
+    PoseGrille(std::vector<std::string>(25, std::string(25, '-')));
+    SelectionneCase(1, 1);
+    Propose(State, true);
+}
+
+// A 13 x 13 grid being filled: the slot of MAISON, and the column through its M.
+const std::vector<std::string> Grille13{
+    "MAISON*CHAT-*", "-----*-------", "-*----*---*--", "R-----------*", "--*-----*----",
+    "*------------", "---*----*----", "------------*", "--*-----*----", "-----*-------",
+    "-*----*---*--", "------*------", "-----*-------"};
+
+void BM_PropositionGrille13Horizontal(benchmark::State& State) {
+    PoseGrille(Grille13);
+    SelectionneCase(2, 1);
+    Propose(State, true);
+}
+
+void BM_PropositionGrille13Vertical(benchmark::State& State) {
+    PoseGrille(Grille13);
+    SelectionneCase(1, 2);
+    Propose(State, false);
+}
+
 }  // namespace
 
+BENCHMARK(BM_PropositionGrilleVide25)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PropositionGrille13Horizontal)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PropositionGrille13Vertical)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RechercheLourde)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Anagramme)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Motif)->Unit(benchmark::kMillisecond);
