@@ -117,4 +117,6 @@ private:
     void CreeControles();
     void BrancheEvenements();
     void RemplitStatistiques();
+    // Shows the core's crossword state in the grid and the black panels.
+    void MontreMotsCroises();
 };

@@ -1,53 +1,145 @@
 // The crossword page's handlers: grid selection and editing, size lists, black and white
-// squares, clearing, proposals, and the saved crossword. Filled in with the crossword work.
+// squares, clearing, proposals, and the saved crossword. The core (motscroises, sauvegarde)
+// holds the grid state; each handler calls it, then MontreMotsCroises shows that state.
 #include "Form1.h"
 
+#include <QSignalBlocker>
+
+#include "canaux.h"
+#include "controles.h"
+#include "memo.h"
+#include "motscroises.h"
+#include "notebook.h"
+#include "sauvegarde.h"
+#include "stringgrid.h"
+
+namespace {
+
+const QString CaptionMotsCroises = QStringLiteral("Mots croisés");
+constexpr int IndexPremierNombre = 2;  // item 0 of both size lists is "2"
+constexpr int Bordure = 4;             // the grid's frame, 2 pixels on each side
+constexpr int CotePanneau = 20;        // a black panel leaves a strip of its cell uncovered
+
+QString VersTexte(const std::string& Octets) {
+    return QString::fromUtf8(Octets.data(), static_cast<qsizetype>(Octets.size()));
+}
+
+// What a screen reader says for a square: where it is, then what it holds.
+QString AnnonceCase(int Lig, int Col) {
+    QString Annonce = QStringLiteral("Ligne %1, colonne %2").arg(Lig).arg(Col);
+    if (EstNoire[static_cast<std::size_t>(Lig)][static_cast<std::size_t>(Col)])
+        Annonce += QStringLiteral(", case noire");
+    else if (const std::string& Lettre = Cellule(Col, Lig); !Lettre.empty())
+        Annonce += QStringLiteral(", ") + VersTexte(Lettre);
+    return Annonce;
+}
+
+// Channel 2 has just been filled: its page comes to the front with the heading and the lines.
+void MontrePropositions(TForm1& Form, const std::string& Orientation) {
+    Form.Notebook2->SetActivePage(CaptionMotsCroises);
+    Form.MemoOrientation->SetLines({VersTexte(Orientation)});
+    Form.MemoMotsCroisesSortie->SetLines(VersLignes(LignesCanal(CanalMemoMotsCroisesSortie)));
+}
+
+}  // namespace
+
 void TForm1::StringGridMotsCroisesSelectCell(int aCol, int aRow) {
-    // The selected cell becomes the current square and the two read-only fields show it.
-    Q_UNUSED(aCol);
-    Q_UNUSED(aRow);
+    SelectionneCase(aCol, aRow);
+    LabeledEditColonneCourante->setText(VersTexte(IntToString(ColCrt)));
+    LabeledEditLigneCourante->setText(VersTexte(IntToString(LigCrt)));
 }
 
 void TForm1::StringGridMotsCroisesEditingDone() {
-    // Every ended edit is followed by a redraw.
+    // The typed text enters the grid state as it is; the redraw then normalises it.
+    const int Col = StringGridMotsCroises->EditCol();
+    const int Row = StringGridMotsCroises->EditRow();
+    FixeCellule(Col, Row, StringGridMotsCroises->Cells(Col, Row).toStdString());
+    AfficheMotsCroises();
 }
 
 void TForm1::ComboNbColonnesChange() {
-    // Redraw at the new size.
+    NbColonnes = ComboNbColonnes->ItemIndex() + IndexPremierNombre;
+    AfficheMotsCroises();
 }
 
 void TForm1::ComboNbLignesChange() {
-    // Redraw at the new size.
+    NbLignes = ComboNbLignes->ItemIndex() + IndexPremierNombre;
+    AfficheMotsCroises();
 }
 
 void TForm1::ButtonCaseNoireClick() {
-    // Blacken the current square, or the message box once 65 are black.
+    if (NoircitCaseCourante()) {
+        ShowMessage(this, VersTexte(MessageMaxCasesNoires()));
+        return;
+    }
+    MontreMotsCroises();
 }
 
 void TForm1::ButtonCaseBlancheClick() {
-    // Whiten and empty the current square, then redraw.
+    BlanchitCaseCourante();
+    MontreMotsCroises();
 }
 
 void TForm1::ButtonToutEffacerClick() {
-    // Every square of the area white and empty, then redraw.
+    ToutEffacer();
+    MontreMotsCroises();
 }
 
 void TForm1::ButtonChercheMotsHorizontalClick() {
-    // Proposals for the horizontal slot through the current square.
+    MontrePropositions(*this, ProposeMotHorizontal());
 }
 
 void TForm1::ButtonchecheMotsVerticalClick() {
-    // Proposals for the vertical slot through the current square.
+    MontrePropositions(*this, ProposeMotVertical());
 }
 
 void TForm1::AfficheMotsCroises() {
-    // Size the grid, write the headers, normalise the letters, place the black panels.
+    ::AfficheMotsCroises();
+    MontreMotsCroises();
+}
+
+void TForm1::MontreMotsCroises() {
+    TStringGrid* Grille = StringGridMotsCroises;
+    // When a count changes the grid reports its selected cell, which becomes the current square.
+    Grille->SetColCount(GrilleColCount());
+    Grille->SetRowCount(GrilleRowCount());
+    Grille->SetBounds(Grille->x(), Grille->y(), Grille->ColCount() * Cote + Bordure,
+                      Grille->RowCount() * Cote + Bordure);
+    {
+        // Writing cells is the program's doing, not the user's: no handler may hear of it.
+        const QSignalBlocker Silence(Grille);
+        for (int Row = 0; Row < Grille->RowCount(); ++Row)
+            for (int Col = 0; Col < Grille->ColCount(); ++Col) {
+                Grille->SetCells(Col, Row, VersTexte(Cellule(Col, Row)));
+                if (Col > 0 && Row > 0)
+                    Grille->SetCellAccessibleText(Col, Row, AnnonceCase(Row, Col));
+            }
+    }
+    for (int K = 1; K <= NbPanneaux; ++K) {
+        const TPanneauCaseNoire& Place = PanneauxCasesNoires[static_cast<std::size_t>(K)];
+        TPanel* Panneau = PanelCaseNoire[static_cast<std::size_t>(K)];
+        if (!Place.Visible) {
+            Panneau->hide();
+            continue;
+        }
+        Panneau->SetBounds(Grille->x() + Place.Col * Cote + Shift, Grille->y() + Place.Lig * Cote + Shift,
+                           CotePanneau, CotePanneau);
+        Panneau->show();
+    }
 }
 
 void TForm1::ChargeMotsCroises() {
-    // Restore the crossword saved in DossierAppData (nothing when it is empty).
+    // A fresh window starts from a fresh grid state, whatever an earlier window left.
+    InitMotsCroises();
+    if (!DossierAppData.empty())
+        ::ChargeMotsCroises(CheminMotsCroises(DossierAppData));
+    // Selecting items from the program raises no change event: no redraw between the two.
+    ComboNbLignes->SetItemIndex(NbLignes - IndexPremierNombre);
+    ComboNbColonnes->SetItemIndex(NbColonnes - IndexPremierNombre);
 }
 
 void TForm1::SauveMotsCroises() {
-    // Save the crossword into DossierAppData (nothing when it is empty).
+    if (DossierAppData.empty())
+        return;
+    ::SauveMotsCroises(CheminMotsCroises(DossierAppData));
 }

@@ -3,6 +3,7 @@
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -14,6 +15,9 @@ public:
     Qt::Alignment Alignement = Qt::AlignLeft | Qt::AlignVCenter;
 
     QWidget* Editeur() const { return m_editeur; }
+    // The cell of the last editor created.
+    int ColEditee() const { return m_index.column(); }
+    int RowEditee() const { return m_index.row(); }
     void OublieEditeur() { m_editeur = nullptr; }
 
     void paint(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override {
@@ -36,6 +40,7 @@ public:
         if (auto* Ligne = qobject_cast<QLineEdit*>(Editeur))
             Ligne->setAlignment(Alignement);
         m_editeur = Editeur;
+        m_index = Index;
         return Editeur;
     }
 
@@ -47,6 +52,7 @@ protected:
 
 private:
     mutable QPointer<QWidget> m_editeur;
+    mutable QPersistentModelIndex m_index;
 };
 
 TStringGrid::TStringGrid(QWidget* Parent, const QString& Nom, int ColCount, int RowCount)
@@ -88,16 +94,27 @@ QString TStringGrid::Cells(int Col, int Row) const {
 void TStringGrid::SetCells(int Col, int Row, const QString& Texte) {
     if (Col < 0 || Row < 0 || Col >= columnCount() || Row >= rowCount())
         return;
-    if (QTableWidgetItem* Element = item(Row, Col)) {
-        Element->setText(Texte);
+    // An empty text needs no item of its own.
+    if (Texte.isEmpty() && !item(Row, Col))
         return;
-    }
-    if (Texte.isEmpty())
+    Element(Col, Row)->setText(Texte);
+}
+
+void TStringGrid::SetCellAccessibleText(int Col, int Row, const QString& Texte) {
+    if (Col < 0 || Row < 0 || Col >= columnCount() || Row >= rowCount())
         return;
-    auto* Element = new QTableWidgetItem(Texte);
+    Element(Col, Row)->setData(Qt::AccessibleTextRole, Texte);
+}
+
+// The cell's item, made on first use; a fixed cell's item can be neither selected nor edited.
+QTableWidgetItem* TStringGrid::Element(int Col, int Row) {
+    if (QTableWidgetItem* Existant = item(Row, Col))
+        return Existant;
+    auto* Nouveau = new QTableWidgetItem;
     if (EstFixe(Col, Row))
-        Element->setFlags(Qt::NoItemFlags);
-    setItem(Row, Col, Element);
+        Nouveau->setFlags(Qt::NoItemFlags);
+    setItem(Row, Col, Nouveau);
+    return Nouveau;
 }
 
 void TStringGrid::SetColCount(int Nombre) {
@@ -131,14 +148,7 @@ void TStringGrid::ChangeTaille(int Cols, int Rows) {
 
 // Every fixed cell holds an item without flags: a missing item would be selectable and editable.
 void TStringGrid::VerrouilleEnTetes() {
-    auto Verrouille = [this](int Row, int Col) {
-        QTableWidgetItem* Element = item(Row, Col);
-        if (!Element) {
-            Element = new QTableWidgetItem;
-            setItem(Row, Col, Element);
-        }
-        Element->setFlags(Qt::NoItemFlags);
-    };
+    auto Verrouille = [this](int Row, int Col) { Element(Col, Row)->setFlags(Qt::NoItemFlags); };
     if (rowCount() > 0)
         for (int Col = 0; Col < columnCount(); ++Col)
             Verrouille(0, Col);
@@ -193,8 +203,11 @@ void TStringGrid::currentChanged(const QModelIndex& Current, const QModelIndex& 
 void TStringGrid::closeEditor(QWidget* Editeur, QAbstractItemDelegate::EndEditHint Indication) {
     // One edit, one report, however many ways Qt finds to close the same editor.
     const bool Ouvert = Editeur && Editeur == m_delegue->Editeur();
-    if (Ouvert)
+    if (Ouvert) {
+        m_colEditee = m_delegue->ColEditee();
+        m_rowEditee = m_delegue->RowEditee();
         m_delegue->OublieEditeur();
+    }
     QTableWidget::closeEditor(Editeur, Indication);
     if (Ouvert)
         emit OnEditingDone();
@@ -206,4 +219,15 @@ QModelIndex TStringGrid::moveCursor(CursorAction Action, Qt::KeyboardModifiers M
     if (Cible.isValid() && EstFixe(Cible.column(), Cible.row()))
         return currentIndex();
     return Cible;
+}
+
+// Qt reports nothing when the user clicks the cell that is already selected; the grid's
+// owner still hears of it, so a click always makes that cell the one reported last.
+void TStringGrid::mousePressEvent(QMouseEvent* Event) {
+    const QModelIndex Avant = currentIndex();
+    QTableWidget::mousePressEvent(Event);
+    const QModelIndex Clic = indexAt(Event->position().toPoint());
+    if (Event->button() == Qt::LeftButton && m_silence == 0 && Clic.isValid() && Clic == Avant &&
+        currentIndex() == Avant && !EstFixe(Clic.column(), Clic.row()))
+        emit OnSelectCell(Clic.column(), Clic.row());
 }

@@ -10,9 +10,10 @@ class TDelegueGrille;
 // headers, never selected nor edited. The selected cell of a new grid is (1, 1).
 //
 // OnSelectCell(col, row) reports the selected cell when the user selects one (click, arrow
-// keys) and again after every change of ColCount or RowCount, once the selection has been
-// moved back into the remaining cells. OnEditingDone follows the end of every in-cell edit
-// (Enter, Escape, moving to another cell, leaving the grid).
+// keys; a click on the cell already selected reports it again) and after every change of
+// ColCount or RowCount, once the selection has been moved back into the remaining cells.
+// OnEditingDone follows the end of every in-cell edit (Enter, Escape, moving to another
+// cell, leaving the grid); EditCol/EditRow then name the cell that was edited.
 class TStringGrid : public QTableWidget {
     Q_OBJECT
 public:
@@ -42,6 +43,12 @@ public:
     bool Editing() const;
     // Ends an open edit as Enter would, keeping what was typed (then OnEditingDone).
     void CommitEdit();
+    // The cell of the last edit ended; -1 before the first one, or when its cell was removed.
+    int EditCol() const { return m_colEditee; }
+    int EditRow() const { return m_rowEditee; }
+
+    // What a screen reader says for a cell instead of its bare text. Outside the grid: nothing.
+    void SetCellAccessibleText(int Col, int Row, const QString& Texte);
 
 signals:
     void OnSelectCell(int Col, int Row);
@@ -51,12 +58,16 @@ protected:
     void currentChanged(const QModelIndex& Current, const QModelIndex& Previous) override;
     void closeEditor(QWidget* Editeur, QAbstractItemDelegate::EndEditHint Indication) override;
     QModelIndex moveCursor(CursorAction Action, Qt::KeyboardModifiers Modificateurs) override;
+    void mousePressEvent(QMouseEvent* Event) override;
 
 private:
     static bool EstFixe(int Col, int Row) { return Col == 0 || Row == 0; }
     void ChangeTaille(int Cols, int Rows);
     void VerrouilleEnTetes();
+    QTableWidgetItem* Element(int Col, int Row);
 
     TDelegueGrille* m_delegue;
     int m_silence = 0;
+    int m_colEditee = -1;
+    int m_rowEditee = -1;
 };

@@ -139,6 +139,7 @@ private slots:
 private:
     std::unique_ptr<QTemporaryDir> m_dossier;
     QString m_ancienDossier;
+    QByteArray m_ancienHome;
 };
 
 void TestForm1::initTestCase() {
@@ -150,9 +151,13 @@ void TestForm1::init() {
     QVERIFY(m_dossier->isValid());
     m_ancienDossier = QDir::currentPath();
     QVERIFY(QDir::setCurrent(m_dossier->path()));
+    // The crossword saved at close lives under the home folder: each test gets its own.
+    m_ancienHome = qgetenv("HOME");
+    qputenv("HOME", m_dossier->path().toUtf8());
 }
 
 void TestForm1::cleanup() {
+    qputenv("HOME", m_ancienHome);
     QDir::setCurrent(m_ancienDossier);
     m_dossier.reset();
 }
@@ -325,8 +330,9 @@ void TestForm1::controlesTextesEtNomsAccessibles_data() {
     Ligne("LabeledEdit1", "", "Filtre de recherche");
     Ligne("LabeledEditStock", "*", "Lettres à disposition");
     Ligne("LabeledEditNbreMaxMotsTrouves", "1000", "Nombre maximal de mots à chercher");
-    Ligne("LabeledEditLigneCourante", "", "Ligne courante");
-    Ligne("LabeledEditColonneCourante", "", "Colonne courante");
+    // The first redraw makes (1, 1) the current square.
+    Ligne("LabeledEditLigneCourante", "1", "Ligne courante");
+    Ligne("LabeledEditColonneCourante", "1", "Colonne courante");
     Ligne("ComboBoxDictionnaires", "Noms communs et noms propres", "Dictionnaire(s) actif(s)");
     Ligne("ComboNbColonnes", "10", "Nombre de colonnes");
     Ligne("ComboNbLignes", "10", "Nombre de lignes");
