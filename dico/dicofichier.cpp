@@ -80,12 +80,14 @@ void Range(const TVueDico& Table, std::int32_t* Compteur, const std::string& Mot
                 Mot.data(), static_cast<std::size_t>(Table.N));
 }
 
-}  // namespace
-
-void ChargeCommuns() {
-    for (int N = 1; N <= LongueurMax; ++N) *TableDico(N).NbreCommuns = 0;
-    if (!OuvreLect(NomFichierCommuns)) {
-        AjouteMsgErr(MsgCommunsAbsent);
+// The loop both loaders share: skip the header, drop empty and over-long lines silently,
+// pass every byte of the others through Lit (which may decipher it), then store the line
+// behind the counter Compteur of its table, or report it.
+template <typename TLit, typename TCompteur>
+void ChargeListe(const char* NomFichier, int LignesInactives, const char* MsgAbsent, const char* MsgNonAlpha,
+                 TLit Lit, TCompteur Compteur) {
+    if (!OuvreLect(NomFichier)) {
+        AjouteMsgErr(MsgAbsent);
         AjouteMsgErr(MsgInstallation);
         return;
     }
@@ -93,51 +95,40 @@ void ChargeCommuns() {
     std::int64_t NumLigne = 0;
     while (LisStr(S)) {
         ++NumLigne;
-        if (NumLigne <= LignesInactivesCommuns) continue;
+        if (NumLigne <= LignesInactives) continue;
         const std::size_t K = S.size();
-        // Length before letters: an over-long line is dropped silently whatever it holds.
+        // Length before letters: an over-long line is dropped silently whatever it holds,
+        // and takes no draw from the proper nouns' stream.
         if (K == 0 || K > static_cast<std::size_t>(LongueurMax)) continue;
         bool Acceptable = true;
-        for (const char C : S) Acceptable = Acceptable && EstMajuscule(static_cast<unsigned char>(C));
+        for (char& C : S) {
+            // Every byte is read, even after a bad one, to keep the stream in step.
+            C = static_cast<char>(Lit(static_cast<unsigned char>(C)));
+            Acceptable = Acceptable && EstMajuscule(static_cast<unsigned char>(C));
+        }
         if (!Acceptable) {
-            AjouteMsgErr(MsgCommunsNonAlpha);
+            AjouteMsgErr(MsgNonAlpha);
             continue;
         }
         const TVueDico Table = TableDico(static_cast<int>(K));
-        Range(Table, Table.NbreCommuns, S);
+        Range(Table, Compteur(Table), S);
     }
     FermeLect();
+}
+
+}  // namespace
+
+void ChargeCommuns() {
+    for (int N = 1; N <= LongueurMax; ++N) *TableDico(N).NbreCommuns = 0;
+    ChargeListe(
+        NomFichierCommuns, LignesInactivesCommuns, MsgCommunsAbsent, MsgCommunsNonAlpha,
+        [](unsigned char C) { return C; }, [](const TVueDico& T) { return T.NbreCommuns; });
 }
 
 void ChargePropres() {
     RandomInit();
     // Before opening, so the counters are coherent even without the file.
     for (int N = 1; N <= LongueurMax; ++N) *TableDico(N).NbreTotal = *TableDico(N).NbreCommuns;
-    if (!OuvreLect(NomFichierPropres)) {
-        AjouteMsgErr(MsgPropresAbsent);
-        AjouteMsgErr(MsgInstallation);
-        return;
-    }
-    std::string S;
-    std::int64_t NumLigne = 0;
-    while (LisStr(S)) {
-        ++NumLigne;
-        if (NumLigne <= LignesInactivesPropres) continue;
-        const std::size_t K = S.size();
-        // Skipped lines take no draw from the stream.
-        if (K == 0 || K > static_cast<std::size_t>(LongueurMax)) continue;
-        bool Acceptable = true;
-        for (char& C : S) {
-            // Every byte is deciphered, even after a bad one, to keep the stream in step.
-            C = static_cast<char>(DecodeChar(static_cast<unsigned char>(C)));
-            Acceptable = Acceptable && EstMajuscule(static_cast<unsigned char>(C));
-        }
-        if (!Acceptable) {
-            AjouteMsgErr(MsgPropresNonAlpha);
-            continue;
-        }
-        const TVueDico Table = TableDico(static_cast<int>(K));
-        Range(Table, Table.NbreTotal, S);
-    }
-    FermeLect();
+    ChargeListe(NomFichierPropres, LignesInactivesPropres, MsgPropresAbsent, MsgPropresNonAlpha, DecodeChar,
+                [](const TVueDico& T) { return T.NbreTotal; });
 }

@@ -11,6 +11,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 # The tab order of each left-hand page, first stop to last (one cycle).
 ORDRE_RECHERCHE = [
@@ -32,6 +33,12 @@ ORDRE_MOTS_CROISES = [
     ("push button", "Case noire"),
     ("push button", "Case blanche"),
     ("push button", "Tout effacer"),
+]
+# The right-hand page "Mots croisés": the proposals, the help, the orientation line.
+ORDRE_AIDE_MOTS_CROISES = [
+    ("text", "Propositions de mots"),
+    ("text", "Mots croisés"),
+    ("text", "Orientation"),
 ]
 # Roles of the controls that must carry a name: edits and memos, drop-down lists, lists,
 # buttons, grids, notebook tabs.
@@ -167,7 +174,8 @@ def verifie_noms(app) -> None:
             anonymes.append(f"{role} sous « {nom_lu(noeud.parent) if noeud.parent else ''} »")
     for a in anonymes:
         echec(f"contrôle sans nom : {a}")
-    print(f"noms : {'aucun contrôle anonyme' if not anonymes else len(anonymes)} ")
+    if not anonymes:
+        print("noms : chaque champ, liste, bouton, grille et onglet a un nom")
 
 
 def cherche(app, filtre: str, lettres: str) -> list[str]:
@@ -214,28 +222,45 @@ def verifie_recherches(app) -> None:
             print(f"recherche « ??????? » avec « athenes » : {len(mots)} anagramme(s), ATHENES en retrait")
 
 
-def focalise_actuel(candidats):
-    for noeud in candidats:
-        if a_etat(noeud, pyatspi.STATE_FOCUSED):
-            return noeud
-    return None
+class SuiviFocus:
+    """The objects that received the keyboard focus, in order, as the focus events announce
+    them (Qt keeps the focused state on some objects that no longer hold the focus, such as
+    the current tab of a notebook, so the states alone cannot tell where the focus is)."""
+
+    def __init__(self):
+        self.recus = []
+        pyatspi.Registry.registerEventListener(self.recoit, "object:state-changed:focused")
+
+    def recoit(self, evenement) -> None:
+        if evenement.detail1 == 1:
+            self.recus.append(evenement.source)
+
+    def attend_suivant(self, delai: float):
+        """The next object to receive the focus within delai seconds, else None."""
+        contexte = GLib.MainContext.default()
+        fin = time.monotonic() + delai
+        while not self.recus and time.monotonic() < fin:
+            if not contexte.iteration(False):
+                time.sleep(0.02)
+        # Events that arrive together (a notebook and its tab bar) count as one stop: the last one.
+        fin_rafale = time.monotonic() + 0.3
+        while time.monotonic() < fin_rafale:
+            if not contexte.iteration(False):
+                time.sleep(0.02)
+        if not self.recus:
+            return None
+        dernier = self.recus[-1]
+        self.recus.clear()
+        return dernier
 
 
-def parcours_tabulation(app, depart, tours: int) -> list[tuple[str, str]]:
-    """The controls that hold the focus after each of tours presses of Tab from depart."""
-    candidats = [n for n in noeuds(app) if a_etat(n, pyatspi.STATE_FOCUSABLE)]
+def parcours_tabulation(suivi: SuiviFocus, tours: int) -> list[tuple[str, str]]:
+    """The controls that receive the focus after each of tours presses of Tab."""
     suite = []
-    precedent = depart
     for _ in range(tours):
         touche(TAB)
-        suivant = attend(lambda: (lambda f: f if f is not None and f != precedent else None)(focalise_actuel(candidats)), 3)
-        if suivant is None:
-            suivant = focalise_actuel(candidats)
-        if suivant is None:
-            suite.append(("", "(focus hors des contrôles)"))
-            continue
-        suite.append(cle(suivant))
-        precedent = suivant
+        suivant = suivi.attend_suivant(3)
+        suite.append(cle(suivant) if suivant is not None else ("", "(le focus ne bouge pas)"))
     return suite
 
 
@@ -245,10 +270,16 @@ def verifie_ordre(app, titre: str, ordre: list[tuple[str, str]]) -> None:
     if premier is None:
         echec(f"{titre} : « {ordre[0][1]} » introuvable")
         return
+    suivi = SuiviFocus()
     if not focalise(premier):
         echec(f"{titre} : « {ordre[0][1]} » ne prend pas le focus")
         return
-    suite = parcours_tabulation(app, premier, 3 * len(ordre) + 20)
+    suivi.attend_suivant(1)
+    suite = parcours_tabulation(suivi, 3 * len(ordre) + 20)
+    pyatspi.Registry.deregisterEventListener(suivi.recoit, "object:state-changed:focused")
+    muets = sorted({role for role, nom in suite if not nom.strip()})
+    if muets:
+        echec(f"{titre} : Tab s'arrête sur des objets sans nom ({', '.join(muets)}) ; parcours {[n for _, n in suite]}")
     attendus = set(ordre)
     vus = [c for c in suite if c in attendus]
     # One full cycle back to the first stop, the page's controls in the order of the layout.
@@ -278,9 +309,24 @@ def choisit_page(app, titre_liste: str, page: str) -> bool:
     return False
 
 
+def annonce_case(table, ligne: int, colonne: int) -> str:
+    """What a screen reader says of a square: its own name, else its row and column headers."""
+    cellule = table.getAccessibleAt(ligne, colonne)
+    nom = cellule.name if cellule is not None else ""
+    if nom:
+        return nom
+    entetes = (table.getRowHeader(ligne), table.getColumnHeader(colonne))
+    return ", ".join(e.name for e in entetes if e is not None and e.name)
+
+
+def annonce_position(annonce: str, ligne: int, colonne: int) -> bool:
+    """The announcement names the row and the column, in words or as the two header numbers."""
+    en_mots = re.search(rf"\bligne {ligne}\b", annonce, re.I) and re.search(rf"\bcolonne {colonne}\b", annonce, re.I)
+    return bool(en_mots) or re.findall(r"\d+", annonce) == [str(ligne), str(colonne)]
+
+
 def verifie_grille(app) -> None:
-    """Each square of the crossword grid announces its row and its column: the grid's row and
-    column headers name them by the numbers shown in the fixed row and column."""
+    """Each square of the crossword grid announces its row and its column."""
     grille = trouve(app, "table", "Grille de mots croisés")
     if grille is None:
         echec("grille « Grille de mots croisés » introuvable")
@@ -290,17 +336,15 @@ def verifie_grille(app) -> None:
         echec(f"grille de {table.nRows} × {table.nColumns} cellules")
         return
     fautes = []
+    # Row 0 and column 0 are the fixed headers; the squares start at 1.
     for ligne, colonne in ((1, 1), (2, 1), (1, 3), (table.nRows - 1, table.nColumns - 1)):
-        entete_ligne = table.getRowHeader(ligne)
-        entete_colonne = table.getColumnHeader(colonne)
-        lu_ligne = entete_ligne.name if entete_ligne is not None else ""
-        lu_colonne = entete_colonne.name if entete_colonne is not None else ""
-        if re.findall(r"\d+", lu_ligne) != [str(ligne)] or re.findall(r"\d+", lu_colonne) != [str(colonne)]:
-            fautes.append(f"case (ligne {ligne}, colonne {colonne}) annoncée ligne {lu_ligne!r}, colonne {lu_colonne!r}")
+        annonce = annonce_case(table, ligne, colonne)
+        if not annonce_position(annonce, ligne, colonne):
+            fautes.append(f"la case de la ligne {ligne}, colonne {colonne} s'annonce {annonce!r}")
     for f in fautes:
         echec("grille : " + f)
     if not fautes:
-        print("grille : chaque case annonce sa ligne et sa colonne")
+        print(f"grille : chaque case annonce sa ligne et sa colonne (ex. {annonce_case(table, 2, 1)!r})")
 
 
 def main() -> int:
@@ -320,6 +364,10 @@ def main() -> int:
         verifie_grille(app)
     else:
         echec("l'onglet « Mots croisés » du carnet de gauche ne s'ouvre pas")
+    if choisit_page(app, "Exemples", "Mots croisés"):
+        verifie_ordre(app, "page « Mots croisés » de droite", ORDRE_AIDE_MOTS_CROISES)
+    else:
+        echec("l'onglet « Mots croisés » du carnet de droite ne s'ouvre pas")
 
     if echecs:
         print(f"accessibilité : {len(echecs)} échec(s)")

@@ -1,18 +1,25 @@
 #!/usr/bin/env bash
-# Screenshots of the window under Xvfb: the search page with "Exemples" (at start and after a
-# search), the crossword page
-# with "Mots croisés", "Statistiques", then "Aide" and "A propos". Usage: tools/captures.sh OUTPUT_FOLDER [PROGRAM]
+# Screenshots of the window under Xvfb, cropped to the window: the two left-hand pages as the
+# README shows them, "Recherche de mots" after the search "r*dron" and "Mots croisés" with a
+# restored grid and the proposals for a horizontal word. With "tout", also the right-hand pages
+# "Statistiques", "Aide" and "A propos" and the window at start.
+# Usage: tools/captures.sh OUTPUT_FOLDER [PROGRAM [tout]]   (README images: tools/captures.sh docs)
 # The program runs in data/ (its lists are opened there) with a throw-away data home.
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 sortie=$(mkdir -p "$1" && cd "$1" && pwd)
 programme=$(realpath "${2:-$racine/build/app/Verbarium}")
+tout=${3:-}
 for outil in xvfb-run import xdotool; do
   command -v "$outil" >/dev/null || { echo "missing: $outil" >&2; exit 1; }
 done
 
 maison=$(mktemp -d)
 trap 'rm -rf "$maison"' EXIT
+# The crossword that the start-up restores: 6 rows of 8 squares, CR LF between rows.
+mkdir -p "$maison/Verbarium"
+printf '%s\r\n' 'MAISON*-' 'A*----*-' 'R-------' 'S--*----' '*----*--' | tr -d '\n' >"$maison/Verbarium/Mots croisés.txt"
+printf '%s' '--------' >>"$maison/Verbarium/Mots croisés.txt"
 
 XDG_DATA_HOME="$maison" xvfb-run -a -s '-screen 0 1280x1024x24' bash -c '
   set -euo pipefail
@@ -24,21 +31,28 @@ XDG_DATA_HOME="$maison" xvfb-run -a -s '-screen 0 1280x1024x24' bash -c '
     sleep 0.2
   done
   sleep 1
-  # Tab positions, relative to the window: left notebook "Mots croisés" and right notebook "Statistiques".
+  # Places relative to the window. Squares of the crossword grid: column c, row r at
+  # (96 + 22 (c - 1), 252 + 22 (r - 1)).
   clique() { xdotool mousemove --window "$fen" "$1" "$2" click 1; sleep 0.5; }
-  import -window root "$3/recherche.png"
+  capture() { import -window "$fen" -strip -define png:exclude-chunks=date,time "$3/$1.png"; }
+  [ "$4" != tout ] || capture depart "" "$3"
   # A search from the page "Exemples": "R*DRON" in the filter field, then "Cherche les mots".
   clique 291 75
   xdotool type --delay 50 "r*dron"
   clique 291 264
-  import -window root "$3/recherche-rdron.png"
+  capture recherche "" "$3"
+  # Left notebook "Mots croisés"; the square of row 3, column 1; "Mot horizontal".
   clique '"${CLIC_MOTS_CROISES:-160 28}"'
-  import -window root "$3/mots-croises.png"
-  clique '"${CLIC_STATISTIQUES:-1127 28}"'
-  import -window root "$3/statistiques.png"
-  clique 942 28
-  import -window root "$3/aide.png"
-  clique 1190 28
-  import -window root "$3/a-propos.png"
-' _ "$racine" "$programme" "$sortie"
+  clique 96 296
+  clique 465 106
+  capture mots-croises "" "$3"
+  if [ "$4" = tout ]; then
+    clique '"${CLIC_STATISTIQUES:-1127 28}"'
+    capture statistiques "" "$3"
+    clique 942 28
+    capture aide "" "$3"
+    clique 1190 28
+    capture a-propos "" "$3"
+  fi
+' _ "$racine" "$programme" "$sortie" "$tout"
 ls "$sortie"/*.png
