@@ -9,64 +9,10 @@
 #include "canaux.h"
 #include "declarations.h"
 #include "dicofichier.h"
+#include "fixtures.h"
 #include "motscroises.h"
 
 namespace {
-
-// Fills the tables as the two loaders would: common nouns first, proper nouns behind them.
-void Remplit(const QStringList& Communs, const QStringList& Propres = {}) {
-    VideDicos();
-    for (const QString& Q : Communs) {
-        const std::string W = Q.toStdString();
-        const TVueDico V = TableDico(static_cast<int>(W.size()));
-        std::memcpy(V.Lettres + static_cast<std::size_t>(*V.NbreCommuns) * W.size(), W.data(), W.size());
-        ++*V.NbreCommuns;
-    }
-    for (int N = 1; N <= LongueurMax; ++N) *TableDico(N).NbreTotal = *TableDico(N).NbreCommuns;
-    for (const QString& Q : Propres) {
-        const std::string W = Q.toStdString();
-        const TVueDico V = TableDico(static_cast<int>(W.size()));
-        std::memcpy(V.Lettres + static_cast<std::size_t>(*V.NbreTotal) * W.size(), W.data(), W.size());
-        ++*V.NbreTotal;
-    }
-}
-
-// A fresh grid whose area is given as rows: "*" black, "-" empty, any other character the
-// text of its cell (so "e" and "é" can stand in a cell as a user may type them).
-void PoseGrille(const QStringList& Rangees) {
-    InitMotsCroises();
-    NbLignes = static_cast<std::int32_t>(Rangees.size());
-    NbColonnes = static_cast<std::int32_t>(Rangees.value(0).size());
-    for (int I = 1; I <= Rangees.size(); ++I) {
-        const QString& Rangee = Rangees[I - 1];
-        for (int J = 1; J <= Rangee.size(); ++J) {
-            const QChar C = Rangee[J - 1];
-            if (C == '*')
-                EstNoire[I][J] = true;
-            else if (C != '-')
-                FixeCellule(J, I, QString(C).toStdString());
-        }
-    }
-}
-
-// The area in use as rows, in the same notation; a cell with several bytes shows as "#".
-QStringList Rangees() {
-    QStringList R;
-    for (int I = 1; I <= NbLignes; ++I) {
-        QString Rangee;
-        for (int J = 1; J <= NbColonnes; ++J) {
-            const std::string& T = Cellule(J, I);
-            if (EstNoire[I][J])
-                Rangee += '*';
-            else if (T.empty())
-                Rangee += '-';
-            else
-                Rangee += T.size() == 1 ? QString::fromStdString(T) : QString("#");
-        }
-        R << Rangee;
-    }
-    return R;
-}
 
 QStringList Lignes() {
     QStringList R;
@@ -296,7 +242,7 @@ void TestMotsCroises::proposalsRespectCrossingsAndFallBack() {
     QFETCH(int, lig);
     QFETCH(int, col);
     QFETCH(bool, horizontal);
-    Remplit(communs, propres);
+    Remplit(Mots(communs), Mots(propres));
     PoseGrille(grille);
     AfficheMotsCroises();
     SelectionneCase(col, lig);
@@ -313,7 +259,7 @@ void TestMotsCroises::proposalsStopAtFourThousandWhateverTheSearchMaximum() {
     for (char L = 'A'; L <= 'Z'; ++L) Communs << QString(QChar(L));
     for (int I = 0; I < 4100; ++I)
         Communs << QString("AA") + QChar('A' + I / 676) + QChar('A' + I / 26 % 26) + QChar('A' + I % 26);
-    Remplit(Communs);
+    Remplit(Mots(Communs));
     PoseGrille({"-----", "*****"});
     AfficheMotsCroises();
     SelectionneCase(3, 1);

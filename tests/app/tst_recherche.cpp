@@ -9,25 +9,10 @@
 #include "canaux.h"
 #include "declarations.h"
 #include "dicofichier.h"
+#include "fixtures.h"
 #include "recherche.h"
 
 namespace {
-
-// Fills the tables as the two loaders would: common nouns first, proper nouns behind them.
-void Remplit(const std::vector<std::string>& Communs, const std::vector<std::string>& Propres) {
-    VideDicos();
-    for (const std::string& W : Communs) {
-        const TVueDico V = TableDico(static_cast<int>(W.size()));
-        std::memcpy(V.Lettres + static_cast<std::size_t>(*V.NbreCommuns) * W.size(), W.data(), W.size());
-        ++*V.NbreCommuns;
-    }
-    for (int N = 1; N <= LongueurMax; ++N) *TableDico(N).NbreTotal = *TableDico(N).NbreCommuns;
-    for (const std::string& W : Propres) {
-        const TVueDico V = TableDico(static_cast<int>(W.size()));
-        std::memcpy(V.Lettres + static_cast<std::size_t>(*V.NbreTotal) * W.size(), W.data(), W.size());
-        ++*V.NbreTotal;
-    }
-}
 
 std::string Octets(const QByteArray& B) { return std::string(B.constData(), static_cast<std::size_t>(B.size())); }
 

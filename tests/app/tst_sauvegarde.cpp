@@ -3,40 +3,11 @@
 
 #include <string>
 
+#include "fixtures.h"
 #include "motscroises.h"
 #include "sauvegarde.h"
 
 namespace {
-
-// A fresh grid whose area is given as rows: "*" black, "-" empty, any other character the
-// text of its cell.
-void PoseGrille(const QStringList& Rangees) {
-    InitMotsCroises();
-    NbLignes = static_cast<std::int32_t>(Rangees.size());
-    NbColonnes = static_cast<std::int32_t>(Rangees.value(0).size());
-    for (int I = 1; I <= Rangees.size(); ++I) {
-        for (int J = 1; J <= Rangees[I - 1].size(); ++J) {
-            const QChar C = Rangees[I - 1][J - 1];
-            if (C == '*')
-                EstNoire[I][J] = true;
-            else if (C != '-')
-                FixeCellule(J, I, QString(C).toStdString());
-        }
-    }
-}
-
-QStringList Rangees() {
-    QStringList R;
-    for (int I = 1; I <= NbLignes; ++I) {
-        QString Rangee;
-        for (int J = 1; J <= NbColonnes; ++J) {
-            const std::string& T = Cellule(J, I);
-            Rangee += EstNoire[I][J] ? QString("*") : T.empty() ? QString("-") : QString::fromStdString(T);
-        }
-        R << Rangee;
-    }
-    return R;
-}
 
 // Every square of the 25 x 25 room white and empty.
 bool ToutBlancEtVide() {

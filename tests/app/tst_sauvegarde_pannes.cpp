@@ -7,37 +7,11 @@
 #include <unistd.h>
 
 #include "esd.h"
+#include "fixtures.h"
 #include "motscroises.h"
 #include "sauvegarde.h"
 
 namespace {
-
-void PoseGrille(const QStringList& Rangees) {
-    InitMotsCroises();
-    NbLignes = static_cast<std::int32_t>(Rangees.size());
-    NbColonnes = static_cast<std::int32_t>(Rangees.value(0).size());
-    for (int I = 1; I <= Rangees.size(); ++I)
-        for (int J = 1; J <= Rangees[I - 1].size(); ++J) {
-            const QChar C = Rangees[I - 1][J - 1];
-            if (C == '*')
-                EstNoire[I][J] = true;
-            else if (C != '-')
-                FixeCellule(J, I, QString(C).toStdString());
-        }
-}
-
-QStringList Rangees() {
-    QStringList R;
-    for (int I = 1; I <= NbLignes; ++I) {
-        QString Rangee;
-        for (int J = 1; J <= NbColonnes; ++J)
-            Rangee += EstNoire[I][J] ? QString("*")
-                      : Cellule(J, I).empty() ? QString("-")
-                                              : QString::fromStdString(Cellule(J, I));
-        R << Rangee;
-    }
-    return R;
-}
 
 QByteArray Lit(const QString& Chemin) {
     QFile F(Chemin);

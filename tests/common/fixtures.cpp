@@ -1,0 +1,65 @@
+// Small fixtures shared by the tests.
+#include "fixtures.h"
+
+#include <cstring>
+
+#include "dicofichier.h"
+#include "motscroises.h"
+
+namespace {
+
+void Ajoute(const std::string& W, std::int32_t* (*Compteur)(const TVueDico&)) {
+    const TVueDico V = TableDico(static_cast<int>(W.size()));
+    std::int32_t* N = Compteur(V);
+    std::memcpy(V.Lettres + static_cast<std::size_t>(*N) * W.size(), W.data(), W.size());
+    ++*N;
+}
+
+}  // namespace
+
+void Remplit(const std::vector<std::string>& Communs, const std::vector<std::string>& Propres) {
+    VideDicos();
+    for (const std::string& W : Communs) Ajoute(W, [](const TVueDico& V) { return V.NbreCommuns; });
+    for (int N = 1; N <= LongueurMax; ++N) *TableDico(N).NbreTotal = *TableDico(N).NbreCommuns;
+    for (const std::string& W : Propres) Ajoute(W, [](const TVueDico& V) { return V.NbreTotal; });
+}
+
+std::vector<std::string> Mots(const QStringList& Liste) {
+    std::vector<std::string> R;
+    for (const QString& Q : Liste) R.push_back(Q.toStdString());
+    return R;
+}
+
+void PoseGrille(const QStringList& Rangees) {
+    InitMotsCroises();
+    NbLignes = static_cast<std::int32_t>(Rangees.size());
+    NbColonnes = static_cast<std::int32_t>(Rangees.value(0).size());
+    for (int I = 1; I <= Rangees.size(); ++I) {
+        const QString& Rangee = Rangees[I - 1];
+        for (int J = 1; J <= Rangee.size(); ++J) {
+            const QChar C = Rangee[J - 1];
+            if (C == '*')
+                EstNoire[static_cast<std::size_t>(I)][static_cast<std::size_t>(J)] = true;
+            else if (C != '-')
+                FixeCellule(J, I, QString(C).toStdString());
+        }
+    }
+}
+
+QStringList Rangees() {
+    QStringList R;
+    for (int I = 1; I <= NbLignes; ++I) {
+        QString Rangee;
+        for (int J = 1; J <= NbColonnes; ++J) {
+            const std::string& T = Cellule(J, I);
+            if (EstNoire[static_cast<std::size_t>(I)][static_cast<std::size_t>(J)])
+                Rangee += '*';
+            else if (T.empty())
+                Rangee += '-';
+            else
+                Rangee += T.size() == 1 ? QString::fromStdString(T) : QString("#");
+        }
+        R << Rangee;
+    }
+    return R;
+}
