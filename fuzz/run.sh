@@ -6,17 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 secondes=${1:-60}
 
-packages=(clang libclang-rt-14-dev cmake ninja-build)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+source tools/paquets.sh
+installe_paquets clang libclang-rt-14-dev cmake ninja-build
 
 cmake --preset fuzz
 cmake --build --preset fuzz
