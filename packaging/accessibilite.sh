@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Screen-reader check of the window: starts a virtual display, a D-Bus session and the AT-SPI
-# bus (its registry follows by D-Bus activation), runs the program in its lists' folder with Qt's accessibility bridge on, then lets
-# accessibilite.py drive it by accessible names only.
+# bus (its registry follows by D-Bus activation), runs the program in its lists' folder with
+# Qt's accessibility bridge on, then lets accessibilite.py drive it by accessible names only.
 # Usage: packaging/accessibilite.sh [PROGRAM [LISTS_FOLDER]]   (defaults: build/app/Verbarium, data)
 # Installs its Debian packages when they are missing (Debian 12, as root or with sudo).
 set -euo pipefail
@@ -10,17 +10,8 @@ programme=$(realpath "${1:-$racine/build/app/Verbarium}")
 listes=$(realpath "${2:-$racine/data}")
 [ -x "$programme" ] || { echo "programme introuvable : $programme" >&2; exit 1; }
 
-paquets=(xvfb xdotool dbus-daemon at-spi2-core python3 python3-pyatspi)
-manquants=()
-for p in "${paquets[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || manquants+=("$p")
-done
-if [ ${#manquants[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${manquants[@]}"
-fi
+source "$racine/tools/paquets.sh"
+installe_paquets xvfb xdotool dbus-daemon at-spi2-core python3 python3-pyatspi
 
 # A throw-away home for the saved crossword and the runtime files: the user's own stay untouched.
 provisoire=$(mktemp -d)
@@ -34,17 +25,20 @@ mkdir -m 700 "$provisoire/run"
 export XDG_DATA_HOME="$provisoire/donnees" XDG_CONFIG_HOME="$provisoire/config" XDG_RUNTIME_DIR="$provisoire/run"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
 
-# Xvfb picks a free display itself and says which once it accepts clients.
+# Xvfb picks a free display itself and says which once it accepts clients. -noreset: by
+# default the server resets when its last client leaves (the AT-SPI bus launcher connects and
+# leaves first), and a client that connects during the reset is refused.
 demarre_xvfb() {
   : >"$provisoire/affichage"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$provisoire/affichage" 2>"$provisoire/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$provisoire/affichage" 2>"$provisoire/xvfb.log" &
   xvfb=$!
   for _ in $(seq 100); do
     [ -s "$provisoire/affichage" ] && break
     sleep 0.1
   done
   [ -s "$provisoire/affichage" ] || return 1
-  export DISPLAY=":$(head -1 "$provisoire/affichage")"
+  DISPLAY=":$(head -1 "$provisoire/affichage")"
+  export DISPLAY
 }
 
 # One run on a fresh display. Exit status 3: the window never opened (the display or the buses
@@ -81,8 +75,11 @@ for essai in 1 2 3; do
   etat=0
   passe || etat=$?
   arrete_xvfb
-  [ "$etat" -eq 3 ] || exit "$etat"
-  echo "essai $essai : la fenêtre « Verbarium » ne s'est pas ouverte sur l'affichage $DISPLAY :" >&2
+  if [ "$etat" -ne 3 ]; then
+    [ "$etat" -eq 0 ] || cat "$provisoire/programme.log" >&2
+    exit "$etat"
+  fi
+  echo "essai $essai : la fenêtre « Verbarium » ne s'est pas ouverte sur l'affichage ${DISPLAY:-(aucun)} :" >&2
   cat "$provisoire/programme.log" "$provisoire/xvfb.log" >&2 2>/dev/null || true
 done
 echo "ÉCHEC : la fenêtre « Verbarium » ne s'ouvre pas" >&2

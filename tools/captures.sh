@@ -10,9 +10,9 @@ racine=$(cd "$(dirname "$0")/.." && pwd)
 sortie=$(mkdir -p "$1" && cd "$1" && pwd)
 programme=$(realpath "${2:-$racine/build/app/Verbarium}")
 tout=${3:-}
-for outil in xvfb-run import xdotool; do
-  command -v "$outil" >/dev/null || { echo "missing: $outil" >&2; exit 1; }
-done
+# Debian packages of xvfb-run (with xauth), import and xdotool, installed when missing.
+source "$racine/tools/paquets.sh"
+installe_paquets xvfb xauth imagemagick xdotool
 
 maison=$(mktemp -d)
 trap 'rm -rf "$maison"' EXIT
@@ -21,7 +21,8 @@ mkdir -p "$maison/Verbarium"
 printf '%s\r\n' 'MAISON*-' 'A*----*-' 'R-------' 'S--*----' '*----*--' | tr -d '\n' >"$maison/Verbarium/Mots croisés.txt"
 printf '%s' '--------' >>"$maison/Verbarium/Mots croisés.txt"
 
-XDG_DATA_HOME="$maison" xvfb-run -a -s '-screen 0 1280x1024x24' bash -c '
+# -noreset: a server reset when a short-lived client leaves would refuse the program's connection.
+XDG_DATA_HOME="$maison" xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' bash -c '
   set -euo pipefail
   cd "$1/data"
   "$2" & pid=$!
