@@ -91,9 +91,26 @@ QString TStringGrid::Cells(int Col, int Row) const {
     return Element ? Element->text() : QString();
 }
 
+namespace {
+
+template <typename TPose>
+void SetEnteteTexte(QTableWidgetItem* Entete, const QString& Texte, TPose Pose) {
+    if (Entete) {
+        Entete->setText(Texte);
+        return;
+    }
+    Pose(new QTableWidgetItem(Texte));
+}
+
+}  // namespace
+
 void TStringGrid::SetCells(int Col, int Row, const QString& Texte) {
     if (Col < 0 || Row < 0 || Col >= columnCount() || Row >= rowCount())
         return;
+    // The hidden headers are what screen readers may read for a row or a column: they carry
+    // the fixed cells' texts, not Qt's own numbering.
+    if (Col == 0) SetEnteteTexte(verticalHeaderItem(Row), Texte, [&](QTableWidgetItem* I) { setVerticalHeaderItem(Row, I); });
+    if (Row == 0) SetEnteteTexte(horizontalHeaderItem(Col), Texte, [&](QTableWidgetItem* I) { setHorizontalHeaderItem(Col, I); });
     // An empty text needs no item of its own.
     if (Texte.isEmpty() && !item(Row, Col))
         return;

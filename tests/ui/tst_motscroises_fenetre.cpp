@@ -637,6 +637,11 @@ void TestMotsCroisesFenetre::casesAnnonceesAuLecteurDEcran() {
     QCOMPARE(Annonce(1, 2), QStringLiteral("Ligne 1, colonne 2, case noire"));
     QCOMPARE(Annonce(2, 2), QStringLiteral("Ligne 2, colonne 2, K"));
     QCOMPARE(Annonce(3, 3), QStringLiteral("Ligne 3, colonne 3"));
+    // A reader that names a cell by its row and column headers gets the grid's own numbers.
+    QAccessibleTableCellInterface* CelluleEntetes = Table->cellAt(2, 3)->tableCellInterface();
+    QVERIFY(CelluleEntetes);
+    QCOMPARE(CelluleEntetes->rowHeaderCells().value(0)->text(QAccessible::Name), QStringLiteral("2"));
+    QCOMPARE(CelluleEntetes->columnHeaderCells().value(0)->text(QAccessible::Name), QStringLiteral("3"));
     // After an edit the announcement follows the new letter.
     F.CliqueCase(3, 3);
     Tape(F.Grille(), QStringLiteral("u"));
