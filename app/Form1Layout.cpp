@@ -235,6 +235,10 @@ void TForm1::CreeControles() {
 
     MemoAPropos = CreeMemo(PageAPropos, "MemoAPropos", {12, 10, 512, 758}, QStringLiteral("A propos"), TexteAPropos());
 
+    // The fixed texts are laid out line by line: none of their lines may wrap.
+    for (TMemo* Memo : {MemoInstallation, MemoCommuns, MemoPropres, MemoAide, MemoExemples, MemoMotsCroisesAide, MemoAPropos})
+        Memo->AjustePoliceAuxLignes();
+
     OrdreTabulation({Notebook1, Notebook2});
 }
 

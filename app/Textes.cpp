@@ -9,8 +9,8 @@ namespace Provenance {
 const QString AdresseTelechargement;
 const QString AdresseSourceCommuns = QStringLiteral("https://grammalecte.net/home.php?prj=fr");
 const QString LicenceCommuns[2] = {
-    QStringLiteral("Sa distribution est soumise à la licence de son éditeur, Dicollecte (Olivier R. et les contributeurs),"),
-    QStringLiteral("la Mozilla Public License 2.0, dont la mention figure dans le fichier \"Noms_communs.txt\"."),
+    QStringLiteral("Sa distribution est soumise à la licence de son éditeur, Dicollecte,"),
+    QStringLiteral("la Mozilla Public License 2.0, dont la mention figure dans ce fichier."),
 };
 const QString Construction[2] = {
     QStringLiteral("Environnement de développement: C++20, Qt 6 Widgets"),

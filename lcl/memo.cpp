@@ -1,7 +1,13 @@
 // A multi-line text control addressed by lines.
 #include "memo.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QScrollBar>
 #include <QTextCursor>
+
+#include <algorithm>
+#include <cmath>
 
 TMemo::TMemo(QWidget* Parent, const QString& Nom) : QPlainTextEdit(Parent) {
     setObjectName(Nom);
@@ -64,4 +70,20 @@ void TMemo::SetReadOnly(bool LectureSeule) {
 
 void TMemo::SetVerticalScrollBar(bool Visible) {
     setVerticalScrollBarPolicy(Visible ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+void TMemo::AjustePoliceAuxLignes(int Minimum) {
+    QFont Police = font();
+    const QStringList Toutes = Lines();
+    const bool Barre = verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+    const int Disponible = width() - 2 * frameWidth() - 2 * static_cast<int>(std::ceil(document()->documentMargin())) -
+                           (Barre ? verticalScrollBar()->sizeHint().width() : 0) - cursorWidth();
+    for (int Taille = QFontInfo(Police).pixelSize(); Taille >= Minimum; --Taille) {
+        Police.setPixelSize(Taille);
+        const QFontMetrics Mesure(Police);
+        int Largeur = 0;
+        for (const QString& Ligne : Toutes) Largeur = std::max(Largeur, Mesure.horizontalAdvance(Ligne));
+        if (Largeur <= Disponible) break;
+    }
+    setFont(Police);
 }

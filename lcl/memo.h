@@ -24,6 +24,9 @@ public:
 
     void SetReadOnly(bool LectureSeule);
     void SetVerticalScrollBar(bool Visible);
+    // Makes the font smaller, down to Minimum pixels, until the longest line fits the memo's
+    // width, so that fixed texts keep one line per line; wrapping stays the last resort.
+    void AjustePoliceAuxLignes(int Minimum = 8);
 
 private:
     bool m_sansLigne = true;

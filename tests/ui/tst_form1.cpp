@@ -8,6 +8,9 @@
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QAbstractTextDocumentLayout>
 #include <QtTest>
 
 #include <memory>
@@ -130,6 +133,7 @@ private slots:
     void panneauxCasesNoires();
     void textesDesPagesDInformation_data();
     void textesDesPagesDInformation();
+    void textesDesPagesDInformationSansRetourALaLigne();
     void statistiquesSansFichiers();
     void rechercheDeMots_data();
     void rechercheDeMots();
@@ -555,6 +559,23 @@ void TestForm1::textesDesPagesDInformation() {
     const QStringList Lignes = Memo->Lines();
     QVERIFY(Ligne <= Lignes.size());
     QCOMPARE(Lignes[Ligne - 1], Texte);
+}
+
+// Each fixed line shows as one line of its memo: none wraps at the memo's width.
+void TestForm1::textesDesPagesDInformationSansRetourALaLigne() {
+    auto Form = NouvelleFenetre();
+    QVERIFY(Affiche(*Form));
+    for (TMemo* Memo : {Form->MemoInstallation, Form->MemoCommuns, Form->MemoPropres, Form->MemoAide,
+                        Form->MemoExemples, Form->MemoMotsCroisesAide, Form->MemoAPropos}) {
+        MontrePage(Memo);
+        QTRY_VERIFY(Memo->isVisible());
+        QCoreApplication::processEvents();
+        for (QTextBlock Bloc = Memo->document()->begin(); Bloc.isValid(); Bloc = Bloc.next()) {
+            Memo->document()->documentLayout()->blockBoundingRect(Bloc);  // lays the block out
+            QVERIFY2(Bloc.layout() && Bloc.layout()->lineCount() <= 1,
+                     qPrintable(Memo->objectName() + QStringLiteral(": ") + Bloc.text()));
+        }
+    }
 }
 
 void TestForm1::statistiquesSansFichiers() {
