@@ -640,8 +640,13 @@ void TestMotsCroisesFenetre::casesAnnonceesAuLecteurDEcran() {
     // A reader that names a cell by its row and column headers gets the grid's own numbers.
     QAccessibleTableCellInterface* CelluleEntetes = Table->cellAt(2, 3)->tableCellInterface();
     QVERIFY(CelluleEntetes);
-    QCOMPARE(CelluleEntetes->rowHeaderCells().value(0)->text(QAccessible::Name), QStringLiteral("2"));
-    QCOMPARE(CelluleEntetes->columnHeaderCells().value(0)->text(QAccessible::Name), QStringLiteral("3"));
+    // Qt hands these header interfaces over without keeping them: give them to its cache.
+    const auto Entete = [](const QList<QAccessibleInterface*>& Entetes) {
+        for (QAccessibleInterface* I : Entetes) QAccessible::registerAccessibleInterface(I);
+        return Entetes.isEmpty() ? QStringLiteral("<aucun>") : Entetes.first()->text(QAccessible::Name);
+    };
+    QCOMPARE(Entete(CelluleEntetes->rowHeaderCells()), QStringLiteral("2"));
+    QCOMPARE(Entete(CelluleEntetes->columnHeaderCells()), QStringLiteral("3"));
     // After an edit the announcement follows the new letter.
     F.CliqueCase(3, 3);
     Tape(F.Grille(), QStringLiteral("u"));
