@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -48,4 +49,16 @@ inline void VerifieTables() {
         for (std::int32_t i = 1; i <= fin; ++i)
             for (char c : t.Mot(i)) EXIGE(c >= 'A' && c <= 'Z');
     }
+}
+
+// Stores a word (A..Z) behind the common nouns (commun) or behind every word of its table,
+// as the loaders would; fixtures call it common nouns first.
+inline void Range(const char* mot, bool commun) {
+    const TVueDico t = TableDico(static_cast<int>(std::strlen(mot)));
+    if (commun) *t.NbreTotal = *t.NbreCommuns;
+    std::int32_t& n = commun ? *t.NbreCommuns : *t.NbreTotal;
+    ++n;
+    std::memcpy(t.Lettres + static_cast<std::size_t>(n - 1) * static_cast<std::size_t>(t.N), mot,
+                static_cast<std::size_t>(t.N));
+    if (commun) *t.NbreTotal = n;
 }

@@ -1,23 +1,11 @@
 // Arbitrary grids and current squares through both proposal handlers: no out-of-bounds access,
 // at most 4000 words listed.
-#include <cstring>
-
 #include "bd.h"
 #include "canaux.h"
 #include "fuzz_commun.h"
 #include "motscroises.h"
 
 namespace {
-
-void Range(const char* mot, bool commun) {
-    const TVueDico t = TableDico(static_cast<int>(std::strlen(mot)));
-    if (commun) *t.NbreTotal = *t.NbreCommuns;
-    std::int32_t& n = commun ? *t.NbreCommuns : *t.NbreTotal;
-    ++n;
-    std::memcpy(t.Lettres + static_cast<std::size_t>(n - 1) * static_cast<std::size_t>(t.N), mot,
-                static_cast<std::size_t>(t.N));
-    if (commun) *t.NbreTotal = n;
-}
 
 // Every two-letter word, so that the 4000 cap can be reached on some slots.
 void Fixture() {

@@ -11,15 +11,6 @@
 
 namespace {
 
-void Range(const char* mot, bool commun) {
-    const TVueDico t = TableDico(static_cast<int>(std::strlen(mot)));
-    std::int32_t& n = commun ? *t.NbreCommuns : *t.NbreTotal;
-    if (commun) *t.NbreTotal = *t.NbreCommuns;
-    ++n;
-    std::memcpy(t.Lettres + static_cast<std::size_t>(n - 1) * static_cast<std::size_t>(t.N), mot, static_cast<std::size_t>(t.N));
-    if (commun) *t.NbreTotal = n;
-}
-
 void Fixture() {
     VideDicos();
     for (const char* m : {"A", "Y", "AS", "ET", "CHAT", "CHIEN", "ABACUS", "TABASSE", "ATHENES", "ANTICONSTITUTIONNELLEMENT"})
