@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "Form1.h"
+#include "dossiertest.h"
 #include "bd.h"
 #include "controles.h"
 #include "dicofichier.h"
@@ -141,9 +142,7 @@ private slots:
     void destructionPendantUneSaisie();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dossier;
-    QString m_ancienDossier;
-    QByteArray m_ancienHome;
+    std::unique_ptr<TDossierDeTest> m_dossier;
 };
 
 void TestForm1::initTestCase() {
@@ -151,18 +150,12 @@ void TestForm1::initTestCase() {
 }
 
 void TestForm1::init() {
-    m_dossier = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dossier->isValid());
-    m_ancienDossier = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_dossier->path()));
     // The crossword saved at close lives under the home folder: each test gets its own.
-    m_ancienHome = qgetenv("HOME");
-    qputenv("HOME", m_dossier->path().toUtf8());
+    m_dossier = std::make_unique<TDossierDeTest>();
+    QVERIFY(m_dossier->EstPret());
 }
 
 void TestForm1::cleanup() {
-    qputenv("HOME", m_ancienHome);
-    QDir::setCurrent(m_ancienDossier);
     m_dossier.reset();
 }
 
@@ -175,7 +168,7 @@ void TestForm1::demarrageSansFichiersQuatreLignes() {
 void TestForm1::demarrageCreeLeDossierDeConfiguration() {
     // A fresh account: not even the parent of the data folder exists.
     const QByteArray AncienHome = qgetenv("HOME");
-    const QString Maison = m_dossier->filePath(QStringLiteral("maison"));
+    const QString Maison = QDir(m_dossier->Chemin()).filePath(QStringLiteral("maison"));
     qputenv("HOME", Maison.toUtf8());
     const QString Base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     auto Form = NouvelleFenetre();

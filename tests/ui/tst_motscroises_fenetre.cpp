@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "Form1.h"
+#include "dossiertest.h"
 #include "controles.h"
 #include "dicofichier.h"
 #include "esd.h"
@@ -237,9 +238,7 @@ private slots:
     void casesAnnonceesAuLecteurDEcran();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dossier;
-    QString m_ancienDossier;
-    QByteArray m_ancienHome;
+    std::unique_ptr<TDossierDeTest> m_dossier;
     TFenetre F;
 };
 
@@ -250,20 +249,14 @@ void TestMotsCroisesFenetre::initTestCase() {
 }
 
 void TestMotsCroisesFenetre::init() {
-    m_dossier = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dossier->isValid());
-    m_ancienDossier = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_dossier->path()));
     // The saved crossword lives under the home folder: each test gets a home of its own.
-    m_ancienHome = qgetenv("HOME");
-    qputenv("HOME", m_dossier->path().toUtf8());
-    QVERIFY(DossierDonnees().startsWith(m_dossier->path()));
+    m_dossier = std::make_unique<TDossierDeTest>();
+    QVERIFY(m_dossier->EstPret());
+    QVERIFY(DossierDonnees().startsWith(m_dossier->Chemin()));
 }
 
 void TestMotsCroisesFenetre::cleanup() {
     F.Form.reset();
-    qputenv("HOME", m_ancienHome);
-    QDir::setCurrent(m_ancienDossier);
     m_dossier.reset();
 }
 
