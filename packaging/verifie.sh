@@ -34,8 +34,9 @@ desktop-file-validate "$lanceur" || echec "desktop-file-validate"
 # Strict: any message above pedantic fails, except the one about the component id, which is
 # not a reverse domain name because the project owns no domain to build one from.
 echo "== appstreamcli validate-tree --strict"
+# The tree is the install prefix (/usr for the package, /usr/local by default).
 appstreamcli validate-tree --no-net --strict --pedantic --override cid-desktopapp-is-not-rdns=pedantic \
-  "$dest" || echec "appstreamcli validate-tree"
+  "$(dirname "$partage")" || echec "appstreamcli validate-tree"
 
 echo "== installation"
 # The lists are opened from the working folder: the launcher must start the program in the
