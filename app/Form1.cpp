@@ -1,19 +1,20 @@
+// SPDX-License-Identifier: MPL-2.0
 // The main window's start-up, close, notebook coupling and word search.
-#include "Form1.h"
+#include "app/Form1.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QStandardPaths>
 
-#include "bd.h"
-#include "canaux.h"
-#include "controles.h"
-#include "dicofichier.h"
-#include "memo.h"
-#include "notebook.h"
-#include "recherche.h"
-#include "statistiques.h"
-#include "stringgrid.h"
+#include "core/bd.h"
+#include "core/canaux.h"
+#include "lcl/controles.h"
+#include "dico/chargement.h"
+#include "lcl/memo.h"
+#include "lcl/notebook.h"
+#include "core/recherche.h"
+#include "core/statistiques.h"
+#include "lcl/stringgrid.h"
 
 std::string DossierAppData;
 
@@ -24,20 +25,16 @@ const QString CaptionMotsCroises = QStringLiteral("Mots croisés");
 const QString CaptionExemples = QStringLiteral("Exemples");
 constexpr int DicoLesDeux = 2;
 
-// The error list's messages 1..Nbre.
-QStringList MessagesErreur() {
-    QStringList Lignes;
-    const int Nbre = qBound(0, MsgErr.Nbre, NbreMaxMsgErr);
-    for (int I = 1; I <= Nbre; ++I)
-        Lignes << QString::fromStdString(MsgErr.Texto[static_cast<std::size_t>(I)]);
-    return Lignes;
-}
-
 std::string_view Octets(const QByteArray& Texte) {
     return {Texte.constData(), static_cast<std::size_t>(Texte.size())};
 }
 
 }  // namespace
+
+void DemarreModules() {
+    DemarreDictionnaires();
+    DossierAppData.clear();
+}
 
 QStringList VersLignes(const std::vector<std::string>& Lignes) {
     QStringList Resultat;
@@ -76,13 +73,7 @@ void TForm1::FormCreate() {
     Notebook1->SetActivePage(CaptionRecherche);
     Notebook2->SetActivePage(CaptionExemples);
 
-    MsgErr.Nbre = 0;
-    ChargeCommuns();
-    MemoResultat->AppendLines(MessagesErreur());
-
-    MsgErr.Nbre = 0;
-    ChargePropres();
-    MemoResultat->AppendLines(MessagesErreur());
+    MemoResultat->AppendLines(VersLignes(ChargeDictionnaires()));
 
     RemplitStatistiques();
 

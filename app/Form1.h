@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MPL-2.0
 // The main window: its controls, the handlers of its events, start-up and close.
 #pragma once
 
@@ -7,6 +8,8 @@
 #include <array>
 #include <string>
 #include <vector>
+
+#include "core/motscroises.h"
 
 class TButton;
 class TComboBox;
@@ -23,14 +26,20 @@ class TStringGrid;
 // empty when the platform gives no usable folder, and then nothing is restored or saved.
 extern std::string DossierAppData;
 
+// The modules at their start state, as the program entry leaves them before the window exists.
+void DemarreModules();
+
+// Grid geometry in pixels: a cell's side, headers included, and a black panel's offset
+// inside its cell (the panel leaves a strip of the cell uncovered on each side).
+constexpr int Cote = 22;
+constexpr int Shift = 2;
+
 // The lines of a channel as memo lines (UTF-8 bytes to text).
 QStringList VersLignes(const std::vector<std::string>& Lignes);
 
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int NbPanneaux = 65;
-
     // Builds the window from its layout, wires its events, then runs FormCreate.
     explicit TForm1(QWidget* Parent = nullptr);
     ~TForm1() override;
@@ -61,7 +70,7 @@ public:
     TLabeledEdit* LabeledEditLigneCourante = nullptr;
     TLabeledEdit* LabeledEditColonneCourante = nullptr;
     TStringGrid* StringGridMotsCroises = nullptr;
-    std::array<TPanel*, NbPanneaux + 1> PanelCaseNoire{};  // [1..65]; [0] unused
+    std::array<TPanel*, NbMaxCasesNoires + 1> PanelCaseNoire{};  // [1..65]; [0] unused
 
     // Right notebook: information pages, crossword help and proposals, statistics.
     TNotebook* Notebook2 = nullptr;

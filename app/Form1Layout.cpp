@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: MPL-2.0
 // The window's layout: every control with its place, size, caption, content and tab order,
 // and the wiring of control events to TForm1's handlers.
 #include <QFontDatabase>
 
-#include "Form1.h"
-#include "Textes.h"
-#include "controles.h"
-#include "memo.h"
-#include "notebook.h"
-#include "stringgrid.h"
+#include "app/Form1.h"
+#include "app/Textes.h"
+#include "lcl/controles.h"
+#include "lcl/memo.h"
+#include "lcl/notebook.h"
+#include "lcl/stringgrid.h"
 
 namespace {
 
@@ -172,8 +173,8 @@ void TForm1::CreeControles() {
     SetCouleurFond(LabeledEditColonneCourante, CouleurFaceBouton());
 
     StringGridMotsCroises = new TStringGrid(PageMotsCroises, QStringLiteral("StringGridMotsCroises"), 26, 26);
-    StringGridMotsCroises->SetDefaultColWidth(22);
-    StringGridMotsCroises->SetDefaultRowHeight(22);
+    StringGridMotsCroises->SetDefaultColWidth(Cote);
+    StringGridMotsCroises->SetDefaultRowHeight(Cote);
     StringGridMotsCroises->SetScrollBars(false);
     StringGridMotsCroises->SetEditing(true);
     StringGridMotsCroises->SetCellAlignment(Qt::AlignCenter);
@@ -181,9 +182,9 @@ void TForm1::CreeControles() {
     StringGridMotsCroises->setAccessibleName(QStringLiteral("Grille de mots croisés"));
 
     // Created after the grid, so that they lie over it; the grid's redraw places and shows them.
-    for (int K = 1; K <= NbPanneaux; ++K) {
+    for (int K = 1; K <= NbMaxCasesNoires; ++K) {
         auto* Panneau = new TPanel(PageMotsCroises, QStringLiteral("PanelCaseNoire%1").arg(K));
-        Panneau->SetBounds(0, 0, 20, 20);
+        Panneau->SetBounds(0, 0, Cote - Shift, Cote - Shift);
         Panneau->SetColor(Qt::black);
         Panneau->hide();
         PanelCaseNoire[static_cast<std::size_t>(K)] = Panneau;

@@ -1,24 +1,24 @@
+// SPDX-License-Identifier: MPL-2.0
 // The crossword page's handlers: grid selection and editing, size lists, black and white
 // squares, clearing, proposals, and the saved crossword. The core (motscroises, sauvegarde)
 // holds the grid state; each handler calls it, then MontreMotsCroises shows that state.
-#include "Form1.h"
+#include "app/Form1.h"
 
 #include <QSignalBlocker>
 
-#include "canaux.h"
-#include "controles.h"
-#include "memo.h"
-#include "motscroises.h"
-#include "notebook.h"
-#include "sauvegarde.h"
-#include "stringgrid.h"
+#include "core/canaux.h"
+#include "lcl/controles.h"
+#include "lcl/memo.h"
+#include "core/motscroises.h"
+#include "lcl/notebook.h"
+#include "core/sauvegarde.h"
+#include "lcl/stringgrid.h"
 
 namespace {
 
 const QString CaptionMotsCroises = QStringLiteral("Mots croisés");
 constexpr int IndexPremierNombre = 2;  // item 0 of both size lists is "2"
 constexpr int Bordure = 4;             // the grid's frame, 2 pixels on each side
-constexpr int CotePanneau = 20;        // a black panel leaves a strip of its cell uncovered
 
 QString VersTexte(const std::string& Octets) {
     return QString::fromUtf8(Octets.data(), static_cast<qsizetype>(Octets.size()));
@@ -115,7 +115,7 @@ void TForm1::MontreMotsCroises() {
                     Grille->SetCellAccessibleText(Col, Row, AnnonceCase(Row, Col));
             }
     }
-    for (int K = 1; K <= NbPanneaux; ++K) {
+    for (int K = 1; K <= NbMaxCasesNoires; ++K) {
         const TPanneauCaseNoire& Place = PanneauxCasesNoires[static_cast<std::size_t>(K)];
         TPanel* Panneau = PanelCaseNoire[static_cast<std::size_t>(K)];
         if (!Place.Visible) {
@@ -123,7 +123,7 @@ void TForm1::MontreMotsCroises() {
             continue;
         }
         Panneau->SetBounds(Grille->x() + Place.Col * Cote + Shift, Grille->y() + Place.Lig * Cote + Shift,
-                           CotePanneau, CotePanneau);
+                           Cote - Shift, Cote - Shift);
         Panneau->show();
     }
 }

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: MPL-2.0
 // The fixed texts of the information pages, line for line.
-#include "Textes.h"
+#include "app/Textes.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MPL-2.0
 // The fixed texts of the information pages, one string per memo line.
 #pragma once
 

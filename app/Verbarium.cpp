@@ -1,15 +1,11 @@
+// SPDX-License-Identifier: MPL-2.0
 // The program entry: modules at their start state, then the one window until it closes.
 #include <QApplication>
 
-#include "Form1.h"
-#include "dicofichier.h"
-#include "esd.h"
+#include "app/Form1.h"
 
 int main(int argc, char* argv[]) {
-    InitEsd();
-    VideDicos();
-    MsgErr.Nbre = 0;
-    DossierAppData.clear();
+    DemarreModules();
 
     QApplication Application(argc, argv);
     TForm1 Form1;

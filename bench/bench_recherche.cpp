@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MPL-2.0
 // Word search and start-up loading over the real lists of data/.
 #include <benchmark/benchmark.h>
 
@@ -8,11 +9,12 @@
 #include <system_error>
 #include <vector>
 
-#include "bd.h"
-#include "canaux.h"
-#include "dicofichier.h"
-#include "motscroises.h"
-#include "recherche.h"
+#include "core/bd.h"
+#include "core/canaux.h"
+#include "dico/dicofichier.h"
+#include "core/motscroises.h"
+#include "core/recherche.h"
+#include "dico/chargement.h"
 
 namespace {
 

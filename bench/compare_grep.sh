@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MPL-2.0
 # Times `verbarium-cli cherche --filtre '?AB??S'` against `grep -E` over the same
 # Noms_communs.txt, in one run, and prints the ratio.
 # Usage: bench/compare_grep.sh [path/to/verbarium-cli] [data folder] [repetitions]

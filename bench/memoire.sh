@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MPL-2.0
 # Peak resident memory after start-up with the real lists: the window (offscreen, sampled once
 # its start-up is over) and verbarium-cli stats (whole run).
 # Usage: bench/memoire.sh [BUILD_DIR]

@@ -1,26 +1,20 @@
+// SPDX-License-Identifier: MPL-2.0
 // verbarium-cli cherche: the lines the result memo shows after "Cherche les mots".
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
-#include "bd.h"
-#include "canaux.h"
-#include "commandes.h"
-#include "recherche.h"
+#include "core/bd.h"
+#include "core/canaux.h"
+#include "cli/commandes.h"
+#include "core/recherche.h"
+#include "cli/sortie.h"
 
 namespace {
 
-constexpr int SortieUsage = 2;
-
-constexpr const char* LigneUsage =
+constexpr std::string_view LigneUsage =
     "usage : verbarium-cli cherche [--filtre TEXTE] [--lettres TEXTE] [--max TEXTE] "
-    "[--dico communs|propres|tous]\n";
-
-int Usage() {
-    std::fputs(LigneUsage, stderr);
-    return SortieUsage;
-}
+    "[--dico communs|propres|tous]";
 
 // The list's item index for a --dico value, or -1.
 std::int32_t ChoixDico(std::string_view V) {
@@ -28,20 +22,6 @@ std::int32_t ChoixDico(std::string_view V) {
     if (V == "propres" || V == "1") return 1;
     if (V == "tous" || V == "2") return 2;
     return -1;
-}
-
-// All lines in one write: 40000 lines must not cost 40000 system calls.
-bool EcritLignes(const std::vector<std::string>& Lignes) {
-    std::string Texte;
-    std::size_t Taille = 0;
-    for (const std::string& L : Lignes) Taille += L.size() + 1;
-    Texte.reserve(Taille);
-    for (const std::string& L : Lignes) {
-        Texte += L;
-        Texte += '\n';
-    }
-    const bool Ecrit = std::fwrite(Texte.data(), 1, Texte.size(), stdout) == Texte.size();
-    return std::fflush(stdout) == 0 && Ecrit;
 }
 
 }  // namespace
@@ -60,13 +40,12 @@ int CommandeCherche(const std::vector<std::string>& Args) {
             Valeur = Nom.substr(Egal + 1);
             Nom.resize(Egal);
         } else if (Nom == "--help" || Nom == "-h") {
-            std::fputs(LigneUsage, stdout);
-            return 0;
+            return EcritResultat("cherche", std::string(LigneUsage) + '\n') ? 0 : 1;
         } else if (I + 1 < Args.size()) {
             // Any text is a value, even one that starts with '-' (a negative maximum).
             Valeur = Args[++I];
         } else {
-            return Usage();
+            return Usage(LigneUsage);
         }
         if (Nom == "--filtre")
             Filtre = Valeur;
@@ -77,15 +56,11 @@ int CommandeCherche(const std::vector<std::string>& Args) {
         else if (Nom == "--dico" && ChoixDico(Valeur) >= 0)
             Dico = ChoixDico(Valeur);
         else
-            return Usage();
+            return Usage(LigneUsage);
     }
 
-    for (const std::string& Message : ChargeDictionnaires()) std::fprintf(stderr, "%s\n", Message.c_str());
+    ChargeListes();
     DicoItemIndex = Dico;
     ChercheMots(Filtre, Lettres, Max);
-    if (!EcritLignes(LignesCanal(CanalMemoResultat))) {
-        std::fputs("verbarium-cli cherche : impossible d'écrire le résultat.\n", stderr);
-        return 1;
-    }
-    return 0;
+    return EcritLignes("cherche", LignesCanal(CanalMemoResultat)) ? 0 : 1;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MPL-2.0
 // The sub-commands of verbarium-cli; each returns the exit status.
 #pragma once
 

@@ -1,36 +1,33 @@
+// SPDX-License-Identifier: MPL-2.0
 // verbarium-cli croise: proposals for a slot of a saved crossword, as the window gives them.
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
-#include "bd.h"
-#include "canaux.h"
-#include "commandes.h"
-#include "declarations.h"
-#include "motscroises.h"
-#include "recherche.h"
-#include "sauvegarde.h"
+#include "core/bd.h"
+#include "core/canaux.h"
+#include "cli/commandes.h"
+#include "core/declarations.h"
+#include "core/motscroises.h"
+#include "core/recherche.h"
+#include "core/sauvegarde.h"
+#include "cli/sortie.h"
 
 namespace {
 
-constexpr int SortieUsage = 2;
-
-int Usage() {
-    std::fputs("usage : verbarium-cli croise GRILLE LIGNE COLONNE horizontal|vertical\n", stderr);
-    return SortieUsage;
-}
+constexpr std::string_view LigneUsage = "usage : verbarium-cli croise GRILLE LIGNE COLONNE horizontal|vertical";
 
 }  // namespace
 
 int CommandeCroise(const std::vector<std::string>& Args) {
-    if (Args.size() != 4) return Usage();
+    if (Args.size() != 4) return Usage(LigneUsage);
     std::int32_t Lig = 0;
     std::int32_t Col = 0;
-    if (!LitLongint(Args[1], Lig) || !LitLongint(Args[2], Col)) return Usage();
+    if (!LitLongint(Args[1], Lig) || !LitLongint(Args[2], Col)) return Usage(LigneUsage);
     const std::string& Sens = Args[3];
-    if (Sens != "horizontal" && Sens != "vertical") return Usage();
+    if (Sens != "horizontal" && Sens != "vertical") return Usage(LigneUsage);
 
-    for (const std::string& Message : ChargeDictionnaires()) std::fprintf(stderr, "%s\n", Message.c_str());
+    ChargeListes();
 
     // The grid file is only read: nothing is saved or kept aside from here.
     InitMotsCroises();
@@ -53,10 +50,5 @@ int CommandeCroise(const std::vector<std::string>& Args) {
         Texte += Ligne;
         Texte += '\n';
     }
-    const bool Ecrit = std::fwrite(Texte.data(), 1, Texte.size(), stdout) == Texte.size();
-    if (std::fflush(stdout) != 0 || !Ecrit) {
-        std::fputs("verbarium-cli croise : impossible d'écrire le résultat.\n", stderr);
-        return 1;
-    }
-    return 0;
+    return EcritResultat("croise", Texte) ? 0 : 1;
 }

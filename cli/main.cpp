@@ -1,13 +1,13 @@
+// SPDX-License-Identifier: MPL-2.0
 // verbarium-cli: the window's word search, statistics and crossword proposals on the command line.
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "commandes.h"
+#include "cli/commandes.h"
+#include "cli/sortie.h"
 
 namespace {
-
-constexpr int SortieUsage = 2;
 
 constexpr const char* Aide =
     "verbarium-cli : les recherches de Verbarium en ligne de commande.\n"
@@ -38,24 +38,21 @@ constexpr const char* Aide =
     "\n"
     "Code de sortie : 0 en cas de succès, 2 pour un appel incorrect.\n";
 
-int Usage() {
-    std::fputs("usage : verbarium-cli cherche|stats|croise [options] (verbarium-cli --help pour l'aide)\n", stderr);
-    return SortieUsage;
-}
+constexpr std::string_view LigneUsage =
+    "usage : verbarium-cli cherche|stats|croise [options] (verbarium-cli --help pour l'aide)";
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return Usage();
+    if (argc < 2) return Usage(LigneUsage);
     const std::string Commande = argv[1];
     const std::vector<std::string> Args(argv + 2, argv + argc);
     if (Commande == "--help" || Commande == "-h" || Commande == "aide") {
-        if (!Args.empty()) return Usage();
-        std::fputs(Aide, stdout);
-        return 0;
+        if (!Args.empty()) return Usage(LigneUsage);
+        return EcritResultat("--help", Aide) ? 0 : 1;
     }
     if (Commande == "cherche") return CommandeCherche(Args);
     if (Commande == "stats") return CommandeStats(Args);
     if (Commande == "croise") return CommandeCroise(Args);
-    return Usage();
+    return Usage(LigneUsage);
 }

@@ -1,17 +1,16 @@
+// SPDX-License-Identifier: MPL-2.0
 // verbarium-cli stats: the statistics page, one row per line, cells separated by a tab.
-#include <cstdio>
 #include <string>
 
-#include "commandes.h"
-#include "recherche.h"
-#include "statistiques.h"
+#include "cli/commandes.h"
+#include "cli/sortie.h"
+#include "core/statistiques.h"
 
 int CommandeStats(const std::vector<std::string>& Args) {
     if (!Args.empty()) {
-        std::fputs("usage : verbarium-cli stats\n", stderr);
-        return 2;
+        return Usage("usage : verbarium-cli stats");
     }
-    for (const std::string& Message : ChargeDictionnaires()) std::fprintf(stderr, "%s\n", Message.c_str());
+    ChargeListes();
     std::string Texte;
     for (const auto& Ligne : Statistiques()) {
         for (std::size_t C = 0; C < Ligne.size(); ++C) {
@@ -20,10 +19,5 @@ int CommandeStats(const std::vector<std::string>& Args) {
         }
         Texte += '\n';
     }
-    const bool Ecrit = std::fwrite(Texte.data(), 1, Texte.size(), stdout) == Texte.size();
-    if (std::fflush(stdout) != 0 || !Ecrit) {
-        std::fputs("verbarium-cli stats : impossible d'écrire le résultat.\n", stderr);
-        return 1;
-    }
-    return 0;
+    return EcritResultat("stats", Texte) ? 0 : 1;
 }

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: MPL-2.0
 // The keyed stream of Noms_propres.dat: one MT19937 draw per enciphered byte.
-#include "crypte.h"
+#include "dico/crypte.h"
 
 #include <random>
 

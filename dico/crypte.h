@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MPL-2.0
 // Deciphering of the proper-noun list: a keyed MT19937 stream, one draw per enciphered byte.
 #pragma once
 

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MPL-2.0
 // The per-length tables, the error list and the two list loaders.
-#include "dicofichier.h"
+#include "dico/dicofichier.h"
 
 #include <cstring>
 #include <utility>
 
-#include "crypte.h"
-#include "esd.h"
+#include "dico/crypte.h"
+#include "dico/esd.h"
 
 TMsgErr MsgErr;
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MPL-2.0
 // The 25 per-length word tables, the loading-error list and the two list loaders.
 #pragma once
 

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: MPL-2.0
 // Line reader over 16384-byte blocks and line writer with atomic replacement.
-#include "esd.h"
+#include "dico/esd.h"
 
 #include <cerrno>
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MPL-2.0
 // Buffered line reader (a line ends at CR only) and one-shot line writer.
 #pragma once
 

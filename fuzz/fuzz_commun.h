@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MPL-2.0
 // What every fuzz target shares: a private working folder and a hard stop on a broken invariant.
 #pragma once
 
@@ -9,7 +10,8 @@
 
 #include <unistd.h>
 
-#include "dicofichier.h"
+#include "dico/chargement.h"
+#include "dico/dicofichier.h"
 
 // Like assert, but kept in release builds: the fuzzer records the input.
 #define EXIGE(cond)                                                              \

@@ -1,12 +1,11 @@
-// Arbitrary bytes as Noms_communs.txt through the real loader.
-#include "fuzz_commun.h"
+// SPDX-License-Identifier: MPL-2.0
+// Arbitrary bytes as Noms_communs.txt through start-up loading.
+#include "fuzz/fuzz_commun.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     DossierDeTravail();
     EcritFichier(NomFichierCommuns, data, size);
-    VideDicos();
-    MsgErr.Nbre = 0;
-    ChargeCommuns();
+    ChargeDictionnaires();
     VerifieTables();
     return 0;
 }

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MPL-2.0
 // Arbitrary grids and current squares through both proposal handlers: no out-of-bounds access,
 // at most 4000 words listed.
-#include "bd.h"
-#include "canaux.h"
-#include "fuzz_commun.h"
-#include "motscroises.h"
+#include "core/bd.h"
+#include "core/canaux.h"
+#include "fuzz/fuzz_commun.h"
+#include "core/motscroises.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
-// Arbitrary bytes as Noms_propres.dat through the real loader, behind a few common nouns.
-#include "fuzz_commun.h"
+// SPDX-License-Identifier: MPL-2.0
+// Arbitrary bytes as Noms_propres.dat through start-up loading, behind a few common nouns.
+#include "fuzz/fuzz_commun.h"
 
 namespace {
 constexpr char Communs[] = "ABC\r\nA\r\nZZZZ\r\n";
@@ -16,12 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         communs = true;
     }
     EcritFichier(NomFichierPropres, data, size);
-    VideDicos();
-    MsgErr.Nbre = 0;
-    ChargeCommuns();
-    EXIGE(MsgErr.Nbre == 0);
-    MsgErr.Nbre = 0;
-    ChargePropres();
+    ChargeDictionnaires();
     VerifieTables();
     EXIGE(*TableDico(3).NbreCommuns == 1 && *TableDico(3).NbreTotal >= 1);
     return 0;

@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: MPL-2.0
 // Arbitrary filter, stock and maximum texts through the word search: only its own lines come out,
 // and never more words than the maximum (nor 40000).
 #include <cstring>
 #include <vector>
 
-#include "bd.h"
-#include "canaux.h"
-#include "declarations.h"
-#include "fuzz_commun.h"
-#include "recherche.h"
+#include "core/bd.h"
+#include "core/canaux.h"
+#include "core/declarations.h"
+#include "fuzz/fuzz_commun.h"
+#include "core/recherche.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MPL-2.0
 // Arbitrary bytes as a saved crossword through the real reader: either a grid of 2..25 x 2..25
 // with only black squares, empty squares and A..Z, or the empty 10 x 10 fallback.
-#include "fuzz_commun.h"
-#include "motscroises.h"
-#include "sauvegarde.h"
+#include "fuzz/fuzz_commun.h"
+#include "core/motscroises.h"
+#include "core/sauvegarde.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     DossierDeTravail();

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MPL-2.0
 # Builds the fuzz targets with clang (ASan + UBSan, no recovery) and runs each for a bounded time
 # from its seed corpus. A crash stops the run; its input is left in build-fuzz/crashes/.
 # Usage: fuzz/run.sh [seconds per target, default 60]

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: MPL-2.0
 // Plain controls of the stand-in layer.
-#include "controles.h"
+#include "lcl/controles.h"
 
 #include <QApplication>
 #include <QMessageBox>

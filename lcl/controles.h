@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MPL-2.0
 // Plain controls of the stand-in layer: labels, labelled edits, lists, buttons, panels,
 // group boxes, static text and the one-button message box, each named by its objectName.
 #pragma once

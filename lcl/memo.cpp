@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: MPL-2.0
 // A multi-line text control addressed by lines.
-#include "memo.h"
+#include "lcl/memo.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MPL-2.0
 // A multi-line text control addressed by lines, as the window's memos are.
 #pragma once
 

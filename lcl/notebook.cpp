@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: MPL-2.0
 // A tabbed notebook whose pages are read and selected by caption.
-#include "notebook.h"
+#include "lcl/notebook.h"
 
 #include <QStylePainter>
 #include <QStyleOptionTabWidgetFrame>

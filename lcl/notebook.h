@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MPL-2.0
 // A tabbed notebook whose pages are read and selected by caption.
 #pragma once
 

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: MPL-2.0
 // A grid of text cells addressed [column, row] with one fixed header row and column.
-#include "stringgrid.h"
+#include "lcl/stringgrid.h"
 
 #include <QHeaderView>
 #include <QLineEdit>

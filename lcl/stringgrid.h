@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MPL-2.0
 // A grid of text cells addressed [column, row] with one fixed header row and column.
 #pragma once
 

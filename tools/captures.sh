@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MPL-2.0
 # Screenshots of the window under Xvfb, cropped to the window: the two left-hand pages as the
 # README shows them, "Recherche de mots" after the search "r*dron" and "Mots croisés" with a
 # restored grid and the proposals for a horizontal word. With "tout", also the right-hand pages

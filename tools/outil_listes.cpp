@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MPL-2.0
 // The list generator's link to the program: enciphers the proper nouns with the program's own
 // key and generator, and reads the lists back through the program's own loaders.
 //
@@ -11,8 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "crypte.h"
-#include "dicofichier.h"
+#include "dico/chargement.h"
+#include "dico/crypte.h"
+#include "dico/dicofichier.h"
 
 namespace {
 
@@ -41,13 +43,7 @@ int Chiffre() {
 
 // Loads both lists as start-up does: the error list is emptied before each loader.
 int Relis(bool AvecPropres) {
-    MsgErr.Nbre = 0;
-    ChargeCommuns();
-    std::vector<std::string> Messages;
-    for (int I = 1; I <= MsgErr.Nbre; ++I) Messages.push_back(MsgErr.Texto[static_cast<std::size_t>(I)]);
-    MsgErr.Nbre = 0;
-    ChargePropres();
-    for (int I = 1; I <= MsgErr.Nbre; ++I) Messages.push_back(MsgErr.Texto[static_cast<std::size_t>(I)]);
+    const std::vector<std::string> Messages = ChargeDictionnaires();
 
     for (const std::string& M : Messages) std::cout << "message " << M << '\n';
     for (int N = 1; N <= LongueurMax; ++N) {

@@ -1,15 +1,18 @@
+// SPDX-License-Identifier: MPL-2.0
 // verbarium-cli cherche and stats print what the search and the statistics page give.
 #include <QtTest>
 
 #include <string>
 #include <vector>
 
-#include "bd.h"
-#include "canaux.h"
-#include "crypte.h"
-#include "dicofichier.h"
-#include "recherche.h"
-#include "statistiques.h"
+#include "core/bd.h"
+#include "core/canaux.h"
+#include "dico/crypte.h"
+#include "dico/dicofichier.h"
+#include "core/recherche.h"
+#include "dico/chargement.h"
+#include "core/statistiques.h"
+#include "common/aides.h"
 
 namespace {
 
@@ -17,24 +20,6 @@ const std::vector<std::string> Communs{"A",      "AS",     "TA",     "ETA",     
                                        "CHAS",   "ETAT",   "CHATS",  "TABLES",  "CABLES",  "FABLES",
                                        "HANTEES", "CHATTES", "ANTICONSTITUTIONNELLEMENT"};
 const std::vector<std::string> Propres{"RAS", "CHAT", "FABIUS", "ATHENES"};
-
-struct Sortie {
-    int Code = -1;
-    QByteArray Standard;
-    QByteArray Erreur;
-};
-
-Sortie Lance(const QString& Dossier, const QStringList& Arguments) {
-    QProcess P;
-    P.setWorkingDirectory(Dossier);
-    P.start(qEnvironmentVariable("VERBARIUM_CLI"), Arguments);
-    Sortie S;
-    if (!P.waitForFinished(60000) || P.exitStatus() != QProcess::NormalExit) return S;
-    S.Code = P.exitCode();
-    S.Standard = P.readAllStandardOutput();
-    S.Erreur = P.readAllStandardError();
-    return S;
-}
 
 QByteArray EnTexte(const std::vector<std::string>& Lignes) {
     QByteArray T;
@@ -68,17 +53,7 @@ private:
 void TestCliCherche::initTestCase() {
     QVERIFY(!qEnvironmentVariable("VERBARIUM_CLI").isEmpty());
     QVERIFY(Dossier.isValid() && Vide.isValid());
-    QByteArray Texte;
-    for (int I = 1; I <= 101; ++I) Texte += "en-tete\r\n";
-    for (const std::string& W : Communs) Texte += QByteArray::fromStdString(W) + "\r\n";
-    QFile FCommuns(Dossier.filePath("Noms_communs.txt"));
-    QVERIFY(FCommuns.open(QIODevice::WriteOnly));
-    FCommuns.write(Texte);
-    FCommuns.close();
-    QFile FPropres(Dossier.filePath("Noms_propres.dat"));
-    QVERIFY(FPropres.open(QIODevice::WriteOnly));
-    FPropres.write(QByteArray::fromStdString(ChiffreNoms(Propres)));
-    FPropres.close();
+    EcritListes(Dossier.path(), Communs, Propres);
 
     // The reference: the same lists loaded here, by the same loaders.
     DossierAvant = QDir::currentPath();
@@ -137,7 +112,7 @@ void TestCliCherche::chercheMatchesSearchLines() {
     ChercheMots(Filtre.toStdString(), Lettres.toStdString(), Max.toStdString());
     const QByteArray Attendu = EnTexte(LignesCanal(CanalMemoResultat));
 
-    const Sortie S = Lance(Dossier.path(), Arguments);
+    const TSortieCli S = LanceCli(Dossier.path(), Arguments);
     QCOMPARE(S.Code, 0);
     QCOMPARE(S.Erreur, QByteArray());
     QCOMPARE(S.Standard, Attendu);
@@ -150,7 +125,7 @@ void TestCliCherche::statsMatchesStatisticsTable() {
         for (const std::string& C : Ligne) Cellules << QByteArray::fromStdString(C);
         Attendu += Cellules.join('\t') + '\n';
     }
-    const Sortie S = Lance(Dossier.path(), {"stats"});
+    const TSortieCli S = LanceCli(Dossier.path(), {"stats"});
     QCOMPARE(S.Code, 0);
     QCOMPARE(S.Erreur, QByteArray());
     QCOMPARE(S.Standard, Attendu);
@@ -162,13 +137,13 @@ void TestCliCherche::missingListsAreReportedOnStandardError() {
                                 "Consultez la rubrique \"Installation\".\n"
                                 "Le fichier \"Noms_propres.dat\" n'a pas été trouvé.\n"
                                 "Consultez la rubrique \"Installation\".\n";
-    const Sortie S = Lance(Vide.path(), {"cherche", "--filtre", "*"});
+    const TSortieCli S = LanceCli(Vide.path(), {"cherche", "--filtre", "*"});
     QCOMPARE(S.Code, 0);
     QCOMPARE(S.Erreur, Messages);
     QCOMPARE(S.Standard, QByteArray("--- Mots ayant au moins 0 lettre(s) ---\n"
                                     "--- Toutes les lettres à disposition ---\n"
                                     "--- 0 mot(s) trouvé(s) ---\n"));
-    const Sortie T = Lance(Vide.path(), {"stats"});
+    const TSortieCli T = LanceCli(Vide.path(), {"stats"});
     QCOMPARE(T.Code, 0);
     QCOMPARE(T.Erreur, Messages);
     QVERIFY(T.Standard.endsWith("\t\t\t\nTotaux\t0\t0\t0\n"));
@@ -189,7 +164,7 @@ void TestCliCherche::wrongCallGivesUsageAndStatus2_data() {
 
 void TestCliCherche::wrongCallGivesUsageAndStatus2() {
     QFETCH(QStringList, arguments);
-    const Sortie S = Lance(Dossier.path(), arguments);
+    const TSortieCli S = LanceCli(Dossier.path(), arguments);
     QCOMPARE(S.Code, 2);
     QCOMPARE(S.Standard, QByteArray());
     QVERIFY2(S.Erreur.startsWith("usage : verbarium-cli"), S.Erreur.constData());
@@ -198,7 +173,7 @@ void TestCliCherche::wrongCallGivesUsageAndStatus2() {
 }
 
 void TestCliCherche::helpIsFrench() {
-    const Sortie S = Lance(Dossier.path(), {"--help"});
+    const TSortieCli S = LanceCli(Dossier.path(), {"--help"});
     QCOMPARE(S.Code, 0);
     QCOMPARE(S.Erreur, QByteArray());
     for (const char* Mot : {"cherche", "--filtre", "--lettres", "--max", "--dico", "stats", "croise",

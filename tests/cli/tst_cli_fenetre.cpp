@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MPL-2.0
 // The window and verbarium-cli, given the same lists and the same inputs, show the same lines:
 // the word search and the statistics page.
 #include <QtTest>
@@ -6,30 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "Form1.h"
-#include "controles.h"
-#include "crypte.h"
-#include "dicofichier.h"
-#include "esd.h"
-#include "memo.h"
-#include "stringgrid.h"
+#include "app/Form1.h"
+#include "common/aides.h"
+#include "lcl/controles.h"
+#include "dico/crypte.h"
+#include "dico/dicofichier.h"
+#include "dico/esd.h"
+#include "lcl/memo.h"
+#include "lcl/stringgrid.h"
 
 namespace {
 
 const std::vector<std::string> Communs{"A", "AS", "ETA", "SAC", "CHAT", "ETAT", "CHATS", "TABLES", "HANTEES",
                                        "ANTICONSTITUTIONNELLEMENT"};
 const std::vector<std::string> Propres{"RAS", "CHAT", "ATHENES"};
-
-QStringList LancePourLignes(const QString& Dossier, const QStringList& Arguments) {
-    QProcess P;
-    P.setWorkingDirectory(Dossier);
-    P.start(qEnvironmentVariable("VERBARIUM_CLI"), Arguments);
-    if (!P.waitForFinished(60000) || P.exitStatus() != QProcess::NormalExit || P.exitCode() != 0)
-        return {QStringLiteral("<échec>")};
-    QString Texte = QString::fromUtf8(P.readAllStandardOutput());
-    if (Texte.endsWith('\n')) Texte.chop(1);
-    return Texte.split('\n');
-}
 
 }  // namespace
 
@@ -45,22 +36,10 @@ private slots:
         if (qEnvironmentVariableIsEmpty("VERBARIUM_CLI")) QSKIP("VERBARIUM_CLI not set (run under ctest)");
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(Dossier.isValid());
-        QByteArray Liste;
-        for (int I = 1; I <= LignesInactivesCommuns; ++I) Liste += "en-tete\r\n";
-        for (const std::string& M : Communs) Liste += QByteArray::fromStdString(M) + "\r\n";
-        QFile C(Dossier.filePath(NomFichierCommuns));
-        QVERIFY(C.open(QIODevice::WriteOnly));
-        C.write(Liste);
-        C.close();
-        QFile P(Dossier.filePath(NomFichierPropres));
-        QVERIFY(P.open(QIODevice::WriteOnly));
-        P.write(QByteArray::fromStdString(ChiffreNoms(Propres)));
-        P.close();
+        EcritListes(Dossier.path(), Communs, Propres);
         Precedent = QDir::currentPath();
         QVERIFY(QDir::setCurrent(Dossier.path()));
-        InitEsd();
-        VideDicos();
-        MsgErr.Nbre = 0;
+        DemarreModules();
         Form = std::make_unique<TForm1>();
         QCOMPARE(Form->MemoResultat->Lines(), QStringList{});
     }
@@ -96,7 +75,7 @@ private slots:
         QTest::mouseClick(Form->ButtonChercheMots, Qt::LeftButton);
         const QStringList Fenetre = Form->MemoResultat->Lines();
         QVERIFY(!Fenetre.isEmpty());
-        QCOMPARE(LancePourLignes(Dossier.path(), {"cherche", "--filtre", Filtre, "--lettres", Lettres, "--max",
+        QCOMPARE(LignesCli(Dossier.path(), {"cherche", "--filtre", Filtre, "--lettres", Lettres, "--max",
                                                   Maximum, "--dico", QString::number(Dico)}),
                  Fenetre);
     }
@@ -111,7 +90,7 @@ private slots:
         }
         QCOMPARE(Fenetre.at(4), QStringLiteral("4 lettres\t2\t1\t3"));
         QCOMPARE(Fenetre.at(27), QStringLiteral("Totaux\t10\t3\t13"));
-        QCOMPARE(LancePourLignes(Dossier.path(), {"stats"}), Fenetre);
+        QCOMPARE(LignesCli(Dossier.path(), {"stats"}), Fenetre);
     }
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MPL-2.0
 // A window test's own world: a fresh temporary folder as working folder (where the lists are
 // looked for) and as home (under which the crossword is saved), both put back afterwards.
 #pragma once

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MPL-2.0
 // Small fixtures shared by the tests.
-#include "fixtures.h"
+#include "common/fixtures.h"
 
 #include <cstring>
 
-#include "dicofichier.h"
-#include "motscroises.h"
+#include "dico/dicofichier.h"
+#include "core/motscroises.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MPL-2.0
 // Small fixtures shared by the tests: word tables filled by hand, crossword grids as rows of text.
 #pragma once
 

@@ -1,14 +1,17 @@
+// SPDX-License-Identifier: MPL-2.0
 // Loading Noms_communs.txt and Noms_propres.dat into the per-length tables.
 #include <QtTest>
+
+#include "common/aides.h"
 
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "crypte.h"
-#include "dicofichier.h"
-#include "esd.h"
+#include "dico/crypte.h"
+#include "dico/dicofichier.h"
+#include "dico/esd.h"
 
 namespace {
 
@@ -96,30 +99,26 @@ class TstChargement : public QObject {
     std::unique_ptr<QTemporaryDir> Dossier;
     QString AncienDossier;
 
-    void Ecrit(const QString& Nom, const QByteArray& Octets) {
-        QFile F(Dossier->filePath(Nom));
-        QVERIFY(F.open(QIODevice::WriteOnly));
-        QCOMPARE(F.write(Octets), Octets.size());
-    }
+    void Ecrit(const QString& Nom, const QByteArray& Octets) { EcritFichier(Dossier->filePath(Nom), Octets); }
 
 private slots:
     void init();
     void cleanup();
-    void msgDicoPleinAccordeLeNombre_data();
-    void msgDicoPleinAccordeLeNombre();
-    void fichierAbsentDonneDeuxMessages_data();
-    void fichierAbsentDonneDeuxMessages();
-    void communsRangeLesMotsValides_data();
-    void communsRangeLesMotsValides();
-    void communsTablePleine_data();
-    void communsTablePleine();
-    void listeDErreursGardeLaDerniereEn36e();
-    void propresDechiffresDerriereLesCommuns_data();
-    void propresDechiffresDerriereLesCommuns();
-    void octetEndommageDecaleLeFlux();
-    void mauvaiseCleRemplitLaListeDErreurs();
-    void propresTablePleine_data();
-    void propresTablePleine();
+    void msgDicoPleinAgreesInNumber_data();
+    void msgDicoPleinAgreesInNumber();
+    void missingFileGivesTwoMessages_data();
+    void missingFileGivesTwoMessages();
+    void communsStoresValidWords_data();
+    void communsStoresValidWords();
+    void communsFullTable_data();
+    void communsFullTable();
+    void errorListKeepsLastAs36th();
+    void propresDecipheredBehindCommuns_data();
+    void propresDecipheredBehindCommuns();
+    void damagedByteShiftsStream();
+    void wrongKeyFillsErrorList();
+    void propresFullTable_data();
+    void propresFullTable();
 };
 
 void TstChargement::init() {
@@ -135,7 +134,7 @@ void TstChargement::init() {
 
 void TstChargement::cleanup() { QDir::setCurrent(AncienDossier); }
 
-void TstChargement::msgDicoPleinAccordeLeNombre_data() {
+void TstChargement::msgDicoPleinAgreesInNumber_data() {
     QTest::addColumn<int>("longueur");
     QTest::addColumn<QByteArray>("message");
     QTest::addRow("1") << 1 << QByteArray("Le dictionnaire des mots de 1 lettre est plein.");
@@ -144,20 +143,20 @@ void TstChargement::msgDicoPleinAccordeLeNombre_data() {
     QTest::addRow("25") << 25 << QByteArray("Le dictionnaire des mots de 25 lettres est plein.");
 }
 
-void TstChargement::msgDicoPleinAccordeLeNombre() {
+void TstChargement::msgDicoPleinAgreesInNumber() {
     QFETCH(int, longueur);
     QFETCH(QByteArray, message);
     QCOMPARE(QByteArray::fromStdString(MsgDicoPlein(longueur)), message);
 }
 
-void TstChargement::fichierAbsentDonneDeuxMessages_data() {
+void TstChargement::missingFileGivesTwoMessages_data() {
     QTest::addColumn<bool>("propres");
     QTest::addColumn<QByteArrayList>("messages");
     QTest::addRow("Noms_communs.txt") << false << QByteArrayList{CommunsAbsent, Installation};
     QTest::addRow("Noms_propres.dat") << true << QByteArrayList{PropresAbsent, Installation};
 }
 
-void TstChargement::fichierAbsentDonneDeuxMessages() {
+void TstChargement::missingFileGivesTwoMessages() {
     QFETCH(bool, propres);
     QFETCH(QByteArrayList, messages);
     // Leftovers the loader must overwrite.
@@ -174,7 +173,7 @@ void TstChargement::fichierAbsentDonneDeuxMessages() {
     }
 }
 
-void TstChargement::communsRangeLesMotsValides_data() {
+void TstChargement::communsStoresValidWords_data() {
     QTest::addColumn<QByteArray>("fichier");
     QTest::addColumn<QByteArrayList>("ranges");
     QTest::addColumn<QByteArrayList>("messages");
@@ -202,7 +201,7 @@ void TstChargement::communsRangeLesMotsValides_data() {
         << QByteArrayList{CommunsNonAlpha, CommunsNonAlpha};
 }
 
-void TstChargement::communsRangeLesMotsValides() {
+void TstChargement::communsStoresValidWords() {
     QFETCH(QByteArray, fichier);
     QFETCH(QByteArrayList, ranges);
     QFETCH(QByteArrayList, messages);
@@ -214,7 +213,7 @@ void TstChargement::communsRangeLesMotsValides() {
     for (int N = 1; N <= LongueurMax; ++N) QCOMPARE(*TableDico(N).NbreTotal, 0);
 }
 
-void TstChargement::communsTablePleine_data() {
+void TstChargement::communsFullTable_data() {
     QTest::addColumn<int>("longueur");
     QTest::addRow("1 lettre") << 1;
     QTest::addRow("4 lettres") << 4;
@@ -222,7 +221,7 @@ void TstChargement::communsTablePleine_data() {
 }
 
 // One word too many: refused with its message, and loading goes on behind it.
-void TstChargement::communsTablePleine() {
+void TstChargement::communsFullTable() {
     QFETCH(int, longueur);
     const std::int32_t Capacite = Taille[static_cast<std::size_t>(longueur)];
     QByteArrayList Mots;
@@ -240,7 +239,7 @@ void TstChargement::communsTablePleine() {
 }
 
 // 36 bad lines, then a 29th one-letter word: the 37th message takes the 36th slot.
-void TstChargement::listeDErreursGardeLaDerniereEn36e() {
+void TstChargement::errorListKeepsLastAs36th() {
     QByteArrayList L;
     for (int I = 0; I < 36; ++I) L << "abc";
     for (int I = 0; I < 29; ++I) L << "A";
@@ -253,7 +252,7 @@ void TstChargement::listeDErreursGardeLaDerniereEn36e() {
     QCOMPARE(*TableDico(1).NbreCommuns, 28);
 }
 
-void TstChargement::propresDechiffresDerriereLesCommuns_data() {
+void TstChargement::propresDecipheredBehindCommuns_data() {
     QTest::addColumn<QByteArrayList>("noms");
     QTest::addColumn<int>("ligne");           // where a raw line is inserted, -1 for none
     QTest::addColumn<QByteArray>("inseree");
@@ -278,7 +277,7 @@ void TstChargement::propresDechiffresDerriereLesCommuns_data() {
                                               << QByteArrayList{"4:CHAT", "4|LYON"} << 1;
 }
 
-void TstChargement::propresDechiffresDerriereLesCommuns() {
+void TstChargement::propresDecipheredBehindCommuns() {
     QFETCH(QByteArrayList, noms);
     QFETCH(int, ligne);
     QFETCH(QByteArray, inseree);
@@ -307,7 +306,7 @@ void TstChargement::propresDechiffresDerriereLesCommuns() {
 
 // A damaged first byte outside 48..122 takes no draw: every later byte gets the
 // draw meant for the byte before it, and the names after it come out wrong.
-void TstChargement::octetEndommageDecaleLeFlux() {
+void TstChargement::damagedByteShiftsStream() {
     const QByteArrayList Noms = NomsLongs(20);
     QByteArray Fichier = Chiffre(Noms);
     Fichier[0] = '!';
@@ -322,7 +321,7 @@ void TstChargement::octetEndommageDecaleLeFlux() {
     QCOMPARE(Ranges.size() + MsgErr.Nbre, Noms.size());
 }
 
-void TstChargement::mauvaiseCleRemplitLaListeDErreurs() {
+void TstChargement::wrongKeyFillsErrorList() {
     const QByteArrayList Noms = NomsLongs(60);
     Ecrit(NomFichierPropres, ChiffreAvecGraine(Noms, Cle + 1));
     ChargePropres();
@@ -330,7 +329,7 @@ void TstChargement::mauvaiseCleRemplitLaListeDErreurs() {
     for (const QByteArray& R : Contenu()) QVERIFY2(!Noms.contains(R.mid(3)), R.constData());
 }
 
-void TstChargement::propresTablePleine_data() {
+void TstChargement::propresFullTable_data() {
     QTest::addColumn<int>("longueur");
     QTest::addColumn<int>("nbCommuns");
     QTest::addColumn<int>("nbPropres");
@@ -339,7 +338,7 @@ void TstChargement::propresTablePleine_data() {
     QTest::addRow("1 lettre remplie par les noms propres") << 1 << int(Taille[1]) - 1 << 3 << 1;
 }
 
-void TstChargement::propresTablePleine() {
+void TstChargement::propresFullTable() {
     QFETCH(int, longueur);
     QFETCH(int, nbCommuns);
     QFETCH(int, nbPropres);

@@ -1,26 +1,27 @@
+// SPDX-License-Identifier: MPL-2.0
 // The keyed stream that enciphers Noms_propres.dat.
 #include <QtTest>
 
 #include <string>
 #include <vector>
 
-#include "crypte.h"
+#include "dico/crypte.h"
 
 class TstCrypte : public QObject {
     Q_OBJECT
 
 private slots:
-    void premiersTiragesDuFluxSontFiges();
-    void chiffreNomsDonneLeFormatDuFichier_data();
-    void chiffreNomsDonneLeFormatDuFichier();
-    void seulOctetChiffreTireDuFlux_data();
-    void seulOctetChiffreTireDuFlux();
-    void dechiffrementInverseLeChiffrement();
+    void firstDrawsOfStreamAreFixed();
+    void chiffreNomsGivesFileFormat_data();
+    void chiffreNomsGivesFileFormat();
+    void onlyEncipheredBytesDrawFromStream_data();
+    void onlyEncipheredBytesDrawFromStream();
+    void decipheringInvertsEnciphering();
 };
 
 // The shipped list depends on these exact draws: MT19937 seeded with the key,
 // scaled to 0..49 by the upper half of u * 50 (checked against a separate MT19937).
-void TstCrypte::premiersTiragesDuFluxSontFiges() {
+void TstCrypte::firstDrawsOfStreamAreFixed() {
     const std::vector<std::uint32_t> Attendus = {14, 33, 7, 14, 15, 28, 36, 37, 48, 24, 4, 29};
     for (int Passe = 0; Passe < 2; ++Passe) {
         RandomInit();
@@ -30,7 +31,7 @@ void TstCrypte::premiersTiragesDuFluxSontFiges() {
     }
 }
 
-void TstCrypte::chiffreNomsDonneLeFormatDuFichier_data() {
+void TstCrypte::chiffreNomsGivesFileFormat_data() {
     QTest::addColumn<QByteArrayList>("noms");
     QTest::addColumn<QByteArray>("contenu");
     QTest::addRow("aucun nom") << QByteArrayList{} << QByteArray();
@@ -41,7 +42,7 @@ void TstCrypte::chiffreNomsDonneLeFormatDuFichier_data() {
                                             << QByteArray(">d>\r\n\r\nBLPf\r\n");
 }
 
-void TstCrypte::chiffreNomsDonneLeFormatDuFichier() {
+void TstCrypte::chiffreNomsGivesFileFormat() {
     QFETCH(QByteArrayList, noms);
     QFETCH(QByteArray, contenu);
     std::vector<std::string> Noms;
@@ -51,7 +52,7 @@ void TstCrypte::chiffreNomsDonneLeFormatDuFichier() {
     QCOMPARE(QByteArray::fromStdString(ChiffreNoms(Noms)), contenu);
 }
 
-void TstCrypte::seulOctetChiffreTireDuFlux_data() {
+void TstCrypte::onlyEncipheredBytesDrawFromStream_data() {
     QTest::addColumn<int>("octet");
     QTest::addColumn<int>("dechiffre");
     QTest::addColumn<quint32>("tirageSuivant");
@@ -66,7 +67,7 @@ void TstCrypte::seulOctetChiffreTireDuFlux_data() {
     QTest::addRow("255") << 255 << int('-') << quint32{14};
 }
 
-void TstCrypte::seulOctetChiffreTireDuFlux() {
+void TstCrypte::onlyEncipheredBytesDrawFromStream() {
     QFETCH(int, octet);
     QFETCH(int, dechiffre);
     QFETCH(quint32, tirageSuivant);
@@ -77,7 +78,7 @@ void TstCrypte::seulOctetChiffreTireDuFlux() {
 
 // Every letter at every place of a long stream comes back, and its cipher byte
 // never collides with a line end or the byte the reader drops.
-void TstCrypte::dechiffrementInverseLeChiffrement() {
+void TstCrypte::decipheringInvertsEnciphering() {
     std::string Clair;
     for (int Tour = 0; Tour < 200; ++Tour)
         for (char C = 'A'; C <= 'Z'; ++C) Clair += C;

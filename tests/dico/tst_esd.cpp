@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MPL-2.0
 // The line reader (CR ends a line, LF and byte 26 vanish) and the line writer.
 #include <QtTest>
 
@@ -7,21 +8,12 @@
 #include <memory>
 #include <string>
 
-#include "esd.h"
+#include "common/aides.h"
+#include "dico/esd.h"
 
 namespace {
 
 QByteArray Repete(char C, int N) { return QByteArray(N, C); }
-
-bool EcritFichier(const QString& Chemin, const QByteArray& Octets) {
-    QFile F(Chemin);
-    return F.open(QIODevice::WriteOnly) && F.write(Octets) == Octets.size();
-}
-
-QByteArray LitFichier(const QString& Chemin) {
-    QFile F(Chemin);
-    return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray("<illisible>");
-}
 
 // Every line delivered with true, in order; the bound stops a reader that never ends.
 QByteArrayList LignesLues() {
@@ -44,16 +36,16 @@ class TstEsd : public QObject {
 
 private slots:
     void init();
-    void lectureDecoupeAuxRetoursChariot_data();
-    void lectureDecoupeAuxRetoursChariot();
-    void ouvertureRefuseCeQuiNEstPasUnFichier_data();
-    void ouvertureRefuseCeQuiNEstPasUnFichier();
-    void fermeLectSansOuvertureSignaleUneErreur();
-    void ecritureJointLesLignesParCRLF_data();
-    void ecritureJointLesLignesParCRLF();
-    void ecritureEchoueeGardeLeContenuEnAttente();
-    void ecritureCourteLaisseLAncienFichierIntact();
-    void nouveauFichierALesDroitsDUneCreationOrdinaire();
+    void readerSplitsAtCarriageReturns_data();
+    void readerSplitsAtCarriageReturns();
+    void openRefusesNonRegularFiles_data();
+    void openRefusesNonRegularFiles();
+    void fermeLectWithoutOpenReportsError();
+    void writerJoinsLinesWithCrLf_data();
+    void writerJoinsLinesWithCrLf();
+    void failedWriteKeepsPendingContent();
+    void shortWriteLeavesOldFileIntact();
+    void newFileHasOrdinaryPermissions();
 };
 
 void TstEsd::init() {
@@ -62,7 +54,7 @@ void TstEsd::init() {
     InitEsd();
 }
 
-void TstEsd::lectureDecoupeAuxRetoursChariot_data() {
+void TstEsd::readerSplitsAtCarriageReturns_data() {
     QTest::addColumn<QByteArray>("contenu");
     QTest::addColumn<QByteArrayList>("lignes");
 
@@ -92,10 +84,10 @@ void TstEsd::lectureDecoupeAuxRetoursChariot_data() {
                                        << QByteArrayList{Repete('K', 32767), ""};
 }
 
-void TstEsd::lectureDecoupeAuxRetoursChariot() {
+void TstEsd::readerSplitsAtCarriageReturns() {
     QFETCH(QByteArray, contenu);
     QFETCH(QByteArrayList, lignes);
-    QVERIFY(EcritFichier(Chemin("lu.txt"), contenu));
+    EcritFichier(Chemin("lu.txt"), contenu);
 
     QVERIFY(OuvreLect(CheminStd("lu.txt")));
     QCOMPARE(LignesLues(), lignes);
@@ -108,7 +100,7 @@ void TstEsd::lectureDecoupeAuxRetoursChariot() {
     QVERIFY(FermeLect());
 }
 
-void TstEsd::ouvertureRefuseCeQuiNEstPasUnFichier_data() {
+void TstEsd::openRefusesNonRegularFiles_data() {
     QTest::addColumn<QString>("genre");
     QTest::addRow("absent") << "absent";
     QTest::addRow("dossier") << "dossier";
@@ -118,7 +110,7 @@ void TstEsd::ouvertureRefuseCeQuiNEstPasUnFichier_data() {
 
 // None of these may hang or feed endless data: a FIFO without writer would block
 // a plain open, /dev/zero would never end.
-void TstEsd::ouvertureRefuseCeQuiNEstPasUnFichier() {
+void TstEsd::openRefusesNonRegularFiles() {
     QFETCH(QString, genre);
     std::string Nom = CheminStd("Noms_communs.txt");
     if (genre == "dossier") QVERIFY(QDir(Dossier->path()).mkdir("Noms_communs.txt"));
@@ -127,19 +119,19 @@ void TstEsd::ouvertureRefuseCeQuiNEstPasUnFichier() {
 
     QVERIFY(!OuvreLect(Nom));
     // A regular file opened afterwards reads normally.
-    QVERIFY(EcritFichier(Chemin("ok.txt"), "X\rY"));
+    EcritFichier(Chemin("ok.txt"), "X\rY");
     QVERIFY(OuvreLect(CheminStd("ok.txt")));
     QCOMPARE(LignesLues(), (QByteArrayList{"X", "Y"}));
     QVERIFY(FermeLect());
 }
 
-void TstEsd::fermeLectSansOuvertureSignaleUneErreur() {
+void TstEsd::fermeLectWithoutOpenReportsError() {
     QVERIFY(!FermeLect());
     std::string S;
     QVERIFY(!LisStr(S));
 }
 
-void TstEsd::ecritureJointLesLignesParCRLF_data() {
+void TstEsd::writerJoinsLinesWithCrLf_data() {
     QTest::addColumn<QByteArrayList>("lignes");
     QTest::addColumn<QByteArray>("contenu");
     QTest::addColumn<bool>("ancienFichier");
@@ -152,11 +144,11 @@ void TstEsd::ecritureJointLesLignesParCRLF_data() {
     QTest::addRow("aucune ligne sur un ancien fichier") << QByteArrayList{} << QByteArray() << true;
 }
 
-void TstEsd::ecritureJointLesLignesParCRLF() {
+void TstEsd::writerJoinsLinesWithCrLf() {
     QFETCH(QByteArrayList, lignes);
     QFETCH(QByteArray, contenu);
     QFETCH(bool, ancienFichier);
-    if (ancienFichier) QVERIFY(EcritFichier(Chemin("ecrit.txt"), Repete('Z', 5000)));
+    if (ancienFichier) EcritFichier(Chemin("ecrit.txt"), Repete('Z', 5000));
 
     for (const QByteArray& L : lignes) Ecris1(L.toStdString());
     QVERIFY(FermeEcrit1(CheminStd("ecrit.txt")));
@@ -171,7 +163,7 @@ void TstEsd::ecritureJointLesLignesParCRLF() {
     }
 }
 
-void TstEsd::ecritureEchoueeGardeLeContenuEnAttente() {
+void TstEsd::failedWriteKeepsPendingContent() {
     Ecris1("A");
     QVERIFY(!FermeEcrit1(CheminStd("absent/x.txt")));
     QVERIFY(!QFileInfo::exists(Chemin("absent")));
@@ -190,8 +182,8 @@ void TstEsd::ecritureEchoueeGardeLeContenuEnAttente() {
     QCOMPARE(LitFichier(Chemin("y.txt")), QByteArray("C"));
 }
 
-void TstEsd::ecritureCourteLaisseLAncienFichierIntact() {
-    QVERIFY(EcritFichier(Chemin("grille.txt"), "ANCIEN"));
+void TstEsd::shortWriteLeavesOldFileIntact() {
+    EcritFichier(Chemin("grille.txt"), "ANCIEN");
     Ecris1("NOUVELLE");
     Ecris1("GRILLE");
 
@@ -206,7 +198,7 @@ void TstEsd::ecritureCourteLaisseLAncienFichierIntact() {
     QCOMPARE(QDir(Dossier->path()).entryList(QDir::Files), QStringList{"grille.txt"});
 }
 
-void TstEsd::nouveauFichierALesDroitsDUneCreationOrdinaire() {
+void TstEsd::newFileHasOrdinaryPermissions() {
     const mode_t Ancien = umask(027);
     Ecris1("A");
     const bool Ecrit = FermeEcrit1(CheminStd("droits.txt"));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MPL-2.0
 // The shipped word lists of data/, loaded as start-up does and searched as the user does.
 #include <QtTest>
 
@@ -6,10 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "bd.h"
-#include "canaux.h"
-#include "dicofichier.h"
-#include "recherche.h"
+#include "core/bd.h"
+#include "core/canaux.h"
+#include "dico/dicofichier.h"
+#include "core/recherche.h"
+#include "dico/chargement.h"
 
 class TstListes : public QObject {
     Q_OBJECT

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MPL-2.0
+// What every sub-command of verbarium-cli writes the same way: its result, its complaints and
+// the loading messages.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Exit status of a wrong call.
+constexpr int SortieUsage = 2;
+
+// Writes Texte to standard output in one write and flushes it; on failure says so on the
+// error output in the command's name and returns false.
+bool EcritResultat(std::string_view Commande, std::string_view Texte);
+// The same for lines, each followed by a line feed: 40000 lines, one system call.
+bool EcritLignes(std::string_view Commande, const std::vector<std::string>& Lignes);
+
+// One line on the error output.
+void Signale(std::string_view Ligne);
+
+// The usage line on the error output; returns SortieUsage.
+int Usage(std::string_view Ligne);
+
+// Loads both lists from the current folder; their messages go to the error output.
+void ChargeListes();

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MPL-2.0
+// The word search behind "Cherche les mots": from the three field texts to the lines of channel 1.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+constexpr std::int32_t NbreMaxMotsDefaut = 1000;  // the tag of the maximum field
+constexpr std::int32_t NbreMaxMotsLimite = 40000;
+
+// Texts are UTF-8 bytes as typed. The lines end up in LignesCanal(CanalMemoResultat).
+void ChercheMots(std::string_view Filtre, std::string_view TexteStock, std::string_view TexteMax,
+                 std::int32_t MaxDefaut = NbreMaxMotsDefaut);

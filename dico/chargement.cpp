@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MPL-2.0
+// Start-up of the dictionary modules and the loading of both lists.
+#include "dico/chargement.h"
+
+#include "dico/dicofichier.h"
+#include "dico/esd.h"
+
+namespace {
+
+void AjouteMessages(std::vector<std::string>& Messages) {
+    for (std::int32_t I = 1; I <= MsgErr.Nbre && I <= NbreMaxMsgErr; ++I)
+        Messages.push_back(MsgErr.Texto[static_cast<std::size_t>(I)]);
+}
+
+}  // namespace
+
+void DemarreDictionnaires() {
+    InitEsd();
+    VideDicos();
+    MsgErr.Nbre = 0;
+}
+
+std::vector<std::string> ChargeDictionnaires() {
+    std::vector<std::string> Messages;
+    VideDicos();
+    MsgErr.Nbre = 0;
+    ChargeCommuns();
+    AjouteMessages(Messages);
+    MsgErr.Nbre = 0;
+    ChargePropres();
+    AjouteMessages(Messages);
+    return Messages;
+}

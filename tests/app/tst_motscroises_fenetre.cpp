@@ -1,0 +1,624 @@
+// SPDX-License-Identifier: MPL-2.0
+// The crossword page of the real window, headless: selecting squares, typing, black and
+// white squares with their panels, the 65 limit, size changes, clearing, proposals, the
+// saved crossword through close and start-up, the command-line twin, and what a screen
+// reader hears. Grids are written as rows of ASCII: "*" black, "-" empty, a letter.
+#include <QAccessible>
+#include <QApplication>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+#include "app/Form1.h"
+#include "common/aides.h"
+#include "common/dossiertest.h"
+#include "lcl/controles.h"
+#include "dico/dicofichier.h"
+#include "dico/esd.h"
+#include "lcl/memo.h"
+#include "core/motscroises.h"
+#include "lcl/notebook.h"
+#include "lcl/stringgrid.h"
+
+using Case = QPair<int, int>;  // (row, column), as the window's fields name a square
+
+namespace {
+
+const QString PageCroises = QStringLiteral("Mots croisés");
+const QPoint Centre(11, 11);  // a point of a cell that its black panel covers
+
+QString DossierDonnees() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Verbarium/");
+}
+
+QString FichierSauve() {
+    return DossierDonnees() + QStringLiteral("Mots croisés.txt");
+}
+
+// The common-noun list in the working folder: 101 header lines, then the words.
+void EcritDictionnaire(const QByteArrayList& Mots) {
+    EcritFichier(QStringLiteral("Noms_communs.txt"), ListeCommuns(Mots));
+}
+
+// Types text the way a user does: the first key opens the cell's editor, the others go to it.
+void Tape(QWidget* Cible, const QString& Texte) {
+    for (QChar Caractere : Texte) {
+        QTest::sendKeyEvent(QTest::Click, Cible, static_cast<Qt::Key>(Caractere.toUpper().unicode()),
+                            QString(Caractere), Qt::NoModifier);
+        Cible = QApplication::focusWidget();
+    }
+}
+
+// The real window, started as the program starts it, on its crossword page.
+class TFenetre {
+public:
+    std::unique_ptr<TForm1> Form;
+
+    // The module start of the program entry, then the window (which runs FormCreate).
+    void Cree() {
+        DemarreModules();
+        Form = std::make_unique<TForm1>();
+    }
+
+    // Shown, active, and the user has turned to the page "Mots croisés".
+    bool Ouvre() {
+        if (!Form)
+            Cree();
+        Form->show();
+        Form->activateWindow();
+        if (!QTest::qWaitForWindowActive(Form.get()))
+            return false;
+        auto* Onglets = Form->Notebook1->findChild<QTabBar*>();
+        for (int Index = 0; Index < Onglets->count(); ++Index)
+            if (Onglets->tabText(Index) == PageCroises)
+                QTest::mouseClick(Onglets, Qt::LeftButton, {}, Onglets->tabRect(Index).center());
+        return Form->Notebook1->currentWidget() == Form->PageMotsCroises;
+    }
+
+    TStringGrid* Grille() const { return Form->StringGridMotsCroises; }
+
+    // A point of square (Lig, Col), in the window's coordinates.
+    QPoint Point(int Lig, int Col, QPoint DansCase = Centre) const {
+        const QRect Cellule = Grille()->visualRect(Grille()->model()->index(Lig, Col));
+        return Grille()->viewport()->mapTo(Form.get(), Cellule.topLeft() + DansCase);
+    }
+
+    // A click where the user clicks: the window decides which control is under the mouse.
+    void CliqueCase(int Lig, int Col, QPoint DansCase = Centre) {
+        QTest::mouseClick(Form->windowHandle(), Qt::LeftButton, {}, Point(Lig, Col, DansCase));
+    }
+
+    static void Clique(QPushButton* Bouton) { QTest::mouseClick(Bouton, Qt::LeftButton); }
+
+    // The current square as the two read-only fields show it.
+    Case Courante() const {
+        return {Form->LabeledEditLigneCourante->text().toInt(), Form->LabeledEditColonneCourante->text().toInt()};
+    }
+    QString Champs() const {
+        return Form->LabeledEditLigneCourante->text() + QLatin1Char(',') + Form->LabeledEditColonneCourante->text();
+    }
+
+    // The user picks an item of a size list, step by step with the arrow keys.
+    static void Choisit(TComboBox* Liste, int Nombre) {
+        Liste->setFocus(Qt::TabFocusReason);
+        const int Cible = Nombre - 2;
+        while (Liste->ItemIndex() != Cible)
+            QTest::keyClick(Liste, Liste->ItemIndex() < Cible ? Qt::Key_Down : Qt::Key_Up);
+    }
+
+    // Where panel K stands, relative to the grid's top-left corner; null when hidden.
+    QRect Panneau(int K) const {
+        const TPanel* P = Form->PanelCaseNoire[static_cast<std::size_t>(K)];
+        return P->isVisible() ? P->geometry().translated(-Grille()->pos()) : QRect();
+    }
+
+    int PanneauxVisibles() const {
+        int N = 0;
+        for (int K = 1; K <= NbMaxCasesNoires; ++K)
+            N += Panneau(K).isNull() ? 0 : 1;
+        return N;
+    }
+
+    // What the user sees: "*" where a black panel covers the square, its letter, "-" when
+    // empty, "?" for any other text.
+    QStringList Vue() const {
+        QSet<Case> Noires;
+        for (int K = 1; K <= NbMaxCasesNoires; ++K) {
+            const QRect Place = Panneau(K);
+            if (!Place.isNull() && Place.size() == QSize(Cote - Shift, Cote - Shift) && Place.x() % Cote == Shift &&
+                Place.y() % Cote == Shift)
+                Noires.insert({Place.y() / Cote, Place.x() / Cote});
+        }
+        QStringList Lignes;
+        for (int Lig = 1; Lig < Grille()->RowCount(); ++Lig) {
+            QString Ligne;
+            for (int Col = 1; Col < Grille()->ColCount(); ++Col) {
+                const QString Texte = Grille()->Cells(Col, Lig);
+                Ligne += Noires.contains({Lig, Col}) ? QStringLiteral("*")
+                         : Texte.isEmpty()          ? QStringLiteral("-")
+                         : Texte.size() == 1        ? Texte
+                                                    : QStringLiteral("?");
+            }
+            Lignes << Ligne;
+        }
+        return Lignes;
+    }
+
+    // Draws a grid as the user would: sizes from the lists, "Case noire" on each black square,
+    // a letter typed into each lettered square and confirmed with Enter.
+    void Dessine(const QStringList& Lignes) {
+        Choisit(Form->ComboNbColonnes, static_cast<int>(Lignes.first().size()));
+        Choisit(Form->ComboNbLignes, static_cast<int>(Lignes.size()));
+        for (int Lig = 1; Lig <= Lignes.size(); ++Lig)
+            for (int Col = 1; Col <= Lignes[Lig - 1].size(); ++Col) {
+                const QChar Car = Lignes[Lig - 1][Col - 1];
+                if (Car == QLatin1Char('-'))
+                    continue;
+                CliqueCase(Lig, Col);
+                if (Car == QLatin1Char('*')) {
+                    Clique(Form->ButtonCaseNoire);
+                    continue;
+                }
+                Tape(Grille(), QString(Car));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QTRY_VERIFY(!Grille()->Editing());
+            }
+    }
+
+    // Closes the window as the user does (the crossword is saved), then forgets it.
+    void Ferme() {
+        Form->close();
+        Form.reset();
+    }
+};
+
+
+}  // namespace
+
+class TestMotsCroisesFenetre : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void currentSquareFollowsSelection_data();
+    void currentSquareFollowsSelection();
+    void typedTextNormalisedAtEndOfEdit_data();
+    void typedTextNormalisedAtEndOfEdit();
+    void blackAndWhiteSquaresWithTheirPanels();
+    void clickOnPanel_data();
+    void clickOnPanel();
+    void limiteDe65CasesNoires();
+    void resizeKeepsBlackSquaresOutsideArea();
+    void clearAllEmptiesArea();
+    void proposalsShownOnRightPage_data();
+    void proposalsShownOnRightPage();
+    void gridSurvivesCloseAndRestart();
+    void grille25x25RestaureeSansCaseCourante();
+    void refusedFileGivesEmptyGrid_data();
+    void refusedFileGivesEmptyGrid();
+    void sameLinesAsCommandLine_data();
+    void sameLinesAsCommandLine();
+    void squaresAnnouncedToScreenReader();
+
+private:
+    std::unique_ptr<TDossierDeTest> m_dossier;
+    TFenetre F;
+};
+
+void TestMotsCroisesFenetre::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    // Closing the window is part of several tests, not the end of the run.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TestMotsCroisesFenetre::init() {
+    // The saved crossword lives under the home folder: each test gets a home of its own.
+    m_dossier = std::make_unique<TDossierDeTest>();
+    QVERIFY(m_dossier->EstPret());
+    QVERIFY(DossierDonnees().startsWith(m_dossier->Chemin()));
+}
+
+void TestMotsCroisesFenetre::cleanup() {
+    F.Form.reset();
+    m_dossier.reset();
+}
+
+void TestMotsCroisesFenetre::currentSquareFollowsSelection_data() {
+    QTest::addColumn<Case>("Clic");   // (0, 0): no click
+    QTest::addColumn<int>("Touche");  // 0: no key
+    QTest::addColumn<QString>("Champs");
+    QTest::addRow("au démarrage") << Case{0, 0} << 0 << "1,1";
+    QTest::addRow("clic") << Case{2, 3} << 0 << "2,3";
+    QTest::addRow("clic sur la dernière case") << Case{10, 10} << 0 << "10,10";
+    QTest::addRow("flèche droite") << Case{2, 3} << int(Qt::Key_Right) << "2,4";
+    QTest::addRow("flèche bas") << Case{2, 3} << int(Qt::Key_Down) << "3,3";
+    QTest::addRow("flèche gauche contre l'en-tête") << Case{5, 1} << int(Qt::Key_Left) << "5,1";
+    QTest::addRow("clic sur l'en-tête de colonne") << Case{0, 4} << 0 << "1,1";
+}
+
+void TestMotsCroisesFenetre::currentSquareFollowsSelection() {
+    QFETCH(Case, Clic);
+    QFETCH(int, Touche);
+    QFETCH(QString, Champs);
+    QVERIFY(F.Ouvre());
+    if (Clic != Case{0, 0})
+        F.CliqueCase(Clic.first, Clic.second);
+    if (Touche != 0)
+        QTest::keyClick(F.Grille(), static_cast<Qt::Key>(Touche));
+    QCOMPARE(F.Champs(), Champs);
+    // The fields show the square that "Case noire" acts on.
+    F.Clique(F.Form->ButtonCaseNoire);
+    const Case Attendue = F.Courante();
+    QCOMPARE(F.Panneau(1), QRect(Attendue.second * Cote + Shift, Attendue.first * Cote + Shift, Cote - Shift, Cote - Shift));
+}
+
+void TestMotsCroisesFenetre::typedTextNormalisedAtEndOfEdit_data() {
+    QTest::addColumn<QString>("Frappe");
+    QTest::addColumn<QString>("Sortie");
+    QTest::addColumn<QString>("Attendu");
+    QTest::addRow("minuscule, flèche bas") << "a" << "bas" << "A";
+    QTest::addRow("majuscule, clic ailleurs") << "A" << "clic" << "A";
+    QTest::addRow("minuscule, Entrée") << "z" << "entrée" << "Z";
+    QTest::addRow("accentuée") << "é" << "bas" << "";
+    QTest::addRow("majuscule accentuée") << "É" << "clic" << "";
+    QTest::addRow("deux lettres") << "ab" << "bas" << "";
+    QTest::addRow("chiffre") << "7" << "entrée" << "";
+    QTest::addRow("point d'interrogation") << "?" << "clic" << "";
+    QTest::addRow("blanc") << " " << "bas" << "";
+}
+
+void TestMotsCroisesFenetre::typedTextNormalisedAtEndOfEdit() {
+    QFETCH(QString, Frappe);
+    QFETCH(QString, Sortie);
+    QFETCH(QString, Attendu);
+    QVERIFY(F.Ouvre());
+    F.CliqueCase(3, 2);
+    Tape(F.Grille(), Frappe);
+    QVERIFY(F.Grille()->Editing());
+    if (Sortie == QLatin1String("bas"))
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    else if (Sortie == QLatin1String("entrée"))
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    else
+        F.CliqueCase(6, 6);
+    QTRY_VERIFY(!F.Grille()->Editing());
+    QTRY_COMPARE(F.Grille()->Cells(2, 3), Attendu);
+    // The grid state holds what the grid shows: the slot through the square reads it.
+    QString Mot(10, QLatin1Char('?'));
+    if (!Attendu.isEmpty())
+        Mot[1] = Attendu[0];
+    const std::string_view Lu = StrMotHorizontal(3, 2).Texte();
+    QCOMPARE(QString::fromLatin1(Lu.data(), static_cast<qsizetype>(Lu.size())), Mot);
+}
+
+void TestMotsCroisesFenetre::blackAndWhiteSquaresWithTheirPanels() {
+    QVERIFY(F.Ouvre());
+    F.Dessine({"*----", "--*--", "-----", "--X--", "-----"});
+    QCOMPARE(F.Panneau(1), QRect(24, 24, 20, 20));
+    QCOMPARE(F.Panneau(2), QRect(68, 46, 20, 20));
+    QCOMPARE(F.PanneauxVisibles(), 2);
+
+    // Square (1, 1) is under its panel: the user clicks the uncovered strip of its cell.
+    F.CliqueCase(1, 1, QPoint(20, 11));
+    QCOMPARE(F.Courante(), Case(1, 1));
+    F.Clique(F.Form->ButtonCaseBlanche);
+    QCOMPARE(F.Panneau(1), QRect(68, 46, 20, 20));
+    QCOMPARE(F.PanneauxVisibles(), 1);
+
+    // "Case blanche" on a lettered square empties it.
+    F.CliqueCase(4, 3);
+    F.Clique(F.Form->ButtonCaseBlanche);
+    QCOMPARE(F.Vue(), QStringList({"-----", "--*--", "-----", "-----", "-----"}));
+
+    // "Case noire" on a black square changes nothing.
+    F.CliqueCase(2, 3, QPoint(11, 20));
+    QCOMPARE(F.Courante(), Case(2, 3));
+    F.Clique(F.Form->ButtonCaseNoire);
+    QCOMPARE(F.Vue(), QStringList({"-----", "--*--", "-----", "-----", "-----"}));
+    QCOMPARE(F.PanneauxVisibles(), 1);
+}
+
+void TestMotsCroisesFenetre::clickOnPanel_data() {
+    QTest::addColumn<QPoint>("DansCase");
+    QTest::addColumn<bool>("Choisie");
+    QTest::addRow("centre") << Centre << false;
+    QTest::addRow("coin haut gauche") << QPoint(0, 0) << false;
+    QTest::addRow("coin bas droit du panneau") << QPoint(19, 19) << false;
+    QTest::addRow("bande droite") << QPoint(20, 11) << true;
+    QTest::addRow("bande basse") << QPoint(11, 20) << true;
+}
+
+void TestMotsCroisesFenetre::clickOnPanel() {
+    QFETCH(QPoint, DansCase);
+    QFETCH(bool, Choisie);
+    QVERIFY(F.Ouvre());
+    F.CliqueCase(4, 5);
+    F.Clique(F.Form->ButtonCaseNoire);
+    F.CliqueCase(2, 2);
+    QCOMPARE(F.Courante(), Case(2, 2));
+    F.CliqueCase(4, 5, DansCase);
+    QCOMPARE(F.Courante(), Choisie ? Case(4, 5) : Case(2, 2));
+    QCOMPARE(F.Grille()->Row(), Choisie ? 4 : 2);
+}
+
+void TestMotsCroisesFenetre::limiteDe65CasesNoires() {
+    QVERIFY(F.Ouvre());
+    // The first 65 squares of the 10 × 10 area, in reading order.
+    for (int K = 0; K < 65; ++K) {
+        F.CliqueCase(K / 10 + 1, K % 10 + 1);
+        F.Clique(F.Form->ButtonCaseNoire);
+    }
+    QCOMPARE(F.PanneauxVisibles(), 65);
+    const QStringList Pleine = F.Vue();
+    QCOMPARE(Pleine[6], QStringLiteral("*****-----"));
+
+    F.CliqueCase(7, 8);
+    QString Message;
+    int Boutons = 0;
+    QTimer::singleShot(0, this, [&] {
+        auto* Boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!Boite)
+            return;
+        Message = Boite->text();
+        Boutons = static_cast<int>(Boite->buttons().size());
+        Boite->button(QMessageBox::Ok)->click();
+    });
+    F.Clique(F.Form->ButtonCaseNoire);
+    QCOMPARE(Message, QStringLiteral("le nombre maximal de cases noires 65 est dépassé."));
+    QCOMPARE(Boutons, 1);
+    QCOMPARE(F.Vue(), Pleine);
+    QCOMPARE(F.Courante(), Case(7, 8));
+
+    // One black square fewer, and "Case noire" works again.
+    F.CliqueCase(1, 1, QPoint(20, 11));
+    F.Clique(F.Form->ButtonCaseBlanche);
+    F.CliqueCase(7, 8);
+    F.Clique(F.Form->ButtonCaseNoire);
+    QCOMPARE(F.Vue()[0], QStringLiteral("-*********"));
+    QCOMPARE(F.Vue()[6], QStringLiteral("*****--*--"));
+    QCOMPARE(F.PanneauxVisibles(), 65);
+}
+
+void TestMotsCroisesFenetre::resizeKeepsBlackSquaresOutsideArea() {
+    QVERIFY(F.Ouvre());
+    F.Dessine({"----------", "-------*--", "-Y------X-", "----------", "----------", "----------", "----------",
+               "----------", "---*------", "----------"});
+    F.CliqueCase(4, 8);
+
+    TFenetre::Choisit(F.Form->ComboNbColonnes, 5);
+    QCOMPARE(F.Grille()->pos(), QPoint(52, 178));
+    QCOMPARE(F.Grille()->size(), QSize(6 * Cote + 4, 11 * Cote + 4));
+    QCOMPARE(F.Grille()->Cells(5, 0), QStringLiteral("5"));
+    QCOMPARE(F.Grille()->Cells(0, 10), QStringLiteral("10"));
+    QCOMPARE(F.Vue(), QStringList({"-----", "-----", "-Y---", "-----", "-----", "-----", "-----", "-----", "---*-",
+                                   "-----"}));
+    QCOMPARE(F.Champs(), QStringLiteral("4,5"));  // the selection moved into the area
+
+    TFenetre::Choisit(F.Form->ComboNbLignes, 3);
+    QCOMPARE(F.Grille()->size(), QSize(6 * Cote + 4, 4 * Cote + 4));
+    QCOMPARE(F.Vue(), QStringList({"-----", "-----", "-Y---"}));
+    QCOMPARE(F.Champs(), QStringLiteral("3,5"));
+
+    TFenetre::Choisit(F.Form->ComboNbColonnes, 10);
+    TFenetre::Choisit(F.Form->ComboNbLignes, 10);
+    QCOMPARE(F.Grille()->size(), QSize(11 * Cote + 4, 11 * Cote + 4));
+    // The black squares are back; the letter of column 9 is gone.
+    QCOMPARE(F.Vue(), QStringList({"----------", "-------*--", "-Y--------", "----------", "----------", "----------",
+                                   "----------", "----------", "---*------", "----------"}));
+    QCOMPARE(F.Champs(), QStringLiteral("3,5"));
+}
+
+void TestMotsCroisesFenetre::clearAllEmptiesArea() {
+    QVERIFY(F.Ouvre());
+    F.Dessine({"------", "------", "------", "------", "------", "-----*"});
+    F.Dessine({"A*---", "--B--", "---*-", "-----", "----C"});
+    F.CliqueCase(2, 4);
+    F.Clique(F.Form->ButtonToutEffacer);
+    QCOMPARE(F.Vue(), QStringList({"-----", "-----", "-----", "-----", "-----"}));
+    QCOMPARE(F.Champs(), QStringLiteral("2,4"));
+    QCOMPARE(F.Form->ComboNbColonnes->currentText(), QStringLiteral("5"));
+    QCOMPARE(F.Form->ComboNbLignes->currentText(), QStringLiteral("5"));
+    // The black square outside the area was left alone.
+    TFenetre::Choisit(F.Form->ComboNbColonnes, 6);
+    TFenetre::Choisit(F.Form->ComboNbLignes, 6);
+    QCOMPARE(F.Vue(), QStringList({"------", "------", "------", "------", "------", "-----*"}));
+}
+
+void TestMotsCroisesFenetre::proposalsShownOnRightPage_data() {
+    QTest::addColumn<QStringList>("Grille");
+    QTest::addColumn<Case>("Carre");
+    QTest::addColumn<bool>("Horizontal");
+    QTest::addColumn<QStringList>("Orientation");
+    QTest::addColumn<QStringList>("Sortie");
+    const QStringList Croix = {"---", "*X-"};
+    QTest::addRow("horizontal, croisement absent")
+        << Croix << Case{1, 1} << true << QStringList{"Propositions de mots de 3 lettre(s) pour la ligne 1"}
+        << QStringList{"Colonne 2, absent du dictionnaire: ?X", "AOE", "AEO", "AXE", "--- 3 mot(s) trouvé(s) ---"};
+    QTest::addRow("vertical")
+        << Croix << Case{2, 3} << false << QStringList{"Propositions de mots de 2 lettre(s) pour la colonne 3"}
+        << QStringList{"Ligne 2, absent du dictionnaire: X?", "OS", "ET", "--- 2 mot(s) trouvé(s) ---"};
+    QTest::addRow("case noire") << Croix << Case{2, 1} << true << QStringList{"Sélectionner une case blanche"}
+                                << QStringList{};
+    QTest::addRow("repli sans les croisements")
+        << QStringList{"--", "--"} << Case{1, 1} << true
+        << QStringList{"Propositions de mots de 2 lettre(s) pour la ligne 1"}
+        << QStringList{"--- 0 mot(s) trouvé(s) ---", "OS", "ET", "--- 2 mot(s) trouvé(s) ---",
+                       "Les propositions supplémentaires ne tiennent pas compte des croisements avec les mots "
+                       "verticaux."};
+    QTest::addRow("ni croisements ni mot")
+        << QStringList{"Q-", "--"} << Case{1, 2} << true
+        << QStringList{"Propositions de mots de 2 lettre(s) pour la ligne 1"}
+        << QStringList{"Colonne 1, absent du dictionnaire: Q?", "--- 0 mot(s) trouvé(s) ---",
+                       "Ligne 1, absent du dictionnaire: Q?"};
+}
+
+void TestMotsCroisesFenetre::proposalsShownOnRightPage() {
+    QFETCH(QStringList, Grille);
+    QFETCH(Case, Carre);
+    QFETCH(bool, Horizontal);
+    QFETCH(QStringList, Orientation);
+    QFETCH(QStringList, Sortie);
+    EcritDictionnaire({"A", "OS", "ET", "AOE", "AEO", "BOO", "AXE", "EOE"});
+    QVERIFY(F.Ouvre());
+    F.Dessine(Grille);
+    F.CliqueCase(Carre.first, Carre.second, QPoint(20, 20));
+    QCOMPARE(F.Courante(), Carre);
+    // An earlier answer and another right-hand page: both give way.
+    F.Form->MemoMotsCroisesSortie->SetLines({QStringLiteral("ancienne ligne")});
+    F.Form->Notebook2->SetActivePage(QStringLiteral("Aide"));
+    F.Clique(Horizontal ? F.Form->ButtonChercheMotsHorizontal : F.Form->ButtonchecheMotsVertical);
+    QCOMPARE(F.Form->Notebook2->currentWidget(), F.Form->Page1);
+    QCOMPARE(F.Form->MemoOrientation->Lines(), Orientation);
+    QCOMPARE(F.Form->MemoMotsCroisesSortie->Lines(), Sortie);
+    // The word-search page's maximum is not the one the proposals use.
+    QCOMPARE(F.Form->LabeledEditNbreMaxMotsTrouves->text(), QStringLiteral("1000"));
+}
+
+void TestMotsCroisesFenetre::gridSurvivesCloseAndRestart() {
+    const QStringList Dessin = {"MOTS*CR", "A*-----", "R-*--E-", "--X----", "-*-*-*-", "-------",
+                                "QWERTYU", "*-----*", "-------", "--Z----", "-------", "------K"};
+    QVERIFY(F.Ouvre());
+    F.Dessine(Dessin);
+    // A letter still being typed when the window closes is kept.
+    F.CliqueCase(12, 1);
+    Tape(F.Grille(), QStringLiteral("j"));
+    QVERIFY(F.Grille()->Editing());
+    F.Ferme();
+
+    QStringList Sauve = Dessin;
+    Sauve[11][0] = QLatin1Char('J');
+    QCOMPARE(LitFichier(FichierSauve()), Sauve.join(QStringLiteral("\r\n")).toLatin1());
+
+    QVERIFY(F.Ouvre());
+    QCOMPARE(F.Form->ComboNbLignes->currentText(), QStringLiteral("12"));
+    QCOMPARE(F.Form->ComboNbColonnes->currentText(), QStringLiteral("7"));
+    QCOMPARE(F.Vue(), Sauve);
+    QCOMPARE(F.Grille()->size(), QSize(8 * Cote + 4, 13 * Cote + 4));
+    QCOMPARE(F.Champs(), QStringLiteral("1,1"));
+    QCOMPARE(F.PanneauxVisibles(), 8);
+}
+
+void TestMotsCroisesFenetre::grille25x25RestaureeSansCaseCourante() {
+    QByteArrayList Lignes(25, QByteArray(25, '-'));
+    Lignes[0][0] = 'C';
+    Lignes[0][1] = '*';
+    Lignes[24][24] = '*';
+    EcritFichier(FichierSauve(), Lignes.join("\r\n"));
+    QVERIFY(F.Ouvre());
+    QCOMPARE(F.Form->ComboNbLignes->currentText(), QStringLiteral("25"));
+    QCOMPARE(F.Grille()->size(), QSize(576, 576));
+    QCOMPARE(F.Champs(), QStringLiteral(","));
+    const QStringList Avant = F.Vue();
+    QCOMPARE(Avant[0].left(3), QStringLiteral("C*-"));
+
+    F.Clique(F.Form->ButtonCaseNoire);
+    F.Clique(F.Form->ButtonCaseBlanche);
+    QCOMPARE(F.Vue(), Avant);
+    QCOMPARE(F.Champs(), QStringLiteral(","));
+    F.Clique(F.Form->ButtonChercheMotsHorizontal);
+    QCOMPARE(F.Form->MemoOrientation->Lines(), QStringList{"Sélectionner une case blanche"});
+
+    // The grid's selected cell is (1, 1): a click on it makes it the current square.
+    F.CliqueCase(1, 1);
+    QCOMPARE(F.Champs(), QStringLiteral("1,1"));
+    F.Clique(F.Form->ButtonCaseBlanche);
+    QCOMPARE(F.Vue()[0].left(3), QStringLiteral("-*-"));
+}
+
+void TestMotsCroisesFenetre::refusedFileGivesEmptyGrid_data() {
+    QTest::addColumn<QByteArray>("Contenu");
+    QTest::addRow("longueurs inégales") << QByteArray("*-A\r\n*-A\r\n*-");
+    QTest::addRow("caractère illégal") << QByteArray("**--\r\n-a--\r\n----");
+    QTest::addRow("ligne finale vide") << QByteArray("*B\r\n--\r\n");
+    QTest::addRow("première ligne trop longue") << QByteArray(26, '*') + "\r\n" + QByteArray(26, '*');
+}
+
+void TestMotsCroisesFenetre::refusedFileGivesEmptyGrid() {
+    QFETCH(QByteArray, Contenu);
+    EcritFichier(FichierSauve(), Contenu);
+    QVERIFY(F.Ouvre());
+    QCOMPARE(F.Form->ComboNbLignes->currentText(), QStringLiteral("10"));
+    QCOMPARE(F.Form->ComboNbColonnes->currentText(), QStringLiteral("10"));
+    QCOMPARE(F.Vue(), QStringList(10, QStringLiteral("----------")));
+    QCOMPARE(F.Champs(), QStringLiteral("1,1"));
+    // The refused file is kept aside, not overwritten, when the window closes.
+    F.Ferme();
+    QCOMPARE(LitFichier(DossierDonnees() + QStringLiteral("Mots croisés (refusé 1).txt")), Contenu);
+    QCOMPARE(LitFichier(FichierSauve()), QStringList(10, QStringLiteral("----------")).join("\r\n").toLatin1());
+}
+
+void TestMotsCroisesFenetre::sameLinesAsCommandLine_data() {
+    QTest::addColumn<Case>("Carre");
+    QTest::addColumn<bool>("Horizontal");
+    QTest::addRow("horizontal") << Case{3, 2} << true;
+    QTest::addRow("vertical") << Case{2, 4} << false;
+    QTest::addRow("vertical sur une case isolée") << Case{5, 5} << false;
+}
+
+void TestMotsCroisesFenetre::sameLinesAsCommandLine() {
+    QFETCH(Case, Carre);
+    QFETCH(bool, Horizontal);
+    if (qEnvironmentVariableIsEmpty("VERBARIUM_CLI"))
+        QSKIP("VERBARIUM_CLI names no program (run through ctest)");
+    EcritDictionnaire({"A", "Y", "OS", "ET", "IL", "RAT", "ROI", "TAS", "TOI", "ORTS", "RATS", "ROIS", "SOIT",
+                       "TRIO", "TROIS", "ROTIS", "AIRS", "STAR", "RIAS"});
+    const QByteArray Grille = "-R---\r\n-A*--\r\n--T--\r\n*---*\r\n---*-";
+    EcritFichier(FichierSauve(), Grille);
+    EcritFichier(QStringLiteral("grille.txt"), Grille);
+
+    QVERIFY(F.Ouvre());
+    F.CliqueCase(Carre.first, Carre.second);
+    F.Clique(Horizontal ? F.Form->ButtonChercheMotsHorizontal : F.Form->ButtonchecheMotsVertical);
+    const QStringList Fenetre = F.Form->MemoOrientation->Lines() + F.Form->MemoMotsCroisesSortie->Lines();
+    QVERIFY(Fenetre.size() > 1);
+
+    const QStringList Cli = LignesCli(QDir::currentPath(), {QStringLiteral("croise"), QStringLiteral("grille.txt"), QString::number(Carre.first),
+                                       QString::number(Carre.second),
+                                       Horizontal ? QStringLiteral("horizontal") : QStringLiteral("vertical")});
+    QCOMPARE(Cli, Fenetre);
+}
+
+void TestMotsCroisesFenetre::squaresAnnouncedToScreenReader() {
+    QVERIFY(F.Ouvre());
+    F.Dessine({"-*-", "-K-", "---"});
+    QAccessibleInterface* Grille = QAccessible::queryAccessibleInterface(F.Grille());
+    QVERIFY(Grille);
+    QAccessibleTableInterface* Table = Grille->tableInterface();
+    QVERIFY(Table);
+    const auto Annonce = [&](int Lig, int Col) {
+        QAccessibleInterface* Cellule = Table->cellAt(Lig, Col);
+        return Cellule ? Cellule->text(QAccessible::Name) : QStringLiteral("<aucune>");
+    };
+    QCOMPARE(Annonce(1, 1), QStringLiteral("Ligne 1, colonne 1"));
+    QCOMPARE(Annonce(1, 2), QStringLiteral("Ligne 1, colonne 2, case noire"));
+    QCOMPARE(Annonce(2, 2), QStringLiteral("Ligne 2, colonne 2, K"));
+    QCOMPARE(Annonce(3, 3), QStringLiteral("Ligne 3, colonne 3"));
+    // A reader that names a cell by its row and column headers gets the grid's own numbers.
+    QAccessibleTableCellInterface* CelluleEntetes = Table->cellAt(2, 3)->tableCellInterface();
+    QVERIFY(CelluleEntetes);
+    // Qt hands these header interfaces over without keeping them: give them to its cache.
+    const auto Entete = [](const QList<QAccessibleInterface*>& Entetes) {
+        for (QAccessibleInterface* I : Entetes) QAccessible::registerAccessibleInterface(I);
+        return Entetes.isEmpty() ? QStringLiteral("<aucun>") : Entetes.first()->text(QAccessible::Name);
+    };
+    QCOMPARE(Entete(CelluleEntetes->rowHeaderCells()), QStringLiteral("2"));
+    QCOMPARE(Entete(CelluleEntetes->columnHeaderCells()), QStringLiteral("3"));
+    // After an edit the announcement follows the new letter.
+    F.CliqueCase(3, 3);
+    Tape(F.Grille(), QStringLiteral("u"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(Annonce(3, 3), QStringLiteral("Ligne 3, colonne 3, U"));
+}
+
+QTEST_MAIN(TestMotsCroisesFenetre)
+#include "tst_motscroises_fenetre.moc"

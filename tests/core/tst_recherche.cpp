@@ -1,0 +1,265 @@
+// SPDX-License-Identifier: MPL-2.0
+// The word search of "Cherche les mots": the exact lines of the result memo.
+#include <QtTest>
+
+#include "common/aides.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/bd.h"
+#include "core/canaux.h"
+#include "core/declarations.h"
+#include "dico/dicofichier.h"
+#include "common/fixtures.h"
+#include "core/recherche.h"
+
+namespace {
+
+
+QStringList Lignes() {
+    QStringList R;
+    for (const std::string& L : LignesCanal(CanalMemoResultat)) R << QString::fromStdString(L);
+    return R;
+}
+
+const QString Toutes = "--- Toutes les lettres à disposition ---";
+const QString Atteint = "--- Le nombre maximal étant atteint, la recherche a été interrompue ---";
+const QString Illegal = "--- Le \"Nombre maximal de mots trouvés\" est illégal;";
+const QString Defaut = "      la valeur par défaut 1000 a été utilisée. ---";
+const QString TropGrand = "--- Le \"Nombre maximal de mots trouvés\" est trop grand;";
+const QString Maximale = "      la valeur maximale 40000 a été utilisée. ---";
+const QStringList Syntaxe{"La syntaxe du filtre de recherche est illégale.", "Veuillez consulter la rubrique \"Aide\"."};
+const QString Long25 = "ANTICONSTITUTIONNELLEMENT";
+
+QString Trouves(int N) { return QString("--- %1 mot(s) trouvé(s) ---").arg(N); }
+QString AuMoins(int N) { return QString("--- Mots ayant au moins %1 lettre(s) ---").arg(N); }
+QString ADisposition(int N) { return QString("--- %1 lettres à disposition ---").arg(N); }
+
+void Colonnes() {
+    QTest::addColumn<QByteArray>("filtre");
+    QTest::addColumn<QByteArray>("stock");
+    QTest::addColumn<QByteArray>("maximum");
+    QTest::addColumn<int>("choix");
+    QTest::addColumn<QStringList>("lignes");
+}
+
+void Verifie() {
+    QFETCH(QByteArray, filtre);
+    QFETCH(QByteArray, stock);
+    QFETCH(QByteArray, maximum);
+    QFETCH(int, choix);
+    QFETCH(QStringList, lignes);
+    DicoItemIndex = choix;
+    ChercheMots(Octets(filtre), Octets(stock), Octets(maximum));
+    QCOMPARE(Lignes(), lignes);
+}
+
+}  // namespace
+
+class TestRecherche : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void filterShapes_data();
+    void filterShapes() { Verifie(); }
+    void stockLimits_data();
+    void stockLimits() { Verifie(); }
+    void illegalFilterGivesOnlyTwoLines_data();
+    void illegalFilterGivesOnlyTwoLines();
+    void maximumOutcomes_data();
+    void maximumOutcomes() { Verifie(); }
+    void dictionaryChoices_data();
+    void dictionaryChoices() { Verifie(); }
+    void hostileTexts_data();
+    void hostileTexts() { Verifie(); }
+
+    void searchLeavesStockAndMaximumAsSet();
+    void unreadableMaximumUsesGivenDefault();
+    void previousResultsAreReplaced();
+};
+
+void TestRecherche::initTestCase() {
+    Remplit({"A", "Y", "AS", "TA", "ETA", "SAC", "THE", "CHAT", "CHAS", "ETAT", "CHATS", "TABLES", "CABLES",
+             "CHATTE", "FABLES", "HANTEES", "CHATTES", Long25.toStdString()},
+            {"RAS", "CHAT", "FABIUS", "ATHENES"});
+}
+
+void TestRecherche::filterShapes_data() {
+    Colonnes();
+    QTest::addRow("pattern ?AB??S") << QByteArray("?AB??S") << QByteArray("*") << QByteArray("1000") << 2
+                                    << QStringList{Toutes, "TABLES", "CABLES", "FABLES", "    FABIUS", Trouves(4)};
+    QTest::addRow("lower-case pattern") << QByteArray("?ab??s") << QByteArray("*") << QByteArray("1000") << 2
+                                        << QStringList{Toutes, "TABLES", "CABLES", "FABLES", "    FABIUS", Trouves(4)};
+    QTest::addRow("a word in both lists") << QByteArray("chat") << QByteArray("*") << QByteArray("1000") << 2
+                                          << QStringList{Toutes, "CHAT", "    CHAT", Trouves(2)};
+    QTest::addRow("a word in no list") << QByteArray("CHIEN") << QByteArray("*") << QByteArray("1000") << 2
+                                       << QStringList{Toutes, Trouves(0)};
+    QTest::addRow("empty filter") << QByteArray() << QByteArray("*") << QByteArray("1000") << 2
+                                  << QStringList{Toutes, Trouves(0)};
+    QTest::addRow("star alone, shortest first")
+        << QByteArray("*") << QByteArray("*") << QByteArray("1000") << 2
+        << QStringList{AuMoins(0), Toutes,   "A",       "Y",          "AS",      "TA",        "ETA",
+                       "SAC",      "THE",    "    RAS", "CHAT",       "CHAS",    "ETAT",      "    CHAT",
+                       "CHATS",    "TABLES", "CABLES",  "CHATTE",     "FABLES",  "    FABIUS", "HANTEES",
+                       "CHATTES",  "    ATHENES",       Long25,       Trouves(22)};
+    QTest::addRow("star first") << QByteArray("*S") << QByteArray("*") << QByteArray("1000") << 2
+                                << QStringList{AuMoins(1), Toutes,   "AS",      "    RAS",    "CHAS",
+                                               "CHATS",    "TABLES", "CABLES",  "FABLES",     "    FABIUS",
+                                               "HANTEES",  "CHATTES", "    ATHENES", Trouves(11)};
+    QTest::addRow("star between blanks") << QByteArray("C?*?S") << QByteArray("*") << QByteArray("1000") << 2
+                                         << QStringList{AuMoins(4), Toutes, "CHAS", "CHATS", "CABLES", "CHATTES",
+                                                        Trouves(4)};
+    QTest::addRow("star last") << QByteArray("chatte*") << QByteArray("*") << QByteArray("1000") << 2
+                               << QStringList{AuMoins(6), Toutes, "CHATTE", "CHATTES", Trouves(2)};
+    QTest::addRow("star at 25 letters") << QByteArray("ANTICONSTITUTIONNELLEMEN*") << QByteArray("*")
+                                        << QByteArray("1000") << 2 << QStringList{AuMoins(24), Toutes, Long25, Trouves(1)};
+}
+
+void TestRecherche::stockLimits_data() {
+    Colonnes();
+    QTest::addRow("star with a limited stock") << QByteArray("C*") << QByteArray("tachs") << QByteArray("1000") << 2
+                                               << QStringList{AuMoins(1), ADisposition(5), "CHAT", "CHAS", "    CHAT",
+                                                              "CHATS", Trouves(4)};
+    QTest::addRow("anagram") << QByteArray("???????") << QByteArray("ATHENES") << QByteArray("1000") << 2
+                             << QStringList{ADisposition(7), "HANTEES", "    ATHENES", Trouves(2)};
+    QTest::addRow("blank tile") << QByteArray("????") << QByteArray("CHA?") << QByteArray("1000") << 2
+                                << QStringList{ADisposition(4), "CHAT", "CHAS", "    CHAT", Trouves(3)};
+    QTest::addRow("star in the stock lifts the limit") << QByteArray("????") << QByteArray("Q*") << QByteArray("1000")
+                                                       << 2 << QStringList{Toutes, "CHAT", "CHAS", "ETAT", "    CHAT", Trouves(4)};
+    QTest::addRow("stock shorter than the filter") << QByteArray("T???*") << QByteArray("AB") << QByteArray("1000") << 2
+                                                   << QStringList{AuMoins(4), ADisposition(2), Trouves(0)};
+    QTest::addRow("empty stock") << QByteArray("???") << QByteArray() << QByteArray("1000") << 2
+                                 << QStringList{ADisposition(0), Trouves(0)};
+    QTest::addRow("stock cut at 25") << QByteArray("ETA") << QByteArray(QByteArray(25, 'Z') + "ETA") << QByteArray("1000")
+                                     << 2 << QStringList{ADisposition(25), Trouves(0)};
+    QTest::addRow("stock with blanks and digits") << QByteArray("ETA") << QByteArray("e 1t 2a") << QByteArray("1000") << 2
+                                                  << QStringList{ADisposition(3), "ETA", Trouves(1)};
+    QTest::addRow("accented stock") << QByteArray("?") << QString("étà").toUtf8() << QByteArray("1000") << 2
+                                    << QStringList{ADisposition(1), Trouves(0)};
+}
+
+void TestRecherche::illegalFilterGivesOnlyTwoLines_data() {
+    QTest::addColumn<QByteArray>("filtre");
+    QTest::addRow("two stars") << QByteArray("A**");
+    QTest::addRow("stars apart") << QByteArray("*A*");
+    QTest::addRow("blank") << QByteArray("CH AT");
+    QTest::addRow("digit") << QByteArray("A1");
+    QTest::addRow("hyphen") << QByteArray("A-B");
+    QTest::addRow("accented letter") << QString("é").toUtf8();
+    QTest::addRow("tab") << QByteArray("CH\tAT");
+    QTest::addRow("NUL byte") << QByteArray("A\0B", 3);
+    QTest::addRow("byte 255") << QByteArray("\xFF");
+    QTest::addRow("blank after 10000 letters") << QByteArray(QByteArray(10000, 'A') + " ");
+    QTest::addRow("10000 accented letters") << QString(10000, QChar(0xE8)).toUtf8();
+}
+
+void TestRecherche::illegalFilterGivesOnlyTwoLines() {
+    QFETCH(QByteArray, filtre);
+    DicoItemIndex = 2;
+    InitStock(TStrMot("AB"));
+    NbreMaxMotsTrouves = 77;
+    ChercheMots(Octets(filtre), "*", "5");
+    QCOMPARE(Lignes(), Syntaxe);
+    // Nothing else was read: stock and maximum are untouched.
+    QCOMPARE(int(NbreMaxMotsTrouves), 77);
+    QCOMPARE(int(Stock[0]), 0);
+    QCOMPARE(int(Stock[1]), 1);
+}
+
+void TestRecherche::maximumOutcomes_data() {
+    Colonnes();
+    const QStringList Quatre{"CHAT", "CHAS", "ETAT", "    CHAT"};
+    const QByteArray F("????");
+    const QByteArray S("*");
+    QTest::addRow("letters") << F << S << QByteArray("abc") << 2 << QStringList{Toutes, Illegal, Defaut} + Quatre + QStringList{Trouves(4)};
+    QTest::addRow("empty") << F << S << QByteArray() << 2 << QStringList{Toutes, Illegal, Defaut} + Quatre + QStringList{Trouves(4)};
+    QTest::addRow("trailing blank") << F << S << QByteArray("3 ") << 2 << QStringList{Toutes, Illegal, Defaut} + Quatre + QStringList{Trouves(4)};
+    QTest::addRow("beyond 32 bits") << F << S << QByteArray("2147483648") << 2 << QStringList{Toutes, Illegal, Defaut} + Quatre + QStringList{Trouves(4)};
+    QTest::addRow("too large") << F << S << QByteArray("50000") << 2 << QStringList{Toutes, TropGrand, Maximale} + Quatre + QStringList{Trouves(4)};
+    QTest::addRow("largest 32-bit") << F << S << QByteArray("2147483647") << 2 << QStringList{Toutes, TropGrand, Maximale} + Quatre + QStringList{Trouves(4)};
+    QTest::addRow("40000 accepted") << F << S << QByteArray("40000") << 2 << QStringList{Toutes} + Quatre + QStringList{Trouves(4)};
+    QTest::addRow("zero") << F << S << QByteArray("0") << 2 << QStringList{Toutes, Trouves(0), Atteint};
+    QTest::addRow("negative") << F << S << QByteArray("-5") << 2 << QStringList{Toutes, Trouves(0), Atteint};
+    QTest::addRow("exactly reached") << F << S << QByteArray("4") << 2 << QStringList{Toutes} + Quatre + QStringList{Trouves(4), Atteint};
+    QTest::addRow("one more than found") << F << S << QByteArray("5") << 2 << QStringList{Toutes} + Quatre + QStringList{Trouves(4)};
+    QTest::addRow("stops early") << F << S << QByteArray("+2") << 2 << QStringList{Toutes, "CHAT", "CHAS", Trouves(2), Atteint};
+    QTest::addRow("leading blanks") << F << S << QByteArray(" \t3") << 2 << QStringList{Toutes, "CHAT", "CHAS", "ETAT", Trouves(3), Atteint};
+    QTest::addRow("stop across lengths") << QByteArray("*") << S << QByteArray("3") << 2
+                                         << QStringList{AuMoins(0), Toutes, "A", "Y", "AS", Trouves(3), Atteint};
+}
+
+void TestRecherche::dictionaryChoices_data() {
+    Colonnes();
+    const QByteArray F("CHA?");
+    const QByteArray S("*");
+    const QByteArray M("1000");
+    QTest::addRow("common nouns") << F << S << M << 0 << QStringList{Toutes, "CHAT", "CHAS", Trouves(2)};
+    QTest::addRow("proper nouns") << F << S << M << 1 << QStringList{Toutes, "    CHAT", Trouves(1)};
+    QTest::addRow("both") << F << S << M << 2 << QStringList{Toutes, "CHAT", "CHAS", "    CHAT", Trouves(3)};
+    QTest::addRow("no choice yet") << F << S << M << -1 << QStringList{Toutes, Trouves(0)};
+    QTest::addRow("proper nouns, every length") << QByteArray("*") << S << M << 1
+                                                << QStringList{AuMoins(0), Toutes, "    RAS", "    CHAT", "    FABIUS",
+                                                               "    ATHENES", Trouves(4)};
+}
+
+void TestRecherche::hostileTexts_data() {
+    Colonnes();
+    const QByteArray S("*");
+    const QByteArray M("1000");
+    QTest::addRow("10000 blanks tiles, no star") << QByteArray(10000, '?') << S << M << 2 << QStringList{Toutes, Long25, Trouves(1)};
+    QTest::addRow("26 letters cut to 25") << QByteArray("anticonstitutionnellements") << S << M << 2
+                                          << QStringList{Toutes, Long25, Trouves(1)};
+    QTest::addRow("10000 blank tiles and a star") << QByteArray(QByteArray(10000, '?') + "*") << S << M << 2
+                                                  << QStringList{AuMoins(10000), Toutes, Trouves(0)};
+    QTest::addRow("star and 30 letters") << QByteArray(QByteArray("*") + QByteArray(30, 'A')) << S << M << 2
+                                         << QStringList{AuMoins(30), Toutes, Trouves(0)};
+    QTest::addRow("star and 26 letters, limited stock") << QByteArray(QByteArray(26, 'A') + "*") << QByteArray(25, '?') << M << 2
+                                                        << QStringList{AuMoins(26), ADisposition(25), Trouves(0)};
+    QTest::addRow("10000-character stock") << QByteArray("ETA") << QByteArray(10000, '?') << M << 2
+                                           << QStringList{ADisposition(25), "ETA", Trouves(1)};
+    QTest::addRow("control characters in the stock") << QByteArray("ETA") << QByteArray("\x01" "E\nT\x7f" "A\r") << M << 2
+                                                     << QStringList{ADisposition(3), "ETA", Trouves(1)};
+    QTest::addRow("high bytes in the stock") << QByteArray("ETA") << QByteArray("\xC5\xD4\xC1\xFF") << M << 2
+                                             << QStringList{ADisposition(0), Trouves(0)};
+    QTest::addRow("10000 ones as maximum") << QByteArray("ETA") << S << QByteArray(10000, '1') << 2
+                                           << QStringList{Toutes, Illegal, Defaut, "ETA", Trouves(1)};
+    QTest::addRow("10000 zeros then 1 as maximum") << QByteArray("????") << S << QByteArray(QByteArray(10000, '0') + "1") << 2
+                                                   << QStringList{Toutes, "CHAT", Trouves(1), Atteint};
+    QTest::addRow("control character in the maximum") << QByteArray("ETA") << S << QByteArray("5\n") << 2
+                                                       << QStringList{Toutes, Illegal, Defaut, "ETA", Trouves(1)};
+    QTest::addRow("accented maximum") << QByteArray("ETA") << S << QString("５").toUtf8() << 2
+                                      << QStringList{Toutes, Illegal, Defaut, "ETA", Trouves(1)};
+    QTest::addRow("every field empty") << QByteArray() << QByteArray() << QByteArray() << 2
+                                       << QStringList{ADisposition(0), Illegal, Defaut, Trouves(0)};
+}
+
+void TestRecherche::searchLeavesStockAndMaximumAsSet() {
+    DicoItemIndex = 2;
+    ChercheMots("C*", "chats?", "50000");
+    QCOMPARE(int(NbreMaxMotsTrouves), 40000);
+    QCOMPARE(int(Stock[0]), 0);
+    QCOMPARE(int(Stock[3]), 1);   // C
+    QCOMPARE(int(Stock[27]), 1);  // ?
+    QCOMPARE(int(CompteurSorties), 4);
+}
+
+void TestRecherche::unreadableMaximumUsesGivenDefault() {
+    DicoItemIndex = 2;
+    ChercheMots("ETA", "*", "", 500);
+    QCOMPARE(Lignes(), (QStringList{Toutes, Illegal, "      la valeur par défaut 500 a été utilisée. ---", "ETA", Trouves(1)}));
+    QCOMPARE(int(NbreMaxMotsTrouves), 500);
+}
+
+void TestRecherche::previousResultsAreReplaced() {
+    DicoItemIndex = 2;
+    ChercheMots("ETA", "*", "1000");
+    ChercheMots("THE", "*", "1000");
+    QCOMPARE(Lignes(), (QStringList{Toutes, "THE", Trouves(1)}));
+}
+
+QTEST_GUILESS_MAIN(TestRecherche)
+#include "tst_recherche.moc"

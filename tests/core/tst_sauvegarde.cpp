@@ -1,0 +1,253 @@
+// SPDX-License-Identifier: MPL-2.0
+// The saved crossword: the writer's bytes, the reader's refusals, and refused files kept aside.
+#include <QtTest>
+
+#include <string>
+
+#include "common/aides.h"
+#include "common/fixtures.h"
+#include "core/motscroises.h"
+#include "core/sauvegarde.h"
+
+namespace {
+
+// Every square of the 25 x 25 room white and empty.
+bool ToutBlancEtVide() {
+    for (int I = 1; I <= TailleGrilleMax; ++I)
+        for (int J = 1; J <= TailleGrilleMax; ++J)
+            if (EstNoire[I][J] || !Cellule(J, I).empty()) return false;
+    return true;
+}
+
+std::string Std(const QString& S) { return S.toStdString(); }
+
+QStringList Fichiers(const QString& Dossier) { return QDir(Dossier).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name); }
+
+QByteArray Lignes(int N, const QByteArray& Ligne) {
+    QByteArrayList L;
+    for (int I = 0; I < N; ++I) L << Ligne;
+    return L.join("\r\n");
+}
+
+const QString Nom = "Mots croisés.txt";
+
+}  // namespace
+
+class TestSauvegarde : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void writerBytes_data();
+    void writerBytes();
+    void writerSkipsHiddenTextAndSquaresOutsideArea();
+    void roundTrip_data();
+    void roundTrip();
+    void readerRefusals_data();
+    void readerRefusals();
+    void missingFileGivesEmptyTenByTen();
+    void saveIntoMissingFolderLeavesNothing();
+    void refusedFileKeptAsideBeforeNextSave();
+    void fileNames_data();
+    void fileNames();
+};
+
+void TestSauvegarde::init() { InitMotsCroises(); }
+
+void TestSauvegarde::writerBytes_data() {
+    QTest::addColumn<QStringList>("grille");
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addRow("three rows of four") << QStringList{"CHAT", "-*--", "----"} << QByteArray("CHAT\r\n-*--\r\n----");
+    QTest::addRow("smallest") << QStringList{"-*", "Z-"} << QByteArray("-*\r\nZ-");
+    QTest::addRow("texts not in normal form") << QStringList{"aB", "é?"} << QByteArray("-B\r\n--");
+    QTest::addRow("largest") << QStringList(25, QString(25, 'X')) << Lignes(25, QByteArray(25, 'X'));
+}
+
+void TestSauvegarde::writerBytes() {
+    QFETCH(QStringList, grille);
+    QTemporaryDir Dossier;
+    const QString Chemin = Dossier.filePath(Nom);
+    PoseGrille(grille);
+    SauveMotsCroises(Std(Chemin));
+    QTEST(LitFichier(Chemin), "octets");
+    QCOMPARE(Fichiers(Dossier.path()), QStringList{Nom});
+}
+
+void TestSauvegarde::writerSkipsHiddenTextAndSquaresOutsideArea() {
+    QTemporaryDir Dossier;
+    const QString Chemin = Dossier.filePath(Nom);
+    PoseGrille({"A*--", "----", "--B-", "---*"});
+    FixeCellule(2, 1, "Q");  // under the black square
+    NbLignes = 3;
+    NbColonnes = 3;
+    SauveMotsCroises(Std(Chemin));
+    QCOMPARE(LitFichier(Chemin), QByteArray("A*-\r\n---\r\n--B"));
+
+    // A second save starts afresh, whatever the first one left.
+    SauveMotsCroises(Std(Chemin));
+    QCOMPARE(LitFichier(Chemin), QByteArray("A*-\r\n---\r\n--B"));
+}
+
+void TestSauvegarde::roundTrip_data() {
+    QTest::addColumn<QStringList>("grille");
+    QTest::addRow("three rows of four") << QStringList{"CHAT", "-*--", "----"};
+    QTest::addRow("twelve rows of seven") << QStringList{"MOTS*CR", "-------", "*A*B*C*", "-------", "Z------",
+                                                          "------Y", "***----", "-------", "-------", "--Q----",
+                                                          "-------", "*******"};
+    QStringList Noire(25, QString(25, '*'));
+    Noire[24] = QString(24, '-') + "E";
+    QTest::addRow("25 x 25, more than 65 black squares") << Noire;
+    QTest::addRow("2 x 2 all black") << QStringList{"**", "**"};
+}
+
+void TestSauvegarde::roundTrip() {
+    QFETCH(QStringList, grille);
+    QTemporaryDir Dossier;
+    const std::string Chemin = Std(Dossier.filePath(Nom));
+    PoseGrille(grille);
+    SauveMotsCroises(Chemin);
+
+    InitMotsCroises();
+    std::string Raison = "?";
+    QVERIFY(ChargeMotsCroises(Chemin, &Raison));
+    QCOMPARE(QString::fromStdString(Raison), QString());
+    QCOMPARE(NbLignes, int(grille.size()));
+    QCOMPARE(NbColonnes, int(grille[0].size()));
+    QCOMPARE(Rangees(), grille);
+}
+
+void TestSauvegarde::readerRefusals_data() {
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<QString>("raison");
+
+    const QString TropGrand = "le nombre de lignes est trop grand.";
+    const QString Inegales = "les lignes sont de longueurs inégales.";
+    const QString Illegaux = "des caractères caractères illégaux ont été rencontrés.";
+    const QString TropPetit = "le nombre de lignes est trop petit.";
+    const QString Largeur = "la première ligne doit avoir de 2 à 25 caractères.";
+
+    QTest::addRow("26 lines") << Lignes(26, "--") << TropGrand;
+    QTest::addRow("25 lines and a final line end") << Lignes(25, "--") + "\r\n" << TropGrand;
+    QTest::addRow("lengths 10, 10, 9") << QByteArray("----------\r\n----------\r\n---------") << Inegales;
+    QTest::addRow("empty line after the first") << QByteArray("--\r\n\r\n--") << Inegales;
+    QTest::addRow("lower-case letter") << QByteArray("-a\r\n--") << Illegaux;
+    QTest::addRow("blank") << QByteArray("- \r\n--") << Illegaux;
+    QTest::addRow("question mark") << QByteArray("-?\r\n--") << Illegaux;
+    QTest::addRow("byte-order mark") << QByteArray("\xEF\xBB\xBF-\r\n----") << Illegaux;
+    QTest::addRow("accented letter") << QByteArray("\xC3\x89-\r\n---") << Illegaux;
+    QTest::addRow("black squares before an illegal line") << QByteArray("**\r\n*a") << Illegaux;
+    QTest::addRow("one line") << QByteArray("CHAT") << TropPetit;
+    QTest::addRow("empty file") << QByteArray() << TropPetit;
+    QTest::addRow("line feeds alone") << QByteArray("--\n--\n--") << TropPetit;
+    QTest::addRow("one-character lines") << QByteArray("A\r\nB") << Largeur;
+    QTest::addRow("26-character lines") << Lignes(2, QByteArray(26, '-')) << Largeur;
+}
+
+void TestSauvegarde::readerRefusals() {
+    QFETCH(QByteArray, octets);
+    QTemporaryDir Dossier;
+    const QString Chemin = Dossier.filePath(Nom);
+    EcritFichier(Chemin, octets);
+    PoseGrille({"AB*", "C*D"});  // whatever was there must not survive
+
+    std::string Raison;
+    QVERIFY(!ChargeMotsCroises(Std(Chemin), &Raison));
+    QTEST(QString::fromStdString(Raison), "raison");
+    QCOMPARE(NbLignes, 10);
+    QCOMPARE(NbColonnes, 10);
+    QVERIFY(ToutBlancEtVide());
+    QCOMPARE(LitFichier(Chemin), octets);
+}
+
+void TestSauvegarde::missingFileGivesEmptyTenByTen() {
+    QTemporaryDir Dossier;
+    const QString Chemin = Dossier.filePath(Nom);
+    PoseGrille({"AB*", "C*D"});
+    std::string Raison = "?";
+    QVERIFY(!ChargeMotsCroises(Std(Chemin), &Raison));
+    QCOMPARE(QString::fromStdString(Raison), QString());
+    QCOMPARE(NbLignes, 10);
+    QCOMPARE(NbColonnes, 10);
+    QVERIFY(ToutBlancEtVide());
+
+    // Nothing to keep aside: the save just writes the file.
+    SauveMotsCroises(Std(Chemin));
+    QCOMPARE(Fichiers(Dossier.path()), QStringList{Nom});
+    QCOMPARE(LitFichier(Chemin), Lignes(10, "----------"));
+}
+
+void TestSauvegarde::saveIntoMissingFolderLeavesNothing() {
+    QTemporaryDir Dossier;
+    PoseGrille({"CHAT", "----"});
+    SauveMotsCroises(Std(Dossier.filePath("absent/" + Nom)));
+    QVERIFY(Fichiers(Dossier.path()).isEmpty());
+
+    // The failed save leaves nothing pending for the next one.
+    const QString Chemin = Dossier.filePath(Nom);
+    PoseGrille({"--", "-Z"});
+    SauveMotsCroises(Std(Chemin));
+    QCOMPARE(LitFichier(Chemin), QByteArray("--\r\n-Z"));
+}
+
+void TestSauvegarde::refusedFileKeptAsideBeforeNextSave() {
+    QTemporaryDir Dossier;
+    const QString Chemin = Dossier.filePath(Nom);
+    const QString Garde1 = "Mots croisés (refusé 1).txt";
+    const QString Garde2 = "Mots croisés (refusé 2).txt";
+    EcritFichier(Chemin, "CHAT\r\nchat");
+    QVERIFY(!ChargeMotsCroises(Std(Chemin)));
+    QCOMPARE(Fichiers(Dossier.path()), QStringList{Nom});  // nothing moves before the save
+
+    FixeCellule(1, 1, "A");
+    SauveMotsCroises(Std(Chemin));
+    QCOMPARE(Fichiers(Dossier.path()), (QStringList{Garde1, Nom}));
+    QCOMPARE(LitFichier(Dossier.filePath(Garde1)), QByteArray("CHAT\r\nchat"));
+    QCOMPARE(LitFichier(Chemin), "A---------\r\n" + Lignes(9, "----------"));
+
+    // Kept once: the next save only writes.
+    SauveMotsCroises(Std(Chemin));
+    QCOMPARE(Fichiers(Dossier.path()), (QStringList{Garde1, Nom}));
+
+    // A later refused file gets a name of its own.
+    EcritFichier(Chemin, "--\r\n-");
+    QVERIFY(!ChargeMotsCroises(Std(Chemin)));
+    SauveMotsCroises(Std(Chemin));
+    QCOMPARE(Fichiers(Dossier.path()), (QStringList{Garde1, Garde2, Nom}));
+    QCOMPARE(LitFichier(Dossier.filePath(Garde1)), QByteArray("CHAT\r\nchat"));
+    QCOMPARE(LitFichier(Dossier.filePath(Garde2)), QByteArray("--\r\n-"));
+
+    // An accepted load forgets the refusal.
+    EcritFichier(Chemin, "*x\r\n--");
+    QVERIFY(!ChargeMotsCroises(Std(Chemin)));
+    EcritFichier(Chemin, "*-\r\n--");
+    QVERIFY(ChargeMotsCroises(Std(Chemin)));
+    SauveMotsCroises(Std(Chemin));
+    QCOMPARE(Fichiers(Dossier.path()), (QStringList{Garde1, Garde2, Nom}));
+    QCOMPARE(LitFichier(Chemin), QByteArray("*-\r\n--"));
+}
+
+void TestSauvegarde::fileNames_data() {
+    QTest::addColumn<QString>("dossier");
+    QTest::addColumn<QString>("chemin");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("garde");
+    QTest::addRow("folder without separator")
+        << "/d/Verbarium" << "/d/Verbarium/Mots croisés.txt" << 1 << "/d/Verbarium/Mots croisés (refusé 1).txt";
+    QTest::addRow("folder with separator")
+        << "/d/Verbarium/" << "/d/Verbarium/Mots croisés.txt" << 12 << "/d/Verbarium/Mots croisés (refusé 12).txt";
+}
+
+void TestSauvegarde::fileNames() {
+    QFETCH(QString, dossier);
+    QFETCH(QString, chemin);
+    QFETCH(int, n);
+    const std::string Chemin = CheminMotsCroises(Std(dossier));
+    QCOMPARE(QString::fromStdString(Chemin), chemin);
+    QTEST(QString::fromStdString(NomFichierRefuse(Chemin, n)), "garde");
+    // A name without extension in a folder whose name has a dot.
+    QCOMPARE(QString::fromStdString(NomFichierRefuse("/d.x/grille", n)), QString("/d.x/grille (refusé %1)").arg(n));
+}
+
+QTEST_GUILESS_MAIN(TestSauvegarde)
+#include "tst_sauvegarde.moc"
