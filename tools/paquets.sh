@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MPL-2.0
 # Sourced by the project's scripts: installs the Debian packages given that are missing,
 # as root or through sudo.
 installe_paquets() {
