@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MPL-2.0
 """Checks the running window the way a screen reader sees it, through AT-SPI only.
 
 Run by packaging/accessibilite.sh, which starts the display, the buses and the program.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MPL-2.0
 # Screen-reader check of the window: starts a virtual display, a D-Bus session and the AT-SPI
 # bus (its registry follows by D-Bus activation), runs the program in its lists' folder with
 # Qt's accessibility bridge on, then lets accessibilite.py drive it by accessible names only.
