@@ -104,6 +104,7 @@ void TForm1::CreeControles() {
 
     ButtonChercheMots = new TButton(PageChercheMots, QStringLiteral("ButtonChercheMots"), QStringLiteral("Cherche les mots"));
     ButtonChercheMots->SetBounds(108, 208, 352, 32);
+    ButtonChercheMots->setDefault(true);
 
     MemoResultat = CreeMemo(PageChercheMots, "MemoResultat", {108, 246, 352, 498}, QStringLiteral("Résultat de la recherche"));
     MemoResultat->setFont(PoliceSortie());
@@ -249,6 +250,9 @@ void TForm1::BrancheEvenements() {
     connect(Notebook2, &TNotebook::OnChangeBounds, this, &TForm1::Notebook2ChangeBounds);
     connect(MemoAPropos, &TMemo::textChanged, this, &TForm1::MemoAProposChange);
     connect(ButtonChercheMots, &TButton::clicked, this, &TForm1::ButtonChercheMotsClick);
+    // "Cherche les mots" is the page's default button: Enter in any of its fields searches.
+    for (TLabeledEdit* Champ : {LabeledEdit1, LabeledEditStock, LabeledEditNbreMaxMotsTrouves})
+        connect(Champ, &TLabeledEdit::returnPressed, ButtonChercheMots, &TButton::click);
     connect(ComboBoxDictionnaires, &TComboBox::OnChange, this, &TForm1::ComboBoxDictionnairesChange);
     connect(StringGridMotsCroises, &TStringGrid::OnSelectCell, this, &TForm1::StringGridMotsCroisesSelectCell);
     connect(StringGridMotsCroises, &TStringGrid::OnEditingDone, this, &TForm1::StringGridMotsCroisesEditingDone);

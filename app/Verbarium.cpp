@@ -3,11 +3,14 @@
 #include <QApplication>
 
 #include "app/Form1.h"
+#include "dico/dicofichier.h"
 
 int main(int argc, char* argv[]) {
     DemarreModules();
 
     QApplication Application(argc, argv);
+    // Lists missing from the current folder are looked for beside the program.
+    DossierProgramme = QCoreApplication::applicationDirPath().toStdString();
     TForm1 Form1;
     Form1.show();
     return QApplication::exec();

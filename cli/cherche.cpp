@@ -40,7 +40,7 @@ int CommandeCherche(const std::vector<std::string>& Args) {
             Valeur = Nom.substr(Egal + 1);
             Nom.resize(Egal);
         } else if (Nom == "--help" || Nom == "-h") {
-            return EcritResultat("cherche", std::string(LigneUsage) + '\n') ? 0 : 1;
+            return EcritResultat("cherche", std::string(LigneUsage) + '\n') ? SortieTrouve : SortieErreur;
         } else if (I + 1 < Args.size()) {
             // Any text is a value, even one that starts with '-' (a negative maximum).
             Valeur = Args[++I];
@@ -59,8 +59,17 @@ int CommandeCherche(const std::vector<std::string>& Args) {
             return Usage(LigneUsage);
     }
 
-    ChargeListes();
+    const TListesAbsentes Absentes = ChargeListes();
     DicoItemIndex = Dico;
-    ChercheMots(Filtre, Lettres, Max);
-    return EcritLignes("cherche", LignesCanal(CanalMemoResultat)) ? 0 : 1;
+    const bool FiltreLegal = ChercheMots(Filtre, Lettres, Max);
+    // The window's lines first, whatever the status: the twin stays line for line the window.
+    if (!EcritLignes("cherche", LignesCanal(CanalMemoResultat))) return SortieErreur;
+    if (!FiltreLegal) {
+        Signale("verbarium-cli cherche : le filtre « " + Filtre +
+                " » est illégal : des lettres, des ? et au plus un *, sans autre caractère.");
+        return SortieErreur;
+    }
+    const bool ListeManquante = ((Dico == 0 || Dico == 2) && Absentes.Communs) || (Dico >= 1 && Absentes.Propres);
+    if (ListeManquante) return SortieErreur;
+    return CompteurSorties > 0 ? SortieTrouve : SortieRien;
 }

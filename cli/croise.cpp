@@ -27,28 +27,36 @@ int CommandeCroise(const std::vector<std::string>& Args) {
     const std::string& Sens = Args[3];
     if (Sens != "horizontal" && Sens != "vertical") return Usage(LigneUsage);
 
-    ChargeListes();
-
-    // The grid file is only read: nothing is saved or kept aside from here.
+    // The grid file is only read: nothing is saved or kept aside from here. A grid that
+    // cannot be read stops the command rather than proposing words for an empty one.
     InitMotsCroises();
     std::string Raison;
     if (!ChargeMotsCroises(Args[0], &Raison)) {
         if (Raison.empty())
-            std::fprintf(stderr, "verbarium-cli croise : « %s » n'a pas pu être lu ; grille vide de 10 × 10.\n",
-                         Args[0].c_str());
+            Signale("verbarium-cli croise : « " + Args[0] + " » n'a pas pu être lu.");
         else
-            std::fprintf(stderr, "verbarium-cli croise : « %s » est refusé, %s Grille vide de 10 × 10.\n",
-                         Args[0].c_str(), Raison.c_str());
+            Signale("verbarium-cli croise : « " + Args[0] + " » est refusé, " + Raison);
+        return SortieErreur;
     }
+    const TListesAbsentes Absentes = ChargeListes();
+
     AfficheMotsCroises();
     SelectionneCase(Col, Lig);
     DicoItemIndex = 2;  // as on the crossword page
 
+    const bool CaseBlanche = CaseCouranteDansZone() && !EstNoire[LigCrt][ColCrt];
     const std::string Orientation = Sens == "horizontal" ? ProposeMotHorizontal() : ProposeMotVertical();
     std::string Texte = Orientation + '\n';
     for (const std::string& Ligne : LignesCanal(CanalMemoMotsCroisesSortie)) {
         Texte += Ligne;
         Texte += '\n';
     }
-    return EcritResultat("croise", Texte) ? 0 : 1;
+    if (!EcritResultat("croise", Texte)) return SortieErreur;
+    if (!CaseBlanche) {
+        Signale("verbarium-cli croise : la case de la ligne " + Args[1] + ", colonne " + Args[2] +
+                " n'est pas une case blanche de la grille.");
+        return SortieErreur;
+    }
+    if (Absentes.Communs || Absentes.Propres) return SortieErreur;
+    return CompteurSorties > 0 ? SortieTrouve : SortieRien;
 }

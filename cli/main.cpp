@@ -12,8 +12,10 @@ namespace {
 constexpr const char* Aide =
     "verbarium-cli : les recherches de Verbarium en ligne de commande.\n"
     "\n"
-    "Les listes Noms_communs.txt et Noms_propres.dat sont lues dans le dossier courant ;\n"
-    "les messages de chargement vont sur la sortie d'erreur.\n"
+    "Les listes Noms_communs.txt et Noms_propres.dat sont lues dans le dossier courant,\n"
+    "ou, à défaut, dans le dossier du programme ; les messages de chargement vont sur la\n"
+    "sortie d'erreur. Les lettres accentuées du filtre et des lettres à disposition valent\n"
+    "leur lettre sans accent (é vaut E, œ vaut OE).\n"
     "\n"
     "  verbarium-cli cherche [--filtre TEXTE] [--lettres TEXTE] [--max TEXTE]\n"
     "                        [--dico communs|propres|tous]\n"
@@ -36,7 +38,12 @@ constexpr const char* Aide =
     "  verbarium-cli --help\n"
     "      Affiche cette aide.\n"
     "\n"
-    "Code de sortie : 0 en cas de succès, 2 pour un appel incorrect.\n";
+    "Code de sortie, comme celui de grep :\n"
+    "  0  au moins un mot a été écrit (stats : le tableau a été écrit) ;\n"
+    "  1  la recherche a eu lieu et n'a trouvé aucun mot ;\n"
+    "  2  appel incorrect, filtre illégal, case qui n'est pas blanche, liste de mots\n"
+    "     introuvable, grille illisible ou refusée, ou résultat impossible à écrire ;\n"
+    "     la raison est écrite sur une ligne de la sortie d'erreur.\n";
 
 constexpr std::string_view LigneUsage =
     "usage : verbarium-cli cherche|stats|croise [options] (verbarium-cli --help pour l'aide)";
@@ -44,12 +51,13 @@ constexpr std::string_view LigneUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
+    FixeDossierProgramme();
     if (argc < 2) return Usage(LigneUsage);
     const std::string Commande = argv[1];
     const std::vector<std::string> Args(argv + 2, argv + argc);
     if (Commande == "--help" || Commande == "-h" || Commande == "aide") {
         if (!Args.empty()) return Usage(LigneUsage);
-        return EcritResultat("--help", Aide) ? 0 : 1;
+        return EcritResultat("--help", Aide) ? SortieTrouve : SortieErreur;
     }
     if (Commande == "cherche") return CommandeCherche(Args);
     if (Commande == "stats") return CommandeStats(Args);

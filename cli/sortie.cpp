@@ -3,8 +3,11 @@
 #include "cli/sortie.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "dico/chargement.h"
+#include "dico/dicofichier.h"
 
 bool EcritResultat(std::string_view Commande, std::string_view Texte) {
     const bool Ecrit = std::fwrite(Texte.data(), 1, Texte.size(), stdout) == Texte.size();
@@ -36,6 +39,39 @@ int Usage(std::string_view Ligne) {
     return SortieUsage;
 }
 
-void ChargeListes() {
-    for (const std::string& Message : ChargeDictionnaires()) Signale(Message);
+namespace {
+
+std::string Absente(const char* Nom) {
+    std::error_code Erreur;
+    const std::filesystem::path Courant = std::filesystem::current_path(Erreur);
+    std::string Ligne = "verbarium-cli : " + std::string(Nom) + " n'a été trouvé ni dans le dossier courant (" +
+                        Courant.string() + ")";
+    if (!DossierProgramme.empty()) Ligne += " ni dans celui du programme (" + DossierProgramme + ")";
+    return Ligne + ".";
+}
+
+}  // namespace
+
+TListesAbsentes ChargeListes() {
+    TListesAbsentes Absentes;
+    for (const std::string& Message : ChargeDictionnaires()) {
+        // The window's pointer to its "Installation" page means nothing here.
+        if (Message == MsgInstallation) continue;
+        if (Message == MsgCommunsAbsent) {
+            Absentes.Communs = true;
+            Signale(Absente(NomFichierCommuns));
+        } else if (Message == MsgPropresAbsent) {
+            Absentes.Propres = true;
+            Signale(Absente(NomFichierPropres));
+        } else {
+            Signale(Message);
+        }
+    }
+    return Absentes;
+}
+
+void FixeDossierProgramme() {
+    std::error_code Erreur;
+    const std::filesystem::path Programme = std::filesystem::read_symlink("/proc/self/exe", Erreur);
+    DossierProgramme = Erreur ? std::string() : Programme.parent_path().string();
 }

@@ -7,8 +7,11 @@
 #include <string_view>
 #include <vector>
 
-// Exit status of a wrong call.
+// Exit statuses, as grep has them: a word listed, none found, a wrong call or an error.
+constexpr int SortieTrouve = 0;
+constexpr int SortieRien = 1;
 constexpr int SortieUsage = 2;
+constexpr int SortieErreur = 2;
 
 // Writes Texte to standard output in one write and flushes it; on failure says so on the
 // error output in the command's name and returns false.
@@ -22,5 +25,15 @@ void Signale(std::string_view Ligne);
 // The usage line on the error output; returns SortieUsage.
 int Usage(std::string_view Ligne);
 
-// Loads both lists from the current folder; their messages go to the error output.
-void ChargeListes();
+// The lists that could be opened neither in the current folder nor beside the program.
+struct TListesAbsentes {
+    bool Communs = false;
+    bool Propres = false;
+};
+
+// Loads both lists; the loaders' messages go to the error output, except that a list found
+// nowhere is said in one line naming the folders looked in.
+TListesAbsentes ChargeListes();
+
+// Where the lists are looked for beside the current folder: this program's own folder.
+void FixeDossierProgramme();

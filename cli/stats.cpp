@@ -10,7 +10,7 @@ int CommandeStats(const std::vector<std::string>& Args) {
     if (!Args.empty()) {
         return Usage("usage : verbarium-cli stats");
     }
-    ChargeListes();
+    const TListesAbsentes Absentes = ChargeListes();
     std::string Texte;
     for (const auto& Ligne : Statistiques()) {
         for (std::size_t C = 0; C < Ligne.size(); ++C) {
@@ -19,5 +19,6 @@ int CommandeStats(const std::vector<std::string>& Args) {
         }
         Texte += '\n';
     }
-    return EcritResultat("stats", Texte) ? 0 : 1;
+    if (!EcritResultat("stats", Texte)) return SortieErreur;
+    return Absentes.Communs || Absentes.Propres ? SortieErreur : SortieTrouve;
 }

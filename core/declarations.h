@@ -62,3 +62,9 @@ bool LitLongint(std::string_view S, std::int32_t& Valeur);
 
 // Upper-cases a..z only; every other byte stays as it is.
 std::string MajusculesAscii(std::string_view S);
+
+// French accented letters and ligatures of UTF-8 text as the lists write them: à â ä á → A,
+// ç → C, é è ê ë → E, î ï í → I, ô ö ó → O, ù û ü ú → U, ÿ → Y, ñ → N, æ → AE, œ → OE, in
+// either case (the result is a capital); combining accents (U+0300..U+036F) vanish. Every
+// other byte stays as it is, so what was illegal stays illegal.
+std::string PlieAccents(std::string_view S);

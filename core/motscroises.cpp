@@ -60,8 +60,10 @@ void FixeRowCount(std::int32_t N) {
     RowCount = N;
 }
 
-// One capital letter or nothing, judged on the UTF-8 bytes.
+// One capital letter or nothing, judged on the UTF-8 bytes once accents are folded
+// (so "é" gives E, and "œ", folding to two letters, nothing).
 void NormaliseCase(std::string& Texte) {
+    if (Texte.size() > 1) Texte = PlieAccents(Texte);
     if (Texte.size() != 1) {
         Texte.clear();
         return;

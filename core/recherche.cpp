@@ -24,24 +24,24 @@ bool FiltreLegal(std::string_view D, std::size_t& Position) {
 
 }  // namespace
 
-void ChercheMots(std::string_view Filtre, std::string_view TexteStock, std::string_view TexteMax,
+bool ChercheMots(std::string_view Filtre, std::string_view TexteStock, std::string_view TexteMax,
                  std::int32_t MaxDefaut) {
     Ouvre(CanalMemoResultat);
 
-    const std::string D = MajusculesAscii(Filtre);
+    const std::string D = MajusculesAscii(PlieAccents(Filtre));
     // Lengths are in bytes; a pasted text may be far longer than any word.
     const auto L = static_cast<std::int64_t>(D.size());
     std::size_t P = std::string_view::npos;
     if (!FiltreLegal(D, P)) {
         AjouteLigne(CanalMemoResultat, "La syntaxe du filtre de recherche est illégale.");
         AjouteLigne(CanalMemoResultat, "Veuillez consulter la rubrique \"Aide\".");
-        return;
+        return false;
     }
     const bool AvecJoker = P != std::string_view::npos;
     if (AvecJoker)
         AjouteLigne(CanalMemoResultat, "--- Mots ayant au moins " + std::to_string(L - 1) + " lettre(s) ---");
 
-    InitStock(TStrMot(TexteStock));
+    InitStock(TStrMot(PlieAccents(TexteStock)));
     std::int32_t A = 0;
     if (Stock[IndexJoker] > 0) {
         AjouteLigne(CanalMemoResultat, "--- Toutes les lettres à disposition ---");
@@ -85,4 +85,5 @@ void ChercheMots(std::string_view Filtre, std::string_view TexteStock, std::stri
     }
 
     Ferme(CanalMemoResultat);
+    return true;
 }

@@ -2,6 +2,8 @@
 // The per-length tables, the error list and the two list loaders.
 #include "dico/dicofichier.h"
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <utility>
 
@@ -60,9 +62,6 @@ std::string MsgDicoPlein(int K) {
 
 namespace {
 
-constexpr const char* MsgCommunsAbsent = "Le fichier \"Noms_communs.txt\" n'a pas été trouvé.";
-constexpr const char* MsgPropresAbsent = "Le fichier \"Noms_propres.dat\" n'a pas été trouvé.";
-constexpr const char* MsgInstallation = "Consultez la rubrique \"Installation\".";
 constexpr const char* MsgCommunsNonAlpha =
     "Dans le fichier \"Noms_communs.txt\", des caractères non alphabétiques ont été rencontrés.";
 constexpr const char* MsgPropresNonAlpha =
@@ -119,10 +118,19 @@ void ChargeListe(const char* NomFichier, int LignesInactives, const char* MsgAbs
 
 }  // namespace
 
+std::string DossierProgramme;
+
+std::string CheminListe(const char* Nom) {
+    struct stat Etat {};
+    if (::stat(Nom, &Etat) == 0 || DossierProgramme.empty()) return Nom;
+    std::string Chemin = DossierProgramme + '/' + Nom;
+    return ::stat(Chemin.c_str(), &Etat) == 0 ? Chemin : std::string(Nom);
+}
+
 void ChargeCommuns() {
     for (int N = 1; N <= LongueurMax; ++N) *TableDico(N).NbreCommuns = 0;
     ChargeListe(
-        NomFichierCommuns, LignesInactivesCommuns, MsgCommunsAbsent, MsgCommunsNonAlpha,
+        CheminListe(NomFichierCommuns).c_str(), LignesInactivesCommuns, MsgCommunsAbsent, MsgCommunsNonAlpha,
         [](unsigned char C) { return C; }, [](const TVueDico& T) { return T.NbreCommuns; });
 }
 
@@ -130,6 +138,6 @@ void ChargePropres() {
     RandomInit();
     // Before opening, so the counters are coherent even without the file.
     for (int N = 1; N <= LongueurMax; ++N) *TableDico(N).NbreTotal = *TableDico(N).NbreCommuns;
-    ChargeListe(NomFichierPropres, LignesInactivesPropres, MsgPropresAbsent, MsgPropresNonAlpha, DecodeChar,
+    ChargeListe(CheminListe(NomFichierPropres).c_str(), LignesInactivesPropres, MsgPropresAbsent, MsgPropresNonAlpha, DecodeChar,
                 [](const TVueDico& T) { return T.NbreTotal; });
 }

@@ -68,7 +68,20 @@ void AjouteMsgErr(const std::string& Message);
 // "Le dictionnaire des mots de K lettre(s) est plein." with its singular for K = 1.
 std::string MsgDicoPlein(int K);
 
-// Reads Noms_communs.txt from the current folder into the front of the tables.
+// What the loaders say when a list cannot be opened (the second line follows the first).
+constexpr const char* MsgCommunsAbsent = "Le fichier \"Noms_communs.txt\" n'a pas été trouvé.";
+constexpr const char* MsgPropresAbsent = "Le fichier \"Noms_propres.dat\" n'a pas été trouvé.";
+constexpr const char* MsgInstallation = "Consultez la rubrique \"Installation\".";
+
+// The folder of the running program (UTF-8, no trailing separator), where the lists are
+// looked for when the current folder lacks them; empty: the current folder only.
+extern std::string DossierProgramme;
+
+// The name under which a list is opened: the bare name when the current folder holds it,
+// else its path in DossierProgramme when that folder does, else the bare name again.
+std::string CheminListe(const char* Nom);
+
+// Reads Noms_communs.txt (see CheminListe) into the front of the tables.
 void ChargeCommuns();
-// Reads and deciphers Noms_propres.dat from the current folder behind the common nouns.
+// Reads and deciphers Noms_propres.dat (see CheminListe) behind the common nouns.
 void ChargePropres();

@@ -132,6 +132,9 @@ private slots:
     void statisticsWithoutLists();
     void wordSearch_data();
     void wordSearch();
+    void enterInAnyFieldSearches_data();
+    void enterInAnyFieldSearches();
+    void listsFoundBesideTheProgram();
     void closeKeepsLetterBeingTyped();
     void destroyedDuringEdit();
 
@@ -618,8 +621,9 @@ void TestForm1::wordSearch_data() {
         << QStringList{Toutes, QStringLiteral("--- 0 mot(s) trouvé(s) ---")};
     QTest::addRow("lettre accentuée")
         << QStringLiteral("é*") << QStringLiteral("*") << QStringLiteral("1000") << 2
-        << QStringList{QStringLiteral("La syntaxe du filtre de recherche est illégale."),
-                       QStringLiteral("Veuillez consulter la rubrique \"Aide\".")};
+        << QStringList{QStringLiteral("--- Mots ayant au moins 1 lettre(s) ---"),
+                       QStringLiteral("--- Toutes les lettres à disposition ---"), QStringLiteral("ETE"),
+                       QStringLiteral("--- 1 mot(s) trouvé(s) ---")};
 }
 
 void TestForm1::wordSearch() {
@@ -645,6 +649,46 @@ void TestForm1::wordSearch() {
     QCOMPARE(Form->MemoResultat->Lines(), Attendu);
     // The fields keep what the user typed.
     QCOMPARE(Form->LabeledEditNbreMaxMotsTrouves->text(), Maximum);
+}
+
+void TestForm1::enterInAnyFieldSearches_data() {
+    QTest::addColumn<QString>("Champ");
+    QTest::addRow("filtre") << QStringLiteral("LabeledEdit1");
+    QTest::addRow("lettres") << QStringLiteral("LabeledEditStock");
+    QTest::addRow("maximum") << QStringLiteral("LabeledEditNbreMaxMotsTrouves");
+}
+
+void TestForm1::enterInAnyFieldSearches() {
+    QFETCH(QString, Champ);
+    EcritFichier(QStringLiteral("Noms_communs.txt"), ListeCommuns({"BAS", "CHAT", "ETE"}));
+    auto Form = NouvelleFenetre();
+    QVERIFY(Affiche(*Form));
+    Tape(Form->LabeledEdit1, QStringLiteral("été"));
+    auto* Edit = Form->findChild<TLabeledEdit*>(Champ);
+    QVERIFY(Edit);
+    Edit->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(Edit, Qt::Key_Return);
+    QCOMPARE(Form->MemoResultat->Lines(),
+             (QStringList{QStringLiteral("--- Toutes les lettres à disposition ---"), QStringLiteral("ETE"),
+                          QStringLiteral("--- 1 mot(s) trouvé(s) ---")}));
+    // The field keeps what the user typed, accents and all.
+    QCOMPARE(Form->LabeledEdit1->text(), QStringLiteral("été"));
+    // The keypad's Enter too.
+    Form->MemoResultat->Clear();
+    QTest::keyClick(Edit, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(Form->MemoResultat->Lines().size(), 3);
+}
+
+void TestForm1::listsFoundBesideTheProgram() {
+    // The current folder has no list; the program's folder has both.
+    QTemporaryDir Programme;
+    EcritListes(Programme.path(), {"BAS", "CHAT", "ETE"}, {"PARIS"});
+    DossierProgramme = Programme.path().toStdString();
+    auto Form = NouvelleFenetre();
+    DossierProgramme.clear();
+    QCOMPARE(Form->MemoResultat->Lines(), QStringList());
+    QCOMPARE(*TableDico(4).NbreCommuns, 1);
+    QCOMPARE(*TableDico(5).NbreTotal, 1);
 }
 
 void TestForm1::closeKeepsLetterBeingTyped() {

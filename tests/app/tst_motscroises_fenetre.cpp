@@ -269,8 +269,9 @@ void TestMotsCroisesFenetre::typedTextNormalisedAtEndOfEdit_data() {
     QTest::addRow("minuscule, flèche bas") << "a" << "bas" << "A";
     QTest::addRow("majuscule, clic ailleurs") << "A" << "clic" << "A";
     QTest::addRow("minuscule, Entrée") << "z" << "entrée" << "Z";
-    QTest::addRow("accentuée") << "é" << "bas" << "";
-    QTest::addRow("majuscule accentuée") << "É" << "clic" << "";
+    QTest::addRow("accentuée") << "é" << "bas" << "E";
+    QTest::addRow("majuscule accentuée") << "É" << "clic" << "E";
+    QTest::addRow("ligature œ") << "œ" << "bas" << "";
     QTest::addRow("deux lettres") << "ab" << "bas" << "";
     QTest::addRow("chiffre") << "7" << "entrée" << "";
     QTest::addRow("point d'interrogation") << "?" << "clic" << "";

@@ -40,6 +40,8 @@ private slots:
     void chercheMatchesSearchLines();
     void statsMatchesStatisticsTable();
     void missingListsAreReportedOnStandardError();
+    void statusTellsWhatHappened_data();
+    void statusTellsWhatHappened();
     void wrongCallGivesUsageAndStatus2_data();
     void wrongCallGivesUsageAndStatus2();
     void helpIsFrench();
@@ -109,13 +111,19 @@ void TestCliCherche::chercheMatchesSearchLines() {
     if (!dico.isNull()) Arguments << "--dico" << dico;
 
     DicoItemIndex = choix;
-    ChercheMots(Filtre.toStdString(), Lettres.toStdString(), Max.toStdString());
+    const bool Legal = ChercheMots(Filtre.toStdString(), Lettres.toStdString(), Max.toStdString());
     const QByteArray Attendu = EnTexte(LignesCanal(CanalMemoResultat));
 
     const TSortieCli S = LanceCli(Dossier.path(), Arguments);
-    QCOMPARE(S.Code, 0);
-    QCOMPARE(S.Erreur, QByteArray());
     QCOMPARE(S.Standard, Attendu);
+    if (Legal) {
+        QCOMPARE(S.Code, CompteurSorties > 0 ? 0 : 1);
+        QCOMPARE(S.Erreur, QByteArray());
+    } else {
+        QCOMPARE(S.Code, 2);
+        QVERIFY2(S.Erreur.startsWith("verbarium-cli cherche : le filtre « ") && S.Erreur.count('\n') == 1,
+                 S.Erreur.constData());
+    }
 }
 
 void TestCliCherche::statsMatchesStatisticsTable() {
@@ -133,20 +141,62 @@ void TestCliCherche::statsMatchesStatisticsTable() {
 }
 
 void TestCliCherche::missingListsAreReportedOnStandardError() {
-    const QByteArray Messages = "Le fichier \"Noms_communs.txt\" n'a pas été trouvé.\n"
-                                "Consultez la rubrique \"Installation\".\n"
-                                "Le fichier \"Noms_propres.dat\" n'a pas été trouvé.\n"
-                                "Consultez la rubrique \"Installation\".\n";
+    // The program's copy has no list beside it: both folders are named, not the window's page.
+    const QString Programme = QFileInfo(ProgrammeCli()).absolutePath();
+    const QByteArray Messages =
+        "verbarium-cli : Noms_communs.txt n'a été trouvé ni dans le dossier courant (" + Vide.path().toUtf8() +
+        ") ni dans celui du programme (" + Programme.toUtf8() + ").\n" +
+        "verbarium-cli : Noms_propres.dat n'a été trouvé ni dans le dossier courant (" + Vide.path().toUtf8() +
+        ") ni dans celui du programme (" + Programme.toUtf8() + ").\n";
     const TSortieCli S = LanceCli(Vide.path(), {"cherche", "--filtre", "*"});
-    QCOMPARE(S.Code, 0);
+    QCOMPARE(S.Code, 2);
     QCOMPARE(S.Erreur, Messages);
     QCOMPARE(S.Standard, QByteArray("--- Mots ayant au moins 0 lettre(s) ---\n"
                                     "--- Toutes les lettres à disposition ---\n"
                                     "--- 0 mot(s) trouvé(s) ---\n"));
     const TSortieCli T = LanceCli(Vide.path(), {"stats"});
-    QCOMPARE(T.Code, 0);
+    QCOMPARE(T.Code, 2);
     QCOMPARE(T.Erreur, Messages);
     QVERIFY(T.Standard.endsWith("\t\t\t\nTotaux\t0\t0\t0\n"));
+}
+
+void TestCliCherche::statusTellsWhatHappened_data() {
+    QTest::addColumn<QString>("listes");  // where the lists are: "courant", "programme", "communs", "aucune"
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("statut");
+    QTest::addRow("found") << "courant" << QStringList{"cherche", "--filtre", "CHAT"} << 0;
+    QTest::addRow("found with accents") << "courant" << QStringList{"cherche", "--filtre", "étàt", "--dico", "communs"} << 0;
+    QTest::addRow("none found") << "courant" << QStringList{"cherche", "--filtre", "CHIEN"} << 1;
+    QTest::addRow("illegal filter") << "courant" << QStringList{"cherche", "--filtre", "CH1EN"} << 2;
+    QTest::addRow("lists beside the program only") << "programme" << QStringList{"cherche", "--filtre", "ÉTAT", "--dico", "communs"} << 0;
+    QTest::addRow("statistics beside the program") << "programme" << QStringList{"stats"} << 0;
+    QTest::addRow("proper nouns missing, common nouns asked") << "communs" << QStringList{"cherche", "--filtre", "CHAT", "--dico", "communs"} << 0;
+    QTest::addRow("proper nouns missing, both asked") << "communs" << QStringList{"cherche", "--filtre", "CHAT"} << 2;
+    QTest::addRow("proper nouns missing, statistics") << "communs" << QStringList{"stats"} << 2;
+    QTest::addRow("no list at all") << "aucune" << QStringList{"cherche", "--filtre", "CHAT", "--dico", "communs"} << 2;
+    QTest::addRow("wrong call") << "courant" << QStringList{"cherche", "--dico", "5"} << 2;
+}
+
+void TestCliCherche::statusTellsWhatHappened() {
+    QFETCH(QString, listes);
+    QFETCH(QStringList, arguments);
+    QTemporaryDir Courant;
+    QTemporaryDir Installe;
+    const QString Programme = Installe.filePath("verbarium-cli");
+    QVERIFY(QFile::copy(ProgrammeCli(), Programme));
+    if (listes == "courant") EcritListes(Courant.path(), Communs, Propres);
+    if (listes == "programme") EcritListes(Installe.path(), Communs, Propres);
+    if (listes == "communs") {
+        EcritListes(Courant.path(), Communs, Propres);
+        QVERIFY(QFile::remove(Courant.filePath("Noms_propres.dat")));
+    }
+
+    const TSortieCli S = LanceCli(Courant.path(), arguments, Programme);
+    QTEST(S.Code, "statut");
+    if (S.Code == 0) QVERIFY(!S.Standard.isEmpty());
+    // A failure says why in one line (after any loading message).
+    if (S.Code == 2) QVERIFY2(S.Erreur.endsWith('\n') && !S.Erreur.isEmpty(), S.Erreur.constData());
+    if (S.Code != 2 && listes != "communs") QCOMPARE(S.Erreur, QByteArray());
 }
 
 void TestCliCherche::wrongCallGivesUsageAndStatus2_data() {
@@ -177,7 +227,7 @@ void TestCliCherche::helpIsFrench() {
     QCOMPARE(S.Code, 0);
     QCOMPARE(S.Erreur, QByteArray());
     for (const char* Mot : {"cherche", "--filtre", "--lettres", "--max", "--dico", "stats", "croise",
-                            "dossier courant"})
+                            "dossier courant", "dossier du programme", "Code de sortie", "grep"})
         QVERIFY2(S.Standard.contains(Mot), Mot);
 }
 

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "dico/crypte.h"
@@ -41,10 +42,19 @@ void EcritListes(const QString& Dossier, const std::vector<std::string>& Communs
     EcritFichier(QDir(Dossier).filePath(NomFichierPropres), QByteArray::fromStdString(ChiffreNoms(Propres)));
 }
 
-TSortieCli LanceCli(const QString& Dossier, const QStringList& Arguments) {
+QString ProgrammeCli() {
+    static QTemporaryDir Seul;
+    static const QString Copie = [] {
+        const QString Chemin = Seul.filePath(QStringLiteral("verbarium-cli"));
+        return QFile::copy(qEnvironmentVariable("VERBARIUM_CLI"), Chemin) ? Chemin : QString();
+    }();
+    return Copie;
+}
+
+TSortieCli LanceCli(const QString& Dossier, const QStringList& Arguments, const QString& Programme) {
     QProcess P;
     P.setWorkingDirectory(Dossier);
-    P.start(qEnvironmentVariable("VERBARIUM_CLI"), Arguments);
+    P.start(Programme.isEmpty() ? ProgrammeCli() : Programme, Arguments);
     TSortieCli S;
     if (!P.waitForFinished(60000) || P.exitStatus() != QProcess::NormalExit) return S;
     S.Code = P.exitCode();
@@ -55,7 +65,7 @@ TSortieCli LanceCli(const QString& Dossier, const QStringList& Arguments) {
 
 QStringList LignesCli(const QString& Dossier, const QStringList& Arguments) {
     const TSortieCli S = LanceCli(Dossier, Arguments);
-    if (S.Code != 0) return {QStringLiteral("<échec>")};
+    if (S.Code < 0) return {QStringLiteral("<échec>")};
     QString Texte = QString::fromUtf8(S.Standard);
     if (Texte.endsWith(QLatin1Char('\n'))) Texte.chop(1);
     return Texte.split(QLatin1Char('\n'));

@@ -25,12 +25,18 @@ QByteArray ListeCommuns(const QByteArrayList& Mots);
 void EcritListes(const QString& Dossier, const std::vector<std::string>& Communs,
                  const std::vector<std::string>& Propres);
 
-// What a run of verbarium-cli (named by VERBARIUM_CLI) gave; Code -1 when it did not end normally.
+// verbarium-cli (named by VERBARIUM_CLI) copied alone into a folder of this test's, so that it
+// finds no list beside itself: each test decides where the lists are.
+QString ProgrammeCli();
+
+// What a run of verbarium-cli (ProgrammeCli, or Programme when given) gave in Dossier; Code -1
+// when it did not end normally.
 struct TSortieCli {
     int Code = -1;
     QByteArray Standard;
     QByteArray Erreur;
 };
-TSortieCli LanceCli(const QString& Dossier, const QStringList& Arguments);
-// The standard output's lines of a successful run (no last empty line), else {"<échec>"}.
+TSortieCli LanceCli(const QString& Dossier, const QStringList& Arguments, const QString& Programme = {});
+// The standard output's lines of a run that ended normally, whatever its status (no last
+// empty line), else {"<échec>"}.
 QStringList LignesCli(const QString& Dossier, const QStringList& Arguments);

@@ -317,8 +317,13 @@ void TestMotsCroises::redrawNormalisesWhiteSquares_data() {
     QTest::addRow("small letter") << "a" << "A";
     QTest::addRow("small z") << "z" << "Z";
     QTest::addRow("capital letter") << "A" << "A";
-    QTest::addRow("accented small letter") << "é" << "";
-    QTest::addRow("accented capital letter") << "É" << "";
+    QTest::addRow("accented small letter") << "é" << "E";
+    QTest::addRow("accented capital letter") << "É" << "E";
+    QTest::addRow("cedilla") << "ç" << "C";
+    QTest::addRow("e and a combining acute") << "e\u0301" << "E";
+    QTest::addRow("ligature folding to two letters") << "œ" << "";
+    QTest::addRow("accented letter the lists do not fold") << "ò" << "";
+    QTest::addRow("accented letter and another") << "éa" << "";
     QTest::addRow("two letters") << "ab" << "";
     QTest::addRow("digit") << "7" << "";
     QTest::addRow("question mark") << "?" << "";

@@ -62,7 +62,7 @@ class TestRecherche : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
+    void init();
 
     void filterShapes_data();
     void filterShapes() { Verifie(); }
@@ -76,13 +76,15 @@ private slots:
     void dictionaryChoices() { Verifie(); }
     void hostileTexts_data();
     void hostileTexts() { Verifie(); }
+    void accentedTextsAreFolded_data();
+    void accentedTextsAreFolded();
 
     void searchLeavesStockAndMaximumAsSet();
     void unreadableMaximumUsesGivenDefault();
     void previousResultsAreReplaced();
 };
 
-void TestRecherche::initTestCase() {
+void TestRecherche::init() {
     Remplit({"A", "Y", "AS", "TA", "ETA", "SAC", "THE", "CHAT", "CHAS", "ETAT", "CHATS", "TABLES", "CABLES",
              "CHATTE", "FABLES", "HANTEES", "CHATTES", Long25.toStdString()},
             {"RAS", "CHAT", "FABIUS", "ATHENES"});
@@ -119,6 +121,43 @@ void TestRecherche::filterShapes_data() {
                                         << QByteArray("1000") << 2 << QStringList{AuMoins(24), Toutes, Long25, Trouves(1)};
 }
 
+void TestRecherche::accentedTextsAreFolded_data() {
+    Colonnes();
+    QTest::addRow("acute and grave") << QByteArray("étâts") << QByteArray("*") << QByteArray("1000") << 2
+                                     << QStringList{Toutes, "ETATS", Trouves(1)};
+    QTest::addRow("capitals and cedilla") << QByteArray("ÇÂT*") << QByteArray("*") << QByteArray("1000") << 2
+                                          << QStringList{AuMoins(3), Toutes, "CAT", Trouves(1)};
+    QTest::addRow("ligature oe") << QByteArray("œuvre") << QByteArray("*") << QByteArray("1000") << 2
+                                 << QStringList{Toutes, "OEUVRE", Trouves(1)};
+    QTest::addRow("ligature ae and diaeresis") << QByteArray("?Æÿ") << QByteArray("*") << QByteArray("1000") << 2
+                                               << QStringList{Toutes, "NAEY", Trouves(1)};
+    QTest::addRow("combining accent") << QByteArray("e\xcc\x81tats") << QByteArray("*") << QByteArray("1000") << 2
+                                      << QStringList{Toutes, "ETATS", Trouves(1)};
+    QTest::addRow("accented letters at disposal") << QByteArray("???") << QByteArray("tâé") << QByteArray("1000")
+                                                  << 2 << QStringList{ADisposition(3), "ETA", Trouves(1)};
+    QTest::addRow("ligature at disposal counts two letters") << QByteArray("??????") << QByteArray("œuvr?")
+                                                              << QByteArray("1000") << 2
+                                                              << QStringList{ADisposition(6), "OEUVRE", Trouves(1)};
+    // The 25-letter cut applies to the folded letters, not to the bytes typed.
+    QTest::addRow("folded filter longer than 25 letters is cut")
+        << QByteArray("anticonstitutionnellement") + QByteArray("é") << QByteArray("*") << QByteArray("1000") << 2
+        << QStringList{Toutes, Long25, Trouves(1)};
+    QTest::addRow("25 accented letters fit the cut")
+        << QByteArray("ÀNTICONSTITUTIONNÈLLEMENT") << QByteArray("*") << QByteArray("1000") << 2
+        << QStringList{Toutes, Long25, Trouves(1)};
+    QTest::addRow("10000 accented letters") << QString(10000, QChar(0xE8)).toUtf8() << QByteArray("*")
+                                            << QByteArray("1000") << 2 << QStringList{Toutes, Trouves(0)};
+    QTest::addRow("accented letter not folded stays illegal") << QByteArray("chòt") << QByteArray("*")
+                                                              << QByteArray("1000") << 2 << Syntaxe;
+    QTest::addRow("digit after an accent stays illegal") << QByteArray("é1") << QByteArray("*") << QByteArray("1000")
+                                                         << 2 << Syntaxe;
+}
+
+void TestRecherche::accentedTextsAreFolded() {
+    Remplit({"ETA", "CAT", "ETATS", "NAEY", "OEUVRE", Long25.toStdString()});
+    Verifie();
+}
+
 void TestRecherche::stockLimits_data() {
     Colonnes();
     QTest::addRow("star with a limited stock") << QByteArray("C*") << QByteArray("tachs") << QByteArray("1000") << 2
@@ -139,7 +178,7 @@ void TestRecherche::stockLimits_data() {
     QTest::addRow("stock with blanks and digits") << QByteArray("ETA") << QByteArray("e 1t 2a") << QByteArray("1000") << 2
                                                   << QStringList{ADisposition(3), "ETA", Trouves(1)};
     QTest::addRow("accented stock") << QByteArray("?") << QString("étà").toUtf8() << QByteArray("1000") << 2
-                                    << QStringList{ADisposition(1), Trouves(0)};
+                                    << QStringList{ADisposition(3), "A", Trouves(1)};
 }
 
 void TestRecherche::illegalFilterGivesOnlyTwoLines_data() {
@@ -149,12 +188,12 @@ void TestRecherche::illegalFilterGivesOnlyTwoLines_data() {
     QTest::addRow("blank") << QByteArray("CH AT");
     QTest::addRow("digit") << QByteArray("A1");
     QTest::addRow("hyphen") << QByteArray("A-B");
-    QTest::addRow("accented letter") << QString("é").toUtf8();
+    QTest::addRow("accented letter the lists do not fold") << QString("ò").toUtf8();
     QTest::addRow("tab") << QByteArray("CH\tAT");
     QTest::addRow("NUL byte") << QByteArray("A\0B", 3);
     QTest::addRow("byte 255") << QByteArray("\xFF");
     QTest::addRow("blank after 10000 letters") << QByteArray(QByteArray(10000, 'A') + " ");
-    QTest::addRow("10000 accented letters") << QString(10000, QChar(0xE8)).toUtf8();
+    QTest::addRow("10000 accented letters the lists do not fold") << QString(10000, QChar(0xF2)).toUtf8();
 }
 
 void TestRecherche::illegalFilterGivesOnlyTwoLines() {
