@@ -76,6 +76,11 @@ sortie=$(cd "$dossier" && ./verbarium-cli cherche --filtre 'r*dron' --dico commu
 [ ! -s "$dest/cli.err" ] || echec "messages de chargement : $(cat "$dest/cli.err")"
 grep -qx 'RHODODENDRON' <<<"$sortie" || echec "verbarium-cli cherche --filtre 'r*dron' ne trouve pas RHODODENDRON : $sortie"
 echo "$sortie"
+# From any other folder the installed lists are found beside the program.
+ailleurs=$(mktemp -d)
+sortie=$(cd "$ailleurs" && "$dossier/verbarium-cli" cherche --filtre 'être' --dico communs 2>"$dest/cli.err") || echec "verbarium-cli cherche hors de son dossier a échoué"
+rmdir "$ailleurs"
+grep -qx 'ETRE' <<<"$sortie" || echec "verbarium-cli cherche --filtre 'être' ne trouve pas ETRE hors de son dossier : $sortie"
 
 echo "== paquet Debian"
 # Built as ./setup.sh paquet builds it, into the scratch folder.
