@@ -3,6 +3,7 @@
 #include "app/Form1.h"
 
 #include <QCloseEvent>
+#include <QTimer>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -47,6 +48,7 @@ QStringList VersLignes(const std::vector<std::string>& Lignes) {
 TForm1::TForm1(QWidget* Parent) : QWidget(Parent) {
     CreeControles();
     BrancheEvenements();
+    CreeEdition();
     FormCreate();
 }
 
@@ -97,6 +99,7 @@ void TForm1::closeEvent(QCloseEvent* Event) {
 void TForm1::FormClose() {
     // A letter still in the cell's editor belongs to the grid that is saved.
     StringGridMotsCroises->CommitEdit();
+    MinuterieSauvegarde->stop();
     SauveMotsCroises();
 }
 

@@ -6,11 +6,15 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/motscroises.h"
 
+class QAction;
+class QTimer;
+class QUndoStack;
 class TButton;
 class TComboBox;
 class TGroupBox;
@@ -119,6 +123,22 @@ public:
     void ChargeMotsCroises();
     void SauveMotsCroises();
 
+    // Grid editing as constructors work: letters typed through the grid in the current
+    // direction, every change one undoable step, the grid saved shortly after each change.
+    QUndoStack* PileAnnulation = nullptr;
+    QAction* ActionAnnuler = nullptr;
+    QAction* ActionRetablir = nullptr;
+    // The direction typing moves in: horizontal at start, then that of the last proposal
+    // button, arrow key or space bar.
+    bool SaisieHorizontale = true;
+    // Delay between the last change and the save that follows it.
+    static constexpr int DelaiSauvegardeMs = 1000;
+    void StringGridMotsCroisesKeyDown(int& Key, Qt::KeyboardModifiers Modificateurs, const QString& Texte);
+    // Runs Action on the core's grid state as one undoable step called Nom, then shows the grid.
+    void ModifieGrille(const QString& Nom, const std::function<void()>& Action);
+    // Puts the grid back to Etat (undo and redo): size lists, grid and panels follow.
+    void RetablitGrille(const TEtatGrille& Etat);
+
 protected:
     void closeEvent(QCloseEvent* Event) override;
 
@@ -128,4 +148,12 @@ private:
     void RemplitStatistiques();
     // Shows the core's crossword state in the grid and the black panels.
     void MontreMotsCroises();
+    void CreeEdition();
+    // Black squares drawn black, the current slot lightly shaded in the typing direction.
+    void MontreSaisie();
+    // The selection moves Pas squares along the typing direction, unless a black square or
+    // the edge is there.
+    void AvanceSaisie(int Pas);
+
+    QTimer* MinuterieSauvegarde = nullptr;
 };

@@ -177,7 +177,8 @@ void TForm1::CreeControles() {
     StringGridMotsCroises->SetDefaultColWidth(Cote);
     StringGridMotsCroises->SetDefaultRowHeight(Cote);
     StringGridMotsCroises->SetScrollBars(false);
-    StringGridMotsCroises->SetEditing(true);
+    // Letters are typed through the grid (see Form1Edition.cpp), not into an in-cell editor.
+    StringGridMotsCroises->SetEditing(false);
     StringGridMotsCroises->SetCellAlignment(Qt::AlignCenter);
     StringGridMotsCroises->SetBounds(52, 178, 584, 584);
     StringGridMotsCroises->setAccessibleName(QStringLiteral("Grille de mots croisés"));

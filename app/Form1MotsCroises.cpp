@@ -47,49 +47,57 @@ void TForm1::StringGridMotsCroisesSelectCell(int aCol, int aRow) {
     SelectionneCase(aCol, aRow);
     LabeledEditColonneCourante->setText(VersTexte(IntToString(ColCrt)));
     LabeledEditLigneCourante->setText(VersTexte(IntToString(LigCrt)));
+    MontreSaisie();
 }
 
 void TForm1::StringGridMotsCroisesEditingDone() {
     // The typed text enters the grid state as it is; the redraw then normalises it.
     const int Col = StringGridMotsCroises->EditCol();
     const int Row = StringGridMotsCroises->EditRow();
-    FixeCellule(Col, Row, StringGridMotsCroises->Cells(Col, Row).toStdString());
-    AfficheMotsCroises();
+    const std::string Texte = StringGridMotsCroises->Cells(Col, Row).toStdString();
+    ModifieGrille(QStringLiteral("Lettre"), [&] {
+        FixeCellule(Col, Row, Texte);
+        ::AfficheMotsCroises();
+    });
 }
 
 void TForm1::ComboNbColonnesChange() {
-    NbColonnes = ComboNbColonnes->ItemIndex() + IndexPremierNombre;
-    AfficheMotsCroises();
+    ModifieGrille(QStringLiteral("Nombre de colonnes"), [this] {
+        NbColonnes = ComboNbColonnes->ItemIndex() + IndexPremierNombre;
+        ::AfficheMotsCroises();
+    });
 }
 
 void TForm1::ComboNbLignesChange() {
-    NbLignes = ComboNbLignes->ItemIndex() + IndexPremierNombre;
-    AfficheMotsCroises();
+    ModifieGrille(QStringLiteral("Nombre de lignes"), [this] {
+        NbLignes = ComboNbLignes->ItemIndex() + IndexPremierNombre;
+        ::AfficheMotsCroises();
+    });
 }
 
 void TForm1::ButtonCaseNoireClick() {
-    if (NoircitCaseCourante()) {
-        ShowMessage(this, VersTexte(MessageMaxCasesNoires()));
-        return;
-    }
-    MontreMotsCroises();
+    bool Refusee = false;
+    ModifieGrille(QStringLiteral("Case noire"), [&Refusee] { Refusee = NoircitCaseCourante(); });
+    if (Refusee) ShowMessage(this, VersTexte(MessageMaxCasesNoires()));
 }
 
 void TForm1::ButtonCaseBlancheClick() {
-    BlanchitCaseCourante();
-    MontreMotsCroises();
+    ModifieGrille(QStringLiteral("Case blanche"), [] { BlanchitCaseCourante(); });
 }
 
 void TForm1::ButtonToutEffacerClick() {
-    ToutEffacer();
-    MontreMotsCroises();
+    ModifieGrille(QStringLiteral("Tout effacer"), [] { ToutEffacer(); });
 }
 
 void TForm1::ButtonChercheMotsHorizontalClick() {
+    SaisieHorizontale = true;
+    MontreSaisie();
     MontrePropositions(*this, ProposeMotHorizontal());
 }
 
 void TForm1::ButtonchecheMotsVerticalClick() {
+    SaisieHorizontale = false;
+    MontreSaisie();
     MontrePropositions(*this, ProposeMotVertical());
 }
 
@@ -126,6 +134,7 @@ void TForm1::MontreMotsCroises() {
                            Cote - Shift, Cote - Shift);
         Panneau->show();
     }
+    MontreSaisie();
 }
 
 void TForm1::ChargeMotsCroises() {

@@ -44,7 +44,7 @@ int CommandeCroise(const std::vector<std::string>& Args) {
     SelectionneCase(Col, Lig);
     DicoItemIndex = 2;  // as on the crossword page
 
-    const bool CaseBlanche = CaseCouranteDansZone() && !EstNoire[LigCrt][ColCrt];
+    const bool SurCaseBlanche = CaseCouranteDansZone() && !EstNoire[LigCrt][ColCrt];
     const std::string Orientation = Sens == "horizontal" ? ProposeMotHorizontal() : ProposeMotVertical();
     std::string Texte = Orientation + '\n';
     for (const std::string& Ligne : LignesCanal(CanalMemoMotsCroisesSortie)) {
@@ -52,7 +52,7 @@ int CommandeCroise(const std::vector<std::string>& Args) {
         Texte += '\n';
     }
     if (!EcritResultat("croise", Texte)) return SortieErreur;
-    if (!CaseBlanche) {
+    if (!SurCaseBlanche) {
         Signale("verbarium-cli croise : la case de la ligne " + Args[1] + ", colonne " + Args[2] +
                 " n'est pas une case blanche de la grille.");
         return SortieErreur;

@@ -287,5 +287,27 @@ void ToutEffacer() {
     AfficheMotsCroises();
 }
 
+TEtatGrille EtatGrille() {
+    TEtatGrille Etat;
+    Etat.Noires = EstNoire;
+    Etat.Lignes = Lignes();
+    Etat.Colonnes = Colonnes();
+    for (std::int32_t I = 1; I <= Etat.Lignes; ++I)
+        for (std::int32_t J = 1; J <= Etat.Colonnes; ++J) Etat.Lettres[I][J] = Cellule(J, I);
+    return Etat;
+}
+
+void RetablitEtatGrille(const TEtatGrille& Etat) {
+    EstNoire = Etat.Noires;
+    NbLignes = std::clamp(Etat.Lignes, std::int32_t{2}, TailleGrilleMax);
+    NbColonnes = std::clamp(Etat.Colonnes, std::int32_t{2}, TailleGrilleMax);
+    // The grid's cells first take the size of the restored area, so that every letter fits.
+    FixeColCount(NbColonnes + 1);
+    FixeRowCount(NbLignes + 1);
+    for (std::int32_t I = 1; I <= NbLignes; ++I)
+        for (std::int32_t J = 1; J <= NbColonnes; ++J) FixeCellule(J, I, Etat.Lettres[I][J]);
+    AfficheMotsCroises();
+}
+
 std::string ProposeMotHorizontal() { return Propose(true); }
 std::string ProposeMotVertical() { return Propose(false); }

@@ -88,6 +88,19 @@ void BlanchitCaseCourante();
 // outside the area keep their colour.
 void ToutEffacer();
 
+// Everything an edit of the grid can change: the black squares, the letters and the size of
+// the area (letters outside the area are gone from the grid, so they are not kept either).
+struct TEtatGrille {
+    std::array<std::array<bool, TailleGrilleMax + 1>, TailleGrilleMax + 1> Noires{};
+    std::array<std::array<std::string, TailleGrilleMax + 1>, TailleGrilleMax + 1> Lettres;  // [row][column]
+    std::int32_t Lignes = 10;
+    std::int32_t Colonnes = 10;
+    bool operator==(const TEtatGrille&) const = default;
+};
+TEtatGrille EtatGrille();
+// Puts the grid back as it was, then the redraw; the current square does not move.
+void RetablitEtatGrille(const TEtatGrille& Etat);
+
 // "Mot horizontal" / "Mot vertical": fill channel 2 with the proposals for the slot through
 // the current square and return the text of the orientation field.
 std::string ProposeMotHorizontal();

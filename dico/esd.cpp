@@ -97,6 +97,13 @@ mode_t ModeCible(const std::string& Nom) {
     return static_cast<mode_t>(0644 & ~Masque);
 }
 
+// A file nobody may write to was made read-only on purpose: replacing it by a rename would
+// defeat that (the folder, not the file, decides whether a rename is allowed).
+bool LectureSeule(const std::string& Nom) {
+    struct stat Etat {};
+    return stat(Nom.c_str(), &Etat) == 0 && (Etat.st_mode & 0222) == 0;
+}
+
 std::string DossierDe(const std::string& Nom) {
     const std::size_t Barre = Nom.rfind('/');
     if (Barre == std::string::npos) return ".";
@@ -178,7 +185,7 @@ void Ecris1(const std::string& Ligne) {
 }
 
 bool FermeEcrit1(const std::string& NomFichier) {
-    if (!NomValide(NomFichier)) return false;
+    if (!NomValide(NomFichier) || LectureSeule(NomFichier)) return false;
     // A temporary file beside the target, renamed over it: the old file survives any failure.
     std::string NomTemp = NomFichier + ".XXXXXX";
     const int Fd = mkstemp(NomTemp.data());

@@ -23,7 +23,8 @@ bool FermeLect();
 // Adds a line to the pending content (lines are joined by CR LF).
 void Ecris1(const std::string& Ligne);
 // Replaces NomFichier by the pending content; false leaves the content pending
-// and the old file untouched.
+// and the old file untouched. A read-only NomFichier (no write permission for anyone) is
+// never replaced.
 bool FermeEcrit1(const std::string& NomFichier);
 
 // Tests use this to simulate a short write: FermeEcrit1 then writes at most

@@ -2,10 +2,12 @@
 // Plain controls of the stand-in layer.
 #include "lcl/controles.h"
 
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QStyleOptionGroupBox>
 #include <QStyledItemDelegate>
+#include <QWheelEvent>
 
 QColor CouleurFaceBouton() {
     return QApplication::palette().color(QPalette::Button);
@@ -82,6 +84,18 @@ TComboBox::TComboBox(QWidget* Parent, const QString& Nom) : QComboBox(Parent) {
     setEditable(false);
     // activated is the user's choice only; currentIndexChanged would also follow the program.
     connect(this, &QComboBox::activated, this, &TComboBox::OnChange);
+    // The wheel must not give the list the focus it then needs to act (see wheelEvent).
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+// A wheel turned while the pointer merely passes over the list chooses nothing: only a list
+// the user has given the focus to follows the wheel.
+void TComboBox::wheelEvent(QWheelEvent* Event) {
+    if (!hasFocus()) {
+        Event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(Event);
 }
 
 void TComboBox::SetBounds(int Left, int Top, int Width, int Height) {

@@ -67,6 +67,9 @@ public:
 
 signals:
     void OnChange();
+
+protected:
+    void wheelEvent(QWheelEvent* Event) override;
 };
 
 class TButton : public QPushButton {

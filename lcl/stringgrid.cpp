@@ -4,6 +4,8 @@
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -124,6 +126,21 @@ void TStringGrid::SetCellAccessibleText(int Col, int Row, const QString& Texte) 
     Element(Col, Row)->setData(Qt::AccessibleTextRole, Texte);
 }
 
+void TStringGrid::SetCellColor(int Col, int Row, const QColor& Couleur) {
+    if (Col < 0 || Row < 0 || Col >= columnCount() || Row >= rowCount())
+        return;
+    QTableWidgetItem* Existant = item(Row, Col);
+    if (!Couleur.isValid() && (!Existant || !Existant->data(Qt::BackgroundRole).isValid()))
+        return;
+    Element(Col, Row)->setData(Qt::BackgroundRole, Couleur.isValid() ? QVariant(QBrush(Couleur)) : QVariant());
+}
+
+void TStringGrid::SelectCell(int Col, int Row) {
+    if (Col < 0 || Row < 0 || Col >= columnCount() || Row >= rowCount() || EstFixe(Col, Row))
+        return;
+    setCurrentCell(Row, Col);
+}
+
 // The cell's item, made on first use; a fixed cell's item can be neither selected nor edited.
 QTableWidgetItem* TStringGrid::Element(int Col, int Row) {
     if (QTableWidgetItem* Existant = item(Row, Col))
@@ -237,6 +254,28 @@ QModelIndex TStringGrid::moveCursor(CursorAction Action, Qt::KeyboardModifiers M
     if (Cible.isValid() && EstFixe(Cible.column(), Cible.row()))
         return currentIndex();
     return Cible;
+}
+
+void TStringGrid::keyPressEvent(QKeyEvent* Event) {
+    int Key = Event->key();
+    emit OnKeyDown(Key, Event->modifiers(), Event->text());
+    if (Key == 0) {
+        Event->accept();
+        return;
+    }
+    QTableWidget::keyPressEvent(Event);
+}
+
+void TStringGrid::inputMethodEvent(QInputMethodEvent* Event) {
+    if (state() != QAbstractItemView::EditingState && !Event->commitString().isEmpty()) {
+        for (const QChar Caractere : Event->commitString()) {
+            int Key = Qt::Key_unknown;
+            emit OnKeyDown(Key, Qt::NoModifier, QString(Caractere));
+        }
+        Event->accept();
+        return;
+    }
+    QTableWidget::inputMethodEvent(Event);
 }
 
 // Qt reports nothing when the user clicks the cell that is already selected; the grid's

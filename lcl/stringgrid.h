@@ -50,16 +50,27 @@ public:
 
     // What a screen reader says for a cell instead of its bare text. Outside the grid: nothing.
     void SetCellAccessibleText(int Col, int Row, const QString& Texte);
+    // A cell's background; an invalid colour gives back the grid's own. Outside the grid: nothing.
+    void SetCellColor(int Col, int Row, const QColor& Couleur);
+    // Selects a cell as the arrow keys would (then OnSelectCell); fixed cells and cells
+    // outside the grid are refused.
+    void SelectCell(int Col, int Row);
 
 signals:
     void OnSelectCell(int Col, int Row);
     void OnEditingDone();
+    // Every key pressed in the grid (outside an open editor), with the text it types, before
+    // the grid acts on it; a handler that sets Key to 0 has used the key up. Text that an
+    // input method composes arrives the same way, with Key Qt::Key_unknown.
+    void OnKeyDown(int& Key, Qt::KeyboardModifiers Shift, const QString& Texte);
 
 protected:
     void currentChanged(const QModelIndex& Current, const QModelIndex& Previous) override;
     void closeEditor(QWidget* Editeur, QAbstractItemDelegate::EndEditHint Indication) override;
     QModelIndex moveCursor(CursorAction Action, Qt::KeyboardModifiers Modificateurs) override;
     void mousePressEvent(QMouseEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+    void inputMethodEvent(QInputMethodEvent* Event) override;
 
 private:
     static bool EstFixe(int Col, int Row) { return Col == 0 || Row == 0; }

@@ -136,7 +136,7 @@ private slots:
     void enterInAnyFieldSearches();
     void listsFoundBesideTheProgram();
     void closeKeepsLetterBeingTyped();
-    void destroyedDuringEdit();
+    void destroyedRightAfterTyping();
 
 private:
     std::unique_ptr<TDossierDeTest> m_dossier;
@@ -699,24 +699,24 @@ void TestForm1::closeKeepsLetterBeingTyped() {
     const QRect Case = Grille->visualRect(Grille->model()->index(2, 3));
     QTest::mouseClick(Grille->viewport(), Qt::LeftButton, {}, Case.center());
     QTest::keyClick(Grille, Qt::Key_Q, Qt::NoModifier);
-    QVERIFY(Grille->Editing());
-    // Saving happens inside FormClose, before Qt would end the edit on its own.
+    QCOMPARE(Grille->Cells(3, 2), QStringLiteral("Q"));
+    // Closed before the save that follows a change: closing saves it.
     Form->FormClose();
-    QVERIFY(!Grille->Editing());
-    // The redraw that ends the edit may already have turned it into its capital.
-    QCOMPARE(Grille->Cells(3, 2).toUpper(), QStringLiteral("Q"));
+    const QString Fichier = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                            QStringLiteral("/Verbarium/Mots croisés.txt");
+    QCOMPARE(LitFichier(Fichier).split('\r').value(1), QByteArray("\n--Q-------"));
 }
 
-void TestForm1::destroyedDuringEdit() {
+void TestForm1::destroyedRightAfterTyping() {
     auto Form = NouvelleFenetre();
     QVERIFY(Affiche(*Form));
     CliqueOnglet(Form->Notebook1, QStringLiteral("Mots croisés"));
     TStringGrid* Grille = Form->StringGridMotsCroises;
     QTest::mouseClick(Grille->viewport(), Qt::LeftButton, {}, Grille->visualRect(Grille->model()->index(1, 1)).center());
     QTest::keyClick(Grille, Qt::Key_Z, Qt::NoModifier);
-    QVERIFY(Grille->Editing());
-    // The edit ends while the controls are destroyed: no handler may reach the dead window.
+    // The save that follows the change is still pending: destroying the window must not run it.
     Form.reset();
+    QTest::qWait(TForm1::DelaiSauvegardeMs + 200);
 }
 
 QTEST_MAIN(TestForm1)

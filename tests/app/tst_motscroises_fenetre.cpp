@@ -197,13 +197,13 @@ private slots:
     void blackAndWhiteSquaresWithTheirPanels();
     void clickOnPanel_data();
     void clickOnPanel();
-    void limiteDe65CasesNoires();
+    void blackSquareLimitOf65();
     void resizeKeepsBlackSquaresOutsideArea();
     void clearAllEmptiesArea();
     void proposalsShownOnRightPage_data();
     void proposalsShownOnRightPage();
     void gridSurvivesCloseAndRestart();
-    void grille25x25RestaureeSansCaseCourante();
+    void restored25x25GridHasNoCurrentSquare();
     void refusedFileGivesEmptyGrid_data();
     void refusedFileGivesEmptyGrid();
     void sameLinesAsCommandLine_data();
@@ -264,36 +264,32 @@ void TestMotsCroisesFenetre::currentSquareFollowsSelection() {
 
 void TestMotsCroisesFenetre::typedTextNormalisedAtEndOfEdit_data() {
     QTest::addColumn<QString>("Frappe");
-    QTest::addColumn<QString>("Sortie");
     QTest::addColumn<QString>("Attendu");
-    QTest::addRow("minuscule, flèche bas") << "a" << "bas" << "A";
-    QTest::addRow("majuscule, clic ailleurs") << "A" << "clic" << "A";
-    QTest::addRow("minuscule, Entrée") << "z" << "entrée" << "Z";
-    QTest::addRow("accentuée") << "é" << "bas" << "E";
-    QTest::addRow("majuscule accentuée") << "É" << "clic" << "E";
-    QTest::addRow("ligature œ") << "œ" << "bas" << "";
-    QTest::addRow("deux lettres") << "ab" << "bas" << "";
-    QTest::addRow("chiffre") << "7" << "entrée" << "";
-    QTest::addRow("point d'interrogation") << "?" << "clic" << "";
-    QTest::addRow("blanc") << " " << "bas" << "";
+    QTest::addColumn<int>("ColonneSuivante");  // where the selection is afterwards, on row 3
+    QTest::addRow("minuscule") << "a" << "A" << 3;
+    QTest::addRow("majuscule") << "A" << "A" << 3;
+    QTest::addRow("z") << "z" << "Z" << 3;
+    QTest::addRow("accentuée") << "é" << "E" << 3;
+    QTest::addRow("majuscule accentuée") << "É" << "E" << 3;
+    QTest::addRow("ligature œ") << "œ" << "" << 2;
+    QTest::addRow("chiffre") << "7" << "" << 2;
+    QTest::addRow("point d'interrogation") << "?" << "" << 2;
 }
 
 void TestMotsCroisesFenetre::typedTextNormalisedAtEndOfEdit() {
     QFETCH(QString, Frappe);
-    QFETCH(QString, Sortie);
     QFETCH(QString, Attendu);
+    QFETCH(int, ColonneSuivante);
     QVERIFY(F.Ouvre());
     F.CliqueCase(3, 2);
+    Tape(F.Grille(), QStringLiteral("b"));
+    F.CliqueCase(3, 2);
+    // The key writes the square at once, normalised, with no editor in between.
     Tape(F.Grille(), Frappe);
-    QVERIFY(F.Grille()->Editing());
-    if (Sortie == QLatin1String("bas"))
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    else if (Sortie == QLatin1String("entrée"))
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    else
-        F.CliqueCase(6, 6);
-    QTRY_VERIFY(!F.Grille()->Editing());
-    QTRY_COMPARE(F.Grille()->Cells(2, 3), Attendu);
+    QVERIFY(!F.Grille()->Editing());
+    QCOMPARE(F.Grille()->Cells(2, 3), Attendu);
+    QCOMPARE(F.Grille()->Col(), ColonneSuivante);
+    QCOMPARE(F.Form->LabeledEditColonneCourante->text(), QString::number(ColonneSuivante));
     // The grid state holds what the grid shows: the slot through the square reads it.
     QString Mot(10, QLatin1Char('?'));
     if (!Attendu.isEmpty())
@@ -352,7 +348,7 @@ void TestMotsCroisesFenetre::clickOnPanel() {
     QCOMPARE(F.Grille()->Row(), Choisie ? 4 : 2);
 }
 
-void TestMotsCroisesFenetre::limiteDe65CasesNoires() {
+void TestMotsCroisesFenetre::blackSquareLimitOf65() {
     QVERIFY(F.Ouvre());
     // The first 65 squares of the 10 × 10 area, in reading order.
     for (int K = 0; K < 65; ++K) {
@@ -490,10 +486,9 @@ void TestMotsCroisesFenetre::gridSurvivesCloseAndRestart() {
                                 "QWERTYU", "*-----*", "-------", "--Z----", "-------", "------K"};
     QVERIFY(F.Ouvre());
     F.Dessine(Dessin);
-    // A letter still being typed when the window closes is kept.
+    // A letter typed just before the window closes is kept.
     F.CliqueCase(12, 1);
     Tape(F.Grille(), QStringLiteral("j"));
-    QVERIFY(F.Grille()->Editing());
     F.Ferme();
 
     QStringList Sauve = Dessin;
@@ -509,7 +504,7 @@ void TestMotsCroisesFenetre::gridSurvivesCloseAndRestart() {
     QCOMPARE(F.PanneauxVisibles(), 8);
 }
 
-void TestMotsCroisesFenetre::grille25x25RestaureeSansCaseCourante() {
+void TestMotsCroisesFenetre::restored25x25GridHasNoCurrentSquare() {
     QByteArrayList Lignes(25, QByteArray(25, '-'));
     Lignes[0][0] = 'C';
     Lignes[0][1] = '*';

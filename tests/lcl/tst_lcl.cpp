@@ -69,7 +69,7 @@ private slots:
     void labeledEditLabelAbove();
     void comboChangesOnlyByUser();
     void gridMissingCellIsEmpty();
-    void grilleCasesCarreesDe22();
+    void gridCellsAreSquaresOf22();
     void gridNewSelectionAtOneOne();
     void gridSelectCellOnClick_data();
     void gridSelectCellOnClick();
@@ -209,7 +209,7 @@ void TestLcl::gridMissingCellIsEmpty() {
     QCOMPARE(Grille.Cells(99, 99), QString());
 }
 
-void TestLcl::grilleCasesCarreesDe22() {
+void TestLcl::gridCellsAreSquaresOf22() {
     FenetreGrille F(12, 3);
     QVERIFY(QTest::qWaitForWindowExposed(&F.Fenetre));
     QCOMPARE(F.Grille->size(), QSize(13 * Cote + 4, 4 * Cote + 4));
