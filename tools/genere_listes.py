@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MPL-2.0
 """Builds data/Noms_communs.txt and data/Noms_propres.dat from pinned open sources.
 
 Run through tools/genere_listes.sh, which installs the sources and builds outil_listes.
@@ -53,6 +54,9 @@ NATURES_SIGNES = {"div", "sign", "ponc"}
 NATURE_FAUTE = "err"
 NATURE_CHIFFRE_ROMAIN = "nbro"
 NATURE_TITRE = "titr"
+# Numerals and titles are counted as in use: subtitles write numbers in digits, and a title
+# heads a name, so frequency lists under-rate them.
+NATURES_DE_TOUS_LES_JOURS = {"nb", NATURE_TITRE}
 # Headwords that are abbreviations or ligature names although nothing in the dictionary marks
 # them so (found by reading the short entries that no other word list knows).
 ABREVIATIONS = {
@@ -152,17 +156,17 @@ def lit_dic(texte: str) -> list[Entree]:
 
 
 # Why an entry gives no word, in the order motif_exclusion() tests them.
-SYMBOLE, ELISION, FAUTE, ROMAIN, CODE, AFFIXE, TITRE, SIGNE, ABREGE, PAS_LETTRE = MOTIFS = (
+SYMBOLE, ELISION, FAUTE, ROMAIN, SIGNE, PAS_LETTRE, CODE, AFFIXE, TITRE, ABREGE = MOTIFS = (
     "symbole ou unité",
     "fragment d'élision",
     "faute",
     "chiffre romain",
+    "signe",
+    "ne commence pas par une lettre",
     "code ou abréviation non suggérés",
     "affixe",
     "titre abrégé",
-    "signe",
     "abréviation non marquée",
-    "ne commence pas par une lettre",
 )
 
 
@@ -178,6 +182,10 @@ def motif_exclusion(entree: Entree) -> str | None:
         return FAUTE
     if NATURE_CHIFFRE_ROMAIN in natures:
         return ROMAIN
+    if NATURES_SIGNES.intersection(natures):
+        return SIGNE
+    if not entree.mot[:1].isalpha():
+        return PAS_LETTRE
     # NOSUGGEST also marks a few rare lower-case nouns (thari), which are still words.
     if NON_SUGGERE in entree.drapeaux and not (est_minuscule(entree.mot) and normalise(entree.mot)):
         return CODE
@@ -185,12 +193,8 @@ def motif_exclusion(entree: Entree) -> str | None:
         return AFFIXE
     if NATURE_TITRE in natures and not est_minuscule(entree.mot):
         return TITRE
-    if NATURES_SIGNES.intersection(natures):
-        return SIGNE
     if entree.mot in ABREVIATIONS:
         return ABREGE
-    if not entree.mot[:1].isalpha():
-        return PAS_LETTRE
     return None
 
 
@@ -326,13 +330,14 @@ class Candidat:
     nature: int = NATURE_INCONNUE  # best nature() of those forms
     restreint: bool = True  # only a prefixed unit name or a locution fragment gives it
     compose: bool = False  # only a hyphenated or elided form gives it (porte-monnaie)
+    nombre_ou_titre: bool = False  # a numeral or a title gives it (cinquante-cinq, señorita)
 
 
 def scores_communs(candidats: dict[str, Candidat], rang_famille: list[int], autres: list[set[str]], rangs: dict[str, int],
                    rangs_composes: dict[str, int] | None = None) -> dict[str, tuple]:
     """Score of each common noun, smaller first:
-    1. in use: the form itself is in a frequency list; else another form of the same entry is;
-       else neither;
+    1. in use: the form itself is in a frequency list, or is a numeral's or a title's; else
+       another form of the same entry is in a frequency list; else neither;
     2. how many of the other word lists attest the form, most first;
     3. the best frequency rank of the entries' forms;
     4. its nature(): headword, forms of nouns and adjectives, verb forms by tense;
@@ -347,10 +352,10 @@ def scores_communs(candidats: dict[str, Candidat], rang_famille: list[int], autr
         if c.restreint and attestations < len(autres):
             continue
         rang = rangs_composes.get(mot) if c.compose else rangs.get(mot)
-        if c.compose and rang is None and not attestations:
+        if c.compose and rang is None and not attestations and not c.nombre_ou_titre:
             continue
         famille = min(min(rang_famille[i] for i in c.familles), SANS_RANG if rang is None else rang)
-        usage = 0 if rang is not None else 1 if famille < SANS_RANG else 2
+        usage = 0 if rang is not None or c.nombre_ou_titre else 1 if famille < SANS_RANG else 2
         scores[mot] = (usage, -attestations, famille, c.nature)
     return scores
 
@@ -437,7 +442,8 @@ def entete(versions: dict[str, str], dicollecte: str, communs: list[list[str]], 
         f"   {CIBLE_PROPRES} noms propres en tout reçoivent une même part de chaque table et les noms",
         "   communs remplissent le reste, les meilleurs d'abord:",
         "   a. les mots en usage: la forme figure dans une liste de fréquences; puis ceux dont",
-        "      une autre forme de la même entrée y figure; puis les autres;",
+        "      une autre forme de la même entrée y figure; puis les autres. Les formes des",
+        "      nombres et des titres comptent comme en usage (les sous-titres écrivent 55);",
         "   b. puis les formes attestées par plus de listes de mots (wfrench, an-array-of-french-words);",
         "   c. puis le meilleur rang de fréquence d'une forme de la même entrée;",
         "   d. puis l'entrée elle-même, les formes des noms et adjectifs, les formes verbales par",
@@ -576,6 +582,12 @@ class Dictionnaire:
     retrouvees: set[str]  # forms that hunspell accepts but unmunch does not give
 
 
+def souches_entieres(analyses: list[str]) -> set[str]:
+    """The stems of the analyses that read the form as a whole form of its entry. One that
+    starts with a bare prefix (dm: "d st:m") puts a metric prefix on a unit symbol."""
+    return {a.split()[0][3:] for a in analyses if a.startswith("st:")}
+
+
 def formes_manquees(entrees: list[Entree], propositions: set[str], connues: set[str]) -> dict[str, set[int]]:
     """The lower-case simple words among propositions, not known yet, that hunspell accepts and
     whose analysis has a lower-case kept entry as its stem: each with the indexes of those entries."""
@@ -587,10 +599,7 @@ def formes_manquees(entrees: list[Entree], propositions: set[str], connues: set[
     acceptees = acceptees_par_hunspell(nouvelles)
     trouvees = {}
     for f, analyses in analyses_hunspell(acceptees).items():
-        # An analysis that starts with a bare prefix (dm: "d st:m") puts a metric prefix on a
-        # unit symbol; only whole forms of the entry count.
-        souches = {a.split()[0][3:] for a in analyses if a.startswith("st:")}
-        familles = set().union(*(index.get(s, set()) for s in souches))
+        familles = set().union(*(index.get(s, set()) for s in souches_entieres(analyses)))
         if familles:
             trouvees[f] = familles
     return trouvees
@@ -642,6 +651,7 @@ def lit_dictionnaire(propositions: set[str]) -> Dictionnaire:
                 c.familles.add(i)
                 c.restreint = c.restreint and (prefixee or fragment)
                 c.compose = c.compose and composee
+                c.nombre_ou_titre = c.nombre_ou_titre or bool(NATURES_DE_TOUS_LES_JOURS.intersection(e.natures))
             elif est_propre(e) and est_capitalise(f) and not composee:
                 propres_formes[f] = n
     # hunspell also accepts a common word with a capital (Aspergeras, from asperger): a proper
@@ -815,7 +825,9 @@ def main() -> None:
     print("entrées écartées (entrées, formes):", ", ".join(f"{m}: {n} {len(f)}" for m, (n, f) in dico.exclusions.items()))
     gardes = {m for c in communs for m in c}
     composes = sorted(m for m in gardes if dico.communs[m].compose)
-    print(f"formes jointes gardées: {len(composes)} sur {sum(dico.communs[m].compose for m in sc)} classées, {sum(c.compose for c in dico.communs.values())} candidates")
+    en_usage = sum(sc[m][0] == 0 for m in composes)
+    print(f"formes jointes gardées: {len(composes)} ({en_usage} en usage, {len(composes) - en_usage} attestées seulement) "
+          f"sur {sum(dico.communs[m].compose for m in sc)} classées, {sum(c.compose for c in dico.communs.values())} candidates")
 
     def raison(mot: str) -> str:
         cle = joint(mot) if est_compose(mot) else normalise(mot)
