@@ -840,10 +840,13 @@ def main() -> None:
 
     # Measured against the lower-case words of the other lists only (wfrench also has names).
     attestees = [ensemble_normalise(m for m in liste if est_minuscule(m)) for liste in listes]
-    for n, attestations in ((10000, 1), (20000, 1), (20000, 2)):
-        comptes_f, manquants = couverture(gardes, npm["frequencesSousTitres"], attestees, set(dico.communs), n, attestations)
-        print(f"couverture des {n} mots les plus fréquents attestés par {attestations} liste(s): {comptes_f - len(manquants)} / "
-              f"{comptes_f} ({100 * (comptes_f - len(manquants)) / comptes_f:.2f} %)")
+    # The same, counting the proper-noun list too (searches of both lists find laura).
+    avec_propres = gardes | {m for p in propres for m in p}
+    for n, attestations, listes_gardees in ((10000, 1, gardes), (20000, 1, gardes), (20000, 2, gardes), (20000, 1, avec_propres)):
+        comptes_f, manquants = couverture(listes_gardees, npm["frequencesSousTitres"], attestees, set(dico.communs), n, attestations)
+        quelles = "noms communs" if listes_gardees is gardes else "noms communs et propres"
+        print(f"couverture ({quelles}) des {n} mots les plus fréquents attestés par {attestations} liste(s): "
+              f"{comptes_f - len(manquants)} / {comptes_f} ({100 * (comptes_f - len(manquants)) / comptes_f:.2f} %)")
         print("  manquants: " + ", ".join(f"{m} ({raison(m)})" for m in manquants))
 
 
