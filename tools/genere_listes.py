@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MPL-2.0
 """Builds data/Noms_communs.txt and data/Noms_propres.dat from pinned open sources.
 
 Run through tools/genere_listes.sh, which installs the sources and builds outil_listes.
@@ -43,11 +44,19 @@ LIGNES_ENTETE = 101
 # common nouns above their 260,000.
 CIBLE_PROPRES = 23000
 
-# Entries that are symbols, abbreviations or codes: the metric-prefix flag of unit symbols
-# (Bq, cd), KEEPCASE and NOSUGGEST.
-DRAPEAUX_SYMBOLES = {"U.", "||", "--"}
-# Parts of speech that are no words: affixes, abbreviated titles, signs, numerals, misspellings.
-NATURES_EXCLUES = {"pfx", "sfx", "titr", "div", "sign", "ponc", "err", "nb", "nbro"}
+# Flags that mark what is no word: the metric-prefix flag of unit symbols (Bq, cd), KEEPCASE
+# (symbols that keep their case: ha, dB) and NOSUGGEST (codes, Roman ordinals, elision fragments).
+SYMBOLE_UNITE, GARDE_CASSE, NON_SUGGERE = "U.", "||", "--"
+# Parts of speech of what is no word. Numerals and titles written in full (deux, monsieur) are
+# words; a title is left out only in its abbreviated, capitalised form (Dr, Mme).
+NATURES_AFFIXES = {"pfx", "sfx"}
+NATURES_SIGNES = {"div", "sign", "ponc"}
+NATURE_FAUTE = "err"
+NATURE_CHIFFRE_ROMAIN = "nbro"
+NATURE_TITRE = "titr"
+# Numerals and titles are counted as in use: subtitles write numbers in digits, and a title
+# heads a name, so frequency lists under-rate them.
+NATURES_DE_TOUS_LES_JOURS = {"nb", NATURE_TITRE}
 # Headwords that are abbreviations or ligature names although nothing in the dictionary marks
 # them so (found by reading the short entries that no other word list knows).
 ABREVIATIONS = {
@@ -96,6 +105,27 @@ def forme_simple(ligne: str) -> str | None:
     return mot
 
 
+ELISION_OU_TRAIT = re.compile(r"['-]")
+PAS_UNE_LETTRE_NI_LIAISON = re.compile(r"[^\w'-]|[\d_]")
+
+
+def forme_composee(ligne: str, entree: Entree) -> str | None:
+    """The hyphenated or elided form of a line of unmunch output (porte-monnaie, aujourd'hui),
+    when it is a whole form of the entry itself: None for a simple form, a fragment (jusqu'),
+    or a form with an elided article or pronoun that the affix rules put before it (l'arc-en-ciel)."""
+    mot = ligne.split("/", 1)[0].split(None, 1)[0] if ligne.strip() else ""
+    if not ELISION_OU_TRAIT.search(mot) or PAS_UNE_LETTRE_NI_LIAISON.search(mot):
+        return None
+    if mot[0] in "'-" or mot[-1] in "'-" or "--" in mot or mot.count("'") != entree.mot.count("'"):
+        return None
+    return mot
+
+
+def joint(forme: str) -> str | None:
+    """The form as crosswords write it, without hyphens or apostrophes, normalised."""
+    return normalise(forme.replace("-", "").replace("'", ""))
+
+
 # ---------------------------------------------------------------------------------------------
 # Dictionary entries
 
@@ -125,16 +155,46 @@ def lit_dic(texte: str) -> list[Entree]:
     return [lit_entree(l) for l in texte.splitlines()[1:] if l.strip()]  # line 1: the count
 
 
+# Why an entry gives no word, in the order motif_exclusion() tests them.
+SYMBOLE, ELISION, FAUTE, ROMAIN, SIGNE, PAS_LETTRE, CODE, AFFIXE, TITRE, ABREGE = MOTIFS = (
+    "symbole ou unité",
+    "fragment d'élision",
+    "faute",
+    "chiffre romain",
+    "signe",
+    "ne commence pas par une lettre",
+    "code ou abréviation non suggérés",
+    "affixe",
+    "titre abrégé",
+    "abréviation non marquée",
+)
+
+
 def motif_exclusion(entree: Entree) -> str | None:
-    """Why the entry gives no word to the lists, or None when it does."""
-    if DRAPEAUX_SYMBOLES.intersection(entree.drapeaux):
-        return "symbole, abréviation ou code"
-    if NATURES_EXCLUES.intersection(entree.natures):
-        return "affixe, titre abrégé, signe, nombre ou faute"
-    if entree.mot in ABREVIATIONS:
-        return "abréviation non marquée"
+    """Why the entry gives no word to the lists, or None when it does. Only what the entry is
+    counts: a noun that is also a title, or a numeral, is a word."""
+    natures = entree.natures
+    if SYMBOLE_UNITE in entree.drapeaux or GARDE_CASSE in entree.drapeaux:
+        return SYMBOLE
+    if entree.mot.endswith("'"):
+        return ELISION
+    if NATURE_FAUTE in natures:
+        return FAUTE
+    if NATURE_CHIFFRE_ROMAIN in natures:
+        return ROMAIN
+    if NATURES_SIGNES.intersection(natures):
+        return SIGNE
     if not entree.mot[:1].isalpha():
-        return "ne commence pas par une lettre"
+        return PAS_LETTRE
+    # NOSUGGEST also marks a few rare lower-case nouns (thari), which are still words.
+    if NON_SUGGERE in entree.drapeaux and not (est_minuscule(entree.mot) and normalise(entree.mot)):
+        return CODE
+    if natures and all(n in NATURES_AFFIXES for n in natures):
+        return AFFIXE
+    if NATURE_TITRE in natures and not est_minuscule(entree.mot):
+        return TITRE
+    if entree.mot in ABREVIATIONS:
+        return ABREGE
     return None
 
 
@@ -269,24 +329,33 @@ class Candidat:
     familles: set[int]  # the entries whose forms give it
     nature: int = NATURE_INCONNUE  # best nature() of those forms
     restreint: bool = True  # only a prefixed unit name or a locution fragment gives it
+    compose: bool = False  # only a hyphenated or elided form gives it (porte-monnaie)
+    nombre_ou_titre: bool = False  # a numeral or a title gives it (cinquante-cinq, señorita)
 
 
-def scores_communs(candidats: dict[str, Candidat], rang_famille: list[int], autres: list[set[str]], rangs: dict[str, int]) -> dict[str, tuple]:
+def scores_communs(candidats: dict[str, Candidat], rang_famille: list[int], autres: list[set[str]], rangs: dict[str, int],
+                   rangs_composes: dict[str, int] | None = None) -> dict[str, tuple]:
     """Score of each common noun, smaller first:
-    1. in use: the form itself is in a frequency list; else another form of the same entry is;
-       else neither;
+    1. in use: the form itself is in a frequency list, or is a numeral's or a title's; else
+       another form of the same entry is in a frequency list; else neither;
     2. how many of the other word lists attest the form, most first;
     3. the best frequency rank of the entries' forms;
     4. its nature(): headword, forms of nouns and adjectives, verb forms by tense;
     then classe() breaks ties by a fixed hash. A form that only a metric prefix or a locution
-    gives is kept only when every other word list knows it."""
+    gives is kept only when every other word list knows it. A joined form that only a
+    hyphenated or elided form gives (PORTEMONNAIE) is ranked by the frequency of that written
+    form (rangs_composes) and takes part only when a frequency list or another word list has it."""
+    rangs_composes = rangs_composes or {}
     scores = {}
     for mot, c in candidats.items():
         attestations = sum(mot in a for a in autres)
         if c.restreint and attestations < len(autres):
             continue
-        famille = min(min(rang_famille[i] for i in c.familles), rangs.get(mot, SANS_RANG))
-        usage = 0 if mot in rangs else 1 if famille < SANS_RANG else 2
+        rang = rangs_composes.get(mot) if c.compose else rangs.get(mot)
+        if c.compose and rang is None and not attestations and not c.nombre_ou_titre:
+            continue
+        famille = min(min(rang_famille[i] for i in c.familles), SANS_RANG if rang is None else rang)
+        usage = 0 if rang is not None or c.nombre_ou_titre else 1 if famille < SANS_RANG else 2
         scores[mot] = (usage, -attestations, famille, c.nature)
     return scores
 
@@ -351,28 +420,38 @@ def entete(versions: dict[str, str], dicollecte: str, communs: list[list[str]], 
         "",
         "FABRICATION (tools/genere_listes.sh refait ce fichier octet pour octet)",
         f"1. unmunch (hunspell-tools {versions['hunspell-tools']}) développe chaque entrée en toutes ses",
-        "   formes. Sont écartées les entrées que le dictionnaire marque comme symboles,",
-        "   abréviations ou codes (drapeaux U., || et --), les affixes, titres abrégés, signes,",
-        "   nombres et fautes (po:pfx sfx titr div sign ponc nb nbro err), et quelques",
-        "   abréviations qu'il ne marque pas (avr, nov, ln, vs...: liste dans le générateur).",
+        "   formes. Sont écartées les entrées qui ne sont pas des mots: symboles et unités",
+        "   (drapeaux U. et ||), fragments d'élision (qu', jusqu'), fautes (po:err), chiffres",
+        "   romains (po:nbro), codes et abréviations non suggérés (drapeau --, sauf les noms en",
+        "   minuscules), affixes (po:pfx sfx), titres abrégés (Dr, Mme), signes (po:div sign",
+        "   ponc), et 32 abréviations qu'il ne marque pas (avr, nov, ln, vs...: liste dans le",
+        "   générateur). Les nombres en lettres et les noms qui sont aussi des titres (monsieur,",
+        "   docteur) sont des mots et restent.",
         f"2. Une forme est gardée si hunspell {versions['hunspell']} l'accepte avec le même dictionnaire",
         "   (hunspell -G), qu'elle est toute en minuscules, issue d'une entrée en minuscules, sans",
-        "   apostrophe, trait d'union, blanc, point ni chiffre. Les noms d'unités précédés d'un",
-        "   préfixe métrique (kilogramme) et les fragments de locutions (priori, ad hoc) ne sont",
-        "   gardés que si les deux listes de mots ci-dessous les connaissent.",
+        "   blanc, point ni chiffre. Les formes à trait d'union ou apostrophe de l'entrée même",
+        "   (porte-monnaie, aujourd'hui) s'écrivent jointes comme dans les mots croisés",
+        "   (PORTEMONNAIE, AUJOURDHUI); jamais un fragment (jusqu') ni une forme précédée d'une",
+        "   élision (l'arc-en-ciel). Les formes qu'unmunch ne sait pas produire (résolu) sont",
+        "   les mots des listes ci-dessous que hunspell accepte et rattache à une entrée gardée.",
+        "   Les noms d'unités précédés d'un préfixe métrique (kilogramme) et les fragments de",
+        "   locutions (priori, ad hoc) ne sont gardés que si les deux listes de mots les connaissent.",
         "3. Accents ôtés (É->E, Ç->C...), Œ->OE, Æ->AE, majuscules; il reste de 1 à 25 lettres A-Z.",
         "4. Noms communs et noms propres (Noms_propres.dat) se partagent une table de capacité",
         "   fixe par longueur. Là où les noms communs tiennent tous, tous sont gardés. Ailleurs,",
         f"   {CIBLE_PROPRES} noms propres en tout reçoivent une même part de chaque table et les noms",
         "   communs remplissent le reste, les meilleurs d'abord:",
         "   a. les mots en usage: la forme figure dans une liste de fréquences; puis ceux dont",
-        "      une autre forme de la même entrée y figure; puis les autres;",
+        "      une autre forme de la même entrée y figure; puis les autres. Les formes des",
+        "      nombres et des titres comptent comme en usage (les sous-titres écrivent 55);",
         "   b. puis les formes attestées par plus de listes de mots (wfrench, an-array-of-french-words);",
         "   c. puis le meilleur rang de fréquence d'une forme de la même entrée;",
         "   d. puis l'entrée elle-même, les formes des noms et adjectifs, les formes verbales par",
         "      temps: infinitif et participes, présent, imparfait, futur et conditionnel,",
         "      impératif et subjonctif présent, passé simple, subjonctif imparfait;",
         "   e. enfin l'ordre fixe de l'empreinte SHA-256 du mot.",
+        "   Une forme jointe y est classée par sa forme écrite et n'entre que si une liste la",
+        "   connaît; une liste qui n'écrit aucune élision ne compte pas contre presqu'île.",
         "   Ces listes servent seulement à choisir; aucun mot n'en est tiré:",
         f"   - wfrench {versions['wfrench']} (paquet Debian, GPL-2+), /usr/share/dict/french;",
         f"   - an-array-of-french-words {versions['an-array-of-french-words']} (npm, MIT);",
@@ -499,58 +578,105 @@ class Dictionnaire:
     communs: dict[str, Candidat]
     formes: list[list[str]]  # the accepted forms of each kept entry
     propres: set[str]
-    exclusions: dict[str, int]
+    exclusions: dict[str, tuple[int, set[str]]]  # reason: (entries, forms no kept entry gives)
+    retrouvees: set[str]  # forms that hunspell accepts but unmunch does not give
 
 
-def lit_dictionnaire() -> Dictionnaire:
+def souches_entieres(analyses: list[str]) -> set[str]:
+    """The stems of the analyses that read the form as a whole form of its entry. One that
+    starts with a bare prefix (dm: "d st:m") puts a metric prefix on a unit symbol."""
+    return {a.split()[0][3:] for a in analyses if a.startswith("st:")}
+
+
+def formes_manquees(entrees: list[Entree], propositions: set[str], connues: set[str]) -> dict[str, set[int]]:
+    """The lower-case simple words among propositions, not known yet, that hunspell accepts and
+    whose analysis has a lower-case kept entry as its stem: each with the indexes of those entries."""
+    index: dict[str, set[int]] = {}
+    for i, e in enumerate(entrees):
+        if est_minuscule(e.mot):
+            index.setdefault(e.mot, set()).add(i)
+    nouvelles = {f for f in propositions if forme_simple(f) == f and est_minuscule(f) and normalise(f) and normalise(f) not in connues}
+    acceptees = acceptees_par_hunspell(nouvelles)
+    trouvees = {}
+    for f, analyses in analyses_hunspell(acceptees).items():
+        familles = set().union(*(index.get(s, set()) for s in souches_entieres(analyses)))
+        if familles:
+            trouvees[f] = familles
+    return trouvees
+
+
+def lit_dictionnaire(propositions: set[str]) -> Dictionnaire:
     """The common and proper nouns that the hunspell dictionary gives."""
-    exclusions: dict[str, int] = {}
-    entrees = []
-    for e in lit_dic(DIC.read_text(encoding="utf-8")):
-        motif = motif_exclusion(e)
-        if motif:
-            exclusions[motif] = exclusions.get(motif, 0) + 1
-        else:
-            entrees.append(e)
+    toutes = lit_dic(DIC.read_text(encoding="utf-8"))
+    motifs = [motif_exclusion(e) for e in toutes]
     prefixes = prefixes_metriques(AFF.read_text(encoding="utf-8"))
-    sorties = developpe([e.ligne(sans_prefixes_metriques(e)) if est_unite(e) else e.ligne() for e in entrees])
-    brutes: list[list[tuple[str, bool]]] = []  # (form, given only by a metric prefix)
-    for e, lignes in zip(entrees, sorties):
+    # Left-out entries are expanded too, to count the forms each reason removes.
+    sorties = developpe([e.ligne(sans_prefixes_metriques(e)) if est_unite(e) else e.ligne() for e in toutes])
+    # (written form, given only by a metric prefix, hyphenated or elided)
+    brutes: list[list[tuple[str, bool, bool]]] = []
+    for e, lignes in zip(toutes, sorties):
         simples = sorted({f for f in map(forme_simple, lignes) if f})
-        formes = [(f, False) for f in simples]
+        formes = [(f, False, False) for f in simples]
         if est_unite(e):
-            formes += [(p + f, True) for p in prefixes for f in simples]
+            formes += [(p + f, True, False) for p in prefixes for f in simples]
+        formes += [(f, False, True) for f in sorted({forme_composee(l, e) for l in lignes} - {None})]
         brutes.append(formes)
-    acceptees = acceptees_par_hunspell({f for fs in brutes for f, _ in fs})
+    acceptees = acceptees_par_hunspell({f for fs in brutes for f, _, _ in fs})
+
+    def cle(forme: str, composee: bool) -> str | None:
+        return (joint(forme) if composee else normalise(forme)) if forme in acceptees else None
+
+    entrees = [e for e, m in zip(toutes, motifs) if not m]
+    gardees_brutes = [fs for fs, m in zip(brutes, motifs) if not m]
+    donnees = {cle(f, c) for fs in gardees_brutes for f, _, c in fs}
+    ecartees: dict[str, set[str]] = {m: set() for m in MOTIFS}
+    for fs, m in zip(brutes, motifs):
+        if m:
+            ecartees[m].update(n for f, _, c in fs if (n := cle(f, c)) and n not in donnees)
+    exclusions = {m: (motifs.count(m), ecartees[m]) for m in MOTIFS}
 
     communs: dict[str, Candidat] = {}
     propres_formes: dict[str, str] = {}
     formes_gardees: list[list[str]] = []
-    for i, (e, fs) in enumerate(zip(entrees, brutes)):
-        gardees = sorted({f for f, _ in fs if f in acceptees})
+    for i, (e, fs) in enumerate(zip(entrees, gardees_brutes)):
+        gardees = sorted({f for f, _, _ in fs if f in acceptees})
         formes_gardees.append(gardees)
         fragment = est_fragment(e)
-        for f, prefixee in fs:
-            n = normalise(f) if f in acceptees else None
+        for f, prefixee, composee in fs:
+            n = cle(f, composee)
             if not n:
                 continue
             if not est_propre(e) and est_minuscule(f):
-                c = communs.setdefault(n, Candidat(set()))
+                c = communs.setdefault(n, Candidat(set(), compose=composee))
                 c.familles.add(i)
                 c.restreint = c.restreint and (prefixee or fragment)
-            elif est_propre(e) and est_capitalise(f):
+                c.compose = c.compose and composee
+                c.nombre_ou_titre = c.nombre_ou_titre or bool(NATURES_DE_TOUS_LES_JOURS.intersection(e.natures))
+            elif est_propre(e) and est_capitalise(f) and not composee:
                 propres_formes[f] = n
     # hunspell also accepts a common word with a capital (Aspergeras, from asperger): a proper
     # form is kept only when its analysis leads to a capitalised entry.
     analyses = analyses_hunspell(set(propres_formes))
     propres = {n for f, n in propres_formes.items() if vient_d_un_nom_propre(analyses.get(f, []))}
+    # unmunch gets some stem changes wrong (résoudu for résolu, which hunspell rejects): the
+    # words of the other lists that hunspell accepts and leads back to a kept lower-case entry
+    # are forms of that entry too.
+    # Not the forms a left-out entry gives (km, from the unit symbol m, is no form of the letter m).
+    retrouvees: set[str] = set()
+    ecartees_toutes = set().union(*ecartees.values())
+    for f, familles in formes_manquees(entrees, propositions, set(communs) | ecartees_toutes).items():
+        c = communs.setdefault(normalise(f), Candidat(set()))
+        c.familles.update(familles)
+        c.restreint = False
+        formes_gardees[min(familles)].append(f)
+        retrouvees.add(f)
     minuscules = {f for fs in formes_gardees for f in fs if est_minuscule(f)}
     analyses = analyses_hunspell(minuscules)
     for f in sorted(minuscules):
-        n = normalise(f)
+        n = normalise(f) or joint(f)
         if n in communs:
             communs[n].nature = min(communs[n].nature, nature(f, analyses.get(f, [])))
-    return Dictionnaire(communs, formes_gardees, propres, exclusions)
+    return Dictionnaire(communs, formes_gardees, propres, exclusions, retrouvees)
 
 
 def charge_npm() -> dict:
@@ -561,18 +687,55 @@ def charge_npm() -> dict:
 
 
 def ensemble_normalise(mots) -> set[str]:
-    return {n for n in map(normalise, mots) if n}
+    """The words of a list, normalised; hyphenated and elided ones joined (porte-monnaie)."""
+    mots = list(mots)
+    return {n for n in map(normalise, mots) if n} | set(rangs_frequence([mots], "'-"))
 
 
-def rangs_frequence(listes: list[list[str]]) -> dict[str, int]:
-    """Best rank (0 = most frequent) of each normalised word over frequency-ordered lists."""
+def est_compose(mot: str, liaisons: str = "'-") -> bool:
+    """Hyphenated or elided inside (porte-monnaie, aujourd'hui), not a fragment (jusqu', -ce)."""
+    return any(c in mot for c in liaisons) and mot[:1] not in "'-" and mot[-1:] not in "'-"
+
+
+def rangs_frequence(listes: list[list[str]], liaisons: str = "") -> dict[str, int]:
+    """Best rank (0 = most frequent) of each normalised word over frequency-ordered lists; with
+    liaisons, of the words joined by one of those characters only (hyphen, apostrophe), joined."""
     rangs: dict[str, int] = {}
     for liste in listes:
         for rang, mot in enumerate(liste):
-            n = normalise(mot)
+            n = (joint(mot) if est_compose(mot, liaisons) else None) if liaisons else normalise(mot)
             if n and rang < rangs.get(n, SANS_RANG):
                 rangs[n] = rang
     return rangs
+
+
+# The subject pronouns that follow a verb in a question (est-ce, avez-vous, a-t-il).
+PRONOMS_SUJETS = {"je", "tu", "il", "elle", "on", "nous", "vous", "ils", "elles", "ce"}
+
+
+def couverture(gardes: set[str], frequences: list[str], autres: list[set[str]], dictionnaire: set[str], n: int,
+               attestations: int = 1) -> tuple[int, list[str]]:
+    """Measures the list against the n most frequent words: how many count, and those of them
+    the list lacks, most frequent first. Not counted: elision fragments (l', qu'), a verb and
+    its subject pronoun (est-ce) unless the dictionary has them as one word (rendez-vous), and
+    words that fewer than `attestations` of the other word lists attest."""
+    vus: set[str] = set()
+    comptes, manquants = 0, []
+    for mot in frequences[:n]:
+        if mot.endswith("'"):
+            continue
+        cle = joint(mot) if est_compose(mot) else normalise(mot)
+        if not cle or cle in vus:
+            continue
+        vus.add(cle)
+        if "-" in mot and mot.rsplit("-", 1)[1] in PRONOMS_SUJETS and cle not in dictionnaire:
+            continue
+        if sum(cle in a for a in autres) < attestations:
+            continue
+        comptes += 1
+        if cle not in gardes:
+            manquants.append(mot)
+    return comptes, manquants
 
 
 def versions_installees(npm: dict) -> dict[str, str]:
@@ -616,12 +779,26 @@ def main() -> None:
     taille = lit_tailles()
     npm = charge_npm()
     versions = versions_installees(npm)
-    dico = lit_dictionnaire()
-    autres = [ensemble_normalise(WFRENCH.read_text(encoding="utf-8").split("\n")), ensemble_normalise(npm["mots"])]
-    rangs = rangs_frequence([npm["frequencesSousTitres"], npm["frequencesWikipedia"]])
-    rang_famille = [min((rangs.get(normalise(f) or "", SANS_RANG) for f in fs), default=SANS_RANG) for fs in dico.formes]
-
-    sc = scores_communs(dico.communs, rang_famille, autres, rangs)
+    listes = [WFRENCH.read_text(encoding="utf-8").split("\n"), npm["mots"]]
+    frequences = [npm["frequencesSousTitres"], npm["frequencesWikipedia"]]
+    dico = lit_dictionnaire({m for liste in listes + frequences for m in liste})
+    autres = [ensemble_normalise(liste) for liste in listes]
+    # A list that writes no elided word at all (an-array-of-french-words) cannot attest
+    # presqu'île: it is not counted against the joined form.
+    elides = {joint(f) for fs in dico.formes for f in fs if "'" in f}
+    for liste, attestes in zip(listes, autres):
+        if not any("'" in m for m in liste):
+            attestes |= elides
+    rangs = rangs_frequence(frequences)
+    rangs_composes = rangs_frequence(frequences, "'-")
+    # A hyphenated word in use (hot-dogs) also puts its joined spelling (hotdogs) in use; an
+    # elided one (l'enfant) is an article and a word, not a spelling.
+    rangs_communs = dict(rangs)
+    for mot, rang in rangs_frequence(frequences, "-").items():
+        rangs_communs[mot] = min(rang, rangs_communs.get(mot, SANS_RANG))
+    rang_famille = [min((rangs.get(normalise(f) or "", SANS_RANG) if normalise(f) else rangs_composes.get(joint(f) or "", SANS_RANG)
+                         for f in fs), default=SANS_RANG) for fs in dico.formes]
+    sc = scores_communs(dico.communs, rang_famille, autres, rangs_communs, rangs_composes)
     sp = scores_propres(dico.propres, npm["communes"], npm["departements"] + npm["regions"], npm["prenomsEtNoms"], rangs)
     candidats_c = [len(m) for m in par_longueur(sc)]
     candidats_p = [len(m) for m in par_longueur(sp)]
@@ -645,7 +822,32 @@ def main() -> None:
         print(f"{L:8d} {c:8d} {p:8d} {taille[L] - c - p:7d} {taille[L]:9d}  {candidats_c[L]:9d} {candidats_p[L]:7d}")
     total_c, total_p = sum(c for c, _ in comptes), sum(p for _, p in comptes)
     print(f"{'total':>8} {total_c:8d} {total_p:8d} {sum(taille) - total_c - total_p:7d} {sum(taille):9d}  {sum(candidats_c):9d} {sum(candidats_p):7d}")
-    print("entrées écartées:", ", ".join(f"{m}: {n}" for m, n in sorted(dico.exclusions.items())))
+    print("entrées écartées (entrées, formes):", ", ".join(f"{m}: {n} {len(f)}" for m, (n, f) in dico.exclusions.items()))
+    gardes = {m for c in communs for m in c}
+    composes = sorted(m for m in gardes if dico.communs[m].compose)
+    en_usage = sum(sc[m][0] == 0 for m in composes)
+    print(f"formes jointes gardées: {len(composes)} ({en_usage} en usage, {len(composes) - en_usage} attestées seulement) "
+          f"sur {sum(dico.communs[m].compose for m in sc)} classées, {sum(c.compose for c in dico.communs.values())} candidates")
+
+    def raison(mot: str) -> str:
+        cle = joint(mot) if est_compose(mot) else normalise(mot)
+        for m, (_, formes) in dico.exclusions.items():
+            if cle in formes:
+                return m
+        if cle not in dico.communs:
+            return "nom propre seulement" if cle in dico.propres else "absent du dictionnaire"
+        return "place" if cle in sc else "forme restreinte"
+
+    # Measured against the lower-case words of the other lists only (wfrench also has names).
+    attestees = [ensemble_normalise(m for m in liste if est_minuscule(m)) for liste in listes]
+    # The same, counting the proper-noun list too (searches of both lists find laura).
+    avec_propres = gardes | {m for p in propres for m in p}
+    for n, attestations, listes_gardees in ((10000, 1, gardes), (20000, 1, gardes), (20000, 2, gardes), (20000, 1, avec_propres)):
+        comptes_f, manquants = couverture(listes_gardees, npm["frequencesSousTitres"], attestees, set(dico.communs), n, attestations)
+        quelles = "noms communs" if listes_gardees is gardes else "noms communs et propres"
+        print(f"couverture ({quelles}) des {n} mots les plus fréquents attestés par {attestations} liste(s): "
+              f"{comptes_f - len(manquants)} / {comptes_f} ({100 * (comptes_f - len(manquants)) / comptes_f:.2f} %)")
+        print("  manquants: " + ", ".join(f"{m} ({raison(m)})" for m in manquants))
 
 
 if __name__ == "__main__":

@@ -94,6 +94,38 @@ private slots:
         for (const std::string& L : LignesCanal(CanalMemoResultat)) Lignes << QString::fromStdString(L);
         for (const QString& A : attendus) QVERIFY2(Lignes.contains(A), qPrintable(A + " absent de: " + Lignes.join('|').left(400)));
     }
+
+    // Words a player checks first, searched alone in "Noms communs": numerals, nouns that are
+    // also titles, joined crossword forms; and what is no word and must stay out.
+    void everyDayWordsAreFoundAndFragmentsAreNot_data() {
+        QTest::addColumn<QByteArray>("mot");
+        QTest::addColumn<bool>("present");
+        const char* const Presents[] = {
+            // numerals
+            "DEUX", "TROIS", "QUATRE", "CINQ", "SIX", "HUIT", "DIX", "ONZE", "DOUZE", "TREIZE", "QUATORZE", "QUINZE", "SEIZE",
+            "VINGT", "TRENTE", "QUARANTE", "CINQUANTE", "SOIXANTE", "ZERO", "HUITANTE", "VINGTDEUX", "QUATREVINGTDIX",
+            // nouns that are also titles, and titles written in full
+            "PROFESSEUR", "PROFESSEURS", "MAITRE", "MAITRES", "SEIGNEUR", "SEIGNEURS", "DOCTEUR", "MONSIEUR", "MADAME",
+            "MADEMOISELLE", "MESSIEURS", "MESDAMES", "PAPA", "MAMAN", "SENORITA",
+            // joined crossword forms of hyphenated and elided entries
+            "AUJOURDHUI", "PRESQUILE", "PORTEMONNAIE", "ARCENCIEL", "QUELQUUN", "GRANDMERE", "APRESMIDI", "HOTDOGS",
+            // a participle that the expansion of the dictionary misses
+            "RESOLU"};
+        for (const char* M : Presents) QTest::addRow("%s", M) << QByteArray(M) << true;
+        // elision fragments, unit symbols, abbreviations, abbreviated titles
+        for (const char* M : {"QU", "JUSQU", "LORSQU", "PUISQU", "KM", "KG", "ETC", "MME", "DR", "MGR"})
+            QTest::addRow("%s", M) << QByteArray(M) << false;
+    }
+
+    void everyDayWordsAreFoundAndFragmentsAreNot() {
+        QFETCH(QByteArray, mot);
+        QFETCH(bool, present);
+        DicoItemIndex = 0;
+        ChercheMots(mot.toStdString(), "*", "1000");
+        QStringList Lignes;
+        for (const std::string& L : LignesCanal(CanalMemoResultat)) Lignes << QString::fromStdString(L);
+        QVERIFY2(Lignes.contains(QString::fromLatin1(mot)) == present, qPrintable(Lignes.join('|').left(400)));
+    }
 };
 
 QTEST_GUILESS_MAIN(TstListes)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MPL-2.0
 """The list generator on small fixtures: letters, entry filtering, choosing, fitting the
 tables, the file layout, and the enciphering round trip through the program's loader."""
 
@@ -59,24 +60,67 @@ class Normalisation(unittest.TestCase):
 
 
 class Entrees(unittest.TestCase):
-    def test_entries_that_give_no_word(self):
+    def test_entries_are_left_out_for_what_they_are(self):
         cas = [
-            ("Bq/U.||-- po:nom is:mas is:inv", True),  # unit symbol: aBq, cd...
-            ("ha/||-- po:nom is:mas is:inv", True),  # KEEPCASE symbol
-            ("XIV/-- po:nbro is:epi is:pl", True),
-            ("anti/L'D'Q' po:pfx", True),
-            ("Mme/S.() po:titr is:fem", True),
-            ("avr/L'D'Q' po:nom is:mas is:inv", True),  # an abbreviation nothing marks
-            ("1er/-- po:adj is:mas is:sg", True),
-            ("mot/a0U. po:nom", True),  # U. as the second two-character flag
-            ("mot/aU.0 po:nom", False),  # "aU" ".0": no U. flag at all
-            ("rhododendron/S.() po:nom is:mas", False),
-            ("Athènes/L'D'Q' po:npr is:epi is:inv", False),
-            ("chambrer/a0p+() po:v1__t___zz", False),
+            # line, reason (None: the entry gives words)
+            ("Bq/U.||-- po:nom is:mas is:inv", g.SYMBOLE),  # unit symbol: aBq, cd...
+            ("ha/||-- po:nom is:mas is:inv", g.SYMBOLE),  # KEEPCASE symbol
+            ("mot/a0U. po:nom", g.SYMBOLE),  # U. as the second two-character flag
+            ("mot/aU.0 po:nom", None),  # "aU" ".0": no U. flag at all
+            ("jusqu'/-- po:mg po:prep st:jusque", g.ELISION),
+            ("qu/-- po:mg po:cjsub po:err", g.FAUTE),
+            ("XIV/-- po:nbro is:epi is:pl", g.ROMAIN),
+            ("- po:ponc po:sign", g.SIGNE),
+            ("1er/-- po:adj is:mas is:sg", g.PAS_LETTRE),
+            ("EUR/-- po:nom is:mas is:inv", g.CODE),
+            ("IIIe/-- po:adj is:epi is:sg", g.CODE),
+            ("thari/S.()-- po:nom is:mas", None),  # NOSUGGEST, but a lower-case noun
+            ("anti/L'D'Q' po:pfx", g.AFFIXE),
+            ("Mme/S.() po:titr is:fem", g.TITRE),
+            ("docteur/F.Go() po:nom po:titr", None),  # also a noun
+            ("messieurs/D'Q' po:titr is:mas is:pl", None),  # a title written in full
+            ("quatre/D'Q' po:nb is:epi is:pl", None),  # numerals are words
+            ("vingt-deux/D'Q' po:nb is:epi is:pl", None),
+            ("avr/L'D'Q' po:nom is:mas is:inv", g.ABREGE),  # an abbreviation nothing marks
+            ("rhododendron/S.() po:nom is:mas", None),
+            ("Athènes/L'D'Q' po:npr is:epi is:inv", None),
+            ("chambrer/a0p+() po:v1__t___zz", None),
         ]
-        for ligne, exclue in cas:
+        for ligne, motif in cas:
             with self.subTest(ligne=ligne):
-                self.assertEqual(g.motif_exclusion(g.lit_entree(ligne)) is not None, exclue)
+                self.assertEqual(g.motif_exclusion(g.lit_entree(ligne)), motif)
+
+    def test_hyphenated_and_elided_forms_of_the_entry_itself(self):
+        cas = [
+            # unmunch line, entry headword, written form kept (None: none)
+            ("aujourd'hui", "aujourd'hui", "aujourd'hui"),
+            ("d'aujourd'hui/L'D'Q'", "aujourd'hui", None),  # an elided article before it
+            ("l'arc-en-ciel/L'D'Q'", "arc-en-ciel", None),
+            ("grands-mères/S.()", "grand-mère", "grands-mères"),
+            ("presqu'îles/D'Q'|", "presqu'île", "presqu'îles"),
+            ("jusqu'", "jusqu'", None),  # a fragment
+            ("-ce", "ce", None),
+            ("acquis/L'D'Q'|", "acquis", None),  # simple: forme_simple's
+            ("vingt-deux po:nb", "vingt-deux", "vingt-deux"),
+            ("dix-huit2", "dix-huit", None),
+            ("porte--monnaie", "porte-monnaie", None),
+        ]
+        for ligne, mot, attendue in cas:
+            with self.subTest(ligne=ligne):
+                self.assertEqual(g.forme_composee(ligne, g.Entree(mot, (), "")), attendue)
+        self.assertEqual([g.joint(f) for f in ["presqu'île", "porte-monnaie", "arc-en-ciel"]],
+                         ["PRESQUILE", "PORTEMONNAIE", "ARCENCIEL"])
+
+    def test_only_whole_forms_lead_back_to_an_entry(self):
+        cas = [
+            (["st:résoudre po:v3__t_q__a po:ppas po:adj is:mas is:sg"], {"résoudre"}),
+            (["d st:m po:nom is:mas is:inv"], set()),  # dm: deci- on the metre symbol
+            (["st:prévaloir po:spre", "p st:s po:nom"], {"prévaloir"}),
+            ([], set()),
+        ]
+        for analyses, attendues in cas:
+            with self.subTest(analyses=analyses):
+                self.assertEqual(g.souches_entieres(analyses), attendues)
 
     def test_locution_fragments(self):
         self.assertTrue(g.est_fragment(g.lit_entree("priori/L'D'Q' po:loc.adv")))
@@ -192,6 +236,45 @@ class Choix(unittest.TestCase):
         self.assertNotIn("YOCTOCANDELA", scores)
         self.assertNotIn("PRIORI", scores)
         self.assertEqual(g.classe(scores), ["MAISON", "MAISONS", "CHAMBRAT", "TRUCULENT", "KILOGRAMMES", "RARE"])
+
+    def test_joined_forms_numerals_and_titles_in_the_ranking(self):
+        C = g.Candidat
+        candidats = {
+            "AUJOURDHUI": C({0}, 1, False, compose=True),  # its written form is in use
+            "PRESQUILE": C({1}, 0, False, compose=True),  # one list knows it
+            "ARCBOUTAT": C({2}, 7, False, compose=True),  # nothing knows it
+            "HUITANTE": C({3}, 0, False, nombre_ou_titre=True),  # a numeral, in no frequency list
+            "SENORITA": C({4}, 0, False, nombre_ou_titre=True),
+            "CHAMBRAT": C({5}, 7, False),
+            "RARE": C({6}, 0, False),
+        }
+        autres = [{"PRESQUILE", "CHAMBRAT", "AUJOURDHUI"}]
+        rang_famille = [g.SANS_RANG, g.SANS_RANG, g.SANS_RANG, g.SANS_RANG, g.SANS_RANG, 400, g.SANS_RANG]
+        scores = g.scores_communs(candidats, rang_famille, autres, {"AUJOURDHUI": 5}, {"AUJOURDHUI": 491})
+        self.assertNotIn("ARCBOUTAT", scores)
+        self.assertEqual(scores["AUJOURDHUI"][:3], (0, -1, 491))  # the written form's rank, not the simple list's
+        ordre = g.classe(scores)
+        self.assertEqual(ordre[0], "AUJOURDHUI")
+        self.assertEqual(set(ordre[1:3]), {"HUITANTE", "SENORITA"})  # in use, then the hash
+        self.assertEqual(ordre[3:], ["CHAMBRAT", "PRESQUILE", "RARE"])
+
+    def test_hyphenated_and_elided_frequencies_are_joined(self):
+        frequences = ["l'", "hot-dogs", "aujourd'hui", "-ce", "maison", "hot-dogs"]
+        self.assertEqual(g.rangs_frequence([frequences]), {"MAISON": 4})
+        self.assertEqual(g.rangs_frequence([frequences], "-"), {"HOTDOGS": 1})
+        self.assertEqual(g.rangs_frequence([frequences], "'-"), {"HOTDOGS": 1, "AUJOURDHUI": 2})
+        self.assertEqual(g.ensemble_normalise(iter(["porte-monnaie", "été", "qu'"])), {"PORTEMONNAIE", "ETE"})
+
+    def test_coverage_counts_words_only(self):
+        frequences = ["de", "l'", "est-ce", "rendez-vous", "deux", "km", "zzz", "maison", "aujourd'hui", "dé", "avez-vous"]
+        autres = [{"DE", "ESTCE", "RENDEZVOUS", "DEUX", "KM", "AUJOURDHUI", "AVEZVOUS"}, {"MAISON", "DEUX"}]
+        dictionnaire = {"DE", "RENDEZVOUS", "DEUX", "MAISON", "AUJOURDHUI"}
+        gardes = {"DE", "RENDEZVOUS", "MAISON", "AUJOURDHUI"}
+        # Not counted: the fragment l', the questions est-ce and avez-vous, zzz that no list
+        # knows, dé that is de again; rendez-vous is a word of the dictionary.
+        self.assertEqual(g.couverture(gardes, frequences, autres, dictionnaire, 100), (6, ["deux", "km"]))
+        self.assertEqual(g.couverture(gardes, frequences, autres, dictionnaire, 5), (3, ["deux"]))
+        self.assertEqual(g.couverture(gardes, frequences, autres, dictionnaire, 100, attestations=2), (1, ["deux"]))
 
     def test_proper_nouns_given_by_more_sources_first(self):
         scores = g.scores_propres(
