@@ -12,6 +12,8 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUndoStack>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <memory>
@@ -209,6 +211,14 @@ private slots:
     void sameLinesAsCommandLine_data();
     void sameLinesAsCommandLine();
     void squaresAnnouncedToScreenReader();
+
+    void typingRunsAlongTheSlot_data();
+    void typingRunsAlongTheSlot();
+    void everyChangeUndoesAndRedoes();
+    void changeSavedWithoutClosing();
+    void readOnlySavedFileIsKept();
+    void wheelChangesOnlyAFocusedList();
+    void everyBlackSquareDrawnBlack();
 
 private:
     std::unique_ptr<TDossierDeTest> m_dossier;
@@ -614,6 +624,191 @@ void TestMotsCroisesFenetre::squaresAnnouncedToScreenReader() {
     Tape(F.Grille(), QStringLiteral("u"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTRY_COMPARE(Annonce(3, 3), QStringLiteral("Ligne 3, colonne 3, U"));
+}
+
+namespace {
+
+// Keys as a user presses them: letters are typed, and "⌫" Backspace, "⌦" Delete, "␣" the
+// space bar, "→" "←" "↓" "↑" the arrows.
+void Frappe(TStringGrid* Grille, const QString& Touches) {
+    for (const QChar T : Touches) {
+        const auto Special = [&](Qt::Key Cle, const QString& Texte = {}) {
+            QTest::sendKeyEvent(QTest::Click, Grille, Cle, Texte, Qt::NoModifier);
+        };
+        if (T == QChar(0x232B)) Special(Qt::Key_Backspace);
+        else if (T == QChar(0x2326)) Special(Qt::Key_Delete);
+        else if (T == QChar(0x2423)) Special(Qt::Key_Space, QStringLiteral(" "));
+        else if (T == QChar(0x2192)) Special(Qt::Key_Right);
+        else if (T == QChar(0x2190)) Special(Qt::Key_Left);
+        else if (T == QChar(0x2193)) Special(Qt::Key_Down);
+        else if (T == QChar(0x2191)) Special(Qt::Key_Up);
+        else QTest::sendKeyEvent(QTest::Click, Grille, static_cast<Qt::Key>(T.toUpper().unicode()), QString(T), Qt::NoModifier);
+    }
+}
+
+}  // namespace
+
+void TestMotsCroisesFenetre::typingRunsAlongTheSlot_data() {
+    QTest::addColumn<QString>("Bouton");  // "" none, "vertical": "Mot vertical" clicked first
+    QTest::addColumn<Case>("Depart");
+    QTest::addColumn<QString>("Touches");
+    QTest::addColumn<QStringList>("Vue");
+    QTest::addColumn<Case>("Arrivee");
+    const QStringList Grille{"----*", "-----", "-----", "-----", "*----"};
+    QTest::addRow("across, stopping before a black square")
+        << "" << Case{1, 1} << "chat" << QStringList{"CHAT*", "-----", "-----", "-----", "*----"} << Case{1, 4};
+    QTest::addRow("at the edge the last letter is typed over")
+        << "" << Case{2, 3} << "osé" << QStringList{"----*", "--OSE", "-----", "-----", "*----"} << Case{2, 5};
+    QTest::addRow("down after Mot vertical")
+        << "vertical" << Case{1, 1} << "chat" << QStringList{"C---*", "H----", "A----", "T----", "*----"} << Case{4, 1};
+    QTest::addRow("space bar turns the direction")
+        << "" << Case{2, 2} << "␣os␣x" << QStringList{"----*", "-O---", "-S---", "-X---", "*----"} << Case{4, 3};
+    QTest::addRow("an arrow gives its direction")
+        << "" << Case{1, 2} << "↓ab→c" << QStringList{"----*", "-A---", "-B---", "--C--", "*----"} << Case{4, 4};
+    QTest::addRow("Backspace empties and moves back")
+        << "" << Case{2, 1} << "abc⌫⌫" << QStringList{"----*", "AB---", "-----", "-----", "*----"} << Case{2, 2};
+    QTest::addRow("Backspace on a letter empties it, then moves back")
+        << "" << Case{2, 1} << "abc←⌫" << QStringList{"----*", "AB---", "-----", "-----", "*----"} << Case{2, 2};
+    QTest::addRow("Delete empties and stays")
+        << "" << Case{3, 1} << "abc←⌦" << QStringList{"----*", "-----", "AB---", "-----", "*----"} << Case{3, 3};
+    QTest::addRow("a letter on a black square changes nothing")
+        << "" << Case{1, 3} << "→→x" << QStringList{"----*", "-----", "-----", "-----", "*----"} << Case{1, 5};
+    QTest::addRow("a digit empties the square and stays")
+        << "" << Case{4, 1} << "ab←7" << QStringList{"----*", "-----", "-----", "A----", "*----"} << Case{4, 2};
+    Q_UNUSED(Grille);
+}
+
+void TestMotsCroisesFenetre::typingRunsAlongTheSlot() {
+    QFETCH(QString, Bouton);
+    QFETCH(Case, Depart);
+    QFETCH(QString, Touches);
+    QVERIFY(F.Ouvre());
+    F.Dessine({"----*", "-----", "-----", "-----", "*----"});
+    F.CliqueCase(Depart.first, Depart.second);
+    if (Bouton == QLatin1String("vertical")) {
+        F.Clique(F.Form->ButtonchecheMotsVertical);
+        F.CliqueCase(Depart.first, Depart.second);
+    }
+    Frappe(F.Grille(), Touches);
+    QTEST(F.Vue(), "Vue");
+    QTEST(F.Courante(), "Arrivee");
+    QVERIFY(!F.Grille()->Editing());
+}
+
+void TestMotsCroisesFenetre::everyChangeUndoesAndRedoes() {
+    QVERIFY(F.Ouvre());
+    // What the user sees after each step: the grid and both size lists.
+    const auto Etat = [this] {
+        return F.Vue() << F.Form->ComboNbLignes->currentText() << F.Form->ComboNbColonnes->currentText();
+    };
+    QList<QStringList> Etats{Etat()};
+    // Each letter typed is a step of its own.
+    const auto Tape = [&](const QString& Lettres) {
+        for (const QChar L : Lettres) {
+            Frappe(F.Grille(), QString(L));
+            Etats << Etat();
+        }
+    };
+    F.CliqueCase(1, 1);
+    Tape(QStringLiteral("ab"));
+    F.CliqueCase(2, 2);
+    F.Clique(F.Form->ButtonCaseNoire);
+    Etats << Etat();
+    F.CliqueCase(1, 9);
+    Tape(QStringLiteral("yz"));
+    TFenetre::Choisit(F.Form->ComboNbColonnes, 5);  // the shrink drops Y and Z, one step per item
+    const int PasDeLaReduction = 5;
+    for (int K = 0; K < PasDeLaReduction; ++K) Etats << QStringList();
+    Etats.last() = Etat();
+    F.CliqueCase(2, 2, QPoint(20, 11));  // the strip its black panel leaves uncovered
+    F.Clique(F.Form->ButtonCaseBlanche);
+    Etats << Etat();
+    F.Clique(F.Form->ButtonToutEffacer);
+    Etats << Etat();
+    QCOMPARE(Etats.last().mid(0, 2), (QStringList{"-----", "-----"}));
+
+    const auto Touche = [this](Qt::Key Cle, Qt::KeyboardModifiers Mod) { QTest::keyClick(F.Grille(), Cle, Mod); };
+    // Back to the start, one step at a time (each item of the size list was one step).
+    for (int K = static_cast<int>(Etats.size()) - 2; K >= 0; --K) {
+        Touche(Qt::Key_Z, Qt::ControlModifier);
+        if (!Etats[K].isEmpty()) QCOMPARE(Etat(), Etats[K]);
+    }
+    QCOMPARE(F.Vue().first(), QStringLiteral("----------"));
+    // And forward again, with both redo keys.
+    for (int K = 1; K < Etats.size(); ++K) {
+        Touche(K % 2 ? Qt::Key_Y : Qt::Key_Z, K % 2 ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+        if (!Etats[K].isEmpty()) QCOMPARE(Etat(), Etats[K]);
+    }
+    // The undone shrink gave back the letters it had discarded.
+    for (int K = 0; K < PasDeLaReduction + 2; ++K) Touche(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(F.Form->ComboNbColonnes->currentText(), QStringLiteral("10"));
+    QCOMPARE(F.Vue().first(), QStringLiteral("AB------YZ"));
+    QVERIFY(F.Form->PileAnnulation->undoLimit() == 0 || F.Form->PileAnnulation->undoLimit() >= 200);
+}
+
+void TestMotsCroisesFenetre::changeSavedWithoutClosing() {
+    QVERIFY(F.Ouvre());
+    F.CliqueCase(3, 1);
+    Frappe(F.Grille(), QStringLiteral("loup"));
+    // Saved a moment after the change, with the window still open.
+    QTRY_COMPARE_WITH_TIMEOUT(LitFichier(FichierSauve()).split('\r').value(2), QByteArray("\nLOUP------"), 5000);
+    Frappe(F.Grille(), QStringLiteral("⌫⌫"));
+    QTRY_COMPARE_WITH_TIMEOUT(LitFichier(FichierSauve()).split('\r').value(2), QByteArray("\nLOU-------"), 5000);
+    // An undo is a change like another.
+    QTest::keyClick(F.Grille(), Qt::Key_Z, Qt::ControlModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(LitFichier(FichierSauve()).split('\r').value(2), QByteArray("\nLOUP------"), 5000);
+}
+
+void TestMotsCroisesFenetre::readOnlySavedFileIsKept() {
+    const QByteArray Grille = "CHAT\r\n-*--\r\n----";
+    EcritFichier(FichierSauve(), Grille);
+    QVERIFY(QFile::setPermissions(FichierSauve(), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    QVERIFY(F.Ouvre());
+    QCOMPARE(F.Vue().first(), QStringLiteral("CHAT"));
+    F.CliqueCase(3, 1);
+    Frappe(F.Grille(), QStringLiteral("x"));
+    QTest::qWait(TForm1::DelaiSauvegardeMs + 500);
+    F.Ferme();
+    QCOMPARE(LitFichier(FichierSauve()), Grille);
+    QCOMPARE(QDir(DossierDonnees()).entryList(QDir::Files), QStringList{QStringLiteral("Mots croisés.txt")});
+}
+
+void TestMotsCroisesFenetre::wheelChangesOnlyAFocusedList() {
+    QVERIFY(F.Ouvre());
+    F.CliqueCase(1, 1);
+    Frappe(F.Grille(), QStringLiteral("a"));
+    TComboBox* Liste = F.Form->ComboNbColonnes;
+    const auto Roule = [Liste] {
+        const QPoint Centre = Liste->rect().center();
+        QWheelEvent Roulette(Centre, Liste->mapToGlobal(Centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                             Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Liste, &Roulette);
+    };
+    Roule();
+    QCOMPARE(Liste->currentText(), QStringLiteral("10"));
+    QCOMPARE(F.Vue().first().left(1), QStringLiteral("A"));
+    Liste->setFocus(Qt::TabFocusReason);
+    Roule();
+    QCOMPARE(Liste->currentText(), QStringLiteral("11"));
+}
+
+void TestMotsCroisesFenetre::everyBlackSquareDrawnBlack() {
+    // 70 black squares: 65 panels, and every one of the 70 cells drawn black.
+    QStringList Lignes(7, QStringLiteral("**********"));
+    Lignes << QStringLiteral("----------") << QStringLiteral("--A-------") << QStringLiteral("----------");
+    EcritFichier(FichierSauve(), Lignes.join(QStringLiteral("\r\n")).toLatin1());
+    QVERIFY(F.Ouvre());
+    QCOMPARE(F.PanneauxVisibles(), NbMaxCasesNoires);
+    int Noires = 0;
+    for (int Lig = 1; Lig <= 10; ++Lig)
+        for (int Col = 1; Col <= 10; ++Col) {
+            const QTableWidgetItem* Element = F.Grille()->item(Lig, Col);
+            const QVariant Fond = Element ? Element->data(Qt::BackgroundRole) : QVariant();
+            const bool Noire = Fond.isValid() && Fond.value<QBrush>().color() == Qt::black;
+            QVERIFY2(Noire == (Lig <= 7), qPrintable(QStringLiteral("ligne %1, colonne %2").arg(Lig).arg(Col)));
+            Noires += Noire ? 1 : 0;
+        }
+    QCOMPARE(Noires, 70);
 }
 
 QTEST_MAIN(TestMotsCroisesFenetre)
