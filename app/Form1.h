@@ -17,6 +17,7 @@ class TGroupBox;
 class TLabel;
 class TLabeledEdit;
 class TMemo;
+class TMemoSortie;
 class TNotebook;
 class TPanel;
 class TStaticText;
@@ -54,7 +55,7 @@ public:
     TLabel* LabelDicoActif = nullptr;
     TComboBox* ComboBoxDictionnaires = nullptr;
     TButton* ButtonChercheMots = nullptr;
-    TMemo* MemoResultat = nullptr;
+    TMemoSortie* MemoResultat = nullptr;
     TLabel* LabelRetrait = nullptr;
     TButton* ButtonToutEffacer = nullptr;
     TLabel* Label1 = nullptr;
@@ -89,7 +90,7 @@ public:
     TMemo* MemoExemples = nullptr;
     TMemo* MemoMotsCroisesAide = nullptr;
     TMemo* MemoOrientation = nullptr;
-    TMemo* MemoMotsCroisesSortie = nullptr;
+    TMemoSortie* MemoMotsCroisesSortie = nullptr;
     TStaticText* StaticTextStatistiques = nullptr;
     TStringGrid* StringGridStatistiques = nullptr;
     TMemo* MemoAPropos = nullptr;

@@ -2,7 +2,6 @@
 // The per-length tables, the error list and the two list loaders.
 #include "dico/dicofichier.h"
 
-#include <cstring>
 #include <utility>
 
 #include "dico/crypte.h"
@@ -70,17 +69,6 @@ constexpr const char* MsgPropresNonAlpha =
 
 bool EstMajuscule(unsigned char C) { return C >= 'A' && C <= 'Z'; }
 
-// Appends the K bytes of Mot behind entry *Compteur, or reports the full table.
-void Range(const TVueDico& Table, std::int32_t* Compteur, const std::string& Mot) {
-    if (*Compteur >= Table.Capacite) {
-        AjouteMsgErr(MsgDicoPlein(Table.N));
-        return;
-    }
-    ++*Compteur;
-    std::memcpy(Table.Lettres + static_cast<std::size_t>(*Compteur - 1) * static_cast<std::size_t>(Table.N),
-                Mot.data(), static_cast<std::size_t>(Table.N));
-}
-
 // The loop both loaders share: skip the header, drop empty and over-long lines silently,
 // pass every byte of the others through Lit (which may decipher it), then store the line
 // behind the counter Compteur of its table, or report it.
@@ -92,27 +80,37 @@ void ChargeListe(const char* NomFichier, int LignesInactives, const char* MsgAbs
         AjouteMsgErr(MsgInstallation);
         return;
     }
-    std::string S;
+    std::array<TVueDico, LongueurMax + 1> Tables{};
+    for (int N = 1; N <= LongueurMax; ++N) Tables[static_cast<std::size_t>(N)] = TableDico(N);
+    std::string_view S;
+    char Mot[LongueurMax];
     std::int64_t NumLigne = 0;
-    while (LisStr(S)) {
+    while (LisLigne(S)) {
         ++NumLigne;
         if (NumLigne <= LignesInactives) continue;
         const std::size_t K = S.size();
         // Length before letters: an over-long line is dropped silently whatever it holds,
         // and takes no draw from the proper nouns' stream.
         if (K == 0 || K > static_cast<std::size_t>(LongueurMax)) continue;
+        const TVueDico& Table = Tables[K];
+        std::int32_t* Rang = Compteur(Table);
+        // Written straight into the next free entry, which only counts once the word is
+        // accepted; a full table gets a scratch copy (the stream still takes every byte).
+        const bool Place = *Rang < Table.Capacite;
+        char* Dest = Place ? Table.Lettres + static_cast<std::size_t>(*Rang) * K : Mot;
         bool Acceptable = true;
-        for (char& C : S) {
+        for (std::size_t I = 0; I < K; ++I) {
             // Every byte is read, even after a bad one, to keep the stream in step.
-            C = static_cast<char>(Lit(static_cast<unsigned char>(C)));
-            Acceptable = Acceptable && EstMajuscule(static_cast<unsigned char>(C));
+            const auto C = static_cast<unsigned char>(Lit(static_cast<unsigned char>(S[I])));
+            Dest[I] = static_cast<char>(C);
+            Acceptable = Acceptable && EstMajuscule(C);
         }
-        if (!Acceptable) {
+        if (!Acceptable)
             AjouteMsgErr(MsgNonAlpha);
-            continue;
-        }
-        const TVueDico Table = TableDico(static_cast<int>(K));
-        Range(Table, Compteur(Table), S);
+        else if (!Place)
+            AjouteMsgErr(MsgDicoPlein(Table.N));
+        else
+            ++*Rang;
     }
     FermeLect();
 }

@@ -17,7 +17,7 @@ from gi.repository import GLib
 # The tab order of each left-hand page, first stop to last (one cycle).
 ORDRE_RECHERCHE = [
     ("push button", "Cherche les mots"),
-    ("text", "Résultat de la recherche"),
+    ("list", "Résultat de la recherche"),
     ("text", "Filtre de recherche"),
     ("text", "Lettres à disposition"),
     ("text", "Nombre maximal de mots à chercher"),
@@ -37,7 +37,7 @@ ORDRE_MOTS_CROISES = [
 ]
 # The right-hand page "Mots croisés": the proposals, the help, the orientation line.
 ORDRE_AIDE_MOTS_CROISES = [
-    ("text", "Propositions de mots"),
+    ("list", "Propositions de mots"),
     ("text", "Mots croisés"),
     ("text", "Orientation"),
 ]
@@ -103,6 +103,9 @@ def nom_lu(noeud) -> str:
 
 
 def cle(noeud):
+    # A result memo is a list: the focus may land on its current line, which stands for it.
+    if noeud.getRoleName() == "list item" and noeud.parent is not None and noeud.parent.getRoleName() == "list":
+        noeud = noeud.parent
     return (noeud.getRoleName(), nom_lu(noeud))
 
 
@@ -121,6 +124,14 @@ def a_etat(noeud, etat) -> bool:
 
 
 def texte(noeud) -> str:
+    """A text's content; for a list (the result memos), its items one per line."""
+    if noeud.getRoleName() == "list":
+        lignes = []
+        for i in range(noeud.childCount):
+            enfant = noeud.getChildAtIndex(i)
+            if enfant is not None and enfant.getRoleName() == "list item":
+                lignes.append(enfant.name or "")
+        return "\n".join(lignes)
     t = noeud.queryText()
     return t.getText(0, t.characterCount)
 
@@ -184,7 +195,7 @@ def cherche(app, filtre: str, lettres: str) -> list[str]:
     edit_filtre = trouve(app, "text", "Filtre de recherche")
     edit_lettres = trouve(app, "text", "Lettres à disposition")
     bouton = trouve(app, "push button", "Cherche les mots")
-    memo = trouve(app, "text", "Résultat de la recherche")
+    memo = trouve(app, "list", "Résultat de la recherche")
     for nom, noeud in (("Filtre de recherche", edit_filtre), ("Lettres à disposition", edit_lettres),
                        ("Cherche les mots", bouton), ("Résultat de la recherche", memo)):
         if noeud is None:
