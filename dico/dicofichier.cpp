@@ -2,6 +2,8 @@
 // The per-length tables, the error list and the two list loaders.
 #include "dico/dicofichier.h"
 
+#include <cstring>
+#include <type_traits>
 #include <utility>
 
 #include "dico/crypte.h"
@@ -67,7 +69,13 @@ constexpr const char* MsgCommunsNonAlpha =
 constexpr const char* MsgPropresNonAlpha =
     "Dans le fichier \"Noms_propres.dat\", des caractères non alphabétiques ont été rencontrés.";
 
-bool EstMajuscule(unsigned char C) { return C >= 'A' && C <= 'Z'; }
+// One comparison, no branch: the letter loop stays a straight line.
+bool EstMajuscule(unsigned char C) { return static_cast<unsigned char>(C - 'A') < 26; }
+
+// The common nouns' bytes are taken as they are.
+struct TTelQuel {
+    unsigned char operator()(unsigned char C) const { return C; }
+};
 
 // The loop both loaders share: skip the header, drop empty and over-long lines silently,
 // pass every byte of the others through Lit (which may decipher it), then store the line
@@ -98,14 +106,20 @@ void ChargeListe(const char* NomFichier, int LignesInactives, const char* MsgAbs
         // accepted; a full table gets a scratch copy (the stream still takes every byte).
         const bool Place = *Rang < Table.Capacite;
         char* Dest = Place ? Table.Lettres + static_cast<std::size_t>(*Rang) * K : Mot;
-        bool Acceptable = true;
-        for (std::size_t I = 0; I < K; ++I) {
-            // Every byte is read, even after a bad one, to keep the stream in step.
-            const auto C = static_cast<unsigned char>(Lit(static_cast<unsigned char>(S[I])));
-            Dest[I] = static_cast<char>(C);
-            Acceptable = Acceptable && EstMajuscule(C);
+        unsigned Hors = 0;
+        if constexpr (std::is_same_v<TLit, TTelQuel>) {
+            // Plain text: one copy, then a check the compiler can run on many bytes at once.
+            std::memcpy(Dest, S.data(), K);
+            for (std::size_t I = 0; I < K; ++I) Hors |= EstMajuscule(static_cast<unsigned char>(S[I])) ? 0U : 1U;
+        } else {
+            for (std::size_t I = 0; I < K; ++I) {
+                // Every byte is read, even after a bad one, to keep the stream in step.
+                const auto C = static_cast<unsigned char>(Lit(static_cast<unsigned char>(S[I])));
+                Dest[I] = static_cast<char>(C);
+                Hors |= EstMajuscule(C) ? 0U : 1U;
+            }
         }
-        if (!Acceptable)
+        if (Hors != 0)
             AjouteMsgErr(MsgNonAlpha);
         else if (!Place)
             AjouteMsgErr(MsgDicoPlein(Table.N));
@@ -121,7 +135,7 @@ void ChargeCommuns() {
     for (int N = 1; N <= LongueurMax; ++N) *TableDico(N).NbreCommuns = 0;
     ChargeListe(
         NomFichierCommuns, LignesInactivesCommuns, MsgCommunsAbsent, MsgCommunsNonAlpha,
-        [](unsigned char C) { return C; }, [](const TVueDico& T) { return T.NbreCommuns; });
+        TTelQuel{}, [](const TVueDico& T) { return T.NbreCommuns; });
 }
 
 void ChargePropres() {

@@ -3,10 +3,12 @@
 #include "dico/esd.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -76,6 +78,27 @@ bool LitRun() {
     // Only a run made of full blocks can be followed by more data.
     FinDonnees = !Succes || Lus < TailleRun;
     return Succes;
+}
+
+// The first byte at or after I that is 26 or less (every line end and every dropped byte is),
+// or Fin. Letters, the usual bytes, are skipped eight at a time.
+std::size_t ProchainBas(const unsigned char* Octets, std::size_t I, std::size_t Fin) {
+    constexpr std::uint64_t Uns = 0x0101010101010101ULL;
+    constexpr std::uint64_t Hauts = 0x8080808080808080ULL;
+    while (I + 8 <= Fin) {
+        std::uint64_t Mot = 0;
+        std::memcpy(&Mot, Octets + I, sizeof Mot);
+        // Flags bytes below 27; the lowest flag is always a true one (later ones may not be).
+        const std::uint64_t Bas = (Mot - Uns * (FinFichier + 1U)) & ~Mot & Hauts;
+        if (Bas != 0) {
+            if constexpr (std::endian::native == std::endian::little)
+                return I + static_cast<std::size_t>(std::countr_zero(Bas)) / 8;
+            break;
+        }
+        I += 8;
+    }
+    while (I < Fin && Octets[I] > FinFichier) ++I;
+    return I;
 }
 
 void FermeFichierLect() {
@@ -197,12 +220,13 @@ bool LisLigne(std::string_view& S) {
         if (Pos < Valides) {
             std::size_t Fin = Pos;
             bool Propre = true;
-            // Letters, the usual bytes, lie above 26: one test each.
-            for (; Fin < Valides; ++Fin) {
+            for (;;) {
+                Fin = ProchainBas(Octets, Fin, Valides);
+                if (Fin >= Valides) break;
                 const unsigned char C = Octets[Fin];
-                if (C > FinFichier) continue;
                 if (C == CR) break;
                 if (C == LF || C == FinFichier) Propre = false;
+                ++Fin;
             }
             const bool Cr = Fin < Valides;
             const std::size_t Longueur = Fin - Pos;
