@@ -2,8 +2,11 @@
 // The per-length tables, the error list and the two list loaders.
 #include "dico/dicofichier.h"
 
+#include <cstdint>
 #include <cstring>
+#include <sys/mman.h>
 #include <type_traits>
+#include <unistd.h>
 #include <utility>
 
 #include "dico/crypte.h"
@@ -72,6 +75,23 @@ constexpr const char* MsgPropresNonAlpha =
 // One comparison, no branch: the letter loop stays a straight line.
 bool EstMajuscule(unsigned char C) { return static_cast<unsigned char>(C - 'A') < 26; }
 
+// Maps the tables' pages in one call each before they are written: one fault per 4 KiB page
+// would cost more than all the loading. Only speed depends on it, so a refusal is ignored.
+void PrepareTables() {
+#ifdef MADV_POPULATE_WRITE
+    const auto Page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    if (Page == 0 || (Page & (Page - 1)) != 0) return;
+    for (int N = 1; N <= LongueurMax; ++N) {
+        const TVueDico Table = TableDico(N);
+        const auto Debut = reinterpret_cast<std::uintptr_t>(Table.Lettres);
+        const std::uintptr_t Fin = Debut + static_cast<std::uintptr_t>(Table.Capacite) * static_cast<std::uintptr_t>(N);
+        const std::uintptr_t DebutPage = Debut & ~(Page - 1);
+        const std::uintptr_t FinPage = (Fin + Page - 1) & ~(Page - 1);
+        madvise(reinterpret_cast<void*>(DebutPage), FinPage - DebutPage, MADV_POPULATE_WRITE);
+    }
+#endif
+}
+
 // The common nouns' bytes are taken as they are.
 struct TTelQuel {
     unsigned char operator()(unsigned char C) const { return C; }
@@ -132,6 +152,7 @@ void ChargeListe(const char* NomFichier, int LignesInactives, const char* MsgAbs
 }  // namespace
 
 void ChargeCommuns() {
+    PrepareTables();
     for (int N = 1; N <= LongueurMax; ++N) *TableDico(N).NbreCommuns = 0;
     ChargeListe(
         NomFichierCommuns, LignesInactivesCommuns, MsgCommunsAbsent, MsgCommunsNonAlpha,
