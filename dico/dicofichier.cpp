@@ -92,6 +92,22 @@ void PrepareTables() {
 #endif
 }
 
+// Copies K <= 32 bytes with two overlapping fixed-size moves: no call per word.
+void CopieCourte(char* Dest, const char* Source, std::size_t K) {
+    if (K >= 16) {
+        std::memcpy(Dest, Source, 16);
+        std::memcpy(Dest + K - 16, Source + K - 16, 16);
+    } else if (K >= 8) {
+        std::memcpy(Dest, Source, 8);
+        std::memcpy(Dest + K - 8, Source + K - 8, 8);
+    } else if (K >= 4) {
+        std::memcpy(Dest, Source, 4);
+        std::memcpy(Dest + K - 4, Source + K - 4, 4);
+    } else {
+        for (std::size_t I = 0; I < K; ++I) Dest[I] = Source[I];
+    }
+}
+
 // The common nouns' bytes are taken as they are.
 struct TTelQuel {
     unsigned char operator()(unsigned char C) const { return C; }
@@ -129,7 +145,7 @@ void ChargeListe(const char* NomFichier, int LignesInactives, const char* MsgAbs
         unsigned Hors = 0;
         if constexpr (std::is_same_v<TLit, TTelQuel>) {
             // Plain text: one copy, then a check the compiler can run on many bytes at once.
-            std::memcpy(Dest, S.data(), K);
+            CopieCourte(Dest, S.data(), K);
             for (std::size_t I = 0; I < K; ++I) Hors |= EstMajuscule(static_cast<unsigned char>(S[I])) ? 0U : 1U;
         } else {
             for (std::size_t I = 0; I < K; ++I) {
