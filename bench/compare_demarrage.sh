@@ -17,7 +17,7 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 releve=$(mktemp)
 trap 'rm -f "$releve" "$releve".*' EXIT
 # The launch instant is taken just before exec, in this shell: no process of its own.
-lance() { VERBARIUM_T0=$(( ${EPOCHREALTIME/./} * 1000 )) "$1"; }
+lance() { VERBARIUM_T0=$(( ${EPOCHREALTIME/./} * 1000 )) "$1" 2>/dev/null; }
 lance "$fenetre" >/dev/null
 lance "$minimale" >/dev/null
 for ((i = 0; i < fois; i++)); do

@@ -57,16 +57,16 @@ public:
     // the widest) and the font's line spacing.
     void Mesure(const QFont& Police) {
         const QFontMetrics Metriques(Police);
-        qsizetype Plus = -1;
-        int Longest = -1;
+        qsizetype Record = -1;
+        int PlusLongue = -1;
         for (std::size_t I = 0; I + 1 < m_debuts.size(); ++I) {
             const qsizetype Longueur = m_debuts[I + 1] - m_debuts[I];
-            if (Longueur > Plus) {
-                Plus = Longueur;
-                Longest = static_cast<int>(I);
+            if (Longueur > Record) {
+                Record = Longueur;
+                PlusLongue = static_cast<int>(I);
             }
         }
-        const int Largeur = Longest < 0 ? 0 : Metriques.horizontalAdvance(Ligne(Longest));
+        const int Largeur = PlusLongue < 0 ? 0 : Metriques.horizontalAdvance(Ligne(PlusLongue));
         // The margins the item delegate draws the text within.
         m_tailleLigne = QSize(Largeur + 8, Metriques.lineSpacing());
     }
