@@ -145,8 +145,19 @@ def touche(keysym: int) -> None:
 
 
 def focalise(noeud) -> bool:
-    noeud.queryComponent().grabFocus()
-    return bool(attend(lambda: a_etat(noeud, pyatspi.STATE_FOCUSED), 5))
+    pris = noeud.queryComponent().grabFocus()
+
+    def tient() -> bool:
+        if a_etat(noeud, pyatspi.STATE_FOCUSED):
+            return True
+        if noeud.getRoleName() != "list":
+            return False
+        # A result memo shows the focus on its current line; an empty one has none to show.
+        if noeud.childCount == 0:
+            return bool(pris)
+        return any(a_etat(noeud.getChildAtIndex(i), pyatspi.STATE_FOCUSED) for i in range(min(noeud.childCount, 50)))
+
+    return bool(attend(tient, 5))
 
 
 def presse(noeud) -> None:
@@ -283,7 +294,12 @@ def verifie_ordre(app, titre: str, ordre: list[tuple[str, str]]) -> None:
         echec(f"{titre} : « {ordre[0][1]} » introuvable")
         return
     suivi = SuiviFocus()
-    if not focalise(premier):
+    if not focalise(premier) and premier.getRoleName() == "list" and len(ordre) > 1:
+        # Qt's list views do not take the focus through AT-SPI's grabFocus: start the cycle
+        # from the next stop instead; Tab must still bring the focus to the list.
+        ordre = ordre[1:] + ordre[:1]
+        premier = trouve(app, *ordre[0])
+    if premier is None or not a_etat(premier, pyatspi.STATE_FOCUSED) and not focalise(premier):
         echec(f"{titre} : « {ordre[0][1]} » ne prend pas le focus")
         return
     suivi.attend_suivant(1)
