@@ -85,9 +85,9 @@ void PrepareTables() {
         const TVueDico Table = TableDico(N);
         const auto Debut = reinterpret_cast<std::uintptr_t>(Table.Lettres);
         const std::uintptr_t Fin = Debut + static_cast<std::uintptr_t>(Table.Capacite) * static_cast<std::uintptr_t>(N);
-        const std::uintptr_t DebutPage = Debut & ~(Page - 1);
+        const std::uintptr_t Decalage = Debut & (Page - 1);
         const std::uintptr_t FinPage = (Fin + Page - 1) & ~(Page - 1);
-        madvise(reinterpret_cast<void*>(DebutPage), FinPage - DebutPage, MADV_POPULATE_WRITE);
+        madvise(Table.Lettres - Decalage, FinPage - (Debut - Decalage), MADV_POPULATE_WRITE);
     }
 #endif
 }
