@@ -12,6 +12,7 @@
 #include "lcl/controles.h"
 #include "dico/chargement.h"
 #include "lcl/memo.h"
+#include "lcl/memosortie.h"
 #include "lcl/notebook.h"
 #include "core/recherche.h"
 #include "core/statistiques.h"

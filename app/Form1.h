@@ -21,6 +21,7 @@ class TGroupBox;
 class TLabel;
 class TLabeledEdit;
 class TMemo;
+class TMemoSortie;
 class TNotebook;
 class TPanel;
 class TStaticText;
@@ -58,7 +59,7 @@ public:
     TLabel* LabelDicoActif = nullptr;
     TComboBox* ComboBoxDictionnaires = nullptr;
     TButton* ButtonChercheMots = nullptr;
-    TMemo* MemoResultat = nullptr;
+    TMemoSortie* MemoResultat = nullptr;
     TLabel* LabelRetrait = nullptr;
     TButton* ButtonToutEffacer = nullptr;
     TLabel* Label1 = nullptr;
@@ -93,7 +94,7 @@ public:
     TMemo* MemoExemples = nullptr;
     TMemo* MemoMotsCroisesAide = nullptr;
     TMemo* MemoOrientation = nullptr;
-    TMemo* MemoMotsCroisesSortie = nullptr;
+    TMemoSortie* MemoMotsCroisesSortie = nullptr;
     TStaticText* StaticTextStatistiques = nullptr;
     TStringGrid* StringGridStatistiques = nullptr;
     TMemo* MemoAPropos = nullptr;

@@ -7,6 +7,7 @@
 #include "app/Textes.h"
 #include "lcl/controles.h"
 #include "lcl/memo.h"
+#include "lcl/memosortie.h"
 #include "lcl/notebook.h"
 #include "lcl/stringgrid.h"
 
@@ -41,6 +42,17 @@ TMemo* CreeMemo(QWidget* Page, const char* Nom, QRect Place, const QString& NomA
     Memo->SetBounds(Place.x(), Place.y(), Place.width(), Place.height());
     Memo->setAccessibleName(NomAccessible);
     Memo->SetLines(Lignes);
+    return Memo;
+}
+
+// A result memo: only the lines on screen are laid out, whatever their number.
+TMemoSortie* CreeMemoSortie(QWidget* Page, const char* Nom, QRect Place, const QString& NomAccessible) {
+    auto* Memo = new TMemoSortie(Page, QString::fromLatin1(Nom));
+    Memo->SetBounds(Place.x(), Place.y(), Place.width(), Place.height());
+    Memo->setAccessibleName(NomAccessible);
+    Memo->setFont(PoliceSortie());
+    TexteNoir(Memo);
+    Memo->SetVerticalScrollBar(true);
     return Memo;
 }
 
@@ -106,10 +118,8 @@ void TForm1::CreeControles() {
     ButtonChercheMots->SetBounds(108, 208, 352, 32);
     ButtonChercheMots->setDefault(true);
 
-    MemoResultat = CreeMemo(PageChercheMots, "MemoResultat", {108, 246, 352, 498}, QStringLiteral("Résultat de la recherche"));
-    MemoResultat->setFont(PoliceSortie());
-    TexteNoir(MemoResultat);
-    MemoResultat->SetVerticalScrollBar(true);
+    MemoResultat =
+        CreeMemoSortie(PageChercheMots, "MemoResultat", {108, 246, 352, 498}, QStringLiteral("Résultat de la recherche"));
 
     LabelRetrait = new TLabel(PageChercheMots, QStringLiteral("LabelRetrait"),
                               QStringLiteral("Les noms propres sont affichés en retrait"));
@@ -221,10 +231,7 @@ void TForm1::CreeControles() {
     MemoOrientation = CreeMemo(Page1, "MemoOrientation", {4, 264, 526, 23}, QStringLiteral("Orientation"));
     SetCouleurFond(MemoOrientation, CouleurFaceBouton());
     MemoMotsCroisesSortie =
-        CreeMemo(Page1, "MemoMotsCroisesSortie", {3, 296, 529, 468}, QStringLiteral("Propositions de mots"));
-    MemoMotsCroisesSortie->setFont(PoliceSortie());
-    TexteNoir(MemoMotsCroisesSortie);
-    MemoMotsCroisesSortie->SetVerticalScrollBar(true);
+        CreeMemoSortie(Page1, "MemoMotsCroisesSortie", {3, 296, 529, 468}, QStringLiteral("Propositions de mots"));
     OrdreTabulation({MemoMotsCroisesSortie, MemoMotsCroisesAide, MemoOrientation});
 
     StaticTextStatistiques = new TStaticText(PageStatistiques, QStringLiteral("StaticTextStatistiques"),

@@ -9,6 +9,7 @@
 #include "core/canaux.h"
 #include "lcl/controles.h"
 #include "lcl/memo.h"
+#include "lcl/memosortie.h"
 #include "core/motscroises.h"
 #include "lcl/notebook.h"
 #include "core/sauvegarde.h"

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -15,8 +16,15 @@
 #include "core/motscroises.h"
 #include "core/recherche.h"
 #include "dico/chargement.h"
+#include "dico/esd.h"
 
 namespace {
+
+double TailleFichier(const char* Nom) {
+    std::error_code Erreur;
+    const auto Taille = std::filesystem::file_size(Nom, Erreur);
+    return Erreur ? 0.0 : static_cast<double>(Taille);
+}
 
 std::int32_t NbreMots() {
     std::int32_t N = 0;
@@ -42,6 +50,36 @@ void BM_Motif(benchmark::State& State) { Cherche(State, "?AB??S", "*", "1000"); 
 void BM_ChargementListes(benchmark::State& State) {
     for (auto _ : State) benchmark::DoNotOptimize(ChargeDictionnaires());
     State.counters["mots"] = NbreMots();
+}
+
+// Each loader on its own, as start-up runs it.
+void BM_ChargeCommuns(benchmark::State& State) {
+    for (auto _ : State) {
+        MsgErr.Nbre = 0;
+        ChargeCommuns();
+    }
+    State.counters["octets/s"] = benchmark::Counter(static_cast<double>(TailleFichier(NomFichierCommuns)),
+                                                    benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_ChargePropres(benchmark::State& State) {
+    for (auto _ : State) {
+        MsgErr.Nbre = 0;
+        ChargePropres();
+    }
+}
+
+// The line reader alone over the common nouns.
+void BM_LectureLignes(benchmark::State& State) {
+    std::int64_t Lignes = 0;
+    for (auto _ : State) {
+        Lignes = 0;
+        if (!OuvreLect(NomFichierCommuns)) State.SkipWithError("Noms_communs.txt");
+        std::string_view S;
+        while (LisLigne(S)) ++Lignes;
+        FermeLect();
+    }
+    State.counters["lignes"] = static_cast<double>(Lignes);
 }
 
 // Lays out a grid given as rows: '*' black, '-' empty, a letter.
@@ -101,6 +139,9 @@ BENCHMARK(BM_RechercheLourde)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Anagramme)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Motif)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChargementListes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChargeCommuns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChargePropres)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LectureLignes)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     const char* Env = std::getenv("VERBARIUM_DATA");

@@ -4,7 +4,11 @@
 
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <cstring>
+#include <sys/mman.h>
+#include <type_traits>
+#include <unistd.h>
 #include <utility>
 
 #include "dico/crypte.h"
@@ -67,18 +71,46 @@ constexpr const char* MsgCommunsNonAlpha =
 constexpr const char* MsgPropresNonAlpha =
     "Dans le fichier \"Noms_propres.dat\", des caractères non alphabétiques ont été rencontrés.";
 
-bool EstMajuscule(unsigned char C) { return C >= 'A' && C <= 'Z'; }
+// One comparison, no branch: the letter loop stays a straight line.
+bool EstMajuscule(unsigned char C) { return static_cast<unsigned char>(C - 'A') < 26; }
 
-// Appends the K bytes of Mot behind entry *Compteur, or reports the full table.
-void Range(const TVueDico& Table, std::int32_t* Compteur, const std::string& Mot) {
-    if (*Compteur >= Table.Capacite) {
-        AjouteMsgErr(MsgDicoPlein(Table.N));
-        return;
+// Maps the tables' pages in one call each before they are written: one fault per 4 KiB page
+// would cost more than all the loading. Only speed depends on it, so a refusal is ignored.
+void PrepareTables() {
+#ifdef MADV_POPULATE_WRITE
+    const auto Page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    if (Page == 0 || (Page & (Page - 1)) != 0) return;
+    for (int N = 1; N <= LongueurMax; ++N) {
+        const TVueDico Table = TableDico(N);
+        const auto Debut = reinterpret_cast<std::uintptr_t>(Table.Lettres);
+        const std::uintptr_t Fin = Debut + static_cast<std::uintptr_t>(Table.Capacite) * static_cast<std::uintptr_t>(N);
+        const std::uintptr_t Decalage = Debut & (Page - 1);
+        const std::uintptr_t FinPage = (Fin + Page - 1) & ~(Page - 1);
+        madvise(Table.Lettres - Decalage, FinPage - (Debut - Decalage), MADV_POPULATE_WRITE);
     }
-    ++*Compteur;
-    std::memcpy(Table.Lettres + static_cast<std::size_t>(*Compteur - 1) * static_cast<std::size_t>(Table.N),
-                Mot.data(), static_cast<std::size_t>(Table.N));
+#endif
 }
+
+// Copies K <= 32 bytes with two overlapping fixed-size moves: no call per word.
+void CopieCourte(char* Dest, const char* Source, std::size_t K) {
+    if (K >= 16) {
+        std::memcpy(Dest, Source, 16);
+        std::memcpy(Dest + K - 16, Source + K - 16, 16);
+    } else if (K >= 8) {
+        std::memcpy(Dest, Source, 8);
+        std::memcpy(Dest + K - 8, Source + K - 8, 8);
+    } else if (K >= 4) {
+        std::memcpy(Dest, Source, 4);
+        std::memcpy(Dest + K - 4, Source + K - 4, 4);
+    } else {
+        for (std::size_t I = 0; I < K; ++I) Dest[I] = Source[I];
+    }
+}
+
+// The common nouns' bytes are taken as they are.
+struct TTelQuel {
+    unsigned char operator()(unsigned char C) const { return C; }
+};
 
 // The loop both loaders share: skip the header, drop empty and over-long lines silently,
 // pass every byte of the others through Lit (which may decipher it), then store the line
@@ -91,27 +123,43 @@ void ChargeListe(const char* NomFichier, int LignesInactives, const char* MsgAbs
         AjouteMsgErr(MsgInstallation);
         return;
     }
-    std::string S;
+    std::array<TVueDico, LongueurMax + 1> Tables{};
+    for (int N = 1; N <= LongueurMax; ++N) Tables[static_cast<std::size_t>(N)] = TableDico(N);
+    std::string_view S;
+    char Mot[LongueurMax];
     std::int64_t NumLigne = 0;
-    while (LisStr(S)) {
+    while (LisLigne(S)) {
         ++NumLigne;
         if (NumLigne <= LignesInactives) continue;
         const std::size_t K = S.size();
         // Length before letters: an over-long line is dropped silently whatever it holds,
         // and takes no draw from the proper nouns' stream.
         if (K == 0 || K > static_cast<std::size_t>(LongueurMax)) continue;
-        bool Acceptable = true;
-        for (char& C : S) {
-            // Every byte is read, even after a bad one, to keep the stream in step.
-            C = static_cast<char>(Lit(static_cast<unsigned char>(C)));
-            Acceptable = Acceptable && EstMajuscule(static_cast<unsigned char>(C));
+        const TVueDico& Table = Tables[K];
+        std::int32_t* Rang = Compteur(Table);
+        // Written straight into the next free entry, which only counts once the word is
+        // accepted; a full table gets a scratch copy (the stream still takes every byte).
+        const bool Place = *Rang < Table.Capacite;
+        char* Dest = Place ? Table.Lettres + static_cast<std::size_t>(*Rang) * K : Mot;
+        unsigned Hors = 0;
+        if constexpr (std::is_same_v<TLit, TTelQuel>) {
+            // Plain text: one copy, then a check the compiler can run on many bytes at once.
+            CopieCourte(Dest, S.data(), K);
+            for (std::size_t I = 0; I < K; ++I) Hors |= EstMajuscule(static_cast<unsigned char>(S[I])) ? 0U : 1U;
+        } else {
+            for (std::size_t I = 0; I < K; ++I) {
+                // Every byte is read, even after a bad one, to keep the stream in step.
+                const auto C = static_cast<unsigned char>(Lit(static_cast<unsigned char>(S[I])));
+                Dest[I] = static_cast<char>(C);
+                Hors |= EstMajuscule(C) ? 0U : 1U;
+            }
         }
-        if (!Acceptable) {
+        if (Hors != 0)
             AjouteMsgErr(MsgNonAlpha);
-            continue;
-        }
-        const TVueDico Table = TableDico(static_cast<int>(K));
-        Range(Table, Compteur(Table), S);
+        else if (!Place)
+            AjouteMsgErr(MsgDicoPlein(Table.N));
+        else
+            ++*Rang;
     }
     FermeLect();
 }
@@ -128,10 +176,11 @@ std::string CheminListe(const char* Nom) {
 }
 
 void ChargeCommuns() {
+    PrepareTables();
     for (int N = 1; N <= LongueurMax; ++N) *TableDico(N).NbreCommuns = 0;
     ChargeListe(
         CheminListe(NomFichierCommuns).c_str(), LignesInactivesCommuns, MsgCommunsAbsent, MsgCommunsNonAlpha,
-        [](unsigned char C) { return C; }, [](const TVueDico& T) { return T.NbreCommuns; });
+        TTelQuel{}, [](const TVueDico& T) { return T.NbreCommuns; });
 }
 
 void ChargePropres() {

@@ -2,52 +2,110 @@
 // Line reader over 16384-byte blocks and line writer with atomic replacement.
 #include "dico/esd.h"
 
+#include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <memory>
 
 namespace {
 
 constexpr unsigned char FinFichier = 26;
 
-// Reader state. Buff is numbered 1..TailleMax through OctetBuff.
-unsigned char BuffBrut[TailleMax];
-std::int32_t NivRempl = 0;
-std::int32_t PtLect = 1;  // with NivRempl = 0: nothing left to deliver
+// Reader state. The file is read in runs of whole 16384-byte blocks; a line is handed out
+// as a view into the run when it holds no LF or byte 26, and is assembled in Reste otherwise
+// or when it spans two runs.
+// Four blocks: small enough to stay in the cache the words are copied from.
+constexpr std::size_t TailleRun = 4 * static_cast<std::size_t>(TailleMax);
+std::unique_ptr<char[]> Run;
+std::size_t Valides = 0;  // bytes of Run holding data
+std::size_t Pos = 0;      // next byte of Run to consume
+bool FinDonnees = true;   // no further read will be made
+bool Epuise = true;       // the last line has been delivered
+std::string Reste;
 int FLect = -1;
 bool ErreurLect = true;
+long LimiteLecture = -1;
+long LusFichier = 0;
 
 // Writer state.
 std::string Tampon1;
 bool Tamp1Vide = true;
 long LimiteEcriture = -1;
 
-unsigned char OctetBuff(std::int32_t I) { return BuffBrut[I - 1]; }
-
 bool NomValide(const std::string& Nom) { return !Nom.empty() && Nom.find('\0') == std::string::npos; }
 
-// Fills Buff until it is full or the file really ends; a short read is not the end.
-std::int32_t LitBloc() {
+// One read(2), failing like a device error once the test limit is reached.
+ssize_t LitSysteme(char* Dest, std::size_t Nombre) {
+    if (LimiteLecture >= 0) {
+        if (LusFichier >= LimiteLecture) {
+            errno = EIO;
+            return -1;
+        }
+        Nombre = std::min(Nombre, static_cast<std::size_t>(LimiteLecture - LusFichier));
+    }
+    const ssize_t R = read(FLect, Dest, Nombre);
+    if (R > 0) LusFichier += R;
+    return R;
+}
+
+// Fills Run until it is full or the file really ends (a short read is not the end). A failed
+// read loses the block it fell in, as a block-by-block reader would: only the whole blocks
+// read before it stay. Gives false on a failure.
+bool LitRun() {
     std::size_t Lus = 0;
-    while (Lus < static_cast<std::size_t>(TailleMax)) {
-        const ssize_t R = read(FLect, BuffBrut + Lus, static_cast<std::size_t>(TailleMax) - Lus);
+    bool Succes = true;
+    while (Lus < TailleRun) {
+        const ssize_t R = LitSysteme(Run.get() + Lus, TailleRun - Lus);
         if (R < 0) {
             if (errno == EINTR) continue;
-            return -1;
+            Lus -= Lus % static_cast<std::size_t>(TailleMax);
+            Succes = false;
+            break;
         }
         if (R == 0) break;
         Lus += static_cast<std::size_t>(R);
     }
-    return static_cast<std::int32_t>(Lus);
+    Valides = Lus;
+    Pos = 0;
+    // Only a run made of full blocks can be followed by more data.
+    FinDonnees = !Succes || Lus < TailleRun;
+    return Succes;
+}
+
+// The first byte at or after I that is 26 or less (every line end and every dropped byte is),
+// or Fin. Letters, the usual bytes, are skipped eight at a time.
+std::size_t ProchainBas(const unsigned char* Octets, std::size_t I, std::size_t Fin) {
+    constexpr std::uint64_t Uns = 0x0101010101010101ULL;
+    constexpr std::uint64_t Hauts = 0x8080808080808080ULL;
+    while (I + 8 <= Fin) {
+        std::uint64_t Mot = 0;
+        std::memcpy(&Mot, Octets + I, sizeof Mot);
+        // Flags bytes below 27; the lowest flag is always a true one (later ones may not be).
+        const std::uint64_t Bas = (Mot - Uns * (FinFichier + 1U)) & ~Mot & Hauts;
+        if (Bas != 0) {
+            if constexpr (std::endian::native == std::endian::little)
+                return I + static_cast<std::size_t>(std::countr_zero(Bas)) / 8;
+            break;
+        }
+        I += 8;
+    }
+    while (I < Fin && Octets[I] > FinFichier) ++I;
+    return I;
 }
 
 void FermeFichierLect() {
     if (FLect >= 0) close(FLect);
     FLect = -1;
+    Reste.clear();
+    Reste.shrink_to_fit();
 }
 
 // Opens for reading without ever blocking on a FIFO, and keeps only regular files.
@@ -123,8 +181,10 @@ void SynchroniseDossier(const std::string& Nom) {
 
 void InitEsd() {
     FermeFichierLect();
-    NivRempl = 0;
-    PtLect = 1;
+    Valides = 0;
+    Pos = 0;
+    FinDonnees = true;
+    Epuise = true;
     ErreurLect = true;
     Tampon1.clear();
     Tamp1Vide = true;
@@ -133,43 +193,91 @@ void InitEsd() {
 bool OuvreLect(const std::string& N) {
     // A second open abandons the first file.
     FermeFichierLect();
-    NivRempl = 0;
-    PtLect = 1;
+    Valides = 0;
+    Pos = 0;
+    FinDonnees = true;
+    Epuise = true;
     ErreurLect = false;
+    LusFichier = 0;
     if (!NomValide(N)) return false;
     FLect = OuvreFichierRegulier(N);
     if (FLect < 0) return false;
-    NivRempl = LitBloc();
-    if (NivRempl == -1) {
-        FermeFichierLect();
-        return false;
+    if (!Run) Run = std::make_unique_for_overwrite<char[]>(TailleRun);
+    if (!LitRun()) {
+        // A failure inside the first block fails the open; a later one shows at its place.
+        if (Valides == 0) {
+            FermeFichierLect();
+            return false;
+        }
+        ErreurLect = true;
     }
-    PtLect = 0;
+    Epuise = false;
     return true;
 }
 
-bool LisStr(std::string& S) {
-    S.clear();
-    // Once exhausted, stay exhausted without letting PtLect creep towards overflow.
-    if (PtLect > NivRempl + 1) return false;
+bool LisLigne(std::string_view& S) {
+    S = {};
+    if (Epuise) return false;
+    Reste.clear();
+    bool DansReste = false;
     for (;;) {
-        ++PtLect;
-        if (PtLect > NivRempl && NivRempl == TailleMax) {
-            // Only a full block can be followed by more data.
-            NivRempl = LitBloc();
-            if (NivRempl == -1) ErreurLect = true;
-            PtLect = 1;
+        const auto* Octets = reinterpret_cast<const unsigned char*>(Run.get());
+        // LF is dropped wherever it stands; after CR LF every line starts with one.
+        while (Pos < Valides && Octets[Pos] == LF) ++Pos;
+        if (Pos < Valides) {
+            std::size_t Fin = Pos;
+            bool Propre = true;
+            for (;;) {
+                Fin = ProchainBas(Octets, Fin, Valides);
+                if (Fin >= Valides) break;
+                const unsigned char C = Octets[Fin];
+                if (C == CR) break;
+                if (C == LF || C == FinFichier) Propre = false;
+                ++Fin;
+            }
+            const bool Cr = Fin < Valides;
+            const std::size_t Longueur = Fin - Pos;
+            const std::string_view Morceau(Run.get() + Pos, Longueur);
+            Pos += Longueur + (Cr ? 1 : 0);
+            if (Cr && !DansReste && Propre) {
+                S = Morceau;
+                return true;
+            }
+            DansReste = true;
+            if (Propre) {
+                Reste.append(Morceau);
+            } else {
+                for (const char C : Morceau)
+                    if (static_cast<unsigned char>(C) != LF && static_cast<unsigned char>(C) != FinFichier) Reste += C;
+            }
+            if (Cr) {
+                S = Reste;
+                return true;
+            }
+            continue;
         }
-        if (PtLect > NivRempl) break;
-        const unsigned char C = OctetBuff(PtLect);
-        if (C == CR) break;
-        if (C != LF && C != FinFichier) S += static_cast<char>(C);
+        if (!FinDonnees) {
+            if (!LitRun()) ErreurLect = true;
+            continue;
+        }
+        // The bytes after the last CR are one more line, even none; after a failed read
+        // they are the partial line and the result is false.
+        Epuise = true;
+        S = Reste;
+        return !ErreurLect;
     }
-    return PtLect <= NivRempl + 1;
+}
+
+bool LisStr(std::string& S) {
+    std::string_view Ligne;
+    const bool Resultat = LisLigne(Ligne);
+    S.assign(Ligne);
+    return Resultat;
 }
 
 bool FermeLect() {
     FermeFichierLect();
+    Epuise = true;
     return !ErreurLect;
 }
 
@@ -205,3 +313,5 @@ bool FermeEcrit1(const std::string& NomFichier) {
 }
 
 void LimiteEcritureEsd(long Octets) { LimiteEcriture = Octets < 0 ? -1 : Octets; }
+
+void LimiteLectureEsd(long Octets) { LimiteLecture = Octets < 0 ? -1 : Octets; }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 constexpr int TailleMax = 16384;
 constexpr unsigned char CR = 13;
@@ -17,6 +18,8 @@ void InitEsd();
 bool OuvreLect(const std::string& N);
 // Next line into S; false once the data are exhausted or a block read failed.
 bool LisStr(std::string& S);
+// The same line as LisStr, without a copy: S stays valid until the next call of the reader.
+bool LisLigne(std::string_view& S);
 // Closes the file; false when a block read failed since OuvreLect.
 bool FermeLect();
 
@@ -31,3 +34,7 @@ bool FermeEcrit1(const std::string& NomFichier);
 // Octets bytes of the content. -1 means no limit (the normal state). InitEsd leaves it
 // as it is, so that a simulated failure reaches writers that start from a fresh state.
 void LimiteEcritureEsd(long Octets);
+
+// Tests use this to simulate a device error: reads fail once Octets bytes of the open file
+// have been read. -1 means no limit (the normal state); InitEsd leaves it as it is.
+void LimiteLectureEsd(long Octets);

@@ -17,7 +17,7 @@ from gi.repository import GLib
 # The tab order of each left-hand page, first stop to last (one cycle).
 ORDRE_RECHERCHE = [
     ("push button", "Cherche les mots"),
-    ("text", "Résultat de la recherche"),
+    ("list", "Résultat de la recherche"),
     ("text", "Filtre de recherche"),
     ("text", "Lettres à disposition"),
     ("text", "Nombre maximal de mots à chercher"),
@@ -37,7 +37,7 @@ ORDRE_MOTS_CROISES = [
 ]
 # The right-hand page "Mots croisés": the proposals, the help, the orientation line.
 ORDRE_AIDE_MOTS_CROISES = [
-    ("text", "Propositions de mots"),
+    ("list", "Propositions de mots"),
     ("text", "Mots croisés"),
     ("text", "Orientation"),
 ]
@@ -103,6 +103,9 @@ def nom_lu(noeud) -> str:
 
 
 def cle(noeud):
+    # A result memo is a list: the focus may land on its current line, which stands for it.
+    if noeud.getRoleName() == "list item" and noeud.parent is not None and noeud.parent.getRoleName() == "list":
+        noeud = noeud.parent
     return (noeud.getRoleName(), nom_lu(noeud))
 
 
@@ -121,6 +124,14 @@ def a_etat(noeud, etat) -> bool:
 
 
 def texte(noeud) -> str:
+    """A text's content; for a list (the result memos), its items one per line."""
+    if noeud.getRoleName() == "list":
+        lignes = []
+        for i in range(noeud.childCount):
+            enfant = noeud.getChildAtIndex(i)
+            if enfant is not None and enfant.getRoleName() == "list item":
+                lignes.append(enfant.name or "")
+        return "\n".join(lignes)
     t = noeud.queryText()
     return t.getText(0, t.characterCount)
 
@@ -134,8 +145,19 @@ def touche(keysym: int) -> None:
 
 
 def focalise(noeud) -> bool:
-    noeud.queryComponent().grabFocus()
-    return bool(attend(lambda: a_etat(noeud, pyatspi.STATE_FOCUSED), 5))
+    pris = noeud.queryComponent().grabFocus()
+
+    def tient() -> bool:
+        if a_etat(noeud, pyatspi.STATE_FOCUSED):
+            return True
+        if noeud.getRoleName() != "list":
+            return False
+        # A result memo shows the focus on its current line; an empty one has none to show.
+        if noeud.childCount == 0:
+            return bool(pris)
+        return any(a_etat(noeud.getChildAtIndex(i), pyatspi.STATE_FOCUSED) for i in range(min(noeud.childCount, 50)))
+
+    return bool(attend(tient, 5))
 
 
 def presse(noeud) -> None:
@@ -184,7 +206,7 @@ def cherche(app, filtre: str, lettres: str) -> list[str]:
     edit_filtre = trouve(app, "text", "Filtre de recherche")
     edit_lettres = trouve(app, "text", "Lettres à disposition")
     bouton = trouve(app, "push button", "Cherche les mots")
-    memo = trouve(app, "text", "Résultat de la recherche")
+    memo = trouve(app, "list", "Résultat de la recherche")
     for nom, noeud in (("Filtre de recherche", edit_filtre), ("Lettres à disposition", edit_lettres),
                        ("Cherche les mots", bouton), ("Résultat de la recherche", memo)):
         if noeud is None:
@@ -272,7 +294,12 @@ def verifie_ordre(app, titre: str, ordre: list[tuple[str, str]]) -> None:
         echec(f"{titre} : « {ordre[0][1]} » introuvable")
         return
     suivi = SuiviFocus()
-    if not focalise(premier):
+    if not focalise(premier) and premier.getRoleName() == "list" and len(ordre) > 1:
+        # Qt's list views do not take the focus through AT-SPI's grabFocus: start the cycle
+        # from the next stop instead; Tab must still bring the focus to the list.
+        ordre = ordre[1:] + ordre[:1]
+        premier = trouve(app, *ordre[0])
+    if premier is None or not a_etat(premier, pyatspi.STATE_FOCUSED) and not focalise(premier):
         echec(f"{titre} : « {ordre[0][1]} » ne prend pas le focus")
         return
     suivi.attend_suivant(1)

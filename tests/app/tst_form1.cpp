@@ -24,6 +24,7 @@
 #include "dico/dicofichier.h"
 #include "dico/esd.h"
 #include "lcl/memo.h"
+#include "lcl/memosortie.h"
 #include "lcl/notebook.h"
 #include "lcl/stringgrid.h"
 
@@ -123,6 +124,8 @@ private slots:
     void listDefaults();
     void memoDefaults_data();
     void memoDefaults();
+    void outputMemoDefaults_data();
+    void outputMemoDefaults();
     void outputFonts();
     void tabOrder();
     void blackSquarePanels();
@@ -418,8 +421,6 @@ void TestForm1::memoDefaults_data() {
     QTest::addColumn<QString>("Nom");
     QTest::addColumn<bool>("Defilement");
     QTest::addColumn<int>("NbLignesMemo");
-    QTest::newRow("MemoResultat") << QStringLiteral("MemoResultat") << true << 4;
-    QTest::newRow("MemoMotsCroisesSortie") << QStringLiteral("MemoMotsCroisesSortie") << true << 0;
     QTest::newRow("MemoOrientation") << QStringLiteral("MemoOrientation") << false << 0;
     QTest::newRow("MemoMotsCroisesAide") << QStringLiteral("MemoMotsCroisesAide") << true << 16;
     QTest::newRow("MemoInstallation") << QStringLiteral("MemoInstallation") << false << 14;
@@ -443,9 +444,30 @@ void TestForm1::memoDefaults() {
     QCOMPARE(Memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
+void TestForm1::outputMemoDefaults_data() {
+    QTest::addColumn<QString>("Nom");
+    QTest::addColumn<int>("NbLignesMemo");
+    QTest::newRow("MemoResultat") << QStringLiteral("MemoResultat") << 4;
+    QTest::newRow("MemoMotsCroisesSortie") << QStringLiteral("MemoMotsCroisesSortie") << 0;
+}
+
+// The result memos: read-only lines, a vertical scroll bar always, a sideways one for long lines.
+void TestForm1::outputMemoDefaults() {
+    QFETCH(QString, Nom);
+    QFETCH(int, NbLignesMemo);
+    auto Form = NouvelleFenetre();
+    auto* Memo = Form->findChild<TMemoSortie*>(Nom);
+    QVERIFY(Memo);
+    QCOMPARE(Memo->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QCOMPARE(Memo->selectionMode(), QAbstractItemView::ExtendedSelection);
+    QCOMPARE(Memo->LineCount(), NbLignesMemo);
+    QCOMPARE(Memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(Memo->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+}
+
 void TestForm1::outputFonts() {
     auto Form = NouvelleFenetre();
-    for (TMemo* Memo : {Form->MemoResultat, Form->MemoMotsCroisesSortie}) {
+    for (TMemoSortie* Memo : {Form->MemoResultat, Form->MemoMotsCroisesSortie}) {
         QCOMPARE(Memo->font().family(), QStringLiteral("Courier New"));
         QCOMPARE(Memo->font().pixelSize(), 13);
         QVERIFY(ChassePersistante(Memo->font()));

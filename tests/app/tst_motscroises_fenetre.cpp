@@ -25,6 +25,7 @@
 #include "dico/dicofichier.h"
 #include "dico/esd.h"
 #include "lcl/memo.h"
+#include "lcl/memosortie.h"
 #include "core/motscroises.h"
 #include "lcl/notebook.h"
 #include "lcl/stringgrid.h"

@@ -14,6 +14,7 @@
 #include "dico/dicofichier.h"
 #include "dico/esd.h"
 #include "lcl/memo.h"
+#include "lcl/memosortie.h"
 #include "lcl/stringgrid.h"
 
 namespace {

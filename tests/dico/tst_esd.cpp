@@ -5,8 +5,13 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "common/aides.h"
 #include "dico/esd.h"
@@ -23,6 +28,94 @@ QByteArrayList LignesLues() {
     return Lignes;
 }
 
+// The reader as first written: 16384-byte blocks filled by a loop of reads, one byte taken
+// at a time. It reads from memory through the same failure rule LimiteLectureEsd sets up.
+class TLecteurReference {
+public:
+    TLecteurReference(QByteArray Contenu, long Limite) : m_contenu(std::move(Contenu)), m_limite(Limite) {}
+
+    bool OuvreLect() {
+        m_nivRempl = LitBloc();
+        if (m_nivRempl == -1) return false;
+        m_ptLect = 0;
+        return true;
+    }
+
+    bool LisStr(QByteArray& S) {
+        S.clear();
+        if (m_ptLect > m_nivRempl + 1) return false;
+        for (;;) {
+            ++m_ptLect;
+            if (m_ptLect > m_nivRempl && m_nivRempl == TailleMax) {
+                m_nivRempl = LitBloc();
+                if (m_nivRempl == -1) m_erreur = true;
+                m_ptLect = 1;
+            }
+            if (m_ptLect > m_nivRempl) break;
+            const auto C = static_cast<unsigned char>(m_buff[m_ptLect - 1]);
+            if (C == CR) break;
+            if (C != LF && C != 26) S += static_cast<char>(C);
+        }
+        return m_ptLect <= m_nivRempl + 1;
+    }
+
+    bool FermeLect() const { return !m_erreur; }
+
+private:
+    // One read(2): -1 once the limit is reached, else up to Nombre bytes, 0 at the end.
+    long Lit(char* Dest, long Nombre) {
+        if (m_limite >= 0) {
+            if (m_lus >= m_limite) return -1;
+            Nombre = std::min(Nombre, m_limite - m_lus);
+        }
+        const long N = std::min(Nombre, static_cast<long>(m_contenu.size()) - m_lus);
+        std::memcpy(Dest, m_contenu.constData() + m_lus, static_cast<std::size_t>(N));
+        m_lus += N;
+        return N;
+    }
+
+    int LitBloc() {
+        long Lus = 0;
+        while (Lus < TailleMax) {
+            const long R = Lit(m_buff + Lus, TailleMax - Lus);
+            if (R < 0) return -1;
+            if (R == 0) break;
+            Lus += R;
+        }
+        return static_cast<int>(Lus);
+    }
+
+    QByteArray m_contenu;
+    long m_limite;
+    long m_lus = 0;
+    char m_buff[TailleMax] = {};
+    int m_nivRempl = 0;
+    int m_ptLect = 0;
+    bool m_erreur = false;
+};
+
+// A random list-like content: runs of letters and stray bytes of lengths 0 to a few blocks,
+// separated by CR, LF, CR LF or byte 26, in random mixtures.
+QByteArray ContenuAleatoire(QRandomGenerator& Hasard, qsizetype TailleVisee) {
+    static const char Lettres[] = {'A', 'B', 'Z', 'a', ' ', '\0', '\x1A', '\n', '\xC3', '\xA9', '\xFF'};
+    static const char* const Separateurs[] = {"\r\n", "\r", "\n", "\x1A", "\r\x1A\n", "\r\r", ""};
+    QByteArray Contenu;
+    while (Contenu.size() < TailleVisee) {
+        const quint32 Genre = Hasard.bounded(100U);
+        qsizetype Longueur = 0;
+        if (Genre < 10) Longueur = 0;
+        else if (Genre < 85) Longueur = Hasard.bounded(1, 26);
+        else if (Genre < 97) Longueur = Hasard.bounded(26, 200);
+        else Longueur = Hasard.bounded(16000, 40000);
+        for (qsizetype I = 0; I < Longueur; ++I)
+            Contenu += Hasard.bounded(10U) < 8 ? static_cast<char>('A' + Hasard.bounded(26U))
+                                               : Lettres[Hasard.bounded(static_cast<quint32>(sizeof Lettres))];
+        Contenu += Separateurs[Hasard.bounded(static_cast<quint32>(std::size(Separateurs)))];
+    }
+    Contenu.truncate(TailleVisee);
+    return Contenu;
+}
+
 }  // namespace
 
 class TstEsd : public QObject {
@@ -36,11 +129,14 @@ class TstEsd : public QObject {
 
 private slots:
     void init();
+    void cleanup();
     void readerSplitsAtCarriageReturns_data();
     void readerSplitsAtCarriageReturns();
     void openRefusesNonRegularFiles_data();
     void openRefusesNonRegularFiles();
     void fermeLectWithoutOpenReportsError();
+    void readerMatchesBlockReader_data();
+    void readerMatchesBlockReader();
     void writerJoinsLinesWithCrLf_data();
     void writerJoinsLinesWithCrLf();
     void failedWriteKeepsPendingContent();
@@ -52,7 +148,10 @@ void TstEsd::init() {
     Dossier = std::make_unique<QTemporaryDir>();
     QVERIFY(Dossier->isValid());
     InitEsd();
+    LimiteLectureEsd(-1);
 }
+
+void TstEsd::cleanup() { LimiteLectureEsd(-1); }
 
 void TstEsd::readerSplitsAtCarriageReturns_data() {
     QTest::addColumn<QByteArray>("contenu");
@@ -129,6 +228,74 @@ void TstEsd::fermeLectWithoutOpenReportsError() {
     QVERIFY(!FermeLect());
     std::string S;
     QVERIFY(!LisStr(S));
+}
+
+void TstEsd::readerMatchesBlockReader_data() {
+    QTest::addColumn<quint32>("graine");
+    QTest::addColumn<QList<qsizetype>>("tailles");  // one file per size
+    QTest::addColumn<QList<long>>("limites");       // read failure after so many bytes; -1: none
+
+    const qsizetype B = TailleMax;
+    const qsizetype Run = 64 * B;  // what the reader asks for at once
+    QList<qsizetype> Petites;
+    for (qsizetype T = 0; T < 300; T += 3) Petites << T;
+    QTest::addRow("petits fichiers") << 1U << Petites << QList<long>{-1};
+    QTest::addRow("bords de bloc") << 2U << QList<qsizetype>{B - 2, B - 1, B, B + 1, B + 2, 2 * B - 1, 2 * B, 2 * B + 1}
+                                   << QList<long>{-1};
+    QTest::addRow("bords de lecture groupee")
+        << 3U << QList<qsizetype>{Run - 1, Run, Run + 1, 2 * Run, 2 * Run + 7} << QList<long>{-1};
+    QTest::addRow("plusieurs blocs") << 4U << QList<qsizetype>{100000, 300001, 3 * B + 5} << QList<long>{-1};
+    QTest::addRow("echec de lecture")
+        << 5U << QList<qsizetype>{50000, Run + 3 * B}
+        << QList<long>{0, 1, static_cast<long>(B) - 1, static_cast<long>(B), static_cast<long>(B) + 1,
+                       static_cast<long>(2 * B) + 77, static_cast<long>(Run), static_cast<long>(Run + B) + 1};
+    QTest::addRow("echec a la fin exacte") << 6U << QList<qsizetype>{B, 2 * B, B + 9}
+                                           << QList<long>{static_cast<long>(B), static_cast<long>(2 * B), static_cast<long>(B) + 9};
+}
+
+// The reader must give exactly what the block-by-block reader gives: the same lines with the
+// same results, the same open and close results, on any bytes and any failure point.
+void TstEsd::readerMatchesBlockReader() {
+    QFETCH(quint32, graine);
+    QFETCH(QList<qsizetype>, tailles);
+    QFETCH(QList<long>, limites);
+    QRandomGenerator Hasard(graine);
+    int Cas = 0;
+    for (const qsizetype Taille : tailles) {
+        // Twice each size: two different mixtures.
+        for (int Tirage = 0; Tirage < 2; ++Tirage) {
+            const QByteArray Contenu = ContenuAleatoire(Hasard, Taille);
+            EcritFichier(Chemin("hasard.txt"), Contenu);
+            for (const long Limite : limites) {
+                const QByteArray Lieu = QByteArray::number(++Cas) + " taille " + QByteArray::number(Taille) +
+                                        " limite " + QByteArray::number(static_cast<qlonglong>(Limite));
+                TLecteurReference Reference(Contenu, Limite);
+                LimiteLectureEsd(Limite);
+                const bool OuvertRef = Reference.OuvreLect();
+                QCOMPARE(OuvreLect(CheminStd("hasard.txt")), OuvertRef);
+                if (!OuvertRef) continue;
+                // Lines compared one by one; a few calls past the end as well.
+                int ApresFin = 0;
+                for (int Ligne = 1; ApresFin < 3; ++Ligne) {
+                    QByteArray Attendue;
+                    const bool ResultatRef = Reference.LisStr(Attendue);
+                    std::string Lue = "reste";
+                    const bool Resultat = Ligne % 2 ? LisStr(Lue) : [&] {
+                        std::string_view Vue;
+                        const bool R = LisLigne(Vue);
+                        Lue.assign(Vue);
+                        return R;
+                    }();
+                    if (Resultat != ResultatRef || QByteArray::fromStdString(Lue) != Attendue)
+                        QFAIL(Lieu + " ligne " + QByteArray::number(Ligne) + ": " +
+                              QByteArray::number(Resultat) + " \"" + QByteArray::fromStdString(Lue).left(40).toPercentEncoding() +
+                              "\" au lieu de " + QByteArray::number(ResultatRef) + " \"" + Attendue.left(40).toPercentEncoding() + "\"");
+                    if (!ResultatRef) ++ApresFin;
+                }
+                QCOMPARE(FermeLect(), Reference.FermeLect());
+            }
+        }
+    }
 }
 
 void TstEsd::writerJoinsLinesWithCrLf_data() {
