@@ -15,6 +15,7 @@
 class QAction;
 class QTimer;
 class QUndoStack;
+class QMenu;
 class TButton;
 class TComboBox;
 class TGroupBox;
@@ -139,6 +140,18 @@ public:
     void ModifieGrille(const QString& Nom, const std::function<void()>& Action);
     // Puts the grid back to Etat (undo and redo): size lists, grid and panels follow.
     void RetablitGrille(const TEtatGrille& Etat);
+
+    // The grid's context menu (a right click on the grid or on a black square), at a point
+    // given in screen coordinates.
+    void StringGridMotsCroisesContextPopup(const QPoint& PositionEcran);
+    // The menu itself, built in this one place: every entry of the grid's menu is added here.
+    QMenu* CreeMenuGrille(QWidget* Parent);
+    // "Exporter la grille…" / "Exporter la solution…": asks for a file, writes the grid in the
+    // format of its extension, and says why when it could not.
+    void ExporteGrilleClick(bool Solution);
+    // Asks where to export: the file name ("" when cancelled) and the filter the user chose.
+    // A save dialog by default; tests put their own answer here.
+    std::function<QString(const QString& Titre, QString* Filtre)> DemandeFichierExport;
 
 protected:
     void closeEvent(QCloseEvent* Event) override;

@@ -271,4 +271,15 @@ void TForm1::BrancheEvenements() {
     connect(ButtonToutEffacer, &TButton::clicked, this, &TForm1::ButtonToutEffacerClick);
     connect(ButtonChercheMotsHorizontal, &TButton::clicked, this, &TForm1::ButtonChercheMotsHorizontalClick);
     connect(ButtonchecheMotsVertical, &TButton::clicked, this, &TForm1::ButtonchecheMotsVerticalClick);
+    // The grid's menu also opens over the black panels that cover some of its squares.
+    StringGridMotsCroises->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(StringGridMotsCroises, &QWidget::customContextMenuRequested, this, [this](const QPoint& Pos) {
+        StringGridMotsCroisesContextPopup(StringGridMotsCroises->viewport()->mapToGlobal(Pos));
+    });
+    for (int K = 1; K <= NbMaxCasesNoires; ++K) {
+        TPanel* Panneau = PanelCaseNoire[static_cast<std::size_t>(K)];
+        Panneau->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(Panneau, &QWidget::customContextMenuRequested, this,
+                [this, Panneau](const QPoint& Pos) { StringGridMotsCroisesContextPopup(Panneau->mapToGlobal(Pos)); });
+    }
 }

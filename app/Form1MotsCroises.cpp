@@ -4,9 +4,15 @@
 // holds the grid state; each handler calls it, then MontreMotsCroises shows that state.
 #include "app/Form1.h"
 
+#include <QDir>
+#include <QFileDialog>
+#include <QMenu>
+#include <QRegularExpression>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 
 #include "core/canaux.h"
+#include "export/exporte.h"
 #include "lcl/controles.h"
 #include "lcl/memo.h"
 #include "lcl/memosortie.h"
@@ -33,6 +39,12 @@ QString AnnonceCase(int Lig, int Col) {
     else if (const std::string& Lettre = Cellule(Col, Lig); !Lettre.empty())
         Annonce += QStringLiteral(", ") + VersTexte(Lettre);
     return Annonce;
+}
+
+// The extension of a dialog filter such as "PNG (*.png)", with its dot; empty if none.
+QString ExtensionDuFiltre(const QString& Filtre) {
+    const QRegularExpressionMatch Trouve = QRegularExpression(QStringLiteral("\\*(\\.[A-Za-z]+)")).match(Filtre);
+    return Trouve.hasMatch() ? Trouve.captured(1) : QString();
 }
 
 // Channel 2 has just been filled: its page comes to the front with the heading and the lines.
@@ -152,4 +164,41 @@ void TForm1::SauveMotsCroises() {
     if (DossierAppData.empty())
         return;
     ::SauveMotsCroises(CheminMotsCroises(DossierAppData));
+}
+
+void TForm1::StringGridMotsCroisesContextPopup(const QPoint& PositionEcran) {
+    QMenu* Menu = CreeMenuGrille(this);
+    Menu->setAttribute(Qt::WA_DeleteOnClose);
+    Menu->popup(PositionEcran);
+}
+
+QMenu* TForm1::CreeMenuGrille(QWidget* Parent) {
+    auto* Menu = new QMenu(Parent);
+    Menu->setObjectName(QStringLiteral("MenuGrilleMotsCroises"));
+    Menu->addAction(QStringLiteral("Exporter la grille…"), this, [this] { ExporteGrilleClick(false); });
+    Menu->addAction(QStringLiteral("Exporter la solution…"), this, [this] { ExporteGrilleClick(true); });
+    return Menu;
+}
+
+void TForm1::ExporteGrilleClick(bool Solution) {
+    // A letter still in the cell's editor belongs to the grid that is exported.
+    StringGridMotsCroises->CommitEdit();
+    const QString Titre = Solution ? QStringLiteral("Exporter la solution") : QStringLiteral("Exporter la grille");
+    QString Filtre;
+    QString Chemin;
+    if (DemandeFichierExport) {
+        Chemin = DemandeFichierExport(Titre, &Filtre);
+    } else {
+        QString Dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (Dossier.isEmpty() || !QDir(Dossier).exists()) Dossier = QDir::homePath();
+        const QString Nom = Solution ? QStringLiteral("solution.pdf") : QStringLiteral("grille.pdf");
+        Chemin = QFileDialog::getSaveFileName(this, Titre, QDir(Dossier).filePath(Nom), FiltresExport(), &Filtre);
+    }
+    if (Chemin.isEmpty()) return;
+    // A name typed without one of the four extensions takes the chosen filter's.
+    if (!FormatDuNom(Chemin)) Chemin += ExtensionDuFiltre(Filtre);
+    TOptionsExport Options;
+    Options.Solution = Solution;
+    const QString Erreur = ExporteGrille(GrilleEnCours(), Chemin, Options);
+    if (!Erreur.isEmpty()) ShowMessage(this, QStringLiteral("Exportation impossible : ") + Erreur + QLatin1Char('.'));
 }

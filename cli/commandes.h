@@ -9,3 +9,4 @@
 int CommandeCherche(const std::vector<std::string>& Args);
 int CommandeStats(const std::vector<std::string>& Args);
 int CommandeCroise(const std::vector<std::string>& Args);
+int CommandeExporte(const std::vector<std::string>& Args);

@@ -35,6 +35,12 @@ constexpr const char* Aide =
     "  verbarium-cli croise GRILLE LIGNE COLONNE horizontal|vertical\n"
     "      Propose des mots pour la case d'une grille de mots croisés enregistrée.\n"
     "\n"
+    "  verbarium-cli exporte GRILLE FICHIER [--solution] [--dpi N]\n"
+    "      Exporte une grille de mots croisés enregistrée ; l'extension de FICHIER choisit\n"
+    "      le format : .pdf (page A4), .svg, .png ou .ipuz. Grille vide par défaut.\n"
+    "      --solution  les lettres dans les cases blanches\n"
+    "      --dpi       la résolution du PNG, de 50 à 600 ; 300 par défaut\n"
+    "\n"
     "  verbarium-cli --help\n"
     "      Affiche cette aide.\n"
     "\n"
@@ -46,7 +52,7 @@ constexpr const char* Aide =
     "     la raison est écrite sur une ligne de la sortie d'erreur.\n";
 
 constexpr std::string_view LigneUsage =
-    "usage : verbarium-cli cherche|stats|croise [options] (verbarium-cli --help pour l'aide)";
+    "usage : verbarium-cli cherche|stats|croise|exporte [options] (verbarium-cli --help pour l'aide)";
 
 }  // namespace
 
@@ -62,5 +68,6 @@ int main(int argc, char** argv) {
     if (Commande == "cherche") return CommandeCherche(Args);
     if (Commande == "stats") return CommandeStats(Args);
     if (Commande == "croise") return CommandeCroise(Args);
+    if (Commande == "exporte") return CommandeExporte(Args);
     return Usage(LigneUsage);
 }

@@ -18,9 +18,9 @@ bool EcritResultat(std::string_view Commande, std::string_view Texte) {
 
 bool EcritLignes(std::string_view Commande, const std::vector<std::string>& Lignes) {
     std::string Texte;
-    std::size_t Taille = 0;
-    for (const std::string& L : Lignes) Taille += L.size() + 1;
-    Texte.reserve(Taille);
+    std::size_t Octets = 0;
+    for (const std::string& L : Lignes) Octets += L.size() + 1;
+    Texte.reserve(Octets);
     for (const std::string& L : Lignes) {
         Texte += L;
         Texte += '\n';

@@ -18,7 +18,7 @@ installe_paquets desktop-file-utils appstream python3 file dpkg-dev
 echecs=0
 echec() { echo "ÉCHEC : $*"; echecs=$((echecs + 1)); }
 
-cmake --build "$build" --target Verbarium verbarium-cli
+cmake --build "$build" --target Verbarium verbarium-cli verbarium-exporte
 dest=$(mktemp -d)
 trap 'rm -rf "$dest"' EXIT
 # The launcher must name the prefix given at install time, not the configured one.
@@ -53,7 +53,7 @@ case "$dossier" in
   "$prefixe"/*) ;;
   *) echec "Path=$dossier n'est pas sous le préfixe d'installation $prefixe (configuré : $configure)" ;;
 esac
-for f in Verbarium verbarium-cli; do
+for f in Verbarium verbarium-cli verbarium-exporte; do
   [ -x "$dossier/$f" ] || echec "$dossier/$f manque ou n'est pas exécutable"
 done
 for f in Noms_communs.txt Noms_propres.dat Lisez-moi.txt; do
@@ -81,6 +81,11 @@ ailleurs=$(mktemp -d)
 sortie=$(cd "$ailleurs" && "$dossier/verbarium-cli" cherche --filtre 'être' --dico communs 2>"$dest/cli.err") || echec "verbarium-cli cherche hors de son dossier a échoué"
 rmdir "$ailleurs"
 grep -qx 'ETRE' <<<"$sortie" || echec "verbarium-cli cherche --filtre 'être' ne trouve pas ETRE hors de son dossier : $sortie"
+
+echo "== verbarium-cli exporte dans le dossier installé"
+printf 'AB\r\n-*' >"$dest/grille.txt"
+(cd "$dossier" && ./verbarium-cli exporte "$dest/grille.txt" "$dest/grille.png") || echec "verbarium-cli exporte a échoué"
+[ -s "$dest/grille.png" ] || echec "verbarium-cli exporte n'a pas écrit la grille"
 
 echo "== paquet Debian"
 # Built as ./setup.sh paquet builds it, into the scratch folder.

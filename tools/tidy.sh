@@ -10,7 +10,7 @@ installe_paquets clang-tidy
 cmake -S . -B "$build" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON > /dev/null
 # Generated moc sources must exist before clang-tidy reads the window's files.
 cmake --build "$build"
-dossiers=(dico app core lcl cli)
+dossiers=(dico app core lcl cli export)
 # Sources that arrive as an archive have no git: list the files of those folders instead.
 sources() {
   if command -v git >/dev/null && git rev-parse --is-inside-work-tree >/dev/null 2>&1; then

@@ -46,7 +46,11 @@ QString ProgrammeCli() {
     static QTemporaryDir Seul;
     static const QString Copie = [] {
         const QString Chemin = Seul.filePath(QStringLiteral("verbarium-cli"));
-        return QFile::copy(qEnvironmentVariable("VERBARIUM_CLI"), Chemin) ? Chemin : QString();
+        const QString Original = qEnvironmentVariable("VERBARIUM_CLI");
+        // Its companion program for "exporte" lives beside it, as installed.
+        const QString Exporte = QFileInfo(Original).dir().filePath(QStringLiteral("verbarium-exporte"));
+        if (QFileInfo::exists(Exporte)) QFile::copy(Exporte, Seul.filePath(QStringLiteral("verbarium-exporte")));
+        return QFile::copy(Original, Chemin) ? Chemin : QString();
     }();
     return Copie;
 }

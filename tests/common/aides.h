@@ -25,8 +25,8 @@ QByteArray ListeCommuns(const QByteArrayList& Mots);
 void EcritListes(const QString& Dossier, const std::vector<std::string>& Communs,
                  const std::vector<std::string>& Propres);
 
-// verbarium-cli (named by VERBARIUM_CLI) copied alone into a folder of this test's, so that it
-// finds no list beside itself: each test decides where the lists are.
+// verbarium-cli (named by VERBARIUM_CLI) copied with its export companion into a folder of this
+// test's, so that it finds no list beside itself: each test decides where the lists are.
 QString ProgrammeCli();
 
 // What a run of verbarium-cli (ProgrammeCli, or Programme when given) gave in Dossier; Code -1

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: MPL-2.0
+// verbarium-exporte: the work of "verbarium-cli exporte GRILLE FICHIER [--solution] [--dpi N]",
+// which verbarium-cli hands over to this program. It draws with Qt on the offscreen platform, so
+// it needs no display.
+#include <QByteArray>
+#include <QFile>
+#include <QGuiApplication>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "cli/sortie.h"
+#include "core/declarations.h"
+#include "core/motscroises.h"
+#include "core/sauvegarde.h"
+#include "export/exporte.h"
+
+namespace {
+
+constexpr std::string_view LigneUsage = "usage : verbarium-cli exporte GRILLE FICHIER [--solution] [--dpi N]";
+const std::string Prefixe = "verbarium-cli exporte : ";
+
+struct TAppel {
+    std::string Grille;
+    std::string Fichier;
+    TOptionsExport Options;
+};
+
+// False on a wrong call; the two names are required, the options may come anywhere.
+bool LitAppel(const std::vector<std::string>& Args, TAppel& Appel) {
+    std::vector<std::string> Noms;
+    for (std::size_t I = 0; I < Args.size(); ++I) {
+        const std::string& A = Args[I];
+        if (A == "--solution") {
+            Appel.Options.Solution = true;
+        } else if (A == "--dpi") {
+            std::int32_t Dpi = 0;
+            if (I + 1 >= Args.size() || !LitLongint(Args[I + 1], Dpi)) return false;
+            Appel.Options.Dpi = Dpi;
+            ++I;
+        } else if (A.size() > 1 && A[0] == '-') {
+            return false;
+        } else {
+            Noms.push_back(A);
+        }
+    }
+    if (Noms.size() != 2) return false;
+    Appel.Grille = Noms[0];
+    Appel.Fichier = Noms[1];
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> Args(argv + 1, argv + argc);
+    TAppel Appel;
+    if (!LitAppel(Args, Appel)) return Usage(LigneUsage);
+    const QString Fichier = QFile::decodeName(QByteArray::fromStdString(Appel.Fichier));
+    // Usage errors before Qt starts: a wrong call costs no library loading.
+    if (!FormatDuNom(Fichier))
+        return Usage(Prefixe + "le format de « " + Appel.Fichier +
+                     " » est inconnu : l'extension doit être .pdf, .svg, .png ou .ipuz.");
+    if (Appel.Options.Dpi < DpiMin || Appel.Options.Dpi > DpiMax)
+        return Usage(Prefixe + "--dpi attend un nombre de " + std::to_string(DpiMin) + " à " + std::to_string(DpiMax) +
+                     ".");
+
+    InitMotsCroises();
+    std::string Raison;
+    if (!ChargeMotsCroises(Appel.Grille, &Raison)) {
+        if (Raison.empty())
+            Signale(Prefixe + "la grille « " + Appel.Grille + " » n'a pas pu être lue ; aucun fichier écrit.");
+        else
+            Signale(Prefixe + "la grille « " + Appel.Grille + " » est refusée, " + Raison + " Aucun fichier écrit.");
+        return SortieUsage;
+    }
+
+    // The offscreen platform whatever the environment says: no display is needed or used.
+    // Qt sees only the program's name, never the user's arguments.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's own notes (an unset XDG_RUNTIME_DIR…) are not for the user: the error output carries
+    // this program's one French line and nothing else.
+    qInstallMessageHandler([](QtMsgType Type, const QMessageLogContext&, const QString& Texte) {
+        if (Type == QtFatalMsg || Type == QtCriticalMsg) Signale(Texte.toStdString());
+    });
+    int ArgcQt = 1;
+    std::array<char*, 2> ArgvQt{argv[0], nullptr};
+    const QGuiApplication Application(ArgcQt, ArgvQt.data());
+
+    const QString Erreur = ExporteGrille(GrilleEnCours(), Fichier, Appel.Options);
+    if (!Erreur.isEmpty()) {
+        Signale(Prefixe + Erreur.toStdString() + ".");
+        return SortieUsage;
+    }
+    return 0;
+}

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MPL-2.0
+// verbarium-cli exporte: handed over to verbarium-exporte, the program beside this one that
+// draws with Qt, so that verbarium-cli itself starts without loading Qt's libraries.
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "cli/commandes.h"
+#include "cli/sortie.h"
+
+namespace {
+
+constexpr const char* NomCompagnon = "verbarium-exporte";
+
+// The folder of the running program, with its final '/'; empty when the system does not say.
+std::string DossierDuProgramme() {
+    std::array<char, 4096> Chemin{};
+    const ssize_t Longueur = readlink("/proc/self/exe", Chemin.data(), Chemin.size() - 1);
+    if (Longueur <= 0) return {};
+    const std::string Texte(Chemin.data(), static_cast<std::size_t>(Longueur));
+    const std::size_t Barre = Texte.rfind('/');
+    return Barre == std::string::npos ? std::string() : Texte.substr(0, Barre + 1);
+}
+
+}  // namespace
+
+int CommandeExporte(const std::vector<std::string>& Args) {
+    const std::string Dossier = DossierDuProgramme();
+    const std::string Compagnon = Dossier + NomCompagnon;
+    if (Dossier.empty() || access(Compagnon.c_str(), X_OK) != 0) {
+        Signale("verbarium-cli exporte : le programme « " + Compagnon +
+                " » est introuvable ; l'export n'est pas installé à côté de verbarium-cli.");
+        return SortieUsage;
+    }
+    std::vector<char*> Arguments;
+    Arguments.push_back(const_cast<char*>(Compagnon.c_str()));
+    for (const std::string& A : Args) Arguments.push_back(const_cast<char*>(A.c_str()));
+    Arguments.push_back(nullptr);
+    execv(Compagnon.c_str(), Arguments.data());
+    // Only reached when the program could not be started.
+    Signale("verbarium-cli exporte : « " + Compagnon + " » n'a pas pu être lancé (" + std::strerror(errno) + ").");
+    return SortieUsage;
+}

@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: MPL-2.0
+// Drawing of the grid for print and sharing.
+#include "export/dessin.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+#include <array>
+
+#include "core/declarations.h"
+#include "core/motscroises.h"
+#include "core/sauvegarde.h"
+
+namespace {
+
+constexpr double TraitFinMm = 0.25;
+constexpr double CadreMm = 0.7;
+constexpr double PointsParMm = 72.0 / 25.4;
+// Em sizes of the two texts, in squares.
+constexpr double TailleLettre = 0.62;
+constexpr double TailleNumero = 0.4;
+// Room between the row numbers and the frame.
+constexpr double EcartNumerosMm = 0.2 * CoteCaseMm;
+
+QFont Police(double EmMm) {
+    // DejaVu Sans ships with Debian (fonts-dejavu-core); PDF and SVG keep the text as text.
+    QFont F(QStringLiteral("DejaVu Sans"));
+    F.setStyleHint(QFont::SansSerif);
+    F.setPointSizeF(EmMm * PointsParMm);
+    return F;
+}
+
+QRectF EnPixels(const QRectF& Mm, double K) {
+    return {Mm.x() * K, Mm.y() * K, Mm.width() * K, Mm.height() * K};
+}
+
+}  // namespace
+
+TGrilleExport GrilleEnCours() {
+    TGrilleExport G;
+    G.NbLignes = std::clamp(NbLignes, std::int32_t{2}, TailleGrilleMax);
+    G.NbColonnes = std::clamp(NbColonnes, std::int32_t{2}, TailleGrilleMax);
+    for (std::int32_t Lig = 1; Lig <= G.NbLignes; ++Lig) {
+        std::string Rangee;
+        for (std::int32_t Col = 1; Col <= G.NbColonnes; ++Col) {
+            if (EstNoire[static_cast<std::size_t>(Lig)][static_cast<std::size_t>(Col)]) {
+                Rangee += CaseNoire;
+                continue;
+            }
+            const char C = Caractere(Cellule(Col, Lig));
+            Rangee += C == '?' ? CaseBlanche : C;
+        }
+        G.Rangees.push_back(Rangee);
+    }
+    return G;
+}
+
+QSizeF TailleDessinMm(std::int32_t NbLignes_, std::int32_t NbColonnes_) {
+    return {2 * MargeMm + LargeurNumerosLignesMm + NbColonnes_ * CoteCaseMm,
+            2 * MargeMm + HauteurNumerosColonnesMm + NbLignes_ * CoteCaseMm};
+}
+
+QRectF RectCaseMm(std::int32_t Lig, std::int32_t Col) {
+    return {MargeMm + LargeurNumerosLignesMm + (Col - 1) * CoteCaseMm,
+            MargeMm + HauteurNumerosColonnesMm + (Lig - 1) * CoteCaseMm, CoteCaseMm, CoteCaseMm};
+}
+
+QString ChiffresRomains(std::int32_t N) {
+    if (N < 1 || N > 3999) return {};
+    struct TChiffre {
+        std::int32_t Valeur;
+        const char* Texte;
+    };
+    static constexpr std::array<TChiffre, 13> Chiffres{{{1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"},
+                                                         {100, "C"}, {90, "XC"}, {50, "L"}, {40, "XL"},
+                                                         {10, "X"}, {9, "IX"}, {5, "V"}, {4, "IV"}, {1, "I"}}};
+    QString Texte;
+    for (const TChiffre& C : Chiffres)
+        for (; N >= C.Valeur; N -= C.Valeur) Texte += QLatin1String(C.Texte);
+    return Texte;
+}
+
+void DessineGrille(QPainter& Peintre, const TGrilleExport& Grille, bool Solution, double PixelsParMm) {
+    const double K = PixelsParMm;
+    const std::int32_t R = Grille.NbLignes;
+    const std::int32_t C = Grille.NbColonnes;
+    Peintre.save();
+    Peintre.setRenderHint(QPainter::Antialiasing);
+    Peintre.setRenderHint(QPainter::TextAntialiasing);
+
+    const QSizeF Taille = TailleDessinMm(R, C);
+    Peintre.fillRect(QRectF(0, 0, Taille.width() * K, Taille.height() * K), Qt::white);
+
+    const QRectF Zone = EnPixels(RectCaseMm(1, 1).united(RectCaseMm(R, C)), K);
+    for (std::int32_t Lig = 1; Lig <= R; ++Lig)
+        for (std::int32_t Col = 1; Col <= C; ++Col)
+            if (Grille.Case(Lig, Col) == CaseNoire) Peintre.fillRect(EnPixels(RectCaseMm(Lig, Col), K), Qt::black);
+
+    // Thin lines between squares, then the frame over their ends.
+    Peintre.setPen(QPen(Qt::black, TraitFinMm * K, Qt::SolidLine, Qt::FlatCap));
+    for (std::int32_t Col = 2; Col <= C; ++Col) {
+        const double X = RectCaseMm(1, Col).left() * K;
+        Peintre.drawLine(QPointF(X, Zone.top()), QPointF(X, Zone.bottom()));
+    }
+    for (std::int32_t Lig = 2; Lig <= R; ++Lig) {
+        const double Y = RectCaseMm(Lig, 1).top() * K;
+        Peintre.drawLine(QPointF(Zone.left(), Y), QPointF(Zone.right(), Y));
+    }
+    Peintre.setPen(QPen(Qt::black, CadreMm * K, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    Peintre.setBrush(Qt::NoBrush);
+    Peintre.drawRect(Zone);
+
+    Peintre.setFont(Police(TailleNumero * CoteCaseMm));
+    for (std::int32_t Col = 1; Col <= C; ++Col) {
+        const QRectF Case = RectCaseMm(1, Col);
+        const QRectF Place(Case.left(), MargeMm, Case.width(), HauteurNumerosColonnesMm);
+        Peintre.drawText(EnPixels(Place, K), Qt::AlignHCenter | Qt::AlignVCenter, QString::number(Col));
+    }
+    for (std::int32_t Lig = 1; Lig <= R; ++Lig) {
+        const QRectF Case = RectCaseMm(Lig, 1);
+        const QRectF Place(MargeMm, Case.top(), LargeurNumerosLignesMm - EcartNumerosMm, Case.height());
+        Peintre.drawText(EnPixels(Place, K), Qt::AlignRight | Qt::AlignVCenter, ChiffresRomains(Lig));
+    }
+
+    if (Solution) {
+        Peintre.setFont(Police(TailleLettre * CoteCaseMm));
+        for (std::int32_t Lig = 1; Lig <= R; ++Lig)
+            for (std::int32_t Col = 1; Col <= C; ++Col) {
+                const char L = Grille.Case(Lig, Col);
+                if (L >= 'A' && L <= 'Z')
+                    Peintre.drawText(EnPixels(RectCaseMm(Lig, Col), K), Qt::AlignCenter, QString(QLatin1Char(L)));
+            }
+    }
+    Peintre.restore();
+}

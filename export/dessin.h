@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MPL-2.0
+// The grid as it is printed, French style: rows numbered I, II, … down the left, columns 1, 2, …
+// along the top, black squares filled, thin lines between squares, a thicker frame. One routine
+// draws it on any paint device; sizes are in millimetres so that every format prints alike.
+#pragma once
+
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class QPainter;
+
+// A snapshot of the area in use, in the saved crossword's notation: one string per row,
+// '*' black, '-' white and empty, 'A'..'Z' a white square's letter.
+struct TGrilleExport {
+    std::int32_t NbLignes = 0;
+    std::int32_t NbColonnes = 0;
+    std::vector<std::string> Rangees;
+
+    char Case(std::int32_t Lig, std::int32_t Col) const {
+        return Rangees[static_cast<std::size_t>(Lig - 1)][static_cast<std::size_t>(Col - 1)];
+    }
+};
+
+// The core's grid state (area in use, black squares, letters as Caractere reads them).
+TGrilleExport GrilleEnCours();
+
+// Sizes chosen so that a 25 x 25 grid with its numbers fits an A4 page (210 x 297 mm).
+constexpr double CoteCaseMm = 7.0;
+constexpr double MargeMm = 10.0;
+constexpr double LargeurNumerosLignesMm = 1.4 * CoteCaseMm;
+constexpr double HauteurNumerosColonnesMm = 0.9 * CoteCaseMm;
+
+// The whole drawing, margins included.
+QSizeF TailleDessinMm(std::int32_t NbLignes, std::int32_t NbColonnes);
+// Square (Lig, Col), both from 1, inside the drawing.
+QRectF RectCaseMm(std::int32_t Lig, std::int32_t Col);
+
+// 1 -> "I", 4 -> "IV", 25 -> "XXV"; empty outside 1..3999.
+QString ChiffresRomains(std::int32_t N);
+
+// Draws the grid with its top-left corner at the painter's origin, at PixelsParMm device
+// pixels per millimetre (the device's logical resolution divided by 25.4). With Solution the
+// white squares show their letters.
+void DessineGrille(QPainter& Peintre, const TGrilleExport& Grille, bool Solution, double PixelsParMm);

@@ -1,0 +1,316 @@
+// SPDX-License-Identifier: MPL-2.0
+// Export of the grid: the ipuz text, the PDF page, the SVG and PNG drawings (their size in
+// squares, black squares where they are, letters only in the solution), and targets that cannot
+// be written, which must leave no file behind.
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/aides.h"
+#include "common/fixtures.h"
+#include "core/motscroises.h"
+#include "export/exporte.h"
+
+namespace {
+
+// Black squares at (1, 2) and (3, 3); letters in row 1 and at (3, 4); "e" is no letter.
+const QStringList Exemple{"C*AT", "-e--", "--*A"};
+
+TGrilleExport Grille(const QStringList& Rangees) {
+    PoseGrille(Rangees);
+    return GrilleEnCours();
+}
+
+// A square's inner part, away from its lines, on an image drawn at K pixels per millimetre.
+QRect Interieur(int Lig, int Col, double K) {
+    const QRectF Mm = RectCaseMm(Lig, Col);
+    const QRectF Px(Mm.x() * K, Mm.y() * K, Mm.width() * K, Mm.height() * K);
+    const double Retrait = Px.width() * 0.15;
+    return Px.adjusted(Retrait, Retrait, -Retrait, -Retrait).toRect();
+}
+
+int PixelsSombres(const QImage& Image, const QRect& Zone) {
+    int N = 0;
+    for (int Y = Zone.top(); Y <= Zone.bottom(); ++Y)
+        for (int X = Zone.left(); X <= Zone.right(); ++X)
+            N += qGray(Image.pixel(X, Y)) < 128 ? 1 : 0;
+    return N;
+}
+
+// Each square of the area as the image shows it: "*" all dark, "L" some ink, "-" blank.
+QStringList Lecture(const QImage& Image, const TGrilleExport& G, double K) {
+    QStringList Rangees;
+    for (int Lig = 1; Lig <= G.NbLignes; ++Lig) {
+        QString Rangee;
+        for (int Col = 1; Col <= G.NbColonnes; ++Col) {
+            const QRect Zone = Interieur(Lig, Col, K);
+            const int Sombres = PixelsSombres(Image, Zone);
+            Rangee += Sombres == Zone.width() * Zone.height() ? QLatin1Char('*')
+                      : Sombres > 0                          ? QLatin1Char('L')
+                                                             : QLatin1Char('-');
+        }
+        Rangees << Rangee;
+    }
+    return Rangees;
+}
+
+QByteArray Lit(const QString& Chemin) {
+    QFile F(Chemin);
+    return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class TestExporte : public QObject {
+    Q_OBJECT
+
+private slots:
+    void formatFollowsExtension_data();
+    void formatFollowsExtension();
+    void romanNumeralsForRows_data();
+    void romanNumeralsForRows();
+    void largestGridFitsA4();
+    void ipuzOfSmallGrid();
+    void pdfIsOneA4PageWithVectorText();
+    void svgMeasuresInSquaresAndShowsBlackSquares();
+    void pngSizeFollowsResolution_data();
+    void pngSizeFollowsResolution();
+    void lettersOnlyInSolution_data();
+    void lettersOnlyInSolution();
+    void fileReplacedWhole_data();
+    void fileReplacedWhole();
+    void badTargetLeavesNoFile_data();
+    void badTargetLeavesNoFile();
+    void readOnlyTargetKeptAsItWas();
+};
+
+void TestExporte::formatFollowsExtension_data() {
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<int>("format");  // -1: unknown
+    QTest::addRow("pdf") << "grille.pdf" << int(TFormatExport::Pdf);
+    QTest::addRow("upper case") << "/tmp/GRILLE.SVG" << int(TFormatExport::Svg);
+    QTest::addRow("png with dots") << "ma.grille.v2.png" << int(TFormatExport::Png);
+    QTest::addRow("ipuz") << "grille.ipuz" << int(TFormatExport::Ipuz);
+    QTest::addRow("text") << "grille.txt" << -1;
+    QTest::addRow("no extension") << "grille" << -1;
+    QTest::addRow("bare name of a format") << "pdf" << -1;
+    QTest::addRow("extension of a folder only") << "dossier.png/grille" << -1;
+}
+
+void TestExporte::formatFollowsExtension() {
+    QFETCH(QString, nom);
+    QFETCH(int, format);
+    const std::optional<TFormatExport> Trouve = FormatDuNom(nom);
+    QCOMPARE(Trouve ? int(*Trouve) : -1, format);
+}
+
+void TestExporte::romanNumeralsForRows_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("romain");
+    const QStringList Attendus{"I",    "II",  "III", "IV",  "V",    "VI",    "VII",  "VIII", "IX",
+                               "X",    "XI",  "XII", "XIII", "XIV", "XV",    "XVI",  "XVII", "XVIII",
+                               "XIX",  "XX",  "XXI", "XXII", "XXIII", "XXIV", "XXV"};
+    for (int N = 1; N <= 25; ++N) QTest::addRow("%d", N) << N << Attendus[N - 1];
+    QTest::addRow("zero") << 0 << QString();
+}
+
+void TestExporte::romanNumeralsForRows() {
+    QFETCH(int, n);
+    QTEST(ChiffresRomains(n), "romain");
+}
+
+void TestExporte::largestGridFitsA4() {
+    const QSizeF Taille = TailleDessinMm(TailleGrilleMax, TailleGrilleMax);
+    QVERIFY2(Taille.width() <= 210.0 && Taille.height() <= 297.0,
+             qPrintable(QStringLiteral("%1 x %2 mm").arg(Taille.width()).arg(Taille.height())));
+}
+
+void TestExporte::ipuzOfSmallGrid() {
+    const QByteArray Attendu = R"({
+        "version": "http://ipuz.org/v2",
+        "kind": ["http://ipuz.org/crossword#1"],
+        "dimensions": {"width": 4, "height": 3},
+        "puzzle": [[0, "#", 0, 0], [0, 0, 0, 0], [0, 0, "#", 0]],
+        "solution": [["C", "#", "A", "T"], [null, null, null, null], [null, null, "#", "A"]],
+        "clues": {"Across": [], "Down": []}
+    })";
+    QJsonParseError Erreur{};
+    const QJsonDocument Ecrit = QJsonDocument::fromJson(Ipuz(Grille(Exemple)), &Erreur);
+    QCOMPARE(Erreur.error, QJsonParseError::NoError);
+    QCOMPARE(Ecrit, QJsonDocument::fromJson(Attendu));
+
+    QTemporaryDir Dossier;
+    const QString Chemin = Dossier.filePath("grille.ipuz");
+    QCOMPARE(ExporteGrille(Grille(Exemple), Chemin, {}), QString());
+    QCOMPARE(QJsonDocument::fromJson(Lit(Chemin)), QJsonDocument::fromJson(Attendu));
+}
+
+void TestExporte::pdfIsOneA4PageWithVectorText() {
+    QTemporaryDir Dossier;
+    const QString Chemin = Dossier.filePath("grille.pdf");
+    QCOMPARE(ExporteGrille(Grille(Exemple), Chemin, {}), QString());
+    const QByteArray Pdf = Lit(Chemin);
+    QVERIFY(Pdf.startsWith("%PDF-"));
+    QVERIFY(Pdf.trimmed().endsWith("%%EOF"));
+    // One page object (not the page tree "/Pages"), A4 in points.
+    const QRegularExpression Page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
+    QCOMPARE(QString::fromLatin1(Pdf).count(Page), 1);
+    const QRegularExpressionMatch Boite = QRegularExpression(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)"))
+                                             .match(QString::fromLatin1(Pdf));
+    QVERIFY(Boite.hasMatch());
+    QCOMPARE(std::lround(Boite.captured(1).toDouble()), 595L);
+    QCOMPARE(std::lround(Boite.captured(2).toDouble()), 842L);
+    // The numbers are text in an embedded font, not pictures.
+    QVERIFY(Pdf.contains("/FontFile2"));
+    QVERIFY(Pdf.contains("DejaVu"));
+}
+
+void TestExporte::svgMeasuresInSquaresAndShowsBlackSquares() {
+    QTemporaryDir Dossier;
+    const TGrilleExport G = Grille(Exemple);
+    QCOMPARE(ExporteGrille(G, Dossier.filePath("a.svg"), {}), QString());
+    QCOMPARE(ExporteGrille(Grille({"C*ATS", "-e---", "--*A-"}), Dossier.filePath("b.svg"), {}), QString());
+    QSvgRenderer A(Dossier.filePath("a.svg"));
+    QSvgRenderer B(Dossier.filePath("b.svg"));
+    QVERIFY(A.isValid() && B.isValid());
+    // One more column: wider by exactly one square (units of a tenth of a millimetre), as high.
+    QCOMPARE(B.viewBox().width() - A.viewBox().width(), qRound(CoteCaseMm * 10));
+    QCOMPARE(B.viewBox().height(), A.viewBox().height());
+    QCOMPARE(A.viewBox().size(), (TailleDessinMm(3, 4) * 10).toSize());
+    // Printed at its size: the document says millimetres.
+    QVERIFY(Lit(Dossier.filePath("a.svg")).contains(QByteArray::number(TailleDessinMm(3, 4).width(), 'f', 1)));
+
+    QImage Image(A.viewBox().size(), QImage::Format_RGB32);
+    Image.fill(Qt::white);
+    QPainter Peintre(&Image);
+    A.render(&Peintre);
+    Peintre.end();
+    QCOMPARE(Lecture(Image, G, 10.0), (QStringList{"-*--", "----", "--*-"}));
+}
+
+void TestExporte::pngSizeFollowsResolution_data() {
+    QTest::addColumn<int>("dpi");
+    QTest::addRow("default 300") << 0;
+    QTest::addRow("150") << 150;
+    QTest::addRow("lowest") << DpiMin;
+    QTest::addRow("highest") << DpiMax;
+}
+
+void TestExporte::pngSizeFollowsResolution() {
+    QFETCH(int, dpi);
+    TOptionsExport Options;
+    if (dpi != 0) Options.Dpi = dpi;
+    const int Dpi = Options.Dpi;
+    const double K = Dpi / 25.4;
+    QTemporaryDir Dossier;
+    const TGrilleExport G = Grille(Exemple);
+    QCOMPARE(ExporteGrille(G, Dossier.filePath("a.png"), Options), QString());
+    QCOMPARE(ExporteGrille(Grille({"C*AT", "-e--", "--*A", "----"}), Dossier.filePath("b.png"), Options), QString());
+    const QImage A(Dossier.filePath("a.png"));
+    const QImage B(Dossier.filePath("b.png"));
+    QVERIFY(!A.isNull() && !B.isNull());
+    QCOMPARE(A.size(), QSize(qRound(TailleDessinMm(3, 4).width() * K), qRound(TailleDessinMm(3, 4).height() * K)));
+    // One more row: higher by one square, to a pixel.
+    QVERIFY(std::abs(B.height() - A.height() - CoteCaseMm * K) <= 1.0);
+    QCOMPARE(B.width(), A.width());
+    QCOMPARE(qRound(A.dotsPerMeterX() * 0.0254), Dpi);
+    QCOMPARE(Lecture(A, G, K), (QStringList{"-*--", "----", "--*-"}));
+    // Margins stay white; the frame is black.
+    QCOMPARE(qGray(A.pixel(2, 2)), 255);
+    const QRectF Case = RectCaseMm(2, 1);
+    const int X = qRound(Case.left() * K);
+    const int Y = qRound(Case.center().y() * K);
+    QVERIFY(std::min({qGray(A.pixel(X - 1, Y)), qGray(A.pixel(X, Y)), qGray(A.pixel(X + 1, Y))}) < 96);
+}
+
+void TestExporte::lettersOnlyInSolution_data() {
+    QTest::addColumn<bool>("solution");
+    QTest::addColumn<QStringList>("vu");
+    QTest::addRow("empty grid for solvers") << false << QStringList{"-*--", "----", "--*-"};
+    QTest::addRow("solution") << true << QStringList{"L*LL", "----", "--*L"};
+}
+
+void TestExporte::lettersOnlyInSolution() {
+    QFETCH(bool, solution);
+    const TGrilleExport G = Grille(Exemple);
+    const int Dpi = 200;
+    QTEST(Lecture(ImageGrille(G, solution, Dpi), G, Dpi / 25.4), "vu");
+}
+
+void TestExporte::fileReplacedWhole_data() {
+    QTest::addColumn<QString>("nom");
+    QTest::addRow("pdf") << "grille.pdf";
+    QTest::addRow("svg") << "grille.svg";
+    QTest::addRow("png") << "grille.png";
+    QTest::addRow("ipuz") << "grille.ipuz";
+}
+
+void TestExporte::fileReplacedWhole() {
+    QFETCH(QString, nom);
+    QTemporaryDir Dossier;
+    const QString Chemin = Dossier.filePath(nom);
+    EcritFichier(Chemin, QByteArray(200000, 'x'));
+    TOptionsExport Options;
+    Options.Solution = true;
+    QCOMPARE(ExporteGrille(Grille(Exemple), Chemin, Options), QString());
+    const QByteArray Octets = Lit(Chemin);
+    QCOMPARE(Octets, ContenuExport(Grille(Exemple), *FormatDuNom(nom), Options));
+    QVERIFY(!Octets.contains("xxxx"));
+    QCOMPARE(QDir(Dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{nom});
+}
+
+void TestExporte::badTargetLeavesNoFile_data() {
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("missing folder") << "absent/grille.pdf" << "le dossier « %1/absent » n'existe pas ; aucun fichier écrit";
+    QTest::addRow("missing folders") << "a/b/grille.png" << "le dossier « %1/a/b » n'existe pas ; aucun fichier écrit";
+    QTest::addRow("a folder") << "dossier.svg" << "« %1/dossier.svg » est un dossier ; aucun fichier écrit";
+    QTest::addRow("unknown format") << "grille.txt"
+                                    << "le nom « %1/grille.txt » ne finit pas par .pdf, .svg, .png ou .ipuz";
+}
+
+void TestExporte::badTargetLeavesNoFile() {
+    QFETCH(QString, nom);
+    QFETCH(QString, message);
+    QTemporaryDir Dossier;
+    QVERIFY(QDir(Dossier.path()).mkdir("dossier.svg"));
+    const QStringList Avant = QDir(Dossier.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QCOMPARE(ExporteGrille(Grille(Exemple), Dossier.filePath(nom), {}), message.arg(Dossier.path()));
+    QCOMPARE(QDir(Dossier.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), Avant);
+    QVERIFY(QDir(Dossier.filePath("dossier.svg")).isEmpty());
+}
+
+void TestExporte::readOnlyTargetKeptAsItWas() {
+    QTemporaryDir Dossier;
+    const QString Fichier = Dossier.filePath("ancienne.png");
+    EcritFichier(Fichier, "ancienne grille");
+    QVERIFY(QFile::setPermissions(Fichier, QFile::ReadOwner));
+    const QString Ferme = Dossier.filePath("ferme");
+    QVERIFY(QDir().mkdir(Ferme));
+    QVERIFY(QFile::setPermissions(Ferme, QFile::ReadOwner | QFile::ExeOwner));
+    if (QFileInfo(Fichier).isWritable() || QFileInfo(Ferme).isWritable()) {
+        QFile::setPermissions(Ferme, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QSKIP("permissions do not bind this user (root)");
+    }
+
+    const QString Message = ExporteGrille(Grille(Exemple), Fichier, {});
+    QVERIFY2(Message.contains("ne peut pas être écrit"), qPrintable(Message));
+    QCOMPARE(LitFichier(Fichier), QByteArray("ancienne grille"));
+
+    QVERIFY(ExporteGrille(Grille(Exemple), Ferme + "/grille.pdf", {}).contains("ne peut pas être écrit"));
+    QVERIFY(QDir(Ferme).isEmpty());
+    QCOMPARE(QDir(Dossier.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{"ancienne.png", "ferme"}));
+    QFile::setPermissions(Ferme, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+QTEST_MAIN(TestExporte)
+#include "tst_exporte.moc"
