@@ -33,6 +33,22 @@ constexpr const char* Aide =
     "  verbarium-cli croise GRILLE LIGNE COLONNE horizontal|vertical\n"
     "      Propose des mots pour la case d'une grille de mots croisés enregistrée.\n"
     "\n"
+    "  verbarium-cli verifie GRILLE\n"
+    "      Nomme les mots de la grille qu'aucun mot des deux listes ne peut remplir, compte\n"
+    "      tenu des croisements, et les mots complets absents des listes. Code de sortie :\n"
+    "      0 sans problème, 1 s'il y en a, 2 pour une grille illisible ou refusée.\n"
+    "\n"
+    "  verbarium-cli remplit GRILLE [--graine N] [--delai SECONDES]\n"
+    "                        [--dico communs|propres|tous] [--sortie FICHIER]\n"
+    "      Remplit les cases vides de la grille avec des mots des listes, chaque mot une\n"
+    "      fois au plus, et écrit la grille au format des grilles enregistrées.\n"
+    "      --graine   un autre nombre donne un autre remplissage ; 1 par défaut\n"
+    "      --delai    le temps accordé, en secondes ; 60 par défaut\n"
+    "      --dico     les listes utilisées ; tous par défaut\n"
+    "      --sortie   le fichier où écrire la grille, au lieu de la sortie standard\n"
+    "      Code de sortie : 0 grille remplie, 1 remplissage impossible ou délai dépassé,\n"
+    "      2 en cas d'erreur.\n"
+    "\n"
     "  verbarium-cli --help\n"
     "      Affiche cette aide.\n"
     "\n"
@@ -54,5 +70,7 @@ int main(int argc, char** argv) {
     if (Commande == "cherche") return CommandeCherche(Args);
     if (Commande == "stats") return CommandeStats(Args);
     if (Commande == "croise") return CommandeCroise(Args);
+    if (Commande == "verifie") return CommandeVerifie(Args);
+    if (Commande == "remplit") return CommandeRemplit(Args);
     return Usage(LigneUsage);
 }
