@@ -472,7 +472,10 @@ private:
         const TMasque Partis = M & ~Nouveau;
         Trace_.push_back({true, Sq, M, {}, 0});
         M = Nouveau;
-        if (M == 0) return false;
+        if (M == 0) {
+            Videe_ = Source;  // not expected: domains agree with their squares' letters
+            return false;
+        }
         for (std::size_t D = 0; D < 2; ++D) {
             const std::int32_t T = CaseFentes_[static_cast<std::size_t>(Sq)][D];
             if (T < 0 || T == Source || Exclues_[static_cast<std::size_t>(T)] != 0 || Etat_[static_cast<std::size_t>(T)].Placee) continue;
@@ -812,6 +815,12 @@ TRemplissage RemplitGrille(const TGrille& Grille, const TIndexMots& Index, const
             }
     }
 
+    if (!B.Solveur) {
+        R.Issue = TIssueRemplissage::Impossible;
+        R.Lignes.emplace_back(LigneImpossible);
+        R.Secondes = Ecoule(Debut);
+        return R;
+    }
     TSolveur& Solveur = *B.Solveur;
     switch (Solveur.Cherche(Options, Limite, R.Noeuds)) {
         case TSolveur::TFin::Rempli:
