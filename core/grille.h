@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MPL-2.0
 // Grid-wide check and fill. Both work on a plain grid value, not on the window's grid state,
 // so that a fill can run on a worker thread over a copy; the word tables are only read.
+// A caller takes GrilleCourante() and IndexMots(choice) on its own thread, hands both to
+// RemplitGrille elsewhere, and may stop it through the options' flag.
 #pragma once
 
 #include <array>
