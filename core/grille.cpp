@@ -79,7 +79,8 @@ std::uint64_t Empreinte(std::int32_t Choix) {
     for (int L = 1; L <= LongueurMax; ++L) {
         const TVueDico Vue = TableDico(L);
         const TBornes B = Bornes(Vue, Choix);
-        Melange(static_cast<std::uint64_t>(B.Dernier - B.Premier + 1));
+        const std::int32_t Nombre = B.Dernier - B.Premier + 1;
+        Melange(static_cast<std::uint64_t>(Nombre));
         if (B.Dernier < B.Premier) continue;
         const char* P = Vue.Lettres + static_cast<std::size_t>(B.Premier - 1) * static_cast<std::size_t>(L);
         const std::size_t Taille = static_cast<std::size_t>(B.Dernier - B.Premier + 1) * static_cast<std::size_t>(L);
@@ -893,8 +894,9 @@ public:
 
 private:
     char& Case(const TFente& Fe, std::int32_t K) {
-        return Grille_[static_cast<std::size_t>(Fe.Lig - 1 + (Fe.Horizontal ? 0 : K))]
-                      [static_cast<std::size_t>(Fe.Col - 1 + (Fe.Horizontal ? K : 0))];
+        const std::int32_t I = Fe.Lig - 1 + (Fe.Horizontal ? 0 : K);
+        const std::int32_t J = Fe.Col - 1 + (Fe.Horizontal ? K : 0);
+        return Grille_[static_cast<std::size_t>(I)][static_cast<std::size_t>(J)];
     }
 
     bool Arrete() {
