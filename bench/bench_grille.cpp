@@ -3,6 +3,7 @@
 // same grids. Each iteration uses the next seed, so a figure is a mean over several fills.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -71,6 +72,7 @@ void Remplit(benchmark::State& State, TRemplisseur Remplisseur, const TGrille& G
     std::int64_t Impossibles = 0;
     std::int64_t Delais = 0;
     std::int64_t Noeuds = 0;
+    double Pire = 0;
     for (auto _ : State) {
         const TRemplissage R = Remplisseur(Grille, *Index, Options);
         benchmark::DoNotOptimize(R.Grille.data());
@@ -78,11 +80,13 @@ void Remplit(benchmark::State& State, TRemplisseur Remplisseur, const TGrille& G
         Impossibles += R.Issue == TIssueRemplissage::Impossible ? 1 : 0;
         Delais += R.Issue == TIssueRemplissage::DelaiDepasse ? 1 : 0;
         Noeuds += R.Noeuds;
+        Pire = std::max(Pire, R.Secondes);
         ++Options.Graine;
     }
     State.counters["remplies"] = static_cast<double>(Remplies);
     State.counters["impossibles"] = static_cast<double>(Impossibles);
     State.counters["delais"] = static_cast<double>(Delais);
+    State.counters["pire_s"] = Pire;  // the slowest seed, wall time
     State.counters["mots_essayes"] = benchmark::Counter(static_cast<double>(Noeuds), benchmark::Counter::kAvgIterations);
 }
 
@@ -115,7 +119,7 @@ std::int32_t NbreMots() {
 BENCHMARK(BM_ConstruitIndex)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Verifie13)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Remplit10)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_Remplit13)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_Remplit13)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_RemplitImpasse)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Naif10)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Naif13)->Unit(benchmark::kMillisecond)->Iterations(2);
