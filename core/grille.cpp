@@ -126,6 +126,23 @@ TGrille GrilleCourante() {
     return Grille;
 }
 
+bool AppliqueGrille(const TGrille& Grille) {
+    const TGrille Actuelle = GrilleCourante();
+    if (!MotifGrilleRefusee(Grille).empty() || Grille.size() != Actuelle.size() || Grille[0].size() != Actuelle[0].size())
+        return false;
+    for (std::size_t I = 0; I < Grille.size(); ++I)
+        for (std::size_t J = 0; J < Grille[I].size(); ++J)
+            if ((Grille[I][J] == CaseNoire) != (Actuelle[I][J] == CaseNoire)) return false;
+    for (std::size_t I = 0; I < Grille.size(); ++I)
+        for (std::size_t J = 0; J < Grille[I].size(); ++J) {
+            const char C = Grille[I][J];
+            if (C == CaseNoire) continue;
+            FixeCellule(static_cast<std::int32_t>(J + 1), static_cast<std::int32_t>(I + 1),
+                        C == CaseBlanche ? std::string_view() : std::string_view(&C, 1));
+        }
+    return true;
+}
+
 std::string TexteGrille(const TGrille& Grille) {
     std::string Texte;
     for (std::size_t I = 0; I < Grille.size(); ++I) {
@@ -312,7 +329,6 @@ public:
         std::int64_t Echecs = 0;
         std::int32_t Relance = 1;
         std::int64_t Seuil = SeuilRelance(Relance);
-        if (Options.Avancement != nullptr) Options.Avancement->Total.store(static_cast<std::int32_t>(F_.size()));
         for (;;) {
             if (Options.Annulation != nullptr && Options.Annulation->load(std::memory_order_relaxed)) return TFin::Annule;
             if (THorloge::now() >= Limite) return TFin::Delai;
@@ -537,7 +553,10 @@ private:
     bool TraiteFente(std::int32_t S) {
         const auto Su = static_cast<std::size_t>(S);
         if (Exclues_[Su] != 0 || Etat_[Su].Placee) {
+            // Letters left pending here would filter wrongly once the slot is open again.
             Change_[Su] = 0;
+            std::fill(Retire_.begin() + static_cast<std::ptrdiff_t>(DebutCases_[Su]),
+                      Retire_.begin() + static_cast<std::ptrdiff_t>(DebutCases_[Su + 1]), 0);
             return true;
         }
         const bool Filtree = Filtre(S);
@@ -793,6 +812,10 @@ TRemplissage RemplitGrille(const TGrille& Grille, const TIndexMots& Index, const
     TRemplissage R;
     R.Grille = Grille;
     const std::vector<TFente> F = Fentes(Grille);
+    if (Options.Avancement != nullptr) {
+        Options.Avancement->Total.store(static_cast<std::int32_t>(F.size()));
+        Options.Avancement->Placees.store(0);
+    }
 
     TBilan B = Bilan(Grille, Index, F);
     if (!B.Lignes.empty()) {

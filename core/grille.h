@@ -25,6 +25,10 @@ std::string MotifGrilleRefusee(const TGrille& Grille);
 // The area in use of the core's grid state (EstNoire, Cellule, the two counts); a cell that
 // is not one capital letter reads as empty.
 TGrille GrilleCourante();
+// Writes a grid value back into the core's grid state: the letters of its white squares go
+// into their cells (an empty square empties its cell). False, changing nothing, unless it has
+// the area's size and its black squares; the window redraws afterwards.
+bool AppliqueGrille(const TGrille& Grille);
 // The grid value as saved-crossword text: rows joined by CR LF, none after the last.
 std::string TexteGrille(const TGrille& Grille);
 

@@ -121,6 +121,8 @@ private slots:
     void refusedGridValues_data();
     void refusedGridValues();
     void currentGridStateAsValue();
+    void fillWrittenBackIntoGridState_data();
+    void fillWrittenBackIntoGridState();
 
     void checkLines_data();
     void checkLines();
@@ -188,6 +190,24 @@ void TestGrille::currentGridStateAsValue() {
     PoseGrille({"Ab*", "é-C"});
     QCOMPARE(Q(GrilleCourante()), (QStringList{"A-*", "--C"}));
     QCOMPARE(QString::fromStdString(TexteGrille(GrilleCourante())), QString("A-*\r\n--C"));
+}
+
+void TestGrille::fillWrittenBackIntoGridState_data() {
+    QTest::addColumn<QStringList>("valeur");
+    QTest::addColumn<bool>("acceptee");
+    QTest::addColumn<QStringList>("ensuite");
+    QTest::addRow("letters in, letters out") << QStringList{"SET", "-*A"} << true << QStringList{"SET", "-*A"};
+    QTest::addRow("other black squares") << QStringList{"SE*", "-*A"} << false << QStringList{"S#-", "-*-"};
+    QTest::addRow("other size") << QStringList{"SET", "-*A", "---"} << false << QStringList{"S#-", "-*-"};
+    QTest::addRow("refused value") << QStringList{"SEt", "-*A"} << false << QStringList{"S#-", "-*-"};
+}
+
+void TestGrille::fillWrittenBackIntoGridState() {
+    QFETCH(QStringList, valeur);
+    QFETCH(bool, acceptee);
+    PoseGrille({"Sé-", "-*-"});
+    QCOMPARE(AppliqueGrille(G(valeur)), acceptee);
+    QTEST(Rangees(), "ensuite");
 }
 
 void TestGrille::checkLines_data() {
