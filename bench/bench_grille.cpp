@@ -17,6 +17,17 @@
 
 namespace {
 
+// A small grid where plain backtracking still finishes, for a figure on both sides.
+const TGrille Grille7{
+    "---*---",
+    "----*--",
+    "-*-----",
+    "---*---",
+    "-----*-",
+    "--*----",
+    "---*---",
+};  // 7 black squares
+
 // Laid as French grids are: scattered black squares, no symmetry, a lone square here and there.
 const TGrille Grille10{
     "----*-----",
@@ -93,6 +104,8 @@ void Remplit(benchmark::State& State, TRemplisseur Remplisseur, const TGrille& G
 // Plain backtracking gets this long per grid before it is stopped.
 constexpr double DelaiNaif = 20;
 
+void BM_Remplit7(benchmark::State& S) { Remplit(S, RemplitGrille, Grille7, 60); }
+void BM_Naif7(benchmark::State& S) { Remplit(S, RemplitNaif, Grille7, DelaiNaif); }
 void BM_Remplit10(benchmark::State& S) { Remplit(S, RemplitGrille, Grille10, 60); }
 void BM_Remplit13(benchmark::State& S) { Remplit(S, RemplitGrille, Grille13, 60); }
 void BM_RemplitImpasse(benchmark::State& S) { Remplit(S, RemplitGrille, GrilleImpasse, 60); }
@@ -118,9 +131,11 @@ std::int32_t NbreMots() {
 
 BENCHMARK(BM_ConstruitIndex)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Verifie13)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Remplit7)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_Remplit10)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_Remplit13)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_RemplitImpasse)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Naif7)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Naif10)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Naif13)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_NaifImpasse)->Unit(benchmark::kMillisecond)->Iterations(1);
