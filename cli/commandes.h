@@ -10,3 +10,5 @@ int CommandeCherche(const std::vector<std::string>& Args);
 int CommandeStats(const std::vector<std::string>& Args);
 int CommandeCroise(const std::vector<std::string>& Args);
 int CommandeExporte(const std::vector<std::string>& Args);
+int CommandeVerifie(const std::vector<std::string>& Args);
+int CommandeRemplit(const std::vector<std::string>& Args);

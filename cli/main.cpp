@@ -41,10 +41,26 @@ constexpr const char* Aide =
     "      --solution  les lettres dans les cases blanches\n"
     "      --dpi       la résolution du PNG, de 50 à 600 ; 300 par défaut\n"
     "\n"
+    "  verbarium-cli verifie GRILLE\n"
+    "      Nomme les mots de la grille qu'aucun mot des deux listes ne peut remplir, compte\n"
+    "      tenu des croisements, et les mots complets absents des listes. Code de sortie :\n"
+    "      0 sans problème, 1 s'il y en a, 2 pour une grille illisible ou refusée.\n"
+    "\n"
+    "  verbarium-cli remplit GRILLE [--graine N] [--delai SECONDES]\n"
+    "                        [--dico communs|propres|tous] [--sortie FICHIER]\n"
+    "      Remplit les cases vides de la grille avec des mots des listes, chaque mot une\n"
+    "      fois au plus, et écrit la grille au format des grilles enregistrées.\n"
+    "      --graine   un autre nombre donne un autre remplissage ; 1 par défaut\n"
+    "      --delai    le temps accordé, en secondes ; 60 par défaut\n"
+    "      --dico     les listes utilisées ; tous par défaut\n"
+    "      --sortie   le fichier où écrire la grille, au lieu de la sortie standard\n"
+    "      Code de sortie : 0 grille remplie, 1 remplissage impossible ou délai dépassé,\n"
+    "      2 en cas d'erreur.\n"
+    "\n"
     "  verbarium-cli --help\n"
     "      Affiche cette aide.\n"
     "\n"
-    "Code de sortie, comme celui de grep :\n"
+    "Code de sortie de cherche, croise et stats, comme celui de grep :\n"
     "  0  au moins un mot a été écrit (stats : le tableau a été écrit) ;\n"
     "  1  la recherche a eu lieu et n'a trouvé aucun mot ;\n"
     "  2  appel incorrect, filtre illégal, case qui n'est pas blanche, liste de mots\n"
@@ -52,7 +68,8 @@ constexpr const char* Aide =
     "     la raison est écrite sur une ligne de la sortie d'erreur.\n";
 
 constexpr std::string_view LigneUsage =
-    "usage : verbarium-cli cherche|stats|croise|exporte [options] (verbarium-cli --help pour l'aide)";
+    "usage : verbarium-cli cherche|stats|croise|exporte|verifie|remplit [options] "
+    "(verbarium-cli --help pour l'aide)";
 
 }  // namespace
 
@@ -69,5 +86,7 @@ int main(int argc, char** argv) {
     if (Commande == "stats") return CommandeStats(Args);
     if (Commande == "croise") return CommandeCroise(Args);
     if (Commande == "exporte") return CommandeExporte(Args);
+    if (Commande == "verifie") return CommandeVerifie(Args);
+    if (Commande == "remplit") return CommandeRemplit(Args);
     return Usage(LigneUsage);
 }

@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: MPL-2.0
+// verbarium-cli verifie and remplit: the whole-grid check and fill of a saved crossword.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "cli/commandes.h"
+#include "cli/sortie.h"
+#include "core/declarations.h"
+#include "core/grille.h"
+#include "core/motscroises.h"
+#include "core/sauvegarde.h"
+#include "dico/esd.h"
+
+namespace {
+
+constexpr std::string_view UsageVerifie = "usage : verbarium-cli verifie GRILLE";
+constexpr std::string_view UsageRemplit =
+    "usage : verbarium-cli remplit GRILLE [--graine N] [--delai SECONDES] [--dico communs|propres|tous] "
+    "[--sortie FICHIER]";
+
+// Reads the saved crossword into the grid state and gives it as a value; false, with the
+// reason on the error output, when the file cannot be read or is refused.
+bool LitGrille(std::string_view Commande, const std::string& Chemin, TGrille& Grille) {
+    InitMotsCroises();
+    std::string Raison;
+    if (!ChargeMotsCroises(Chemin, &Raison)) {
+        const std::string Debut = "verbarium-cli " + std::string(Commande) + " : « " + Chemin + " » ";
+        Signale(Raison.empty() ? Debut + "n'a pas pu être lu." : Debut + "est refusé, " + Raison);
+        return false;
+    }
+    Grille = GrilleCourante();
+    return true;
+}
+
+// Seconds as "30", "2.5" or "2,5": more than 0, at most a day.
+bool LitSecondes(std::string_view Texte, double& Secondes) {
+    double Valeur = 0;
+    double Echelle = 0;  // 0 before the decimal separator, then 0.1, 0.01...
+    bool Chiffre = false;
+    for (const char C : Texte) {
+        if (C >= '0' && C <= '9') {
+            Chiffre = true;
+            if (Echelle == 0) {
+                Valeur = Valeur * 10 + (C - '0');
+                if (Valeur > 86400) return false;
+            } else {
+                Valeur += (C - '0') * Echelle;
+                Echelle /= 10;
+            }
+        } else if ((C == '.' || C == ',') && Echelle == 0) {
+            Echelle = 0.1;
+        } else {
+            return false;
+        }
+    }
+    if (!Chiffre || Valeur <= 0 || Valeur > 86400) return false;
+    Secondes = Valeur;
+    return true;
+}
+
+std::int32_t ChoixDico(std::string_view V) {
+    if (V == "communs" || V == "0") return 0;
+    if (V == "propres" || V == "1") return 1;
+    if (V == "tous" || V == "2") return 2;
+    return -1;
+}
+
+}  // namespace
+
+int CommandeVerifie(const std::vector<std::string>& Args) {
+    if (Args.size() != 1 || Args[0].starts_with("-")) return Usage(UsageVerifie);
+    TGrille Grille;
+    if (!LitGrille("verifie", Args[0], Grille)) return SortieErreur;
+    ChargeListes();
+    // Both lists, as on the crossword page.
+    const TVerification V = VerifieGrille(Grille, *IndexMots(2));
+    if (!EcritLignes("verifie", V.Lignes)) return SortieErreur;
+    return V.Fautives.empty() ? 0 : 1;
+}
+
+int CommandeRemplit(const std::vector<std::string>& Args) {
+    std::string Chemin;
+    std::string Sortie;
+    TOptionsRemplissage Options;
+    std::int32_t Choix = 2;
+    for (std::size_t I = 0; I < Args.size(); ++I) {
+        std::string Nom = Args[I];
+        if (!Nom.starts_with("--")) {
+            if (!Chemin.empty()) return Usage(UsageRemplit);
+            Chemin = Nom;
+            continue;
+        }
+        std::string Valeur;
+        if (const auto Egal = Nom.find('='); Egal != std::string::npos) {
+            Valeur = Nom.substr(Egal + 1);
+            Nom.resize(Egal);
+        } else if (I + 1 < Args.size()) {
+            Valeur = Args[++I];
+        } else {
+            return Usage(UsageRemplit);
+        }
+        std::int32_t Entier = 0;
+        if (Nom == "--graine" && LitLongint(Valeur, Entier) && Entier >= 0)
+            Options.Graine = static_cast<std::uint32_t>(Entier);
+        else if (Nom == "--delai" && LitSecondes(Valeur, Options.DelaiSecondes))
+            continue;
+        else if (Nom == "--dico" && ChoixDico(Valeur) >= 0)
+            Choix = ChoixDico(Valeur);
+        else if (Nom == "--sortie" && !Valeur.empty())
+            Sortie = Valeur;
+        else
+            return Usage(UsageRemplit);
+    }
+    if (Chemin.empty()) return Usage(UsageRemplit);
+
+    TGrille Grille;
+    if (!LitGrille("remplit", Chemin, Grille)) return SortieErreur;
+    ChargeListes();
+    const TRemplissage R = RemplitGrille(Grille, *IndexMots(Choix), Options);
+    if (R.Issue != TIssueRemplissage::Rempli) {
+        for (const std::string& Ligne : R.Lignes) Signale(Ligne);
+        return R.Issue == TIssueRemplissage::Refuse ? SortieErreur : 1;
+    }
+    if (Sortie.empty()) return EcritResultat("remplit", TexteGrille(R.Grille)) ? 0 : SortieErreur;
+    // The saved-crossword writer replaces the file in one step: a failure leaves the old one.
+    InitEsd();
+    for (const std::string& Rangee : R.Grille) Ecris1(Rangee);
+    if (!FermeEcrit1(Sortie)) {
+        InitEsd();
+        Signale("verbarium-cli remplit : impossible d'écrire « " + Sortie + " ».");
+        return SortieErreur;
+    }
+    return 0;
+}

@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: MPL-2.0
+// Random small grids through the check and the fill: a fill is a valid grid of listed words,
+// each once; "impossible" only when the check faults the grid or plain exhaustive
+// backtracking finds no fill either; a faulted grid is never filled; a seed gives one fill.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/grille.h"
+#include "fuzz/fuzz_commun.h"
+
+namespace {
+
+// Words of 2 to 5 letters over A..D, about a third of them, split between the two lists.
+struct TFixture {
+    std::vector<std::string> Communs;
+    std::vector<std::string> Propres;
+};
+
+TFixture Fixture() {
+    TFixture F;
+    std::uint32_t X = 2024;
+    for (std::size_t L = 2; L <= 5; ++L) {
+        std::size_t Total = 1;
+        for (std::size_t K = 0; K < L; ++K) Total *= 4;
+        for (std::size_t N = 0; N < Total; ++N) {
+            X = X * 1664525U + 1013904223U;
+            if ((X >> 16) % 3 != 0) continue;
+            std::string Mot;
+            for (std::size_t K = 0, V = N; K < L; ++K, V /= 4) Mot += static_cast<char>('A' + V % 4);
+            ((X >> 24) % 4 == 0 ? F.Propres : F.Communs).push_back(Mot);
+        }
+    }
+    return F;
+}
+
+// The words of a choice, straight from the fixture: the fill's index is not trusted here.
+std::set<std::string> Listes(const TFixture& F, int Choix) {
+    std::set<std::string> R;
+    if (Choix != 1) R.insert(F.Communs.begin(), F.Communs.end());
+    if (Choix != 0) R.insert(F.Propres.begin(), F.Propres.end());
+    return R;
+}
+
+// Every run of two or more white squares is a listed word, none twice, black squares and
+// letters as they were.
+bool Valide(const TGrille& Avant, const TGrille& Apres, const std::set<std::string>& Mots) {
+    if (Apres.size() != Avant.size()) return false;
+    for (std::size_t I = 0; I < Avant.size(); ++I) {
+        if (Apres[I].size() != Avant[I].size()) return false;
+        for (std::size_t J = 0; J < Avant[I].size(); ++J) {
+            if ((Avant[I][J] == '*') != (Apres[I][J] == '*')) return false;
+            if (Avant[I][J] != '-' && Avant[I][J] != Apres[I][J]) return false;
+        }
+    }
+    std::set<std::string> Vus;
+    const std::size_t NL = Apres.size();
+    const std::size_t NC = Apres[0].size();
+    for (int Sens = 0; Sens < 2; ++Sens)
+        for (std::size_t A = 0; A < (Sens == 0 ? NL : NC); ++A) {
+            std::string Run;
+            const std::size_t Fin = Sens == 0 ? NC : NL;
+            for (std::size_t B = 0; B <= Fin; ++B) {
+                const char C = B == Fin ? '*' : (Sens == 0 ? Apres[A][B] : Apres[B][A]);
+                if (C != '*') {
+                    Run += C;
+                    continue;
+                }
+                if (Run.size() >= 2 && (Mots.count(Run) == 0 || !Vus.insert(Run).second)) return false;
+                Run.clear();
+            }
+        }
+    return true;
+}
+
+}  // namespace
+
+// Input: rows, columns, seed, list choice, then one byte per square: black, empty or A..D.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const TFixture F = [] {
+        TFixture R = Fixture();
+        VideDicos();
+        for (const std::string& M : R.Communs) Range(M.c_str(), true);
+        for (const std::string& M : R.Propres) Range(M.c_str(), false);
+        return R;
+    }();
+    static const TIndexMots Index[3] = {ConstruitIndexMots(0), ConstruitIndexMots(1), ConstruitIndexMots(2)};
+    if (size < 4) return 0;
+    const std::size_t NL = 2 + data[0] % 4;
+    const std::size_t NC = 2 + data[1] % 4;
+    const int Choix = data[3] % 3;
+    TGrille Grille(NL, std::string(NC, '-'));
+    std::size_t K = 4;
+    for (std::size_t I = 0; I < NL; ++I)
+        for (std::size_t J = 0; J < NC && K < size; ++J, ++K) {
+            const std::uint8_t B = data[K];
+            if (B < 70) Grille[I][J] = '*';
+            else if (B < 90) Grille[I][J] = static_cast<char>('A' + B % 4);
+        }
+    const std::set<std::string> Mots = Listes(F, Choix);
+
+    const TVerification V = VerifieGrille(Grille, Index[Choix]);
+    EXIGE(!V.Refusee && !V.Lignes.empty());
+    EXIGE(V.Fautives.empty() == (V.Lignes.size() == 1 && V.Lignes[0] == "Aucun problème"));
+    EXIGE(V.Fautives.empty() || V.Fautives.size() == V.Lignes.size());
+
+    TOptionsRemplissage Options;
+    Options.Graine = data[2];
+    Options.DelaiSecondes = 2;
+    const TRemplissage R = RemplitGrille(Grille, Index[Choix], Options);
+    EXIGE(R.Issue != TIssueRemplissage::Refuse && R.Issue != TIssueRemplissage::Annule);
+    if (!V.Fautives.empty()) EXIGE(R.Issue == TIssueRemplissage::Impossible && R.Noeuds == 0 && R.Fautives == V.Fautives);
+    if (R.Issue == TIssueRemplissage::Rempli) {
+        EXIGE(R.Lignes.empty());
+        EXIGE(Valide(Grille, R.Grille, Mots));
+        const TRemplissage Encore = RemplitGrille(Grille, Index[Choix], Options);
+        EXIGE(Encore.Issue == TIssueRemplissage::Rempli && Encore.Grille == R.Grille);
+    } else {
+        EXIGE(!R.Lignes.empty() && R.Grille == Grille);
+    }
+
+    // Plain backtracking tries everything: it settles what "impossible" should mean when it
+    // ends soon enough, which it does on most grids this small.
+    Options.DelaiSecondes = 0.2;
+    const TRemplissage Naif = RemplitNaif(Grille, Index[Choix], Options);
+    if (Naif.Issue == TIssueRemplissage::Rempli) {
+        EXIGE(Valide(Grille, Naif.Grille, Mots));
+        EXIGE(R.Issue != TIssueRemplissage::Impossible);
+        EXIGE(V.Fautives.empty());
+    }
+    if (Naif.Issue == TIssueRemplissage::Impossible) EXIGE(R.Issue != TIssueRemplissage::Rempli);
+    return 0;
+}

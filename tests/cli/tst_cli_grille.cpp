@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: MPL-2.0
+// verbarium-cli verifie and remplit: their output, their exit statuses, and their bad calls.
+#include <QtTest>
+
+#include "common/aides.h"
+
+class TestGrilleCli : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void checkPrintsLinesAndStatus_data();
+    void checkPrintsLinesAndStatus();
+    void fillPrintsSavedCrosswordFormat_data();
+    void fillPrintsSavedCrosswordFormat();
+    void fillWritesOutputFileWhole();
+    void unwritableOutputKeepsNothing();
+    void fillThatTimesOutSaysSo();
+    void unreadableGrid_data();
+    void unreadableGrid();
+    void badArgumentsGiveUsage_data();
+    void badArgumentsGiveUsage();
+
+private:
+    QTemporaryDir Dossier;
+    QTemporaryDir Tiroirs;
+};
+
+void TestGrilleCli::initTestCase() {
+    if (qEnvironmentVariableIsEmpty("VERBARIUM_CLI")) QSKIP("VERBARIUM_CLI names no program (run through ctest)");
+    QVERIFY(QFileInfo(qEnvironmentVariable("VERBARIUM_CLI")).isExecutable());
+    // CHAT is a common noun, HA a proper noun.
+    EcritListes(Dossier.path(), {"CHAT", "OS", "AS", "SE", "ET"}, {"HA"});
+    EcritFichier(Dossier.filePath("deux.txt"), "C---*\r\n*-***");
+    EcritFichier(Dossier.filePath("morte.txt"), "X-\r\n--");
+    EcritFichier(Dossier.filePath("pleine.txt"), "CHAT*\r\n*A***");
+    EcritFichier(Dossier.filePath("inconnu.txt"), "CHIC*\r\n*A***");
+    EcritFichier(Dossier.filePath("refusee.txt"), "ab\r\ncd");
+
+    // 39 two-letter slots for 38 words, without crossings: a search that never ends.
+    std::vector<std::string> Mots;
+    for (char C = 'B'; C <= 'Z'; ++C) Mots.push_back(std::string{'A', C});
+    for (char C = 'B'; C <= 'N'; ++C) Mots.push_back(std::string{C, 'A'});
+    EcritListes(Tiroirs.path(), Mots, {});
+    QByteArray Grille;
+    for (int I = 0; I < 13; ++I) Grille += I == 0 ? "--*--*--" : "\r\n********\r\n--*--*--";
+    EcritFichier(Tiroirs.filePath("tiroirs.txt"), Grille);
+}
+
+void TestGrilleCli::checkPrintsLinesAndStatus_data() {
+    QTest::addColumn<QString>("grille");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("sortie");
+    QTest::addRow("empty squares with words") << "deux.txt" << 0 << "Aucun problème\n";
+    QTest::addRow("full grid of listed words") << "pleine.txt" << 0 << "Aucun problème\n";
+    QTest::addRow("dead slots") << "morte.txt" << 1
+                                << "Ligne 1, colonnes 1 à 2 : aucun mot possible\n"
+                                   "Colonne 1, lignes 1 à 2 : aucun mot possible\n";
+    QTest::addRow("unlisted word") << "inconnu.txt" << 1 << "Ligne 1, colonnes 1 à 4 : CHIC absent du dictionnaire\n";
+}
+
+void TestGrilleCli::checkPrintsLinesAndStatus() {
+    QFETCH(QString, grille);
+    const TSortieCli R = LanceCli(Dossier.path(), {"verifie", grille});
+    QTEST(R.Code, "code");
+    QTEST(QString::fromUtf8(R.Standard), "sortie");
+    QVERIFY2(R.Erreur.isEmpty(), R.Erreur.constData());
+}
+
+void TestGrilleCli::fillPrintsSavedCrosswordFormat_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("sortie");
+    QTest::addColumn<QString>("erreur");
+    QTest::addRow("both lists by default") << QStringList{"deux.txt"} << 0 << QByteArray("CHAT*\r\n*A***") << "";
+    QTest::addRow("options before the grid")
+        << QStringList{"--graine", "7", "--delai=2,5", "--dico", "tous", "deux.txt"} << 0 << QByteArray("CHAT*\r\n*A***")
+        << "";
+    QTest::addRow("common nouns lack HA") << QStringList{"deux.txt", "--dico", "communs"} << 1 << QByteArray()
+                                          << "Colonne 2, lignes 1 à 2 : aucun mot possible\n";
+    QTest::addRow("proper nouns lack CHAT") << QStringList{"deux.txt", "--dico=propres"} << 1 << QByteArray()
+                                            << "Ligne 1, colonnes 1 à 4 : aucun mot possible\n";
+    QTest::addRow("dead slots") << QStringList{"morte.txt"} << 1 << QByteArray()
+                                << "Ligne 1, colonnes 1 à 2 : aucun mot possible\n"
+                                   "Colonne 1, lignes 1 à 2 : aucun mot possible\n";
+    QTest::addRow("full grid stays") << QStringList{"pleine.txt"} << 0 << QByteArray("CHAT*\r\n*A***") << "";
+}
+
+void TestGrilleCli::fillPrintsSavedCrosswordFormat() {
+    QFETCH(QStringList, args);
+    const TSortieCli R = LanceCli(Dossier.path(), QStringList{"remplit"} + args);
+    QTEST(R.Code, "code");
+    QTEST(R.Standard, "sortie");
+    QTEST(QString::fromUtf8(R.Erreur), "erreur");
+}
+
+void TestGrilleCli::fillWritesOutputFileWhole() {
+    const QString Cible = Dossier.filePath("remplie.txt");
+    EcritFichier(Cible, "ancien contenu");
+    const TSortieCli R = LanceCli(Dossier.path(), {"remplit", "deux.txt", "--sortie", "remplie.txt"});
+    QCOMPARE(R.Code, 0);
+    QVERIFY(R.Standard.isEmpty());
+    QCOMPARE(LitFichier(Cible), QByteArray("CHAT*\r\n*A***"));
+    // What was written reads back as a grid.
+    QCOMPARE(LanceCli(Dossier.path(), {"verifie", "remplie.txt"}).Code, 0);
+}
+
+void TestGrilleCli::unwritableOutputKeepsNothing() {
+    const TSortieCli R = LanceCli(Dossier.path(), {"remplit", "deux.txt", "--sortie", "absent/remplie.txt"});
+    QCOMPARE(R.Code, 2);
+    QVERIFY(R.Standard.isEmpty());
+    QCOMPARE(QString::fromUtf8(R.Erreur), QString("verbarium-cli remplit : impossible d'écrire « absent/remplie.txt ».\n"));
+    QVERIFY(!QFileInfo::exists(Dossier.filePath("absent")));
+}
+
+void TestGrilleCli::fillThatTimesOutSaysSo() {
+    const TSortieCli R = LanceCli(Tiroirs.path(), {"remplit", "tiroirs.txt", "--delai", "0.5"});
+    QCOMPARE(R.Code, 1);
+    QVERIFY(R.Standard.isEmpty());
+    QVERIFY2(R.Erreur.endsWith("Délai de 0,5 s dépassé : la grille n'a pas été remplie.\n"), R.Erreur.constData());
+    // The check knows nothing of the one-word-once rule.
+    QCOMPARE(LanceCli(Tiroirs.path(), {"verifie", "tiroirs.txt"}).Code, 0);
+}
+
+void TestGrilleCli::unreadableGrid_data() {
+    QTest::addColumn<QString>("commande");
+    QTest::addColumn<QString>("grille");
+    QTest::addColumn<QString>("erreur");
+    QTest::addRow("check, refused") << "verifie" << "refusee.txt"
+                                    << "verbarium-cli verifie : « refusee.txt » est refusé, des caractères caractères "
+                                       "illégaux ont été rencontrés.\n";
+    QTest::addRow("fill, refused") << "remplit" << "refusee.txt"
+                                   << "verbarium-cli remplit : « refusee.txt » est refusé, des caractères caractères "
+                                      "illégaux ont été rencontrés.\n";
+    QTest::addRow("check, missing") << "verifie" << "absente.txt"
+                                    << "verbarium-cli verifie : « absente.txt » n'a pas pu être lu.\n";
+    QTest::addRow("fill, folder") << "remplit" << "." << "verbarium-cli remplit : « . » n'a pas pu être lu.\n";
+}
+
+void TestGrilleCli::unreadableGrid() {
+    QFETCH(QString, commande);
+    QFETCH(QString, grille);
+    const QStringList Avant = QDir(Dossier.path()).entryList(QDir::Files);
+    const TSortieCli R = LanceCli(Dossier.path(), {commande, grille});
+    QCOMPARE(R.Code, 2);
+    QVERIFY(R.Standard.isEmpty());
+    QTEST(QString::fromUtf8(R.Erreur), "erreur");
+    // Nothing is kept aside or saved.
+    QCOMPARE(QDir(Dossier.path()).entryList(QDir::Files), Avant);
+}
+
+void TestGrilleCli::badArgumentsGiveUsage_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addRow("check without grid") << QStringList{"verifie"};
+    QTest::addRow("check with two grids") << QStringList{"verifie", "deux.txt", "morte.txt"};
+    QTest::addRow("fill without grid") << QStringList{"remplit", "--graine", "3"};
+    QTest::addRow("fill with two grids") << QStringList{"remplit", "deux.txt", "morte.txt"};
+    QTest::addRow("seed not a number") << QStringList{"remplit", "deux.txt", "--graine", "abc"};
+    QTest::addRow("negative seed") << QStringList{"remplit", "deux.txt", "--graine", "-1"};
+    QTest::addRow("zero delay") << QStringList{"remplit", "deux.txt", "--delai", "0"};
+    QTest::addRow("delay with unit") << QStringList{"remplit", "deux.txt", "--delai", "5s"};
+    QTest::addRow("unknown list") << QStringList{"remplit", "deux.txt", "--dico", "autres"};
+    QTest::addRow("output without name") << QStringList{"remplit", "deux.txt", "--sortie"};
+    QTest::addRow("unknown option") << QStringList{"remplit", "deux.txt", "--vite", "1"};
+}
+
+void TestGrilleCli::badArgumentsGiveUsage() {
+    QFETCH(QStringList, args);
+    const TSortieCli R = LanceCli(Dossier.path(), args);
+    QCOMPARE(R.Code, 2);
+    QVERIFY(R.Standard.isEmpty());
+    QVERIFY2(R.Erreur.startsWith("usage : verbarium-cli " + args[0].toUtf8()), R.Erreur.constData());
+    QCOMPARE(int(R.Erreur.count('\n')), 1);
+}
+
+QTEST_GUILESS_MAIN(TestGrilleCli)
+#include "tst_cli_grille.moc"
