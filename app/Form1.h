@@ -140,6 +140,9 @@ public:
     void ModifieGrille(const QString& Nom, const std::function<void()>& Action);
     // Puts the grid back to Etat (undo and redo): size lists, grid and panels follow.
     void RetablitGrille(const TEtatGrille& Etat);
+    // A proposal chosen (double-click or Enter) is written into the slot it was proposed for,
+    // when it fits that slot as the grid now stands.
+    void MemoMotsCroisesSortieLineChosen(int Ligne);
 
     // The grid's context menu (a right click on the grid or on a black square), at a point
     // given in screen coordinates.
@@ -170,4 +173,13 @@ private:
     void AvanceSaisie(int Pas);
 
     QTimer* MinuterieSauvegarde = nullptr;
+    // The slot the proposals shown were made for: its first square and direction; Longueur 0
+    // when the proposals are for no slot.
+    struct TFenteProposee {
+        int Lig = 0;
+        int Col = 0;
+        bool Horizontale = true;
+        int Longueur = 0;
+    } FenteProposee;
+    void RetientFenteProposee(bool Horizontale);
 };

@@ -9,6 +9,7 @@
 #include "core/declarations.h"
 #include "core/motscroises.h"
 #include "lcl/controles.h"
+#include "lcl/memosortie.h"
 #include "lcl/stringgrid.h"
 
 namespace {
@@ -59,7 +60,8 @@ char LettreTapee(const QString& Texte) {
 void TForm1::CreeEdition() {
     PileAnnulation = new QUndoStack(this);
     PileAnnulation->setUndoLimit(NbMinAnnulations);
-    // The page's own shortcuts: in a search field Ctrl+Z stays the field's.
+    // The crossword pages' own shortcuts (the grid's and the proposals'): in a search field
+    // Ctrl+Z stays the field's.
     ActionAnnuler = PileAnnulation->createUndoAction(PageMotsCroises, QStringLiteral("Annuler"));
     ActionAnnuler->setObjectName(QStringLiteral("ActionAnnuler"));
     ActionAnnuler->setShortcuts(QKeySequence::Undo);
@@ -69,6 +71,7 @@ void TForm1::CreeEdition() {
     for (QAction* Action : {ActionAnnuler, ActionRetablir}) {
         Action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         PageMotsCroises->addAction(Action);
+        Page1->addAction(Action);
     }
 
     MinuterieSauvegarde = new QTimer(this);
@@ -79,6 +82,44 @@ void TForm1::CreeEdition() {
     connect(PileAnnulation, &QUndoStack::indexChanged, MinuterieSauvegarde, qOverload<>(&QTimer::start));
 
     connect(StringGridMotsCroises, &TStringGrid::OnKeyDown, this, &TForm1::StringGridMotsCroisesKeyDown);
+    connect(MemoMotsCroisesSortie, &TMemoSortie::OnLineChosen, this, &TForm1::MemoMotsCroisesSortieLineChosen);
+}
+
+void TForm1::RetientFenteProposee(bool Horizontale) {
+    FenteProposee = {};
+    if (!EstCaseBlanche(LigCrt, ColCrt)) return;
+    FenteProposee.Horizontale = Horizontale;
+    FenteProposee.Lig = Horizontale ? LigCrt : LigHaut(LigCrt, ColCrt);
+    FenteProposee.Col = Horizontale ? ColGauche(LigCrt, ColCrt) : ColCrt;
+    FenteProposee.Longueur = static_cast<int>(
+        (Horizontale ? StrMotHorizontal(LigCrt, ColCrt) : StrMotVertical(LigCrt, ColCrt)).Texte().size());
+}
+
+void TForm1::MemoMotsCroisesSortieLineChosen(int Ligne) {
+    const QStringList Lignes = MemoMotsCroisesSortie->Lines();
+    if (Ligne < 0 || Ligne >= Lignes.size() || FenteProposee.Longueur == 0) return;
+    // A proper noun comes indented; any other line (headings, notes) holds more than letters.
+    QString Mot = Lignes[Ligne];
+    if (Mot.startsWith(QStringLiteral("    "))) Mot = Mot.mid(4);
+    const TFenteProposee F = FenteProposee;
+    if (Mot.size() != F.Longueur) return;
+    for (int K = 0; K < F.Longueur; ++K) {
+        const QChar L = Mot[K];
+        if (L < QLatin1Char('A') || L > QLatin1Char('Z')) return;
+        // The slot as the grid now stands: still white, and agreeing with its letters.
+        const int Lig = F.Horizontale ? F.Lig : F.Lig + K;
+        const int Col = F.Horizontale ? F.Col + K : F.Col;
+        if (!EstCaseBlanche(Lig, Col)) return;
+        const std::string& Present = Cellule(Col, Lig);
+        if (!Present.empty() && Present != std::string(1, L.toLatin1())) return;
+    }
+    const std::string Lettres = Mot.toStdString();
+    ModifieGrille(QStringLiteral("Mot placé"), [&Lettres, F] {
+        for (int K = 0; K < F.Longueur; ++K)
+            FixeCellule(F.Horizontale ? F.Col + K : F.Col, F.Horizontale ? F.Lig : F.Lig + K,
+                        std::string(1, Lettres[static_cast<std::size_t>(K)]));
+        ::AfficheMotsCroises();
+    });
 }
 
 void TForm1::ModifieGrille(const QString& Nom, const std::function<void()>& Action) {

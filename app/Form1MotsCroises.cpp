@@ -105,12 +105,14 @@ void TForm1::ButtonToutEffacerClick() {
 void TForm1::ButtonChercheMotsHorizontalClick() {
     SaisieHorizontale = true;
     MontreSaisie();
+    RetientFenteProposee(true);
     MontrePropositions(*this, ProposeMotHorizontal());
 }
 
 void TForm1::ButtonchecheMotsVerticalClick() {
     SaisieHorizontale = false;
     MontreSaisie();
+    RetientFenteProposee(false);
     MontrePropositions(*this, ProposeMotVertical());
 }
 

@@ -106,6 +106,9 @@ TMemoSortie::TMemoSortie(QWidget* Parent, const QString& Nom) : QListView(Parent
     // Long lines (the loading messages) stay readable by scrolling sideways.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     SetVerticalScrollBar(false);
+    connect(this, &QListView::doubleClicked, this, [this](const QModelIndex& Index) {
+        if (Index.isValid()) emit OnLineChosen(Index.row());
+    });
 }
 
 void TMemoSortie::SetBounds(int Left, int Top, int Width, int Height) { setGeometry(Left, Top, Width, Height); }
@@ -189,6 +192,11 @@ void TMemoSortie::keyPressEvent(QKeyEvent* Evenement) {
     // The view alone would copy the current line only.
     if (Evenement == QKeySequence::Copy) {
         QGuiApplication::clipboard()->setText(TexteSelectionne());
+        Evenement->accept();
+        return;
+    }
+    if ((Evenement->key() == Qt::Key_Return || Evenement->key() == Qt::Key_Enter) && currentIndex().isValid()) {
+        emit OnLineChosen(currentIndex().row());
         Evenement->accept();
         return;
     }

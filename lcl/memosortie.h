@@ -33,6 +33,10 @@ public:
     // The selected lines in their order, joined by line feeds.
     QString TexteSelectionne() const;
 
+signals:
+    // A line chosen by a double-click, or by Enter on the current line (numbered from 0).
+    void OnLineChosen(int Ligne);
+
 protected:
     void keyPressEvent(QKeyEvent* Evenement) override;
     void changeEvent(QEvent* Evenement) override;

@@ -27,6 +27,8 @@
 #include "lcl/memo.h"
 #include "lcl/memosortie.h"
 #include "core/motscroises.h"
+#include "dico/crypte.h"
+#include "lcl/memosortie.h"
 #include "lcl/notebook.h"
 #include "lcl/stringgrid.h"
 
@@ -220,6 +222,8 @@ private slots:
     void readOnlySavedFileIsKept();
     void wheelChangesOnlyAFocusedList();
     void everyBlackSquareDrawnBlack();
+    void chosenProposalLandsInItsSlot_data();
+    void chosenProposalLandsInItsSlot();
 
 private:
     std::unique_ptr<TDossierDeTest> m_dossier;
@@ -728,7 +732,7 @@ void TestMotsCroisesFenetre::everyChangeUndoesAndRedoes() {
     Etats << Etat();
     QCOMPARE(Etats.last().mid(0, 2), (QStringList{"-----", "-----"}));
 
-    const auto Touche = [this](Qt::Key Cle, Qt::KeyboardModifiers Mod) { QTest::keyClick(F.Grille(), Cle, Mod); };
+    const auto Touche = [this](Qt::Key Cle_, Qt::KeyboardModifiers Mod) { QTest::keyClick(F.Grille(), Cle_, Mod); };
     // Back to the start, one step at a time (each item of the size list was one step).
     for (int K = static_cast<int>(Etats.size()) - 2; K >= 0; --K) {
         Touche(Qt::Key_Z, Qt::ControlModifier);
@@ -810,6 +814,61 @@ void TestMotsCroisesFenetre::everyBlackSquareDrawnBlack() {
             Noires += Noire ? 1 : 0;
         }
     QCOMPARE(Noires, 70);
+}
+
+void TestMotsCroisesFenetre::chosenProposalLandsInItsSlot_data() {
+    QTest::addColumn<QString>("Ligne");     // the line chosen, as the memo shows it
+    QTest::addColumn<QString>("Geste");     // "double-clic" or "Entrée"
+    QTest::addColumn<QString>("Ensuite");   // keys typed in the grid after the proposals, before the choice
+    QTest::addColumn<QString>("Rangee");    // row 1 afterwards
+    QTest::addRow("common noun, double-click") << "CHAS" << "double-clic" << "" << "CHAS*";
+    QTest::addRow("common noun, Enter") << "CHAT" << "Entrée" << "" << "CHAT*";
+    QTest::addRow("proper noun loses its indent") << "    CRAN" << "double-clic" << "" << "CRAN*";
+    QTest::addRow("a heading does nothing") << "--- 3 mot(s) trouvé(s) ---" << "double-clic" << "" << "C---*";
+    QTest::addRow("a word that no longer agrees") << "CHAS" << "double-clic" << "→x" << "CX--*";
+    QTest::addRow("the slot, not the square selected since") << "CHAT" << "double-clic" << "↓↓" << "CHAT*";
+}
+
+void TestMotsCroisesFenetre::chosenProposalLandsInItsSlot() {
+    QFETCH(QString, Ligne);
+    QFETCH(QString, Geste);
+    QFETCH(QString, Ensuite);
+    EcritDictionnaire({"A", "CHAS", "CHAT", "LOUP"});
+    EcritFichier(QStringLiteral("Noms_propres.dat"), QByteArray::fromStdString(ChiffreNoms({"CRAN"})));
+    QVERIFY(F.Ouvre());
+    F.Dessine({"----*", "*****"});
+    F.CliqueCase(1, 1);
+    Frappe(F.Grille(), QStringLiteral("c"));
+    F.CliqueCase(1, 1);
+    F.Clique(F.Form->ButtonChercheMotsHorizontal);
+    TMemoSortie* Memo = F.Form->MemoMotsCroisesSortie;
+    const int Index = static_cast<int>(Memo->Lines().indexOf(Ligne));
+    QVERIFY2(Index >= 0, qPrintable(Memo->Lines().join('|')));
+    F.CliqueCase(1, 1);
+    Frappe(F.Grille(), Ensuite);
+
+    const QModelIndex Element = Memo->model()->index(Index, 0);
+    QSignalSpy Choix(Memo, &TMemoSortie::OnLineChosen);
+    Memo->scrollTo(Element);
+    if (Geste == QStringLiteral("Entrée")) {
+        Memo->setFocus(Qt::MouseFocusReason);
+        Memo->setCurrentIndex(Element);
+        QTest::keyClick(Memo, Qt::Key_Return);
+    } else {
+        // A double-click as the mouse gives it: a click, then the second press.
+        const QPoint Point = Memo->visualRect(Element).center();
+        QTest::mouseClick(Memo->viewport(), Qt::LeftButton, {}, Point);
+        QTest::mouseDClick(Memo->viewport(), Qt::LeftButton, {}, Point);
+    }
+    QCOMPARE(Choix.count(), 1);
+    QTEST(F.Vue().first(), "Rangee");
+    // One step back gives the row as it was before the choice.
+    const QString Avant = QStringLiteral("C") + (Ensuite.endsWith('x') ? QStringLiteral("X--*") : QStringLiteral("---*"));
+    if (F.Vue().first() != Avant) {
+        F.CliqueCase(1, 1);
+        QTest::keyClick(F.Grille(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(F.Vue().first(), Avant);
+    }
 }
 
 QTEST_MAIN(TestMotsCroisesFenetre)
