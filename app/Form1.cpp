@@ -56,6 +56,7 @@ TForm1::TForm1(QWidget* Parent) : QWidget(Parent) {
 // Destroying the controls may still end an open edit or turn a page: no handler may run
 // on a window that is half gone.
 TForm1::~TForm1() {
+    ArreteRemplissage();
     for (QObject* Controle : findChildren<QObject*>())
         disconnect(Controle, nullptr, this, nullptr);
 }
@@ -100,6 +101,7 @@ void TForm1::closeEvent(QCloseEvent* Event) {
 void TForm1::FormClose() {
     // A letter still in the cell's editor belongs to the grid that is saved.
     StringGridMotsCroises->CommitEdit();
+    ArreteRemplissage();
     MinuterieSauvegarde->stop();
     SauveMotsCroises();
 }

@@ -6,16 +6,21 @@
 #include <QWidget>
 
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "core/grille.h"
 #include "core/motscroises.h"
 
 class QAction;
 class QTimer;
 class QUndoStack;
 class QMenu;
+class QProgressDialog;
+class QThread;
 class TButton;
 class TComboBox;
 class TGroupBox;
@@ -140,6 +145,15 @@ public:
     void ModifieGrille(const QString& Nom, const std::function<void()>& Action);
     // Puts the grid back to Etat (undo and redo): size lists, grid and panels follow.
     void RetablitGrille(const TEtatGrille& Etat);
+    // "Vérifier la grille": the check's lines in the proposals memo, the faulty slots shaded
+    // until the next change.
+    void VerifieGrilleClick();
+    // "Remplir la grille": the fill runs off the window's thread behind a progress dialog that
+    // can cancel it; a fill is one undoable change, a failure says why in the proposals memo.
+    void RemplitGrilleClick();
+    // While a fill runs: its dialog (the cancel button stops it).
+    QProgressDialog* DialogueRemplissage = nullptr;
+    double DelaiRemplissageSecondes = 60;
     // A proposal chosen (double-click or Enter) is written into the slot it was proposed for,
     // when it fits that slot as the grid now stands.
     void MemoMotsCroisesSortieLineChosen(int Ligne);
@@ -182,4 +196,15 @@ private:
         int Longueur = 0;
     } FenteProposee;
     void RetientFenteProposee(bool Horizontale);
+
+    // Slots the last check or fill found at fault, shaded until the grid changes.
+    std::vector<TFente> FentesSignalees;
+    QThread* TravailRemplissage = nullptr;
+    std::atomic<bool> AnnulationRemplissage{false};
+    TAvancement AvancementRemplissage;
+    TRemplissage ResultatRemplissage;
+    std::uint32_t GraineRemplissage = 1;
+    void FinRemplissage();
+    void ArreteRemplissage();
+    void MontreLignesGrille(const QString& Titre, const std::vector<std::string>& Lignes);
 };

@@ -17,6 +17,7 @@ namespace {
 constexpr int IndexPremierNombre = 2;  // item 0 of both size lists is "2"
 constexpr int NbMinAnnulations = 200;
 const QColor CouleurFente(0xDC, 0xE8, 0xF8);  // light enough for a letter to stay readable
+const QColor CouleurFautive(0xF8, 0xD4, 0xD4);
 
 // One change of the grid, kept as the state before and after it: undoing a smaller area gives
 // back the letters the shrink discarded, and any mix of changes undoes the same way.
@@ -126,12 +127,14 @@ void TForm1::ModifieGrille(const QString& Nom, const std::function<void()>& Acti
     TEtatGrille Avant = EtatGrille();
     Action();
     TEtatGrille Apres = EtatGrille();
+    if (Apres != Avant) FentesSignalees.clear();
     MontreMotsCroises();
     if (Apres == Avant) return;
     PileAnnulation->push(new TModificationGrille(*this, Nom, std::move(Avant), std::move(Apres)));
 }
 
 void TForm1::RetablitGrille(const TEtatGrille& Etat) {
+    FentesSignalees.clear();
     RetablitEtatGrille(Etat);
     // Set by the program: the lists raise no change event.
     ComboNbLignes->SetItemIndex(NbLignes - IndexPremierNombre);
@@ -192,6 +195,13 @@ void TForm1::AvanceSaisie(int Pas) {
 
 void TForm1::MontreSaisie() {
     TStringGrid* Grille = StringGridMotsCroises;
+    const auto DansFenteSignalee = [this](int Lig, int Col) {
+        for (const TFente& F : FentesSignalees) {
+            const int Rang = F.Horizontal ? Col - F.Col : Lig - F.Lig;
+            if ((F.Horizontal ? Lig == F.Lig : Col == F.Col) && Rang >= 0 && Rang < F.Long) return true;
+        }
+        return false;
+    };
     // The slot through the current square in the typing direction: [Debut, Fin] along it.
     int Debut = 0;
     int Fin = -1;
@@ -209,6 +219,8 @@ void TForm1::MontreSaisie() {
                 Couleur = Qt::black;
             else if (MemeRangee && Place >= Debut && Place <= Fin)
                 Couleur = CouleurFente;
+            else if (DansFenteSignalee(Lig, Col))
+                Couleur = CouleurFautive;
             Grille->SetCellColor(Col, Lig, Couleur);
         }
     Grille->setToolTip(SaisieHorizontale ? QStringLiteral("Saisie horizontale (barre d'espace : verticale)")

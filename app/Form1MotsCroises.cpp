@@ -177,6 +177,12 @@ void TForm1::StringGridMotsCroisesContextPopup(const QPoint& PositionEcran) {
 QMenu* TForm1::CreeMenuGrille(QWidget* Parent) {
     auto* Menu = new QMenu(Parent);
     Menu->setObjectName(QStringLiteral("MenuGrilleMotsCroises"));
+    Menu->addAction(ActionAnnuler);
+    Menu->addAction(ActionRetablir);
+    Menu->addSeparator();
+    Menu->addAction(QStringLiteral("Vérifier la grille"), this, &TForm1::VerifieGrilleClick);
+    Menu->addAction(QStringLiteral("Remplir la grille"), this, &TForm1::RemplitGrilleClick);
+    Menu->addSeparator();
     Menu->addAction(QStringLiteral("Exporter la grille…"), this, [this] { ExporteGrilleClick(false); });
     Menu->addAction(QStringLiteral("Exporter la solution…"), this, [this] { ExporteGrilleClick(true); });
     return Menu;

@@ -5,7 +5,9 @@
 // reader hears. Grids are written as rows of ASCII: "*" black, "-" empty, a letter.
 #include <QAccessible>
 #include <QApplication>
+#include <QMenu>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -224,6 +226,10 @@ private slots:
     void everyBlackSquareDrawnBlack();
     void chosenProposalLandsInItsSlot_data();
     void chosenProposalLandsInItsSlot();
+    void checkNamesAndShadesFaultySlots();
+    void fillIsOneUndoableChange();
+    void fillCanBeCancelled();
+    void impossibleFillSaysWhy();
 
 private:
     std::unique_ptr<TDossierDeTest> m_dossier;
@@ -869,6 +875,93 @@ void TestMotsCroisesFenetre::chosenProposalLandsInItsSlot() {
         QTest::keyClick(F.Grille(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(F.Vue().first(), Avant);
     }
+}
+
+namespace {
+
+// Runs an entry of the grid's context menu, as a click on it does.
+void Menu(TForm1& Form, const QString& Entree) {
+    std::unique_ptr<QMenu> Menu(Form.CreeMenuGrille(nullptr));
+    for (QAction* Action : Menu->actions())
+        if (Action->text() == Entree) {
+            Action->trigger();
+            return;
+        }
+    QFAIL(qPrintable(QStringLiteral("pas d'entrée ") + Entree));
+}
+
+bool Ombree(TStringGrid* Grille, int Lig, int Col) {
+    const QTableWidgetItem* Element = Grille->item(Lig, Col);
+    return Element && Element->data(Qt::BackgroundRole).isValid();
+}
+
+}  // namespace
+
+void TestMotsCroisesFenetre::checkNamesAndShadesFaultySlots() {
+    EcritDictionnaire({"AS", "TA", "AT", "SA", "OS"});
+    QVERIFY(F.Ouvre());
+    F.Dessine({"X--", "---", "--*"});
+    F.CliqueCase(3, 1);
+    Menu(*F.Form, QStringLiteral("Vérifier la grille"));
+    QCOMPARE(F.Form->Notebook2->currentWidget(), F.Form->Page1);
+    const QStringList Lignes = F.Form->MemoMotsCroisesSortie->Lines();
+    QVERIFY2(Lignes.contains(QStringLiteral("Ligne 1, colonnes 1 à 3 : aucun mot possible")), qPrintable(Lignes.join('|')));
+    QVERIFY(Ombree(F.Grille(), 1, 2));
+    QVERIFY(Ombree(F.Grille(), 2, 2));
+    // The next change takes the shading away; the letters are the user's to fix.
+    F.CliqueCase(1, 1);
+    Frappe(F.Grille(), QStringLiteral("a"));
+    QVERIFY(!Ombree(F.Grille(), 2, 2));
+    // Choosing a line of the check places nothing.
+    const QString Avant = F.Vue().join('|');
+    F.Form->MemoOrientation->SetLines({});
+    emit F.Form->MemoMotsCroisesSortie->OnLineChosen(0);
+    QCOMPARE(F.Vue().join('|'), Avant);
+}
+
+void TestMotsCroisesFenetre::fillIsOneUndoableChange() {
+    EcritDictionnaire({"AS", "TA", "AT", "SA"});
+    QVERIFY(F.Ouvre());
+    F.Dessine({"--", "--"});
+    Menu(*F.Form, QStringLiteral("Remplir la grille"));
+    QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage == nullptr, 10000);
+    const QStringList Vue = F.Vue();
+    // Checked here, not by the solver: every slot a listed word, no word twice.
+    const QStringList Mots{Vue[0], Vue[1], QString(Vue[0][0]) + Vue[1][0], QString(Vue[0][1]) + Vue[1][1]};
+    for (const QString& Mot : Mots) QVERIFY2(QStringList({"AS", "TA", "AT", "SA"}).contains(Mot), qPrintable(Mot));
+    QCOMPARE(QSet<QString>(Mots.begin(), Mots.end()).size(), 4);
+    F.CliqueCase(1, 1);
+    QTest::keyClick(F.Grille(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(F.Vue(), (QStringList{"--", "--"}));
+}
+
+void TestMotsCroisesFenetre::fillCanBeCancelled() {
+    EcritDictionnaire({"AS", "TA", "AT", "SA"});
+    QVERIFY(F.Ouvre());
+    F.Dessine({"--", "--"});
+    Menu(*F.Form, QStringLiteral("Remplir la grille"));
+    QVERIFY(F.Form->DialogueRemplissage);
+    // The dialog's own button, as the user clicks it.
+    auto* Bouton = F.Form->DialogueRemplissage->findChild<QPushButton*>();
+    QVERIFY(Bouton);
+    QCOMPARE(Bouton->text(), QStringLiteral("Annuler"));
+    Bouton->click();
+    QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage == nullptr, 10000);
+    QCOMPARE(F.Vue(), (QStringList{"--", "--"}));
+    QCOMPARE(F.Form->MemoMotsCroisesSortie->Lines(), QStringList{QStringLiteral("Remplissage interrompu.")});
+    QVERIFY(!F.Form->PileAnnulation->canUndo() || F.Form->PileAnnulation->undoText() != QStringLiteral("Remplir la grille"));
+}
+
+void TestMotsCroisesFenetre::impossibleFillSaysWhy() {
+    EcritDictionnaire({"AS"});
+    QVERIFY(F.Ouvre());
+    F.Dessine({"--", "--"});
+    const int Etapes = F.Form->PileAnnulation->count();
+    Menu(*F.Form, QStringLiteral("Remplir la grille"));
+    QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage == nullptr, 10000);
+    QCOMPARE(F.Vue(), (QStringList{"--", "--"}));
+    QVERIFY(!F.Form->MemoMotsCroisesSortie->Lines().isEmpty());
+    QCOMPARE(F.Form->PileAnnulation->count(), Etapes);
 }
 
 QTEST_MAIN(TestMotsCroisesFenetre)
