@@ -1,0 +1,271 @@
+// SPDX-License-Identifier: MPL-2.0
+// A random user for the real window: a seeded sequence of what users do (typing in the search
+// fields, searches, page turns, squares chosen, letters typed, black and white squares, sizes,
+// proposals placed, undo and redo, the grid's check and fill), and after every step the grid
+// the user sees, the core's grid state, the black panels and the saved file must agree.
+// VERBARIUM_HASARD_ACTIONS and VERBARIUM_HASARD_GRAINE make a longer run (tests/hasard.sh).
+#include <QApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QTimer>
+#include <QUndoStack>
+#include <QtTest>
+
+#include <memory>
+
+#include "app/Form1.h"
+#include "common/aides.h"
+#include "common/dossiertest.h"
+#include "core/motscroises.h"
+#include "core/sauvegarde.h"
+#include "lcl/controles.h"
+#include "lcl/memo.h"
+#include "lcl/memosortie.h"
+#include "lcl/notebook.h"
+#include "lcl/stringgrid.h"
+
+namespace {
+
+int Variable(const char* Nom, int Defaut) {
+    bool Ok = false;
+    const int Valeur = qEnvironmentVariableIntValue(Nom, &Ok);
+    return Ok ? Valeur : Defaut;
+}
+
+// The grid as rows of text, from the core's state: "*" black, "-" empty, else the letter.
+QStringList RangeesCoeur() {
+    QStringList Rangees;
+    for (int Lig = 1; Lig <= NbLignes; ++Lig) {
+        QString R;
+        for (int Col = 1; Col <= NbColonnes; ++Col) {
+            if (EstNoire[static_cast<std::size_t>(Lig)][static_cast<std::size_t>(Col)])
+                R += QLatin1Char('*');
+            else if (const std::string& T = Cellule(Col, Lig); T.empty())
+                R += QLatin1Char('-');
+            else
+                R += QString::fromStdString(T);
+        }
+        Rangees << R;
+    }
+    return Rangees;
+}
+
+}  // namespace
+
+class TestUtilisateurHasard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void randomUserKeepsEverythingInStep();
+
+private:
+    void Agit(int Action);
+    void Verifie(int Pas);
+    void CliqueOnglet(TNotebook* Carnet, int Index);
+
+    std::unique_ptr<TDossierDeTest> m_dossier;
+    std::unique_ptr<TForm1> m_form;
+    QRandomGenerator m_hasard;
+    QTimer m_fermeMessages;
+    int m_nbMessages = 0;
+};
+
+void TestUtilisateurHasard::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    m_dossier = std::make_unique<TDossierDeTest>();
+    QVERIFY(m_dossier->EstPret());
+    EcritListes(m_dossier->Chemin(),
+                {"A", "AS", "TA", "AT", "SA", "OS", "ET", "TE", "ES", "SE", "ETE", "TES", "SET", "OSE", "ROI", "RAT", "CHAT",
+                 "CHAS", "RATS", "ROIS", "TOIT", "ETAT", "TETE", "OSER", "ROSE", "CHATS", "ROSES"},
+                {"PARIS", "ROSA", "TESS"});
+    DemarreModules();
+    m_form = std::make_unique<TForm1>();
+    // A fill on a grid that cannot be filled must not hold the test for long.
+    m_form->DelaiRemplissageSecondes = 0.5;
+    m_form->show();
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    // The black-square limit's message box is closed as a user would close it.
+    connect(&m_fermeMessages, &QTimer::timeout, this, [this] {
+        if (auto* Boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ++m_nbMessages;
+            Boite->accept();
+        }
+    });
+    m_fermeMessages.start(20);
+}
+
+void TestUtilisateurHasard::cleanupTestCase() {
+    m_form.reset();
+    m_dossier.reset();
+}
+
+void TestUtilisateurHasard::CliqueOnglet(TNotebook* Carnet, int Index) {
+    auto* Onglets = Carnet->findChild<QTabBar*>();
+    Index %= Onglets->count();
+    QTest::mouseClick(Onglets, Qt::LeftButton, {}, Onglets->tabRect(Index).center());
+}
+
+void TestUtilisateurHasard::Agit(int Action) {
+    TForm1& F = *m_form;
+    TStringGrid* Grille = F.StringGridMotsCroises;
+    const auto Au = [this](int N) { return static_cast<int>(m_hasard.bounded(N)); };
+    static const QStringList Textes{"ch*", "?AB??S", "être", "œuvre", "*", "**", "é1", "", "tahc?", "40000", "-3",
+                                    "99999999999", "ROSE", "r*s", "???", "ÀÉÎÔÛ", "a b", "\t"};
+    switch (Action) {
+        case 0: {  // a search field typed into, then Enter
+            TLabeledEdit* Champs[] = {F.LabeledEdit1, F.LabeledEditStock, F.LabeledEditNbreMaxMotsTrouves};
+            TLabeledEdit* Champ = Champs[Au(3)];
+            CliqueOnglet(F.Notebook1, 0);
+            Champ->setFocus(Qt::TabFocusReason);
+            Champ->selectAll();
+            for (const QChar C : Textes[Au(static_cast<int>(Textes.size()))])
+                QTest::sendKeyEvent(QTest::Click, Champ, static_cast<Qt::Key>(C.toUpper().unicode()), QString(C),
+                                    Qt::NoModifier);
+            QTest::keyClick(Champ, Qt::Key_Return);
+            break;
+        }
+        case 1: {  // a dictionary chosen
+            CliqueOnglet(F.Notebook1, 0);
+            F.ComboBoxDictionnaires->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(F.ComboBoxDictionnaires, Au(2) ? Qt::Key_Up : Qt::Key_Down);
+            QTest::mouseClick(F.ButtonChercheMots, Qt::LeftButton);
+            break;
+        }
+        case 2:  // a page turned
+            CliqueOnglet(Au(2) ? F.Notebook1 : F.Notebook2, Au(8));
+            break;
+        case 3: {  // a square chosen with the mouse, anywhere in its cell
+            CliqueOnglet(F.Notebook1, 1);
+            const int Lig = 1 + Au(qMax(1, Grille->RowCount() - 1));
+            const int Col = 1 + Au(qMax(1, Grille->ColCount() - 1));
+            const QRect Cellule = Grille->visualRect(Grille->model()->index(Lig, Col));
+            const QPoint Point = Grille->viewport()->mapTo(m_form.get(), Cellule.topLeft() + QPoint(Au(22), Au(22)));
+            QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, {}, Point);
+            break;
+        }
+        case 4: {  // a key in the grid
+            CliqueOnglet(F.Notebook1, 1);
+            Grille->setFocus(Qt::TabFocusReason);
+            static const Qt::Key Touches[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Space, Qt::Key_Left,
+                                              Qt::Key_Right,     Qt::Key_Up,     Qt::Key_Down};
+            const int Choix = Au(12);
+            if (Choix < 7) {
+                QTest::keyClick(Grille, Touches[Choix]);
+            } else {
+                static const QString Lettres = QStringLiteral("abcdehorstzéÈçœ7?");
+                const QChar L = Lettres[Au(static_cast<int>(Lettres.size()))];
+                QTest::sendKeyEvent(QTest::Click, Grille, static_cast<Qt::Key>(L.toUpper().unicode()), QString(L),
+                                    Qt::NoModifier);
+            }
+            break;
+        }
+        case 5: {  // black, white, or (rarely) everything cleared
+            CliqueOnglet(F.Notebook1, 1);
+            const int Choix = Au(20);
+            QTest::mouseClick(Choix < 11 ? F.ButtonCaseNoire : Choix < 19 ? F.ButtonCaseBlanche : F.ButtonToutEffacer,
+                              Qt::LeftButton);
+            break;
+        }
+        case 6: {  // a size list moved a step
+            CliqueOnglet(F.Notebook1, 1);
+            TComboBox* Liste = Au(2) ? F.ComboNbLignes : F.ComboNbColonnes;
+            Liste->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(Liste, Au(2) ? Qt::Key_Up : Qt::Key_Down);
+            break;
+        }
+        case 7:  // proposals
+            CliqueOnglet(F.Notebook1, 1);
+            QTest::mouseClick(Au(2) ? F.ButtonChercheMotsHorizontal : F.ButtonchecheMotsVertical, Qt::LeftButton);
+            break;
+        case 8: {  // a line of the proposals chosen
+            const int N = F.MemoMotsCroisesSortie->LineCount();
+            if (N > 0) emit F.MemoMotsCroisesSortie->OnLineChosen(Au(N));
+            break;
+        }
+        case 9:  // undo or redo
+            CliqueOnglet(F.Notebook1, 1);
+            QTest::keyClick(Grille, Au(3) ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+            break;
+        case 10: {  // the grid's menu: check, or (rarely) fill and wait for it
+            CliqueOnglet(F.Notebook1, 1);
+            std::unique_ptr<QMenu> Menu(F.CreeMenuGrille(nullptr));
+            const QString Entree = Au(4) ? QStringLiteral("Vérifier la grille") : QStringLiteral("Remplir la grille");
+            for (QAction* A : Menu->actions())
+                if (A->text() == Entree) A->trigger();
+            QTRY_VERIFY_WITH_TIMEOUT(F.DialogueRemplissage == nullptr, 20000);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void TestUtilisateurHasard::Verifie(int Pas) {
+    TForm1& F = *m_form;
+    TStringGrid* Grille = F.StringGridMotsCroises;
+    const QString Ou = QStringLiteral("pas %1").arg(Pas);
+    // The grid shows the core's area and letters.
+    QCOMPARE(Grille->RowCount(), NbLignes + 1);
+    QCOMPARE(Grille->ColCount(), NbColonnes + 1);
+    for (int Lig = 1; Lig <= NbLignes; ++Lig)
+        for (int Col = 1; Col <= NbColonnes; ++Col)
+            QVERIFY2(Grille->Cells(Col, Lig) == QString::fromStdString(Cellule(Col, Lig)), qPrintable(Ou));
+    // The size lists name the area.
+    QCOMPARE(F.ComboNbLignes->currentText().toInt(), NbLignes);
+    QCOMPARE(F.ComboNbColonnes->currentText().toInt(), NbColonnes);
+    // The panels cover exactly the first 65 black squares, in reading order.
+    int K = 0;
+    for (int Lig = 1; Lig <= NbLignes; ++Lig)
+        for (int Col = 1; Col <= NbColonnes; ++Col) {
+            if (!EstNoire[static_cast<std::size_t>(Lig)][static_cast<std::size_t>(Col)]) continue;
+            if (++K > NbMaxCasesNoires) continue;
+            const TPanel* P = F.PanelCaseNoire[static_cast<std::size_t>(K)];
+            QVERIFY2(P->isVisibleTo(F.PageMotsCroises), qPrintable(Ou));
+            QCOMPARE(P->geometry().topLeft(), Grille->pos() + QPoint(Col * Cote + Shift, Lig * Cote + Shift));
+        }
+    for (int Reste = K + 1; Reste <= NbMaxCasesNoires; ++Reste)
+        QVERIFY2(!F.PanelCaseNoire[static_cast<std::size_t>(Reste)]->isVisibleTo(F.PageMotsCroises), qPrintable(Ou));
+    QCOMPARE(K, NbCasesNoires);
+    // Saved now, the file holds the grid as the core holds it.
+    const QString Fichier = QDir(m_dossier->Chemin()).filePath(QStringLiteral("essai.txt"));
+    ::SauveMotsCroises(Fichier.toStdString());
+    QCOMPARE(QString::fromLatin1(LitFichier(Fichier)).split(QStringLiteral("\r\n")), RangeesCoeur());
+}
+
+void TestUtilisateurHasard::randomUserKeepsEverythingInStep() {
+    const int NbActions = Variable("VERBARIUM_HASARD_ACTIONS", 500);
+    const int Graine = Variable("VERBARIUM_HASARD_GRAINE", 20261215);
+    m_hasard.seed(static_cast<quint32>(Graine));
+    // How often each action comes up: typing in the grid and choosing squares most of all.
+    static const int Poids[] = {6, 2, 3, 14, 30, 10, 4, 5, 4, 8, 1};
+    int Total = 0;
+    for (const int P : Poids) Total += P;
+    QList<int> Comptes(static_cast<qsizetype>(std::size(Poids)), 0);
+    for (int Pas = 1; Pas <= NbActions; ++Pas) {
+        int Tirage = static_cast<int>(m_hasard.bounded(Total));
+        int Action = 0;
+        while (Tirage >= Poids[Action]) Tirage -= Poids[Action++];
+        ++Comptes[Action];
+        Agit(Action);
+        if (QTest::currentTestFailed()) QFAIL(qPrintable(QStringLiteral("action %1 au pas %2").arg(Action).arg(Pas)));
+        Verifie(Pas);
+        if (QTest::currentTestFailed()) QFAIL(qPrintable(QStringLiteral("après l'action %1 au pas %2").arg(Action).arg(Pas)));
+    }
+    qInfo("%d actions (graine %d), par sorte : %s ; %d message(s) fermé(s), %d pas d'annulation",
+          NbActions, Graine, qPrintable([&] {
+              QStringList L;
+              for (const int C : Comptes) L << QString::number(C);
+              return L.join(QLatin1Char(' '));
+          }()),
+          m_nbMessages, static_cast<int>(m_form->PileAnnulation->count()));
+}
+
+QTEST_MAIN(TestUtilisateurHasard)
+#include "tst_utilisateur_hasard.moc"
