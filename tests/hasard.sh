@@ -11,8 +11,7 @@ build=${3:-}
 if [ -z "$build" ]; then
   cmake --preset asan > /dev/null
   cmake --build --preset asan --target tst_utilisateur_hasard
-  build=$(cmake --preset asan -N 2>/dev/null | sed -n 's/.*binaryDir.*"\(.*\)".*/\1/p')
-  build=${build:-build-asan}
+  build=build-asan
 fi
 programme=$(find "$build" -name tst_utilisateur_hasard -type f -perm -u+x | head -1)
 [ -n "$programme" ] || { echo "hasard.sh: no tst_utilisateur_hasard in $build" >&2; exit 1; }
