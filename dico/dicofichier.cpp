@@ -161,12 +161,13 @@ void ChargeListe(const char* NomFichier, int LignesInactives, const char* MsgAbs
         else
             ++*Rang;
     }
-    FermeLect();
+    if (!FermeLect()) ++NbreLecturesEchouees;
 }
 
 }  // namespace
 
 std::string DossierProgramme;
+std::int32_t NbreLecturesEchouees = 0;
 
 std::string CheminListe(const char* Nom) {
     struct stat Etat {};

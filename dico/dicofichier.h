@@ -81,6 +81,10 @@ extern std::string DossierProgramme;
 // else its path in DossierProgramme when that folder does, else the bare name again.
 std::string CheminListe(const char* Nom);
 
+// How many list loadings met a failed block read since the program started (their list then
+// only partly loaded): such a loading must not be kept as a copy.
+extern std::int32_t NbreLecturesEchouees;
+
 // Reads Noms_communs.txt (see CheminListe) into the front of the tables.
 void ChargeCommuns();
 // Reads and deciphers Noms_propres.dat (see CheminListe) behind the common nouns.
