@@ -12,6 +12,7 @@
 #include "dico/cache.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -94,7 +95,17 @@ public:
             Tour(m_tampon.data());
             m_reste = 0;
         }
-        for (; N >= Bloc; N -= Bloc, P += Bloc) Tour(P);
+        // Lanes in locals: stored in the object, they could alias the bytes and be reloaded.
+        std::uint64_t L0 = m_lanes[0], L1 = m_lanes[1], L2 = m_lanes[2], L3 = m_lanes[3];
+        for (; N >= Bloc; N -= Bloc, P += Bloc) {
+            std::uint64_t W[4];
+            std::memcpy(W, P, Bloc);
+            L0 = Melange(L0, W[0]);
+            L1 = Melange(L1, W[1]);
+            L2 = Melange(L2, W[2]);
+            L3 = Melange(L3, W[3]);
+        }
+        m_lanes = {L0, L1, L2, L3};
         if (N > 0) std::memcpy(m_tampon.data(), P, N);
         m_reste = N;
     }
@@ -257,11 +268,46 @@ bool LitVecteurs(int Fd, iovec* V, int NbreV, off_t Position) {
     return true;
 }
 
-// One pass without branches, which the compiler runs on many bytes at once.
+// Eight bytes at a time: with the top bit of each byte cleared, adding 0x3F sets it from 'A'
+// on and adding 0x25 from '[' on, without carrying into the next byte.
 bool Majuscules(const char* P, std::size_t N) {
+    constexpr std::uint64_t Uns = 0x0101010101010101ULL;
+    constexpr std::uint64_t Hauts = 0x80 * Uns;
+    std::uint64_t Bons = Hauts;
+    std::size_t I = 0;
+    for (; I + 8 <= N; I += 8) {
+        std::uint64_t W = 0;
+        std::memcpy(&W, P + I, 8);
+        const std::uint64_t Bas = W & ~Hauts;
+        Bons &= (Bas + 0x3F * Uns) & ~(Bas + 0x25 * Uns) & ~W;
+    }
     unsigned Hors = 0;
-    for (std::size_t I = 0; I < N; ++I) Hors |= static_cast<unsigned char>(static_cast<unsigned char>(P[I]) - 'A') < 26 ? 0U : 1U;
-    return Hors == 0;
+    for (; I < N; ++I) Hors |= static_cast<unsigned char>(static_cast<unsigned char>(P[I]) - 'A') < 26 ? 0U : 1U;
+    return (Bons & Hauts) == Hauts && Hors == 0;
+}
+
+// Maps the used part of the tables in one call before the read fills it: one fault per 4 KiB
+// page would cost more than the copy. Only speed depends on it.
+void PrepareVecteurs(const iovec* V, int NbreV) {
+#ifdef MADV_POPULATE_WRITE
+    const auto Page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    if (Page == 0 || (Page & (Page - 1)) != 0) return;
+    for (int I = 0; I < NbreV; ++I) {
+        const auto Debut = reinterpret_cast<std::uintptr_t>(V[I].iov_base) & ~(Page - 1);
+        const std::uintptr_t Fin = (reinterpret_cast<std::uintptr_t>(V[I].iov_base) + V[I].iov_len + Page - 1) & ~(Page - 1);
+        ::madvise(reinterpret_cast<void*>(Debut), Fin - Debut, MADV_POPULATE_WRITE);
+    }
+#else
+    (void)V;
+    (void)NbreV;
+#endif
+}
+
+ssize_t LitDebut(int Fd, std::vector<unsigned char>& Tampon) {
+    ssize_t Lu = -1;
+    do Lu = ::pread(Fd, Tampon.data(), Tampon.size(), 0);
+    while (Lu < 0 && errno == EINTR);
+    return Lu;
 }
 
 // Reads the image at Chemin into the tables when it matches Cle in every respect.
@@ -275,20 +321,25 @@ bool LitImage(const std::string& Chemin, const TCle& Cle, std::vector<std::strin
     struct stat S {};
     if (::fstat(Fd, &S) != 0 || !S_ISREG(S.st_mode) || S.st_size < 16 || S.st_size > ImageMax) return false;
 
-    const auto Debut = std::make_unique<unsigned char[]>(EnteteMax);
-    const std::size_t ALire = std::min(static_cast<std::size_t>(S.st_size), EnteteMax);
-    ssize_t Lu = -1;
-    do Lu = ::pread(Fd, Debut.get(), ALire, 0);
-    while (Lu < 0 && errno == EINTR);
+    // The header usually fits in the first read; a longer one (long paths) takes a second.
+    std::vector<unsigned char> Tampon(std::min(static_cast<std::size_t>(S.st_size), std::size_t{4096}));
+    ssize_t Lu = LitDebut(Fd, Tampon);
     if (Lu < 16) return false;
+    std::uint32_t Annonce = 0;
+    std::memcpy(&Annonce, Tampon.data() + 12, sizeof Annonce);
+    if (Annonce > static_cast<std::size_t>(Lu) && Annonce <= EnteteMax && Annonce <= static_cast<std::uint64_t>(S.st_size)) {
+        Tampon.resize(Annonce);
+        Lu = LitDebut(Fd, Tampon);
+    }
+    const unsigned char* Debut = Tampon.data();
 
-    TLecture L(Debut.get(), static_cast<std::size_t>(Lu));
+    TLecture L(Debut, static_cast<std::size_t>(Lu));
     const auto M = L.Lit<std::array<char, 8>>();
     const auto Version = L.Lit<std::uint32_t>();
     const auto LongueurEntete = L.Lit<std::uint32_t>();
     if (M != Magie || Version != VersionCache || LongueurEntete < 16 || LongueurEntete > static_cast<std::size_t>(Lu))
         return false;
-    L = TLecture(Debut.get() + 16, LongueurEntete - 16);
+    L = TLecture(Debut + 16, LongueurEntete - 16);
     if (LitCleImage(L) != Cle || !L.Ok) return false;
 
     std::array<std::int32_t, LongueurMax + 1> Communs{};
@@ -310,27 +361,32 @@ bool LitImage(const std::string& Chemin, const TCle& Cle, std::vector<std::strin
     if (!L.Ok || L.Reste() != 0) return false;  // the header ends exactly there
     if (static_cast<std::uint64_t>(S.st_size) != std::uint64_t{LongueurEntete} + Lettres + 8) return false;
 
-    // One call fills every table and the checksum.
+    // One call fills every table and the checksum, in the large-page block when there is one.
+    char* const Bloc = BlocTables();
+    std::array<char*, LongueurMax + 1> Dest{};
+    for (int N = 1; N <= LongueurMax; ++N)
+        Dest[static_cast<std::size_t>(N)] = Bloc != nullptr ? Bloc + DecalageTable(N) : TableDico(N).Lettres;
+    auto Octets = [&](int N) {
+        return static_cast<std::size_t>(Totaux[static_cast<std::size_t>(N)]) * static_cast<std::size_t>(N);
+    };
     std::array<iovec, LongueurMax + 1> Vecteurs{};
     int NbreV = 0;
-    for (int N = 1; N <= LongueurMax; ++N) {
-        const std::size_t Octets = static_cast<std::size_t>(Totaux[static_cast<std::size_t>(N)]) * static_cast<std::size_t>(N);
-        if (Octets > 0) Vecteurs[static_cast<std::size_t>(NbreV++)] = {TableDico(N).Lettres, Octets};
-    }
+    for (int N = 1; N <= LongueurMax; ++N)
+        if (Octets(N) > 0) Vecteurs[static_cast<std::size_t>(NbreV++)] = {Dest[static_cast<std::size_t>(N)], Octets(N)};
+    if (Bloc == nullptr) PrepareVecteurs(Vecteurs.data(), NbreV);
     std::uint64_t Somme = 0;
     Vecteurs[static_cast<std::size_t>(NbreV++)] = {&Somme, sizeof Somme};
     if (!LitVecteurs(Fd, Vecteurs.data(), NbreV, static_cast<off_t>(LongueurEntete))) return false;
 
     TSomme Calcul;
-    Calcul.Ajoute(Debut.get(), LongueurEntete);
-    for (int N = 1; N <= LongueurMax; ++N)
-        Calcul.Ajoute(TableDico(N).Lettres, static_cast<std::size_t>(Totaux[static_cast<std::size_t>(N)]) * static_cast<std::size_t>(N));
+    Calcul.Ajoute(Debut, LongueurEntete);
+    for (int N = 1; N <= LongueurMax; ++N) Calcul.Ajoute(Dest[static_cast<std::size_t>(N)], Octets(N));
     if (Calcul.Fin() != Somme) return false;
     // Even an image that passes the checksum by chance cannot put anything but A..Z in a table.
     for (int N = 1; N <= LongueurMax; ++N)
-        if (!Majuscules(TableDico(N).Lettres, static_cast<std::size_t>(Totaux[static_cast<std::size_t>(N)]) * static_cast<std::size_t>(N)))
-            return false;
+        if (!Majuscules(Dest[static_cast<std::size_t>(N)], Octets(N))) return false;
 
+    if (Bloc != nullptr) PlaceTablesDansBloc();
     for (int N = 1; N <= LongueurMax; ++N) {
         *TableDico(N).NbreCommuns = Communs[static_cast<std::size_t>(N)];
         *TableDico(N).NbreTotal = Totaux[static_cast<std::size_t>(N)];
