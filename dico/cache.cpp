@@ -293,9 +293,10 @@ void PrepareVecteurs(const iovec* V, int NbreV) {
     const auto Page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     if (Page == 0 || (Page & (Page - 1)) != 0) return;
     for (int I = 0; I < NbreV; ++I) {
-        const auto Debut = reinterpret_cast<std::uintptr_t>(V[I].iov_base) & ~(Page - 1);
-        const std::uintptr_t Fin = (reinterpret_cast<std::uintptr_t>(V[I].iov_base) + V[I].iov_len + Page - 1) & ~(Page - 1);
-        ::madvise(reinterpret_cast<void*>(Debut), Fin - Debut, MADV_POPULATE_WRITE);
+        char* const Octets = static_cast<char*>(V[I].iov_base);
+        const std::uintptr_t Decalage = reinterpret_cast<std::uintptr_t>(Octets) & (Page - 1);
+        const std::uintptr_t Longueur = (Decalage + V[I].iov_len + Page - 1) & ~(Page - 1);
+        ::madvise(Octets - Decalage, Longueur, MADV_POPULATE_WRITE);
     }
 #else
     (void)V;

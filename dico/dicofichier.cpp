@@ -53,20 +53,34 @@ TVueDico TableDico(int N) {
     return Vues[static_cast<std::size_t>(N)];
 }
 
+// Under AddressSanitizer the tables keep their own storage, whose bounds it guards.
+#if defined(__SANITIZE_ADDRESS__)
+#define VERBARIUM_SANS_BLOC 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VERBARIUM_SANS_BLOC 1
+#endif
+#endif
+
 char* BlocTables() {
+#ifdef VERBARIUM_SANS_BLOC
+    return nullptr;
+#else
     static char* const Bloc = [] () -> char* {
         // Aligned on a large page, so that the whole block can be made of them.
         constexpr std::size_t Grande = std::size_t{2} << 20;
         const std::size_t Longueur = (Decalages[LongueurMax + 1] + Grande - 1) / Grande * Grande;
         void* Zone = mmap(nullptr, Longueur + Grande, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (Zone == MAP_FAILED) return nullptr;
-        const auto Debut = (reinterpret_cast<std::uintptr_t>(Zone) + Grande - 1) & ~(Grande - 1);
+        char* const Debut = static_cast<char*>(Zone) +
+                            ((Grande - (reinterpret_cast<std::uintptr_t>(Zone) & (Grande - 1))) & (Grande - 1));
 #ifdef MADV_HUGEPAGE
-        madvise(reinterpret_cast<void*>(Debut), Longueur, MADV_HUGEPAGE);
+        madvise(Debut, Longueur, MADV_HUGEPAGE);
 #endif
-        return reinterpret_cast<char*>(Debut);
+        return Debut;
     }();
     return Bloc;
+#endif
 }
 
 std::size_t DecalageTable(int N) {

@@ -203,7 +203,8 @@ private slots:
             // Header: 16 bytes, then per list its path (4 + 16 bytes) and 56 bytes of identity;
             // then the counts, common then total, from length 1.
             const std::int32_t Trop = Taille[1] + 1;
-            std::memcpy(Octets.data() + 16 + 2 * (4 + 16 + 56) + 4, &Trop, sizeof Trop);
+            constexpr qsizetype TotalLongueur1 = 16 + 2 * (4 + 16 + 56) + 4;
+            std::memcpy(Octets.data() + TotalLongueur1, &Trop, sizeof Trop);
             ScelleImage(Octets);
         } else if (Changement == "vide") {
             Octets.clear();
