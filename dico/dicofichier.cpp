@@ -168,6 +168,7 @@ template <typename TLit, typename TCompteur>
 void ChargeListe(const char* NomFichier, int LignesInactives, const char* MsgAbsent, const char* MsgNonAlpha,
                  TLit Lit, TCompteur Compteur) {
     if (!OuvreLect(NomFichier)) {
+        ++NbreLecturesEchouees;
         AjouteMsgErr(MsgAbsent);
         AjouteMsgErr(MsgInstallation);
         return;

@@ -90,8 +90,9 @@ extern std::string DossierProgramme;
 // else its path in DossierProgramme when that folder does, else the bare name again.
 std::string CheminListe(const char* Nom);
 
-// How many list loadings met a failed block read since the program started (their list then
-// only partly loaded): such a loading must not be kept as a copy.
+// How many list loadings could not open their list or met a failed block read since the
+// program started (their list then not or only partly loaded): such a loading must not be kept
+// as a copy.
 extern std::int32_t NbreLecturesEchouees;
 
 // Reads Noms_communs.txt (see CheminListe) into the front of the tables.

@@ -16,6 +16,7 @@
 #include "dico/chargement.h"
 #include "dico/crypte.h"
 #include "dico/dicofichier.h"
+#include "dico/esd.h"
 
 namespace {
 
@@ -219,6 +220,31 @@ private slots:
         QVERIFY(Charge() == Attendu);
         QVERIFY(Charge() == Attendu);
         QCOMPARE(DernierChargementDuCache(), ListesPresentes);
+    }
+
+    // A list that failed to open or was cut short by a read error is never kept as the copy
+    // of that list.
+    void loadingCutByReadErrorIsNotCached_data() {
+        QTest::addColumn<long>("Limite");
+        QTest::newRow("error in the first block (open fails)") << 200L;
+        QTest::newRow("error in a later block") << 20000L;
+    }
+    void loadingCutByReadErrorIsNotCached() {
+        QFETCH(long, Limite);
+        std::vector<std::string> Longue = Communs();
+        Longue.insert(Longue.end(), 4000, "LOUP");
+        EcritListes(QDir::currentPath(), Longue, Propres());
+        QVERIFY(AttendsHorloge());
+        const TEtat Entier = ChargeSansCache();
+        QVERIFY(QFile::remove(Image()));
+        LimiteLectureEsd(Limite);
+        const TEtat Coupe = Charge();
+        LimiteLectureEsd(-1);
+        QVERIFY(Coupe.Tables != Entier.Tables);
+        QVERIFY(Charge() == Entier);
+        QVERIFY(!DernierChargementDuCache());
+        QVERIFY(Charge() == Entier);
+        QVERIFY(DernierChargementDuCache());
     }
 
     // Loading stays what it is, only slower, wherever the image cannot live.
