@@ -15,6 +15,7 @@
 #include "dico/dicofichier.h"
 #include "core/motscroises.h"
 #include "core/recherche.h"
+#include "dico/cache.h"
 #include "dico/chargement.h"
 #include "dico/esd.h"
 
@@ -47,8 +48,20 @@ void BM_RechercheLourde(benchmark::State& State) { Cherche(State, "*", "*", "400
 void BM_Anagramme(benchmark::State& State) { Cherche(State, "???????", "ATHENES", "1000"); }
 void BM_Motif(benchmark::State& State) { Cherche(State, "?AB??S", "*", "1000"); }
 
+// Both lists parsed, as without a cache image.
 void BM_ChargementListes(benchmark::State& State) {
+    setenv(VariableSansCache, "1", 1);
     for (auto _ : State) benchmark::DoNotOptimize(ChargeDictionnaires());
+    unsetenv(VariableSansCache);
+    State.counters["mots"] = NbreMots();
+}
+
+// The same tables and messages from the image in the cache folder (written by main's loading).
+void BM_ChargementCache(benchmark::State& State) {
+    for (auto _ : State) {
+        benchmark::DoNotOptimize(ChargeDictionnaires());
+        if (!DernierChargementDuCache()) State.SkipWithError("no cache image");
+    }
     State.counters["mots"] = NbreMots();
 }
 
@@ -139,6 +152,7 @@ BENCHMARK(BM_RechercheLourde)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Anagramme)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Motif)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChargementListes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChargementCache)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChargeCommuns)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChargePropres)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LectureLignes)->Unit(benchmark::kMillisecond);
@@ -152,6 +166,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "verbarium_bench: skipped, cannot enter %s\n", Dossier.c_str());
         return 0;
     }
+    // A cache folder of its own, so that the image is the one made from these lists.
+    char Cache[] = "/tmp/verbarium-bench-XXXXXX";
+    if (mkdtemp(Cache) != nullptr) setenv("XDG_CACHE_HOME", Cache, 1);
     // Measuring searches over missing or broken lists would mean nothing.
     const std::vector<std::string> Messages = ChargeDictionnaires();
     if (!Messages.empty() || NbreMots() == 0) {
@@ -164,5 +181,6 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    std::filesystem::remove_all(Cache, Erreur);
     return 0;
 }

@@ -2,6 +2,7 @@
 // Start-up of the dictionary modules and the loading of both lists.
 #include "dico/chargement.h"
 
+#include "dico/cache.h"
 #include "dico/dicofichier.h"
 #include "dico/esd.h"
 
@@ -22,12 +23,16 @@ void DemarreDictionnaires() {
 
 std::vector<std::string> ChargeDictionnaires() {
     std::vector<std::string> Messages;
+    TCacheTables Cache;
+    if (Cache.Restaure(Messages)) return Messages;
     VideDicos();
     MsgErr.Nbre = 0;
     ChargeCommuns();
     AjouteMessages(Messages);
+    const std::size_t NbreCommuns = Messages.size();
     MsgErr.Nbre = 0;
     ChargePropres();
     AjouteMessages(Messages);
+    Cache.Enregistre(Messages, NbreCommuns);
     return Messages;
 }

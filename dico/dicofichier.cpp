@@ -28,7 +28,16 @@ std::array<TVueDico, LongueurMax + 1> FaitVues(std::index_sequence<I...>) {
     return {TVueDico{}, Vue<static_cast<int>(I) + 1>()...};
 }
 
-const std::array<TVueDico, LongueurMax + 1> Vues = FaitVues(std::make_index_sequence<LongueurMax>{});
+// Where each table's letters are: its own static storage, or its place in BlocTables().
+std::array<TVueDico, LongueurMax + 1> Vues = FaitVues(std::make_index_sequence<LongueurMax>{});
+
+constexpr std::array<std::size_t, LongueurMax + 2> FaitDecalages() {
+    std::array<std::size_t, LongueurMax + 2> D{};
+    for (std::size_t N = 1; N <= LongueurMax; ++N)
+        D[N + 1] = D[N] + static_cast<std::size_t>(Taille[N]) * N;
+    return D;
+}
+constexpr std::array<std::size_t, LongueurMax + 2> Decalages = FaitDecalages();
 
 // What a length outside 1..25 selects: a table that holds nothing.
 std::int32_t CompteursVides[2] = {0, 0};
@@ -42,6 +51,46 @@ TVueDico TableDico(int N) {
         return {N, 0, nullptr, &CompteursVides[0], &CompteursVides[1]};
     }
     return Vues[static_cast<std::size_t>(N)];
+}
+
+// Under AddressSanitizer the tables keep their own storage, whose bounds it guards.
+#if defined(__SANITIZE_ADDRESS__)
+#define VERBARIUM_SANS_BLOC 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VERBARIUM_SANS_BLOC 1
+#endif
+#endif
+
+char* BlocTables() {
+#ifdef VERBARIUM_SANS_BLOC
+    return nullptr;
+#else
+    static char* const Bloc = [] () -> char* {
+        // Aligned on a large page, so that the whole block can be made of them.
+        constexpr std::size_t Grande = std::size_t{2} << 20;
+        const std::size_t Longueur = (Decalages[LongueurMax + 1] + Grande - 1) / Grande * Grande;
+        void* Zone = mmap(nullptr, Longueur + Grande, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (Zone == MAP_FAILED) return nullptr;
+        char* const Debut = static_cast<char*>(Zone) +
+                            ((Grande - (reinterpret_cast<std::uintptr_t>(Zone) & (Grande - 1))) & (Grande - 1));
+#ifdef MADV_HUGEPAGE
+        madvise(Debut, Longueur, MADV_HUGEPAGE);
+#endif
+        return Debut;
+    }();
+    return Bloc;
+#endif
+}
+
+std::size_t DecalageTable(int N) {
+    return N < 1 || N > LongueurMax ? 0 : Decalages[static_cast<std::size_t>(N)];
+}
+
+void PlaceTablesDansBloc() {
+    char* const Bloc = BlocTables();
+    if (Bloc == nullptr) return;
+    for (std::size_t N = 1; N <= LongueurMax; ++N) Vues[N].Lettres = Bloc + Decalages[N];
 }
 
 void VideDicos() {
@@ -119,6 +168,7 @@ template <typename TLit, typename TCompteur>
 void ChargeListe(const char* NomFichier, int LignesInactives, const char* MsgAbsent, const char* MsgNonAlpha,
                  TLit Lit, TCompteur Compteur) {
     if (!OuvreLect(NomFichier)) {
+        ++NbreLecturesEchouees;
         AjouteMsgErr(MsgAbsent);
         AjouteMsgErr(MsgInstallation);
         return;
@@ -161,12 +211,13 @@ void ChargeListe(const char* NomFichier, int LignesInactives, const char* MsgAbs
         else
             ++*Rang;
     }
-    FermeLect();
+    if (!FermeLect()) ++NbreLecturesEchouees;
 }
 
 }  // namespace
 
 std::string DossierProgramme;
+std::int32_t NbreLecturesEchouees = 0;
 
 std::string CheminListe(const char* Nom) {
     struct stat Etat {};

@@ -53,6 +53,15 @@ struct TVueDico {
 // capacity 0 (no letters), so a scan over it finds nothing.
 TVueDico TableDico(int N);
 
+// One block for the letters of every table (table N's Taille[N] * N bytes at DecalageTable(N)),
+// on large pages where the system allows: a fresh process pays more for touching 2.7 MB of small
+// pages than for reading them. Made on the first call; nullptr when it cannot be.
+char* BlocTables();
+std::size_t DecalageTable(int N);
+// From then on every table's letters live in BlocTables(), which must exist; the letters are
+// not carried over (the caller has just written them there).
+void PlaceTablesDansBloc();
+
 // Sets every counter of every table to 0 (module start).
 void VideDicos();
 
@@ -80,6 +89,11 @@ extern std::string DossierProgramme;
 // The name under which a list is opened: the bare name when the current folder holds it,
 // else its path in DossierProgramme when that folder does, else the bare name again.
 std::string CheminListe(const char* Nom);
+
+// How many list loadings could not open their list or met a failed block read since the
+// program started (their list then not or only partly loaded): such a loading must not be kept
+// as a copy.
+extern std::int32_t NbreLecturesEchouees;
 
 // Reads Noms_communs.txt (see CheminListe) into the front of the tables.
 void ChargeCommuns();

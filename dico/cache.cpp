@@ -1,0 +1,488 @@
+// SPDX-License-Identifier: MPL-2.0
+// The image of the tables: written after a plain loading, read back when both lists are
+// exactly the files it was made from.
+//
+// Layout (native byte order; the magic fails on another order):
+//   "VRBTABLE", u32 version, u32 header length,
+//   per list (common nouns first): u32 path length, path, u64 device, u64 inode, i64 size,
+//     i64 mtime s, i64 mtime ns, i64 ctime s, i64 ctime ns,
+//   per length 1..25: i32 common count, i32 total count,
+//   u32 common-noun messages, u32 proper-noun messages, each message as u32 length + bytes,
+//   then the used letters of tables 1..25, then the u64 checksum of everything before it.
+#include "dico/cache.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "dico/dicofichier.h"
+
+namespace {
+
+bool DuCache = false;
+
+constexpr std::array<char, 8> Magie = {'V', 'R', 'B', 'T', 'A', 'B', 'L', 'E'};
+// Far above what two paths and 72 messages take; a larger header is damage.
+constexpr std::size_t EnteteMax = 65536;
+constexpr std::size_t MessageMax = 4096;
+// The tables hold under 3 MB of letters.
+constexpr off_t ImageMax = off_t{64} << 20;
+
+// The identity of one list as the loader will open it.
+struct TEtatFichier {
+    std::uint64_t Dev = 0;
+    std::uint64_t Ino = 0;
+    std::int64_t Taille = 0;
+    std::int64_t MSec = 0;
+    std::int64_t MNsec = 0;
+    std::int64_t CSec = 0;
+    std::int64_t CNsec = 0;
+    bool operator==(const TEtatFichier&) const = default;
+};
+
+struct TCle {
+    std::array<std::string, 2> Chemins;
+    std::array<TEtatFichier, 2> Etats;
+    bool operator==(const TCle&) const = default;
+};
+
+bool EtatFichier(const std::string& Chemin, TEtatFichier& Etat) {
+    struct stat S {};
+    if (::stat(Chemin.c_str(), &S) != 0 || !S_ISREG(S.st_mode)) return false;
+    Etat = {static_cast<std::uint64_t>(S.st_dev), static_cast<std::uint64_t>(S.st_ino),
+            static_cast<std::int64_t>(S.st_size),   static_cast<std::int64_t>(S.st_mtim.tv_sec),
+            static_cast<std::int64_t>(S.st_mtim.tv_nsec), static_cast<std::int64_t>(S.st_ctim.tv_sec),
+            static_cast<std::int64_t>(S.st_ctim.tv_nsec)};
+    return true;
+}
+
+// The paths the loaders will open and their files; false when either is not a regular file
+// (a missing list is never cached: the loaders' own messages say what is wrong).
+bool LitCle(TCle& Cle) {
+    Cle.Chemins[0] = CheminListe(NomFichierCommuns);
+    Cle.Chemins[1] = CheminListe(NomFichierPropres);
+    return EtatFichier(Cle.Chemins[0], Cle.Etats[0]) && EtatFichier(Cle.Chemins[1], Cle.Etats[1]);
+}
+
+bool Avant(std::int64_t Sec, std::int64_t Nsec, const struct timespec& T) {
+    return Sec < T.tv_sec || (Sec == T.tv_sec && Nsec < T.tv_nsec);
+}
+
+// Four independent lanes of 8-byte rounds: fast over 3 MB, and any changed byte or length
+// changes the result.
+class TSomme {
+public:
+    void Ajoute(const void* Donnees, std::size_t N) {
+        const auto* P = static_cast<const unsigned char*>(Donnees);
+        m_total += N;
+        if (m_reste > 0) {
+            const std::size_t K = std::min(N, Bloc - m_reste);
+            std::memcpy(m_tampon.data() + m_reste, P, K);
+            m_reste += K;
+            P += K;
+            N -= K;
+            if (m_reste < Bloc) return;
+            Tour(m_tampon.data());
+            m_reste = 0;
+        }
+        // Lanes in locals: stored in the object, they could alias the bytes and be reloaded.
+        std::uint64_t L0 = m_lanes[0], L1 = m_lanes[1], L2 = m_lanes[2], L3 = m_lanes[3];
+        for (; N >= Bloc; N -= Bloc, P += Bloc) {
+            std::uint64_t W[4];
+            std::memcpy(W, P, Bloc);
+            L0 = Melange(L0, W[0]);
+            L1 = Melange(L1, W[1]);
+            L2 = Melange(L2, W[2]);
+            L3 = Melange(L3, W[3]);
+        }
+        m_lanes = {L0, L1, L2, L3};
+        if (N > 0) std::memcpy(m_tampon.data(), P, N);
+        m_reste = N;
+    }
+
+    std::uint64_t Fin() {
+        std::memset(m_tampon.data() + m_reste, 0, Bloc - m_reste);
+        Tour(m_tampon.data());
+        std::uint64_t H = static_cast<std::uint64_t>(m_total) * P5;
+        for (const std::uint64_t L : m_lanes) {
+            H ^= Melange(0, L);
+            H = std::rotl(H, 27) * P1 + P4;
+        }
+        H ^= H >> 33;
+        H *= P2;
+        H ^= H >> 29;
+        H *= P3;
+        H ^= H >> 32;
+        return H;
+    }
+
+private:
+    static constexpr std::size_t Bloc = 32;
+    static constexpr std::uint64_t P1 = 0x9E3779B185EBCA87ULL;
+    static constexpr std::uint64_t P2 = 0xC2B2AE3D27D4EB4FULL;
+    static constexpr std::uint64_t P3 = 0x165667B19E3779F9ULL;
+    static constexpr std::uint64_t P4 = 0x85EBCA77C2B2AE63ULL;
+    static constexpr std::uint64_t P5 = 0x27D4EB2F165667C5ULL;
+
+    static std::uint64_t Melange(std::uint64_t L, std::uint64_t W) { return std::rotl(L + W * P2, 31) * P1; }
+
+    void Tour(const unsigned char* P) {
+        for (std::size_t I = 0; I < 4; ++I) {
+            std::uint64_t W = 0;
+            std::memcpy(&W, P + 8 * I, 8);
+            m_lanes[I] = Melange(m_lanes[I], W);
+        }
+    }
+
+    std::array<std::uint64_t, 4> m_lanes = {P1 + P2, P2, 0, 0 - P1};
+    std::array<unsigned char, Bloc> m_tampon{};
+    std::size_t m_reste = 0;
+    std::uint64_t m_total = 0;
+};
+
+// The header, built field by field.
+class TEcriture {
+public:
+    template <typename T>
+    void Ajoute(T Valeur) {
+        Octets.append(reinterpret_cast<const char*>(&Valeur), sizeof Valeur);
+    }
+    void Texte(const std::string& S) {
+        Ajoute(static_cast<std::uint32_t>(S.size()));
+        Octets += S;
+    }
+    std::string Octets;
+};
+
+// The header, read field by field; any field past the end sets Ok to false.
+class TLecture {
+public:
+    TLecture(const unsigned char* Debut, std::size_t Longueur) : m_p(Debut), m_reste(Longueur) {}
+    template <typename T>
+    T Lit() {
+        T Valeur{};
+        if (m_reste < sizeof Valeur) {
+            Ok = false;
+            return Valeur;
+        }
+        std::memcpy(&Valeur, m_p, sizeof Valeur);
+        m_p += sizeof Valeur;
+        m_reste -= sizeof Valeur;
+        return Valeur;
+    }
+    std::string Texte() {
+        const auto N = Lit<std::uint32_t>();
+        if (!Ok || N > MessageMax || N > m_reste) {
+            Ok = false;
+            return {};
+        }
+        std::string S(reinterpret_cast<const char*>(m_p), N);
+        m_p += N;
+        m_reste -= N;
+        return S;
+    }
+    bool Ok = true;
+    std::size_t Reste() const { return m_reste; }
+
+private:
+    const unsigned char* m_p;
+    std::size_t m_reste;
+};
+
+void EcritCle(TEcriture& E, const TCle& Cle) {
+    for (std::size_t I = 0; I < 2; ++I) {
+        E.Texte(Cle.Chemins[I]);
+        const TEtatFichier& F = Cle.Etats[I];
+        E.Ajoute(F.Dev);
+        E.Ajoute(F.Ino);
+        for (const std::int64_t V : {F.Taille, F.MSec, F.MNsec, F.CSec, F.CNsec}) E.Ajoute(V);
+    }
+}
+
+TCle LitCleImage(TLecture& L) {
+    TCle Cle;
+    for (std::size_t I = 0; I < 2; ++I) {
+        Cle.Chemins[I] = L.Texte();
+        TEtatFichier& F = Cle.Etats[I];
+        F.Dev = L.Lit<std::uint64_t>();
+        F.Ino = L.Lit<std::uint64_t>();
+        for (std::int64_t* V : {&F.Taille, &F.MSec, &F.MNsec, &F.CSec, &F.CNsec}) *V = L.Lit<std::int64_t>();
+    }
+    return Cle;
+}
+
+std::size_t OctetsTable(int N) {
+    return static_cast<std::size_t>(*TableDico(N).NbreTotal) * static_cast<std::size_t>(N);
+}
+
+// Creates each missing level of the folder.
+bool CreeDossier(const std::string& Dossier) {
+    for (std::size_t Pos = 1; Pos <= Dossier.size(); ++Pos) {
+        if (Pos < Dossier.size() && Dossier[Pos] != '/') continue;
+        const std::string Niveau = Dossier.substr(0, Pos);
+        if (::mkdir(Niveau.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    }
+    struct stat S {};
+    return ::stat(Dossier.c_str(), &S) == 0 && S_ISDIR(S.st_mode);
+}
+
+bool EcritTout(int Fd, const char* P, std::size_t N) {
+    while (N > 0) {
+        const ssize_t Ecrit = ::write(Fd, P, N);
+        if (Ecrit < 0 && errno == EINTR) continue;
+        if (Ecrit <= 0) return false;
+        P += Ecrit;
+        N -= static_cast<std::size_t>(Ecrit);
+    }
+    return true;
+}
+
+// Fills every buffer from Position on; false on an error or an early end.
+bool LitVecteurs(int Fd, iovec* V, int NbreV, off_t Position) {
+    while (NbreV > 0) {
+        const ssize_t Lu = ::preadv(Fd, V, NbreV, Position);
+        if (Lu < 0 && errno == EINTR) continue;
+        if (Lu <= 0) return false;
+        Position += Lu;
+        auto Reste = static_cast<std::size_t>(Lu);
+        while (NbreV > 0 && Reste >= V->iov_len) {
+            Reste -= V->iov_len;
+            ++V;
+            --NbreV;
+        }
+        if (NbreV > 0) {
+            V->iov_base = static_cast<char*>(V->iov_base) + Reste;
+            V->iov_len -= Reste;
+        }
+    }
+    return true;
+}
+
+// Eight bytes at a time: with the top bit of each byte cleared, adding 0x3F sets it from 'A'
+// on and adding 0x25 from '[' on, without carrying into the next byte.
+bool Majuscules(const char* P, std::size_t N) {
+    constexpr std::uint64_t Uns = 0x0101010101010101ULL;
+    constexpr std::uint64_t Hauts = 0x80 * Uns;
+    std::uint64_t Bons = Hauts;
+    std::size_t I = 0;
+    for (; I + 8 <= N; I += 8) {
+        std::uint64_t W = 0;
+        std::memcpy(&W, P + I, 8);
+        const std::uint64_t Bas = W & ~Hauts;
+        Bons &= (Bas + 0x3F * Uns) & ~(Bas + 0x25 * Uns) & ~W;
+    }
+    unsigned Hors = 0;
+    for (; I < N; ++I) Hors |= static_cast<unsigned char>(static_cast<unsigned char>(P[I]) - 'A') < 26 ? 0U : 1U;
+    return (Bons & Hauts) == Hauts && Hors == 0;
+}
+
+// Maps the used part of the tables in one call before the read fills it: one fault per 4 KiB
+// page would cost more than the copy. Only speed depends on it.
+void PrepareVecteurs(const iovec* V, int NbreV) {
+#ifdef MADV_POPULATE_WRITE
+    const auto Page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    if (Page == 0 || (Page & (Page - 1)) != 0) return;
+    for (int I = 0; I < NbreV; ++I) {
+        char* const Octets = static_cast<char*>(V[I].iov_base);
+        const std::uintptr_t Decalage = reinterpret_cast<std::uintptr_t>(Octets) & (Page - 1);
+        const std::uintptr_t Longueur = (Decalage + V[I].iov_len + Page - 1) & ~(Page - 1);
+        ::madvise(Octets - Decalage, Longueur, MADV_POPULATE_WRITE);
+    }
+#else
+    (void)V;
+    (void)NbreV;
+#endif
+}
+
+ssize_t LitDebut(int Fd, std::vector<unsigned char>& Tampon) {
+    ssize_t Lu = -1;
+    do Lu = ::pread(Fd, Tampon.data(), Tampon.size(), 0);
+    while (Lu < 0 && errno == EINTR);
+    return Lu;
+}
+
+// Reads the image at Chemin into the tables when it matches Cle in every respect.
+bool LitImage(const std::string& Chemin, const TCle& Cle, std::vector<std::string>& Messages) {
+    const int Fd = ::open(Chemin.c_str(), O_RDONLY | O_CLOEXEC);
+    if (Fd < 0) return false;
+    struct Fermeture {
+        int Fd;
+        ~Fermeture() { ::close(Fd); }
+    } Garde{Fd};
+    struct stat S {};
+    if (::fstat(Fd, &S) != 0 || !S_ISREG(S.st_mode) || S.st_size < 16 || S.st_size > ImageMax) return false;
+
+    // The header usually fits in the first read; a longer one (long paths) takes a second.
+    std::vector<unsigned char> Tampon(std::min(static_cast<std::size_t>(S.st_size), std::size_t{4096}));
+    ssize_t Lu = LitDebut(Fd, Tampon);
+    if (Lu < 16) return false;
+    std::uint32_t Annonce = 0;
+    std::memcpy(&Annonce, Tampon.data() + 12, sizeof Annonce);
+    if (Annonce > static_cast<std::size_t>(Lu) && Annonce <= EnteteMax && Annonce <= static_cast<std::uint64_t>(S.st_size)) {
+        Tampon.resize(Annonce);
+        Lu = LitDebut(Fd, Tampon);
+    }
+    const unsigned char* Debut = Tampon.data();
+
+    TLecture L(Debut, static_cast<std::size_t>(Lu));
+    const auto M = L.Lit<std::array<char, 8>>();
+    const auto Version = L.Lit<std::uint32_t>();
+    const auto LongueurEntete = L.Lit<std::uint32_t>();
+    if (M != Magie || Version != VersionCache || LongueurEntete < 16 || LongueurEntete > static_cast<std::size_t>(Lu))
+        return false;
+    L = TLecture(Debut + 16, LongueurEntete - 16);
+    if (LitCleImage(L) != Cle || !L.Ok) return false;
+
+    std::array<std::int32_t, LongueurMax + 1> Communs{};
+    std::array<std::int32_t, LongueurMax + 1> Totaux{};
+    std::size_t Lettres = 0;
+    for (int N = 1; N <= LongueurMax; ++N) {
+        const auto C = L.Lit<std::int32_t>();
+        const auto T = L.Lit<std::int32_t>();
+        if (!L.Ok || C < 0 || C > T || T > Taille[static_cast<std::size_t>(N)]) return false;
+        Communs[static_cast<std::size_t>(N)] = C;
+        Totaux[static_cast<std::size_t>(N)] = T;
+        Lettres += static_cast<std::size_t>(T) * static_cast<std::size_t>(N);
+    }
+    const auto NbreCommuns = L.Lit<std::uint32_t>();
+    const auto NbrePropres = L.Lit<std::uint32_t>();
+    if (!L.Ok || NbreCommuns > NbreMaxMsgErr || NbrePropres > NbreMaxMsgErr) return false;
+    std::vector<std::string> Lus;
+    for (std::uint32_t I = 0; I < NbreCommuns + NbrePropres && L.Ok; ++I) Lus.push_back(L.Texte());
+    if (!L.Ok || L.Reste() != 0) return false;  // the header ends exactly there
+    if (static_cast<std::uint64_t>(S.st_size) != std::uint64_t{LongueurEntete} + Lettres + 8) return false;
+
+    // One call fills every table and the checksum, in the large-page block when there is one.
+    char* const Bloc = BlocTables();
+    std::array<char*, LongueurMax + 1> Dest{};
+    for (int N = 1; N <= LongueurMax; ++N)
+        Dest[static_cast<std::size_t>(N)] = Bloc != nullptr ? Bloc + DecalageTable(N) : TableDico(N).Lettres;
+    auto Octets = [&](int N) {
+        return static_cast<std::size_t>(Totaux[static_cast<std::size_t>(N)]) * static_cast<std::size_t>(N);
+    };
+    std::array<iovec, LongueurMax + 1> Vecteurs{};
+    int NbreV = 0;
+    for (int N = 1; N <= LongueurMax; ++N)
+        if (Octets(N) > 0) Vecteurs[static_cast<std::size_t>(NbreV++)] = {Dest[static_cast<std::size_t>(N)], Octets(N)};
+    if (Bloc == nullptr) PrepareVecteurs(Vecteurs.data(), NbreV);
+    std::uint64_t Somme = 0;
+    Vecteurs[static_cast<std::size_t>(NbreV++)] = {&Somme, sizeof Somme};
+    if (!LitVecteurs(Fd, Vecteurs.data(), NbreV, static_cast<off_t>(LongueurEntete))) return false;
+
+    TSomme Calcul;
+    Calcul.Ajoute(Debut, LongueurEntete);
+    for (int N = 1; N <= LongueurMax; ++N) Calcul.Ajoute(Dest[static_cast<std::size_t>(N)], Octets(N));
+    if (Calcul.Fin() != Somme) return false;
+    // Even an image that passes the checksum by chance cannot put anything but A..Z in a table.
+    for (int N = 1; N <= LongueurMax; ++N)
+        if (!Majuscules(Dest[static_cast<std::size_t>(N)], Octets(N))) return false;
+
+    if (Bloc != nullptr) PlaceTablesDansBloc();
+    for (int N = 1; N <= LongueurMax; ++N) {
+        *TableDico(N).NbreCommuns = Communs[static_cast<std::size_t>(N)];
+        *TableDico(N).NbreTotal = Totaux[static_cast<std::size_t>(N)];
+    }
+    MsgErr.Nbre = static_cast<std::int32_t>(NbrePropres);
+    for (std::uint32_t I = 0; I < NbrePropres; ++I) MsgErr.Texto[I + 1] = Lus[NbreCommuns + I];
+    Messages = std::move(Lus);
+    return true;
+}
+
+}  // namespace
+
+std::string DossierCache() {
+    const char* Sans = std::getenv(VariableSansCache);
+    if (Sans != nullptr && *Sans != '\0') return {};
+    const char* Xdg = std::getenv("XDG_CACHE_HOME");
+    if (Xdg != nullptr && Xdg[0] == '/') return std::string(Xdg) + "/Verbarium";
+    const char* Home = std::getenv("HOME");
+    if (Home != nullptr && Home[0] == '/') return std::string(Home) + "/.cache/Verbarium";
+    return {};
+}
+
+std::uint64_t SommeControle(const void* Octets, std::size_t Longueur) {
+    TSomme Calcul;
+    Calcul.Ajoute(Octets, Longueur);
+    return Calcul.Fin();
+}
+
+TCacheTables::TCacheTables() : m_dossier(DossierCache()), m_echecsLecture(NbreLecturesEchouees) {}
+
+TCacheTables::~TCacheTables() {
+    if (m_fd >= 0) ::close(m_fd);
+    if (!m_temporaire.empty()) ::unlink(m_temporaire.c_str());
+}
+
+bool TCacheTables::Restaure(std::vector<std::string>& Messages) {
+    DuCache = false;
+    if (m_dossier.empty()) return false;
+    TCle Cle;
+    if (!LitCle(Cle)) return false;
+    if (LitImage(m_dossier + '/' + NomFichierCache, Cle, Messages)) {
+        DuCache = true;
+        return true;
+    }
+    // The new image's file is created now, before the lists are read: its time stamp then
+    // tells whether a list may have changed during the reading (see Enregistre).
+    if (!CreeDossier(m_dossier)) return false;
+    std::string Modele = m_dossier + '/' + NomFichierCache + ".XXXXXX";
+    m_fd = ::mkstemp(Modele.data());
+    if (m_fd >= 0) m_temporaire = Modele;
+    return false;
+}
+
+void TCacheTables::Enregistre(const std::vector<std::string>& Messages, std::size_t NbreCommuns) {
+    // A list cut short by a read error is not what the file holds.
+    if (m_fd < 0 || NbreCommuns > Messages.size() || NbreLecturesEchouees != m_echecsLecture) return;
+    struct stat Depart {};
+    TCle Cle;
+    if (::fstat(m_fd, &Depart) != 0 || !LitCle(Cle)) return;
+    // A list changed within the same clock tick as the reading could keep its size and time
+    // stamps: only lists last changed strictly before the reading began are cached.
+    for (const TEtatFichier& F : Cle.Etats)
+        if (!Avant(F.MSec, F.MNsec, Depart.st_mtim) || !Avant(F.CSec, F.CNsec, Depart.st_mtim)) return;
+
+    TEcriture E;
+    for (const char C : Magie) E.Ajoute(C);
+    E.Ajoute(VersionCache);
+    E.Ajoute(std::uint32_t{0});  // header length, set below
+    EcritCle(E, Cle);
+    for (int N = 1; N <= LongueurMax; ++N) {
+        E.Ajoute(*TableDico(N).NbreCommuns);
+        E.Ajoute(*TableDico(N).NbreTotal);
+    }
+    E.Ajoute(static_cast<std::uint32_t>(NbreCommuns));
+    E.Ajoute(static_cast<std::uint32_t>(Messages.size() - NbreCommuns));
+    for (const std::string& Message : Messages) E.Texte(Message);
+    if (E.Octets.size() > EnteteMax) return;
+    const auto Longueur = static_cast<std::uint32_t>(E.Octets.size());
+    std::memcpy(E.Octets.data() + 12, &Longueur, sizeof Longueur);
+
+    TSomme Calcul;
+    Calcul.Ajoute(E.Octets.data(), E.Octets.size());
+    if (!EcritTout(m_fd, E.Octets.data(), E.Octets.size())) return;
+    for (int N = 1; N <= LongueurMax; ++N) {
+        Calcul.Ajoute(TableDico(N).Lettres, OctetsTable(N));
+        if (!EcritTout(m_fd, TableDico(N).Lettres, OctetsTable(N))) return;
+    }
+    const std::uint64_t Somme = Calcul.Fin();
+    if (!EcritTout(m_fd, reinterpret_cast<const char*>(&Somme), sizeof Somme)) return;
+    if (::close(m_fd) != 0) {
+        m_fd = -1;
+        return;
+    }
+    m_fd = -1;
+    if (::rename(m_temporaire.c_str(), (m_dossier + '/' + NomFichierCache).c_str()) == 0) m_temporaire.clear();
+}
+
+bool DernierChargementDuCache() { return DuCache; }

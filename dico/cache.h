@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MPL-2.0
+// A copy of the loaded tables and loading messages in the per-user cache folder, so that a
+// one-shot run does not parse both lists again. It is only a copy: any doubt about it (lists
+// changed, moved or missing, another format, damaged or short file) means the lists are read
+// as before and the copy written again.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Raised whenever the image's layout or anything that shapes the tables changes (line rule,
+// header lines, deciphering), so that an older image is never taken for a current one.
+constexpr std::uint32_t VersionCache = 1;
+
+// Name of the image inside the cache folder.
+constexpr const char* NomFichierCache = "tables.bin";
+
+// Set to a non-empty value, this variable turns the cache off (tests of the plain path).
+constexpr const char* VariableSansCache = "VERBARIUM_SANS_CACHE";
+
+// $XDG_CACHE_HOME/Verbarium when that variable holds an absolute path, else
+// $HOME/.cache/Verbarium; empty when neither is usable or the cache is turned off.
+std::string DossierCache();
+
+// The checksum that ends the image: over every byte before it.
+std::uint64_t SommeControle(const void* Octets, std::size_t Longueur);
+
+// One loading through the cache. Built before the lists are read: Restaure fills the tables,
+// MsgErr (the proper-noun loader's messages) and Messages from a valid image; otherwise
+// Enregistre, called after the plain loading, writes the image from the tables as they are.
+class TCacheTables {
+public:
+    TCacheTables();
+    ~TCacheTables();
+    TCacheTables(const TCacheTables&) = delete;
+    TCacheTables& operator=(const TCacheTables&) = delete;
+
+    bool Restaure(std::vector<std::string>& Messages);
+    // NbreCommuns: how many of Messages came from the common-noun loader.
+    void Enregistre(const std::vector<std::string>& Messages, std::size_t NbreCommuns);
+
+private:
+    std::string m_dossier;
+    std::string m_temporaire;  // created before the lists are read; its time stamp dates the read
+    int m_fd = -1;
+    std::int32_t m_echecsLecture;
+};
+
+// Whether the last loading came from the image (for tests and benchmarks).
+bool DernierChargementDuCache();

@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: MPL-2.0
+// The image of the tables in the cache folder, made of arbitrary bytes or of a valid image with
+// bytes changed. Loading never crashes and, unless the checksum was made right again after the
+// change, gives exactly the tables and messages of a plain loading.
+//
+// First input byte: bit 0 set, the rest of the input is the whole image; otherwise the valid
+// image, cut to the length in bytes 1-2 when bit 2 is set, then changed by each following
+// (offset low, offset high, xor) triple, then resealed when bit 1 is set.
+#include "fuzz/fuzz_commun.h"
+
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "dico/cache.h"
+#include "dico/crypte.h"
+
+namespace {
+
+struct TEtat {
+    std::string Tables;
+    std::vector<std::string> Messages;
+    std::vector<std::string> Erreurs;
+    bool operator==(const TEtat&) const = default;
+};
+
+TEtat Etat(std::vector<std::string> Messages) {
+    TEtat E;
+    E.Messages = std::move(Messages);
+    for (int n = 1; n <= LongueurMax; ++n) {
+        const TVueDico t = TableDico(n);
+        E.Tables += std::to_string(*t.NbreCommuns) + '/' + std::to_string(*t.NbreTotal) + '=';
+        E.Tables.append(t.Lettres, static_cast<std::size_t>(*t.NbreTotal) * static_cast<std::size_t>(n));
+    }
+    for (std::int32_t i = 1; i <= MsgErr.Nbre; ++i) E.Erreurs.push_back(MsgErr.Texto[static_cast<std::size_t>(i)]);
+    return E;
+}
+
+std::string LitTout(const char* nom) {
+    std::string contenu;
+    std::FILE* f = std::fopen(nom, "rb");
+    if (f == nullptr) return contenu;
+    char tampon[65536];
+    for (std::size_t n; (n = std::fread(tampon, 1, sizeof tampon, f)) > 0;) contenu.append(tampon, n);
+    std::fclose(f);
+    return contenu;
+}
+
+void Ecrit(const char* nom, const std::string& contenu) {
+    EcritFichier(nom, reinterpret_cast<const std::uint8_t*>(contenu.data()), contenu.size());
+}
+
+const char* const Image = "cache/Verbarium/tables.bin";
+TEtat Reference;
+std::string Valide;
+
+// Small lists with messages from both loaders, and the image they give.
+void Prepare() {
+    static bool fait = false;
+    if (fait) return;
+    DossierDeTravail();
+    char dossier[4096];
+    EXIGE(getcwd(dossier, sizeof dossier) != nullptr);
+    EXIGE(setenv("XDG_CACHE_HOME", (std::string(dossier) + "/cache").c_str(), 1) == 0);
+    EXIGE(unsetenv(VariableSansCache) == 0);
+    std::string communs;
+    for (int i = 1; i <= LignesInactivesCommuns; ++i) communs += "en-tete\r\n";
+    for (const char* mot : {"CHAT", "CHIEN", "ABRI", "E\xC3\xA9T", "ZEBRE", "A", "OUI"}) communs += std::string(mot) + "\r\n";
+    Ecrit(NomFichierCommuns, communs);
+    Ecrit(NomFichierPropres, ChiffreNoms({"PARIS", "LYON", "X1Y"}));
+    // The image is only written for lists older than the loading's clock tick.
+    struct stat liste {}, sonde {};
+    EXIGE(stat(NomFichierPropres, &liste) == 0);
+    do {
+        Ecrit("sonde", "x");
+        EXIGE(stat("sonde", &sonde) == 0);
+    } while (sonde.st_mtim.tv_sec < liste.st_ctim.tv_sec ||
+             (sonde.st_mtim.tv_sec == liste.st_ctim.tv_sec && sonde.st_mtim.tv_nsec <= liste.st_ctim.tv_nsec));
+    Reference = Etat(ChargeDictionnaires());
+    EXIGE(!DernierChargementDuCache());
+    EXIGE(Etat(ChargeDictionnaires()) == Reference);
+    EXIGE(DernierChargementDuCache());
+    Valide = LitTout(Image);
+    EXIGE(Valide.size() > 8);
+    fait = true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Prepare();
+    std::string image = Valide;
+    bool scelle = false;
+    if (size > 0 && (data[0] & 1) != 0) {
+        image.assign(reinterpret_cast<const char*>(data) + 1, size - 1);
+    } else if (size > 0) {
+        scelle = (data[0] & 2) != 0;
+        std::size_t i = 1;
+        if ((data[0] & 4) != 0 && size >= 3) {
+            image.resize(std::min(image.size(), static_cast<std::size_t>(data[1] | data[2] << 8)));
+            i = 3;
+        }
+        for (; i + 3 <= size && !image.empty(); i += 3) {
+            const std::size_t pos = static_cast<std::size_t>(data[i] | data[i + 1] << 8) % image.size();
+            image[pos] = static_cast<char>(image[pos] ^ static_cast<char>(data[i + 2]));
+        }
+        if (scelle && image.size() >= 8) {
+            const std::uint64_t somme = SommeControle(image.data(), image.size() - 8);
+            std::memcpy(image.data() + image.size() - 8, &somme, sizeof somme);
+        }
+    }
+    Ecrit(Image, image);
+    const TEtat obtenu = Etat(ChargeDictionnaires());
+    VerifieTables();
+    if (!scelle) EXIGE(obtenu == Reference);
+    return 0;
+}

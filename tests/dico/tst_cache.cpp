@@ -1,0 +1,299 @@
+// SPDX-License-Identifier: MPL-2.0
+// The image of the tables in the cache folder: the same tables and messages as a plain loading,
+// and never used once the lists, its format or its bytes are not what it was made from.
+#include <QtTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "common/aides.h"
+#include "dico/cache.h"
+#include "dico/chargement.h"
+#include "dico/crypte.h"
+#include "dico/dicofichier.h"
+#include "dico/esd.h"
+
+namespace {
+
+// Everything a loading leaves behind.
+struct TEtat {
+    QByteArray Tables;  // per length: counts, then the used letters
+    QByteArrayList Messages;
+    QByteArrayList Erreurs;  // MsgErr
+    bool operator==(const TEtat&) const = default;
+};
+
+TEtat Charge() {
+    TEtat E;
+    for (const std::string& M : ChargeDictionnaires()) E.Messages << QByteArray::fromStdString(M);
+    for (int N = 1; N <= LongueurMax; ++N) {
+        const TVueDico T = TableDico(N);
+        E.Tables += QByteArray::number(N) + ':' + QByteArray::number(*T.NbreCommuns) + '/' +
+                    QByteArray::number(*T.NbreTotal) + '=';
+        E.Tables += QByteArray(T.Lettres, static_cast<qsizetype>(*T.NbreTotal) * N) + '\n';
+    }
+    for (int I = 1; I <= MsgErr.Nbre; ++I) E.Erreurs << QByteArray::fromStdString(MsgErr.Texto[static_cast<std::size_t>(I)]);
+    return E;
+}
+
+// What the lists give without any image.
+TEtat ChargeSansCache() {
+    qputenv(VariableSansCache, "1");
+    TEtat E = Charge();
+    qunsetenv(VariableSansCache);
+    return E;
+}
+
+// Over 36 messages from the common nouns (the 36th replaced by a full table's), one from the
+// proper nouns; "CHAT" and "PARIS" have same-sized replacements.
+std::vector<std::string> Communs(const char* Premier = "CHAT") {
+    std::vector<std::string> Mots = {Premier, "CHIEN", "ABRI", "ZEBRE"};
+    for (int I = 0; I < 40; ++I) Mots.push_back("\xC3\x89T\xC3\x89");
+    for (int I = 0; I < 30; ++I) Mots.push_back(std::string(1, static_cast<char>('A' + I % 26)));
+    return Mots;
+}
+std::vector<std::string> Propres(const char* Premier = "PARIS") { return {Premier, "LYON", "NICE", "X1Y"}; }
+
+struct timespec DateModif(const char* Chemin) {
+    struct stat S {};
+    if (::stat(Chemin, &S) != 0) return {};
+    return S.st_mtim;
+}
+
+bool FixeDateModif(const char* Chemin, struct timespec Date) {
+    const struct timespec Dates[2] = {{0, UTIME_OMIT}, Date};
+    return ::utimensat(AT_FDCWD, Chemin, Dates, 0) == 0;
+}
+
+// The image is only written for lists last changed before the loading's clock tick: waits
+// (a few milliseconds) until a new file's time stamp is past both lists' change time.
+bool AttendsHorloge() {
+    struct stat A {}, B {};
+    if (::stat(CheminListe(NomFichierCommuns).c_str(), &A) != 0 || ::stat(CheminListe(NomFichierPropres).c_str(), &B) != 0)
+        return true;
+    QDeadlineTimer Limite(10000);
+    while (!Limite.hasExpired()) {
+        EcritFichier(QStringLiteral("sonde"), "x");
+        struct stat S {};
+        if (::stat("sonde", &S) != 0) return false;
+        auto Apres = [&](const struct timespec& T) {
+            return S.st_mtim.tv_sec > T.tv_sec || (S.st_mtim.tv_sec == T.tv_sec && S.st_mtim.tv_nsec > T.tv_nsec);
+        };
+        if (Apres(A.st_ctim) && Apres(B.st_ctim)) return true;
+    }
+    return false;
+}
+
+// The image with its checksum made right again after a change.
+void ScelleImage(QByteArray& Image) {
+    const std::uint64_t Somme = SommeControle(Image.constData(), static_cast<std::size_t>(Image.size() - 8));
+    std::memcpy(Image.data() + Image.size() - 8, &Somme, sizeof Somme);
+}
+
+}  // namespace
+
+class TstCache : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_listes;
+    QTemporaryDir m_cache;
+    QString m_ancienDossier;
+    int m_essai = 0;
+    QString Image() const { return m_cache.filePath(QStringLiteral("Verbarium/tables.bin")); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_listes.isValid() && m_cache.isValid());
+        m_ancienDossier = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_listes.path()));
+        qunsetenv(VariableSansCache);
+    }
+    void cleanupTestCase() { QDir::setCurrent(m_ancienDossier); }
+
+    // Fresh lists and a fresh cache folder, then an image made from them.
+    void init() {
+        qputenv("XDG_CACHE_HOME", m_cache.path().toUtf8());
+        QVERIFY(QDir(m_cache.filePath(QStringLiteral("Verbarium"))).removeRecursively());
+        DossierProgramme.clear();
+        // Each test in a folder of its own, which is also the working folder.
+        const QString Dossier = m_listes.filePath(QString::number(++m_essai));
+        QVERIFY(QDir().mkpath(Dossier) && QDir::setCurrent(Dossier));
+        EcritListes(Dossier, Communs(), Propres());
+        QVERIFY(AttendsHorloge());
+        Charge();
+        QVERIFY(!DernierChargementDuCache());
+        QVERIFY(QFile::exists(Image()));
+    }
+    void cleanup() { DossierProgramme.clear(); }
+
+    void restoresTheSameTablesAndMessages() {
+        const TEtat Attendu = ChargeSansCache();
+        QCOMPARE(Attendu.Messages.size(), 37);
+        QCOMPARE(Attendu.Erreurs.size(), 1);
+        const TEtat Restaure = Charge();
+        QVERIFY(DernierChargementDuCache());
+        QCOMPARE(Restaure.Tables, Attendu.Tables);
+        QCOMPARE(Restaure.Messages, Attendu.Messages);
+        QCOMPARE(Restaure.Erreurs, Attendu.Erreurs);
+    }
+
+    void staleImageIsNeverUsed_data() {
+        QTest::addColumn<QString>("Changement");
+        QTest::addColumn<bool>("ListesPresentes");
+        QTest::newRow("common nouns grown (size)") << "taille" << true;
+        QTest::newRow("same size, rewritten in place, other mtime") << "date" << true;
+        QTest::newRow("same size, rewritten in place, mtime put back") << "remise" << true;
+        QTest::newRow("replaced by rename, same size and mtime (inode)") << "inode" << true;
+        QTest::newRow("proper nouns replaced by rename, same size and mtime") << "propres" << true;
+        QTest::newRow("proper nouns missing at load time") << "absent" << false;
+        QTest::newRow("common nouns now found beside the program") << "programme" << true;
+        QTest::newRow("image of another format version") << "version" << true;
+        QTest::newRow("image with a damaged byte") << "abime" << true;
+        QTest::newRow("image cut in half") << "tronque" << true;
+        QTest::newRow("image with a count over the table's capacity") << "compte" << true;
+        QTest::newRow("image emptied") << "vide" << true;
+    }
+    void staleImageIsNeverUsed() {
+        QFETCH(QString, Changement);
+        QFETCH(bool, ListesPresentes);
+        QVERIFY(Charge() == ChargeSansCache());
+        QVERIFY(DernierChargementDuCache());
+
+        const QByteArray AutresCommuns = ListeCommuns([] {
+            QByteArrayList L;
+            for (const std::string& M : Communs("CHOU")) L << QByteArray::fromStdString(M);
+            return L;
+        }());
+        const struct timespec Avant = DateModif(NomFichierCommuns);
+        QByteArray Octets = LitFichier(Image());
+        if (Changement == "taille") {
+            EcritFichier(NomFichierCommuns, AutresCommuns + "LOUP\r\n");
+        } else if (Changement == "date" || Changement == "remise") {
+            EcritFichier(NomFichierCommuns, AutresCommuns);
+            QVERIFY(FixeDateModif(NomFichierCommuns, {Avant.tv_sec - (Changement == "date" ? 1 : 0), Avant.tv_nsec}));
+        } else if (Changement == "inode" || Changement == "propres") {
+            const char* Liste = Changement == "inode" ? NomFichierCommuns : NomFichierPropres;
+            const struct timespec Date = DateModif(Liste);
+            EcritFichier(QStringLiteral("nouvelle"), Changement == "inode" ? AutresCommuns
+                                                     : QByteArray::fromStdString(ChiffreNoms(Propres("PAVIE"))));
+            QCOMPARE(QFileInfo(QStringLiteral("nouvelle")).size(), QFileInfo(QString::fromLatin1(Liste)).size());
+            QVERIFY(FixeDateModif("nouvelle", Date));
+            QCOMPARE(::rename("nouvelle", Liste), 0);
+        } else if (Changement == "absent") {
+            QVERIFY(QFile::remove(NomFichierPropres));
+        } else if (Changement == "programme") {
+            QVERIFY(QDir().mkpath(QStringLiteral("prog")));
+            EcritFichier(QStringLiteral("prog/") + NomFichierCommuns, AutresCommuns);
+            QVERIFY(FixeDateModif("prog/Noms_communs.txt", Avant));
+            DossierProgramme = QDir::current().filePath(QStringLiteral("prog")).toStdString();
+            QVERIFY(QFile::remove(NomFichierCommuns));
+        } else if (Changement == "version") {
+            const std::uint32_t Autre = VersionCache + 1;
+            std::memcpy(Octets.data() + 8, &Autre, sizeof Autre);
+            ScelleImage(Octets);
+        } else if (Changement == "abime") {
+            Octets[Octets.size() - 12] = static_cast<char>(Octets[Octets.size() - 12] ^ 0x04);
+        } else if (Changement == "tronque") {
+            Octets.truncate(Octets.size() / 2);
+        } else if (Changement == "compte") {
+            // Header: 16 bytes, then per list its path (4 + 16 bytes) and 56 bytes of identity;
+            // then the counts, common then total, from length 1.
+            const std::int32_t Trop = Taille[1] + 1;
+            constexpr qsizetype TotalLongueur1 = 16 + 2 * (4 + 16 + 56) + 4;
+            std::memcpy(Octets.data() + TotalLongueur1, &Trop, sizeof Trop);
+            ScelleImage(Octets);
+        } else if (Changement == "vide") {
+            Octets.clear();
+        }
+        if (Octets != LitFichier(Image())) EcritFichier(Image(), Octets);
+
+        const TEtat Attendu = ChargeSansCache();
+        QVERIFY(Charge() == Attendu);
+        QVERIFY(!DernierChargementDuCache());
+        // The image is written again from the lists as they now are.
+        QVERIFY(AttendsHorloge());
+        QVERIFY(Charge() == Attendu);
+        QVERIFY(Charge() == Attendu);
+        QCOMPARE(DernierChargementDuCache(), ListesPresentes);
+    }
+
+    // A list that failed to open or was cut short by a read error is never kept as the copy
+    // of that list.
+    void loadingCutByReadErrorIsNotCached_data() {
+        QTest::addColumn<long>("Limite");
+        QTest::newRow("error in the first block (open fails)") << 200L;
+        QTest::newRow("error in a later block") << 20000L;
+    }
+    void loadingCutByReadErrorIsNotCached() {
+        QFETCH(long, Limite);
+        std::vector<std::string> Longue = Communs();
+        Longue.insert(Longue.end(), 4000, "LOUP");
+        EcritListes(QDir::currentPath(), Longue, Propres());
+        QVERIFY(AttendsHorloge());
+        const TEtat Entier = ChargeSansCache();
+        QVERIFY(QFile::remove(Image()));
+        LimiteLectureEsd(Limite);
+        const TEtat Coupe = Charge();
+        LimiteLectureEsd(-1);
+        QVERIFY(Coupe.Tables != Entier.Tables);
+        QVERIFY(Charge() == Entier);
+        QVERIFY(!DernierChargementDuCache());
+        QVERIFY(Charge() == Entier);
+        QVERIFY(DernierChargementDuCache());
+    }
+
+    // Loading stays what it is, only slower, wherever the image cannot live.
+    void unusableCacheFolderOnlyCostsSpeed_data() {
+        QTest::addColumn<QByteArray>("Xdg");
+        QTest::addColumn<QByteArray>("Home");
+        QTest::addColumn<QString>("Obstacle");
+        QTest::newRow("cache folder is a file") << QByteArray("fichier") << QByteArray() << "fichier";
+        QTest::newRow("image name is a folder") << QByteArray("cache2") << QByteArray() << "cache2/Verbarium/tables.bin/";
+        QTest::newRow("relative paths only") << QByteArray("relatif") << QByteArray("relatif") << "";
+        QTest::newRow("turned off") << QByteArray("cache3") << QByteArray() << "sans";
+    }
+    void unusableCacheFolderOnlyCostsSpeed() {
+        QFETCH(QByteArray, Xdg);
+        QFETCH(QByteArray, Home);
+        QFETCH(QString, Obstacle);
+        const TEtat Attendu = ChargeSansCache();
+        if (Obstacle.endsWith('/')) QVERIFY(QDir().mkpath(Obstacle));
+        else if (Obstacle == "fichier") EcritFichier(Obstacle, "x");
+        const QByteArray AncienHome = qgetenv("HOME");
+        qputenv("XDG_CACHE_HOME", Xdg.startsWith("rel") ? Xdg : QDir::current().filePath(QString::fromLatin1(Xdg)).toUtf8());
+        if (!Home.isEmpty()) qputenv("HOME", Home);
+        if (Obstacle == "sans") qputenv(VariableSansCache, "1");
+        const TEtat Premier = Charge();
+        const TEtat Second = Charge();
+        qunsetenv(VariableSansCache);
+        qputenv("HOME", AncienHome);
+        QVERIFY(Premier == Attendu);
+        QVERIFY(Second == Attendu);
+        QVERIFY(!DernierChargementDuCache());
+        QVERIFY(!QFileInfo::exists(QStringLiteral("relatif")));
+        const QFileInfo Image(QString::fromLatin1(Xdg) + "/Verbarium/tables.bin");
+        QVERIFY(!Image.exists() || Image.isDir());
+    }
+
+    // The shipped lists fill every table: the image gives them back byte for byte.
+    void realListsComeBackIdentical() {
+        const QByteArray Donnees = qgetenv("VERBARIUM_DATA");
+        QVERIFY(!Donnees.isEmpty());
+        QVERIFY(QDir::setCurrent(QString::fromLocal8Bit(Donnees)));
+        const TEtat Attendu = ChargeSansCache();
+        const TEtat Ecrit = Charge();
+        const TEtat Relu = Charge();
+        QVERIFY(DernierChargementDuCache());
+        QVERIFY(Ecrit == Attendu);
+        QCOMPARE(Relu.Tables.size(), Attendu.Tables.size());
+        QVERIFY(Relu == Attendu);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstCache)
+#include "tst_cache.moc"
