@@ -22,8 +22,10 @@ for d in fuzz/corpus/*/; do cibles+=("$(basename "$d")"); done
 # Each target's share of the wall time, PARALLEL running at once.
 secondes=$(awk -v h="$heures" -v n="${#cibles[@]}" -v p="$paralleles" \
   'BEGIN { s = int(h * 3600 * p / n); if (s < 1) s = 1; print s }')
-travail=build-fuzz/campagne
-mkdir -p "$travail" build-fuzz/crashes
+# Absolute paths: the targets change folder, and libFuzzer reads the seed files lazily.
+racine=$PWD
+travail=$racine/build-fuzz/campagne
+mkdir -p "$travail" "$racine/build-fuzz/crashes"
 echo "== ${#cibles[@]} targets, ${secondes}s each, $paralleles at a time"
 
 # One target: fuzz from a copy of its corpus, then merge what it found back, minimised.
@@ -31,10 +33,10 @@ une_cible() {
   local nom=$1
   local dossier="$travail/$nom"
   rm -rf "$dossier" && mkdir -p "$dossier/nouveau" "$dossier/fusion"
-  cp -r "fuzz/corpus/$nom/." "$dossier/nouveau/"
+  cp -r "$racine/fuzz/corpus/$nom/." "$dossier/nouveau/"
   local rc=0
   "build-fuzz/fuzz/$nom" -max_total_time="$secondes" -timeout=10 -rss_limit_mb=2048 \
-    -artifact_prefix="build-fuzz/crashes/$nom-" -print_final_stats=1 "$dossier/nouveau" \
+    -artifact_prefix="$racine/build-fuzz/crashes/$nom-" -print_final_stats=1 "$dossier/nouveau" \
     >"$dossier/journal" 2>&1 || rc=$?
   local execs
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$dossier/journal" | tail -n 1)
@@ -44,7 +46,7 @@ une_cible() {
     echo "$nom: FAILED (status $rc) after $execs executions; input in build-fuzz/crashes/" >&2
     return 1
   fi
-  "build-fuzz/fuzz/$nom" -merge=1 "$dossier/fusion" "fuzz/corpus/$nom" "$dossier/nouveau" \
+  "build-fuzz/fuzz/$nom" -merge=1 "$dossier/fusion" "$racine/fuzz/corpus/$nom" "$dossier/nouveau" \
     >"$dossier/fusion.journal" 2>&1
   rm -rf "fuzz/corpus/$nom" && mv "$dossier/fusion" "fuzz/corpus/$nom"
   printf '%s\t%s\t%s\n' "$nom" "$execs" "$secondes" >>"$travail/cumul.tsv"
