@@ -10,7 +10,8 @@ graine=${2:-18}
 cmake --preset asan >/dev/null
 cmake --build --preset asan --target tst_form1_hasard
 debut=$(date +%s)
-VERBARIUM_HASARD_ACTIONS=$actions VERBARIUM_HASARD_GRAINE=$graine QT_QPA_PLATFORM=offscreen \
+# The QtTest watchdog would stop a test function after 5 minutes.
+QTEST_FUNCTION_TIMEOUT=36000000 VERBARIUM_HASARD_ACTIONS=$actions VERBARIUM_HASARD_GRAINE=$graine QT_QPA_PLATFORM=offscreen \
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   build-asan/tests/tst_form1_hasard randomUserKeepsGridScreenAndFileInStep
 echo "$actions actions, seed $graine, $(( $(date +%s) - debut )) s, no sanitizer report"
