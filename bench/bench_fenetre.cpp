@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MPL-2.0
 // Click to painted, in the real window over the real lists: the heaviest word search (every
-// word of both lists, up to 40000) and 4000 crossword proposals. Prints the median of each.
+// word of both lists, up to 40000) and 4000 crossword proposals. Prints the median of each,
+// then how long closing takes right after 4000 proposals, and the final save alone within it.
 // Runs on whichever platform Qt is given (QT_QPA_PLATFORM=offscreen or xcb).
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -86,5 +87,19 @@ int main(int argc, char* argv[]) {
     std::printf("platform %s, %d clicks each (median)\n", qPrintable(QGuiApplication::platformName()), Fois);
     std::printf("search '*' both lists, max 40000 -> painted: %.2f ms\n", Mediane(Recherche));
     std::printf("crossword proposals (4000 at most) -> painted: %.2f ms\n", Mediane(Croises));
+
+    // Closing right after the proposals are painted: the close itself (which saves the grid) until
+    // the window is gone from the screen, and the save alone, timed apart.
+    CliqueJusquaPeint(Form.ButtonChercheMotsHorizontal, Propositions);
+    QElapsedTimer Chrono;
+    Chrono.start();
+    Form.close();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    const double Fermeture = static_cast<double>(Chrono.nsecsElapsed()) / 1e6;
+    Chrono.restart();
+    Form.SauveMotsCroises();
+    const double Sauvegarde = static_cast<double>(Chrono.nsecsElapsed()) / 1e6;
+    std::printf("close after 4000 proposals -> hidden: %.2f ms (of which the save alone takes about %.2f ms)\n",
+                Fermeture, Sauvegarde);
     return 0;
 }

@@ -127,6 +127,11 @@ bool EstMajuscule(unsigned char C) { return static_cast<unsigned char>(C - 'A') 
 // would cost more than all the loading. Only speed depends on it, so a refusal is ignored.
 void PrepareTables() {
 #ifdef MADV_POPULATE_WRITE
+    // Once is enough: the tables live as long as the program, so their pages stay mapped, and a
+    // reload (or a fuzzer loading thousands of times a second) must not walk them again.
+    static bool Fait = false;
+    if (Fait) return;
+    Fait = true;
     const auto Page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     if (Page == 0 || (Page & (Page - 1)) != 0) return;
     for (int N = 1; N <= LongueurMax; ++N) {

@@ -14,6 +14,8 @@
 #include <unistd.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -34,6 +36,10 @@ int FLect = -1;
 bool ErreurLect = true;
 long LimiteLecture = -1;
 long LusFichier = 0;
+// The test sources in memory by name, and the one the open reader draws from, if any.
+std::vector<std::pair<std::string, std::string_view>> SourcesMemoire;
+std::string_view OctetsMemoire;
+bool LitMemoire = false;
 
 // Writer state.
 std::string Tampon1;
@@ -51,7 +57,14 @@ ssize_t LitSysteme(char* Dest, std::size_t Nombre) {
         }
         Nombre = std::min(Nombre, static_cast<std::size_t>(LimiteLecture - LusFichier));
     }
-    const ssize_t R = read(FLect, Dest, Nombre);
+    ssize_t R = 0;
+    if (LitMemoire) {
+        const auto Lus = static_cast<std::size_t>(LusFichier);
+        R = static_cast<ssize_t>(std::min(Nombre, OctetsMemoire.size() - std::min(Lus, OctetsMemoire.size())));
+        if (R > 0) std::memcpy(Dest, OctetsMemoire.data() + Lus, static_cast<std::size_t>(R));
+    } else {
+        R = read(FLect, Dest, Nombre);
+    }
     if (R > 0) LusFichier += R;
     return R;
 }
@@ -104,8 +117,10 @@ std::size_t ProchainBas(const unsigned char* Octets, std::size_t I, std::size_t 
 void FermeFichierLect() {
     if (FLect >= 0) close(FLect);
     FLect = -1;
+    LitMemoire = false;
     Reste.clear();
-    Reste.shrink_to_fit();
+    // Only a long line's room is given back; a small one is kept for the next file.
+    if (Reste.capacity() > static_cast<std::size_t>(TailleMax)) Reste.shrink_to_fit();
 }
 
 // Opens for reading without ever blocking on a FIFO, and keeps only regular files.
@@ -200,8 +215,15 @@ bool OuvreLect(const std::string& N) {
     ErreurLect = false;
     LusFichier = 0;
     if (!NomValide(N)) return false;
-    FLect = OuvreFichierRegulier(N);
-    if (FLect < 0) return false;
+    const auto Source = std::find_if(SourcesMemoire.begin(), SourcesMemoire.end(),
+                                     [&N](const auto& S) { return S.first == N; });
+    if (Source != SourcesMemoire.end()) {
+        OctetsMemoire = Source->second;
+        LitMemoire = true;
+    } else {
+        FLect = OuvreFichierRegulier(N);
+        if (FLect < 0) return false;
+    }
     if (!Run) Run = std::make_unique_for_overwrite<char[]>(TailleRun);
     if (!LitRun()) {
         // A failure inside the first block fails the open; a later one shows at its place.
@@ -315,3 +337,16 @@ bool FermeEcrit1(const std::string& NomFichier) {
 void LimiteEcritureEsd(long Octets) { LimiteEcriture = Octets < 0 ? -1 : Octets; }
 
 void LimiteLectureEsd(long Octets) { LimiteLecture = Octets < 0 ? -1 : Octets; }
+
+void SourceMemoireEsd(const std::string& Nom, std::string_view Octets) {
+    if (Nom.empty()) {
+        SourcesMemoire.clear();
+        return;
+    }
+    for (auto& S : SourcesMemoire)
+        if (S.first == Nom) {
+            S.second = Octets;
+            return;
+        }
+    SourcesMemoire.emplace_back(Nom, Octets);
+}

@@ -38,3 +38,8 @@ void LimiteEcritureEsd(long Octets);
 // Tests use this to simulate a device error: reads fail once Octets bytes of the open file
 // have been read. -1 means no limit (the normal state); InitEsd leaves it as it is.
 void LimiteLectureEsd(long Octets);
+
+// Fuzz targets and tests use this to read from memory: from now on OuvreLect(Nom) reads Octets
+// instead of the file Nom, through the same block reads (and read limit). Several names may be
+// served; the bytes must outlive every read; an empty Nom ends them all. InitEsd leaves them.
+void SourceMemoireEsd(const std::string& Nom, std::string_view Octets);

@@ -7,11 +7,14 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <unistd.h>
 
+#include "dico/cache.h"
 #include "dico/chargement.h"
 #include "dico/dicofichier.h"
+#include "dico/esd.h"
 
 // Like assert, but kept in release builds: the fuzzer records the input.
 #define EXIGE(cond)                                                              \
@@ -22,6 +25,10 @@
         }                                                                        \
     } while (0)
 
+// A smaller quarantine than the default 256 MB: freed blocks are still poisoned long after the
+// input that freed them, and the allocator stops faulting fresh pages in on every input.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
+
 // The loaders open their lists by bare name: work in a folder of our own.
 inline void DossierDeTravail() {
     static bool fait = false;
@@ -29,6 +36,9 @@ inline void DossierDeTravail() {
     char modele[] = "/tmp/verbarium-fuzz-XXXXXX";
     EXIGE(mkdtemp(modele) != nullptr);
     EXIGE(chdir(modele) == 0);
+    // Each input is a new list: a copy of the tables kept from an earlier input must not
+    // stand in for it (the cache's own target turns the cache back on).
+    EXIGE(setenv(VariableSansCache, "1", 1) == 0);
     fait = true;
 }
 
@@ -63,4 +73,40 @@ inline void Range(const char* mot, bool commun) {
     std::memcpy(t.Lettres + static_cast<std::size_t>(n - 1) * static_cast<std::size_t>(t.N), mot,
                 static_cast<std::size_t>(t.N));
     if (commun) *t.NbreTotal = n;
+}
+
+// Everything the loaders leave behind: every counter, every stored word, every message.
+inline std::string EmpreinteTables(const std::vector<std::string>& Messages) {
+    std::string E;
+    for (int n = 1; n <= LongueurMax; ++n) {
+        const TVueDico t = TableDico(n);
+        E += std::to_string(*t.NbreCommuns) + '/' + std::to_string(*t.NbreTotal) + ':';
+        const std::int32_t fin = *t.NbreTotal > *t.NbreCommuns ? *t.NbreTotal : *t.NbreCommuns;
+        for (std::int32_t i = 1; i <= fin && i <= t.Capacite; ++i) E += t.Mot(i);
+        E += '\n';
+    }
+    for (const std::string& m : Messages) E += m + '\n';
+    return E;
+}
+
+// Loads both lists with Nom's bytes served from memory, as the programs load them; one input in
+// 64 (and any input replayed alone, being the first) is loaded again from a real file and must
+// give the same tables.
+// Autre, when given, is the other list's content, served from memory (the file path reads the
+// copy the target keeps on disk).
+inline std::vector<std::string> ChargeDepuisMemoire(const char* Nom, const std::uint8_t* data, std::size_t size,
+                                                    const char* NomAutre = nullptr, std::string_view Autre = {}) {
+    static unsigned Compteur = 0;
+    SourceMemoireEsd(Nom, {reinterpret_cast<const char*>(data), size});
+    if (NomAutre != nullptr) SourceMemoireEsd(NomAutre, Autre);
+    std::vector<std::string> Messages = ChargeDictionnaires();
+    SourceMemoireEsd("", {});
+    if (Compteur++ % 64 == 0) {
+        const std::string Memoire = EmpreinteTables(Messages);
+        EcritFichier(Nom, data, size);
+        const std::vector<std::string> ParFichier = ChargeDictionnaires();
+        EXIGE(EmpreinteTables(ParFichier) == Memoire);
+        std::remove(Nom);
+    }
+    return Messages;
 }

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MPL-2.0
-// Arbitrary bytes as Noms_communs.txt through start-up loading.
+// Arbitrary bytes as Noms_communs.txt through start-up loading (no proper nouns).
 #include "fuzz/fuzz_commun.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     DossierDeTravail();
-    EcritFichier(NomFichierCommuns, data, size);
-    ChargeDictionnaires();
+    ChargeDepuisMemoire(NomFichierCommuns, data, size);
     VerifieTables();
     return 0;
 }

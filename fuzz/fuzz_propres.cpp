@@ -8,16 +8,14 @@ constexpr char Communs[] = "ABC\r\nA\r\nZZZZ\r\n";
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     DossierDeTravail();
-    static bool communs = false;
-    if (!communs) {
-        std::string entete;
-        for (int i = 0; i < LignesInactivesCommuns; ++i) entete += "#\r\n";
-        entete += Communs;
-        EcritFichier(NomFichierCommuns, reinterpret_cast<const std::uint8_t*>(entete.data()), entete.size());
-        communs = true;
-    }
-    EcritFichier(NomFichierPropres, data, size);
-    ChargeDictionnaires();
+    static const std::string entete = [] {
+        std::string e;
+        for (int i = 0; i < LignesInactivesCommuns; ++i) e += "#\r\n";
+        e += Communs;
+        EcritFichier(NomFichierCommuns, reinterpret_cast<const std::uint8_t*>(e.data()), e.size());
+        return e;
+    }();
+    ChargeDepuisMemoire(NomFichierPropres, data, size, NomFichierCommuns, entete);
     VerifieTables();
     EXIGE(*TableDico(3).NbreCommuns == 1 && *TableDico(3).NbreTotal >= 1);
     return 0;

@@ -5,11 +5,35 @@
 #include "core/motscroises.h"
 #include "core/sauvegarde.h"
 
+namespace {
+
+// Size, refusal reason and every square of the room.
+std::string EmpreinteGrille(const std::string& raison) {
+    std::string e = std::to_string(NbLignes) + 'x' + std::to_string(NbColonnes) + raison + '\n';
+    for (std::int32_t i = 1; i <= TailleGrilleMax; ++i)
+        for (std::int32_t j = 1; j <= TailleGrilleMax; ++j) e += (EstNoire[i][j] ? "*" : "") + Cellule(j, i) + ',';
+    return e;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     DossierDeTravail();
-    EcritFichier("grille.txt", data, size);
+    static unsigned compteur = 0;
     InitMotsCroises();
-    const bool accepte = ChargeMotsCroises("grille.txt");
+    // From memory; one input in 64 from a real file as well, which must read the same.
+    SourceMemoireEsd("grille.txt", {reinterpret_cast<const char*>(data), size});
+    std::string raison;
+    const bool accepte = ChargeMotsCroises("grille.txt", &raison);
+    SourceMemoireEsd("", {});
+    if (compteur++ % 64 == 0) {
+        const std::string memoire = EmpreinteGrille(raison);
+        EcritFichier("grille.txt", data, size);
+        std::string raisonFichier;
+        EXIGE(ChargeMotsCroises("grille.txt", &raisonFichier) == accepte);
+        EXIGE(EmpreinteGrille(raisonFichier) == memoire);
+        std::remove("grille.txt");
+    }
     EXIGE(NbLignes >= 2 && NbLignes <= TailleGrilleMax && NbColonnes >= 2 && NbColonnes <= TailleGrilleMax);
     if (!accepte) EXIGE(NbLignes == 10 && NbColonnes == 10);
     for (std::int32_t i = 1; i <= TailleGrilleMax; ++i)

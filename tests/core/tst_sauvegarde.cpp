@@ -8,6 +8,7 @@
 #include "common/fixtures.h"
 #include "core/motscroises.h"
 #include "core/sauvegarde.h"
+#include "dico/esd.h"
 
 namespace {
 
@@ -120,39 +121,48 @@ void TestSauvegarde::roundTrip() {
 void TestSauvegarde::readerRefusals_data() {
     QTest::addColumn<QByteArray>("octets");
     QTest::addColumn<QString>("raison");
+    QTest::addColumn<long>("limite");  // read failure after so many bytes; -1: none
 
     const QString TropGrand = "le nombre de lignes est trop grand.";
     const QString Inegales = "les lignes sont de longueurs inégales.";
     const QString Illegaux = "des caractères caractères illégaux ont été rencontrés.";
     const QString TropPetit = "le nombre de lignes est trop petit.";
     const QString Largeur = "la première ligne doit avoir de 2 à 25 caractères.";
+    const QString Tronque = "le fichier n'a pas pu être lu jusqu'au bout.";
 
-    QTest::addRow("26 lines") << Lignes(26, "--") << TropGrand;
-    QTest::addRow("25 lines and a final line end") << Lignes(25, "--") + "\r\n" << TropGrand;
-    QTest::addRow("lengths 10, 10, 9") << QByteArray("----------\r\n----------\r\n---------") << Inegales;
-    QTest::addRow("empty line after the first") << QByteArray("--\r\n\r\n--") << Inegales;
-    QTest::addRow("lower-case letter") << QByteArray("-a\r\n--") << Illegaux;
-    QTest::addRow("blank") << QByteArray("- \r\n--") << Illegaux;
-    QTest::addRow("question mark") << QByteArray("-?\r\n--") << Illegaux;
-    QTest::addRow("byte-order mark") << QByteArray("\xEF\xBB\xBF-\r\n----") << Illegaux;
-    QTest::addRow("accented letter") << QByteArray("\xC3\x89-\r\n---") << Illegaux;
-    QTest::addRow("black squares before an illegal line") << QByteArray("**\r\n*a") << Illegaux;
-    QTest::addRow("one line") << QByteArray("CHAT") << TropPetit;
-    QTest::addRow("empty file") << QByteArray() << TropPetit;
-    QTest::addRow("line feeds alone") << QByteArray("--\n--\n--") << TropPetit;
-    QTest::addRow("one-character lines") << QByteArray("A\r\nB") << Largeur;
-    QTest::addRow("26-character lines") << Lignes(2, QByteArray(26, '-')) << Largeur;
+    QTest::addRow("26 lines") << Lignes(26, "--") << TropGrand << -1L;
+    QTest::addRow("25 lines and a final line end") << Lignes(25, "--") + "\r\n" << TropGrand << -1L;
+    QTest::addRow("lengths 10, 10, 9") << QByteArray("----------\r\n----------\r\n---------") << Inegales << -1L;
+    QTest::addRow("empty line after the first") << QByteArray("--\r\n\r\n--") << Inegales << -1L;
+    QTest::addRow("lower-case letter") << QByteArray("-a\r\n--") << Illegaux << -1L;
+    QTest::addRow("blank") << QByteArray("- \r\n--") << Illegaux << -1L;
+    QTest::addRow("question mark") << QByteArray("-?\r\n--") << Illegaux << -1L;
+    QTest::addRow("byte-order mark") << QByteArray("\xEF\xBB\xBF-\r\n----") << Illegaux << -1L;
+    QTest::addRow("accented letter") << QByteArray("\xC3\x89-\r\n---") << Illegaux << -1L;
+    QTest::addRow("black squares before an illegal line") << QByteArray("**\r\n*a") << Illegaux << -1L;
+    QTest::addRow("one line") << QByteArray("CHAT") << TropPetit << -1L;
+    QTest::addRow("empty file") << QByteArray() << TropPetit << -1L;
+    QTest::addRow("line feeds alone") << QByteArray("--\n--\n--") << TropPetit << -1L;
+    QTest::addRow("one-character lines") << QByteArray("A\r\nB") << Largeur << -1L;
+    QTest::addRow("26-character lines") << Lignes(2, QByteArray(26, '-')) << Largeur << -1L;
+    // Two whole rows in the first block, then line feeds (dropped) into the second, which fails.
+    QTest::addRow("read failure in the second block")
+        << QByteArray("-A\r\n*-\r") + QByteArray(TailleMax + 100, '\n') << Tronque << static_cast<long>(TailleMax) + 10;
 }
 
 void TestSauvegarde::readerRefusals() {
     QFETCH(QByteArray, octets);
+    QFETCH(long, limite);
     QTemporaryDir Dossier;
     const QString Chemin = Dossier.filePath(Nom);
     EcritFichier(Chemin, octets);
     PoseGrille({"AB*", "C*D"});  // whatever was there must not survive
 
     std::string Raison;
-    QVERIFY(!ChargeMotsCroises(Std(Chemin), &Raison));
+    LimiteLectureEsd(limite);
+    const bool Charge = ChargeMotsCroises(Std(Chemin), &Raison);
+    LimiteLectureEsd(-1);
+    QVERIFY(!Charge);
     QTEST(QString::fromStdString(Raison), "raison");
     QCOMPARE(NbLignes, 10);
     QCOMPARE(NbColonnes, 10);

@@ -3,8 +3,11 @@
 // file as it was, and the next start restores that previous grid.
 #include <QtTest>
 
+#include <csignal>
 #include <string>
 
+#include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "dico/esd.h"
@@ -18,6 +21,7 @@ namespace {
 const QStringList Ancienne{"CHAT", "-*--", "----"};
 const QByteArray AnciensOctets("CHAT\r\n-*--\r\n----");
 const QStringList Nouvelle{"LOUP*", "-----"};
+const QByteArray NouveauxOctets("LOUP*\r\n-----");
 
 }  // namespace
 
@@ -80,6 +84,81 @@ private slots:
         QVERIFY(!ChargeMotsCroises(Chemin));
         QCOMPARE(NbLignes, 10);
         QCOMPARE(NbColonnes, 10);
+    }
+
+    // A child saving the two grids in turn, killed at random moments: what is on disk is always
+    // one of the two grids whole, never a mix, a truncation or nothing.
+    void killedDuringSaveLeavesOneWholeGrid() {
+        QTemporaryDir Dossier;
+        const std::string Chemin = CheminMotsCroises(Dossier.path().toStdString());
+        const QString CheminQ = QString::fromStdString(Chemin);
+        PoseGrille(Ancienne);
+        SauveMotsCroises(Chemin);
+        QRandomGenerator Hasard(18);
+        int Anciens = 0;
+        int Nouveaux = 0;
+        for (int Tour = 0; Tour < 150; ++Tour) {
+            const pid_t Fils = fork();
+            QVERIFY(Fils >= 0);
+            if (Fils == 0) {
+                for (;;) {
+                    PoseGrille(Nouvelle);
+                    SauveMotsCroises(Chemin);
+                    PoseGrille(Ancienne);
+                    SauveMotsCroises(Chemin);
+                }
+            }
+            usleep(Hasard.bounded(1U, 20000U));
+            QCOMPARE(kill(Fils, SIGKILL), 0);
+            int Etat = 0;
+            QCOMPARE(waitpid(Fils, &Etat, 0), Fils);
+            QVERIFY(WIFSIGNALED(Etat));
+            const QByteArray Octets = LitFichier(CheminQ);
+            if (Octets == AnciensOctets) ++Anciens;
+            else if (Octets == NouveauxOctets) ++Nouveaux;
+            else QFAIL("tour " + QByteArray::number(Tour) + ": \"" + Octets.toPercentEncoding() + "\"");
+        }
+        // Both outcomes seen: the kills did land in the middle of the loop.
+        QVERIFY(Anciens > 0);
+        QVERIFY(Nouveaux > 0);
+    }
+
+    // A really full file system (a small tmpfs, root only): the save fails, the old file and the
+    // grid in memory stay, and the next save goes through once there is room again.
+    void fullFileSystemKeepsOldFileAndGrid() {
+        if (geteuid() != 0) QSKIP("mounting a small file system needs root");
+        QTemporaryDir Point;
+        const QByteArray PointC = QFile::encodeName(Point.path());
+        if (mount("tmpfs", PointC.constData(), "tmpfs", 0, "size=64k") != 0) QSKIP("tmpfs cannot be mounted here");
+        struct Demonte {
+            QByteArray P;
+            ~Demonte() { umount2(P.constData(), MNT_DETACH); }
+        } Garde{PointC};
+        const std::string Chemin = CheminMotsCroises(Point.path().toStdString());
+        PoseGrille(Ancienne);
+        SauveMotsCroises(Chemin);
+        QCOMPARE(LitFichier(QString::fromStdString(Chemin)), AnciensOctets);
+
+        // Fill every block that is left.
+        const QString Bourre = Point.filePath("bourre");
+        {
+            QFile F(Bourre);
+            QVERIFY(F.open(QIODevice::WriteOnly));
+            const QByteArray Bloc(4096, 'x');
+            while (F.write(Bloc) == Bloc.size() && F.flush()) {
+            }
+        }
+        PoseGrille(Nouvelle);
+        SauveMotsCroises(Chemin);
+        QCOMPARE(LitFichier(QString::fromStdString(Chemin)), AnciensOctets);
+        QCOMPARE(Rangees(), Nouvelle);
+        QStringList Restes = QDir(Point.path()).entryList(QDir::Files);
+        Restes.sort();
+        QCOMPARE(Restes, (QStringList{"Mots croisés.txt", "bourre"}));
+
+        QVERIFY(QFile::remove(Bourre));
+        SauveMotsCroises(Chemin);
+        QCOMPARE(LitFichier(QString::fromStdString(Chemin)), NouveauxOctets);
     }
 
     // Root ignores permissions, so this one only runs for an ordinary user.

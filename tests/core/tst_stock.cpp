@@ -43,6 +43,7 @@ void TestStock::initStockCounts_data() {
     QTest::addRow("empty") << QByteArray() << QByteArray();
     QTest::addRow("star") << QByteArray("*") << QByteArray("*1");
     QTest::addRow("star among letters") << QByteArray("AB*A") << QByteArray("*1 A2 B1");
+    QTest::addRow("both ends of the alphabet in lower case") << QByteArray("azAZ") << QByteArray("A2 Z2");
     QTest::addRow("lower case and blank tile") << QByteArray("aab?") << QByteArray("A2 B1 ?1");
     QTest::addRow("blanks and digits ignored") << QByteArray("T A 3 e-") << QByteArray("A1 E1 T1");
     QTest::addRow("accented letter adds nothing") << QString("é").toUtf8() + "Z" << QByteArray("Z1");

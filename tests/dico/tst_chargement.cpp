@@ -27,7 +27,9 @@ const QByteArray PropresNonAlpha =
 QByteArray Entete() {
     QByteArray E;
     for (int I = 1; I <= LignesInactivesCommuns; ++I) {
-        if (I % 3 == 0) E += "CHAT";
+        // The last header line is a valid word: a header one line short would store it.
+        if (I == LignesInactivesCommuns) E += "ENTETE";
+        else if (I % 3 == 0) E += "CHAT";
         else if (I % 3 == 1) E += "en-tête é " + QByteArray::number(I);
         else E += QByteArray(40, 'x');
         E += "\r\n";

@@ -135,6 +135,9 @@ private slots:
     void openRefusesNonRegularFiles_data();
     void openRefusesNonRegularFiles();
     void fermeLectWithoutOpenReportsError();
+    void readFaultReportedAtClose_data();
+    void readFaultReportedAtClose();
+    void memorySourceReadsLikeFile();
     void readerMatchesBlockReader_data();
     void readerMatchesBlockReader();
     void writerJoinsLinesWithCrLf_data();
@@ -151,7 +154,10 @@ void TstEsd::init() {
     LimiteLectureEsd(-1);
 }
 
-void TstEsd::cleanup() { LimiteLectureEsd(-1); }
+void TstEsd::cleanup() {
+    LimiteLectureEsd(-1);
+    SourceMemoireEsd("", {});
+}
 
 void TstEsd::readerSplitsAtCarriageReturns_data() {
     QTest::addColumn<QByteArray>("contenu");
@@ -228,6 +234,56 @@ void TstEsd::fermeLectWithoutOpenReportsError() {
     QVERIFY(!FermeLect());
     std::string S;
     QVERIFY(!LisStr(S));
+}
+
+void TstEsd::readFaultReportedAtClose_data() {
+    QTest::addColumn<long>("limite");
+    QTest::addColumn<QByteArrayList>("lignes");  // delivered with true
+    QTest::addColumn<bool>("ferme");
+    const auto B = static_cast<long>(TailleMax);
+    QTest::addRow("no fault") << -1L << QByteArrayList{"UN", "DEUX"} << true;
+    QTest::addRow("fault in the second block") << B + 1 << QByteArrayList{"UN"} << false;
+    QTest::addRow("fault in the fifth block, after a whole run") << 4 * B + 1 << QByteArrayList{"UN"} << false;
+    QTest::addRow("limit beyond the last byte") << 5 * B + 9 << QByteArrayList{"UN", "DEUX"} << true;
+}
+
+// "UN", a line spanning five blocks, "DEUX": a failed read drops the rest and FermeLect says so.
+void TstEsd::readFaultReportedAtClose() {
+    QFETCH(long, limite);
+    const QByteArray Longue(5 * TailleMax, 'L');
+    EcritFichier(Chemin("liste.txt"), "UN\r" + Longue + "\r" + "DEUX");
+    LimiteLectureEsd(limite);
+    QVERIFY(OuvreLect(CheminStd("liste.txt")));
+    QByteArrayList Lignes = LignesLues();
+    if (Lignes.size() >= 2) {
+        QCOMPARE(Lignes[1], Longue);
+        Lignes.removeAt(1);
+    }
+    QTEST(Lignes, "lignes");
+    QTEST(FermeLect(), "ferme");
+}
+
+// The memory source gives what the file gives, read faults included, and only under its name.
+void TstEsd::memorySourceReadsLikeFile() {
+    QRandomGenerator Hasard(7);
+    const QByteArray Contenu = ContenuAleatoire(Hasard, 5 * TailleMax + 321);
+    EcritFichier(Chemin("disque.txt"), Contenu);
+    const std::string_view Octets(Contenu.constData(), static_cast<std::size_t>(Contenu.size()));
+    for (const long Limite : {-1L, 3L * TailleMax + 5}) {
+        LimiteLectureEsd(Limite);
+        QVERIFY(OuvreLect(CheminStd("disque.txt")));
+        const QByteArrayList ParFichier = LignesLues();
+        const bool FermeFichier = FermeLect();
+        SourceMemoireEsd("memoire.txt", Octets);
+        QVERIFY(OuvreLect("memoire.txt"));
+        const QByteArrayList EnMemoire = LignesLues();
+        QCOMPARE(FermeLect(), FermeFichier);
+        QCOMPARE(EnMemoire, ParFichier);
+        // Another name still goes to the disk.
+        QVERIFY(!OuvreLect(CheminStd("memoire.txt")));
+        SourceMemoireEsd("", {});
+        QVERIFY(!OuvreLect("memoire.txt"));
+    }
 }
 
 void TstEsd::readerMatchesBlockReader_data() {

@@ -1,0 +1,287 @@
+// SPDX-License-Identifier: MPL-2.0
+// A random user for the window: a seeded sequence of searches, list choices, page switches,
+// squares selected and typed into, black and white squares, size changes, proposals, undo and
+// redo, with the grid on screen, the crossword state, the black panels and the saved file
+// checked against each other after every step. VERBARIUM_HASARD_ACTIONS and
+// VERBARIUM_HASARD_GRAINE make the long runs (tests/app/hasard.sh).
+#include <QApplication>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QtTest>
+
+#include <memory>
+
+#include "app/Form1.h"
+#include "common/aides.h"
+#include "common/dossiertest.h"
+#include "core/motscroises.h"
+#include "lcl/controles.h"
+#include "lcl/notebook.h"
+#include "lcl/stringgrid.h"
+
+namespace {
+
+int Reglage(const char* Nom, int Defaut) {
+    bool Ok = false;
+    const int V = qEnvironmentVariableIntValue(Nom, &Ok);
+    return Ok ? V : Defaut;
+}
+
+QString FichierSauve() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/Verbarium/Mots croisés.txt");
+}
+
+// The crossword state as the file holds it: "*" black, "-" empty, else the letter.
+QByteArray EtatCoeur() {
+    QByteArrayList Lignes;
+    for (int Lig = 1; Lig <= NbLignes; ++Lig) {
+        QByteArray Ligne;
+        for (int Col = 1; Col <= NbColonnes; ++Col) {
+            const std::string& T = Cellule(Col, Lig);
+            Ligne += EstNoire[Lig][Col] ? QByteArray("*") : T.empty() ? QByteArray("-") : QByteArray::fromStdString(T);
+        }
+        Lignes << Ligne;
+    }
+    return Lignes.join("\r\n");
+}
+
+}  // namespace
+
+class TestForm1Hasard : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TDossierDeTest> m_dossier;
+    std::unique_ptr<TForm1> m_form;
+    QRandomGenerator m_hasard;
+    QString m_journal;  // the last actions, shown when a check fails
+
+    TStringGrid* Grille() const { return m_form->StringGridMotsCroises; }
+    bool SurPageCroises() const { return m_form->Notebook1->currentWidget() == m_form->PageMotsCroises; }
+    int Tirage(int N) { return static_cast<int>(m_hasard.bounded(static_cast<quint32>(N))); }
+
+    void Note(const QString& Action) {
+        m_journal += Action + QLatin1Char('\n');
+        if (m_journal.size() > 2000) m_journal = m_journal.right(1500);
+    }
+
+    void Ouvre() {
+        DemarreModules();
+        m_form = std::make_unique<TForm1>();
+        m_form->show();
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    }
+
+    void ChangePage(const QString& Titre) {
+        auto* Onglets = m_form->Notebook1->findChild<QTabBar*>();
+        for (int Index = 0; Index < Onglets->count(); ++Index)
+            if (Onglets->tabText(Index) == Titre)
+                QTest::mouseClick(Onglets, Qt::LeftButton, {}, Onglets->tabRect(Index).center());
+    }
+
+    void CliqueCase(int Lig, int Col) {
+        const QRect Cellule = Grille()->visualRect(Grille()->model()->index(Lig, Col));
+        QTest::mouseClick(Grille()->viewport(), Qt::LeftButton, {}, Cellule.topLeft() + QPoint(11, 11));
+    }
+
+    static void Choisit(TComboBox* Liste, int Index) {
+        Liste->setFocus(Qt::TabFocusReason);
+        while (Liste->ItemIndex() != Index) QTest::keyClick(Liste, Liste->ItemIndex() < Index ? Qt::Key_Down : Qt::Key_Up);
+    }
+
+    QString TexteHasard(int Max) {
+        static const QString Alphabet = QStringLiteral("ABCEIRSTZaez*?é -1");
+        QString T;
+        for (int K = Tirage(Max + 1); K > 0; --K) T += Alphabet[Tirage(static_cast<int>(Alphabet.size()))];
+        return T;
+    }
+
+    // One action of the user, drawn at random.
+    void Agit() {
+        switch (Tirage(12)) {
+        case 0: {
+            TLabeledEdit* Champs[] = {m_form->LabeledEdit1, m_form->LabeledEditStock, m_form->LabeledEditNbreMaxMotsTrouves};
+            TLabeledEdit* Champ = Champs[Tirage(3)];
+            if (!Champ->isVisible()) {
+                Note(QStringLiteral("page Recherche"));
+                ChangePage(m_form->Notebook1->tabText(0));
+                break;
+            }
+            const QString T = Champ == m_form->LabeledEditNbreMaxMotsTrouves ? QString::number(Tirage(50)) : TexteHasard(8);
+            Note(QStringLiteral("champ %1 <- \"%2\" Entrée").arg(Champ->objectName(), T));
+            Champ->setFocus(Qt::TabFocusReason);
+            Champ->selectAll();
+            for (const QChar C : T)
+                QTest::sendKeyEvent(QTest::Click, Champ, static_cast<Qt::Key>(C.toUpper().unicode()), QString(C), Qt::NoModifier);
+            QTest::keyClick(Champ, Qt::Key_Return);
+            break;
+        }
+        case 1:
+            if (m_form->ComboBoxDictionnaires->isVisible()) {
+                const int I = Tirage(m_form->ComboBoxDictionnaires->count());
+                Note(QStringLiteral("liste %1").arg(I));
+                Choisit(m_form->ComboBoxDictionnaires, I);
+            }
+            break;
+        case 2: {
+            const int Page = Tirage(m_form->Notebook1->count());
+            Note(QStringLiteral("page %1").arg(Page));
+            ChangePage(m_form->Notebook1->tabText(Page));
+            break;
+        }
+        default:
+            if (!SurPageCroises()) {
+                Note(QStringLiteral("page Mots croisés"));
+                ChangePage(m_form->Notebook1->tabText(m_form->Notebook1->indexOf(m_form->PageMotsCroises)));
+                break;
+            }
+            AgitGrille();
+        }
+    }
+
+    void AgitGrille() {
+        switch (Tirage(10)) {
+        case 0:
+        case 1: {
+            const int Lig = 1 + Tirage(NbLignes);
+            const int Col = 1 + Tirage(NbColonnes);
+            Note(QStringLiteral("case %1,%2").arg(Lig).arg(Col));
+            CliqueCase(Lig, Col);
+            break;
+        }
+        case 2:
+        case 3: {
+            const QString T = TexteHasard(3);
+            Note(QStringLiteral("frappe \"%1\" Entrée").arg(T));
+            QWidget* Cible = Grille();
+            for (const QChar C : T) {
+                QTest::sendKeyEvent(QTest::Click, Cible, static_cast<Qt::Key>(C.toUpper().unicode()), QString(C), Qt::NoModifier);
+                Cible = QApplication::focusWidget();
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            break;
+        }
+        case 4:
+            Note(QStringLiteral("retour arrière"));
+            QTest::sendKeyEvent(QTest::Click, Grille(), Qt::Key_Backspace, QString(), Qt::NoModifier);
+            break;
+        case 5:
+            Note(QStringLiteral("case noire"));
+            QTest::mouseClick(m_form->ButtonCaseNoire, Qt::LeftButton);
+            break;
+        case 6:
+            Note(QStringLiteral("case blanche"));
+            QTest::mouseClick(m_form->ButtonCaseBlanche, Qt::LeftButton);
+            break;
+        case 7: {
+            const bool Colonnes = Tirage(2) == 0;
+            TComboBox* Liste = Colonnes ? m_form->ComboNbColonnes : m_form->ComboNbLignes;
+            const int I = Tirage(Liste->count());
+            Note(QStringLiteral("%1 : élément %2").arg(Colonnes ? "colonnes" : "lignes").arg(I));
+            Choisit(Liste, I);
+            break;
+        }
+        case 8: {
+            const bool Horizontal = Tirage(2) == 0;
+            Note(Horizontal ? QStringLiteral("mot horizontal") : QStringLiteral("mot vertical"));
+            QTest::mouseClick(Horizontal ? m_form->ButtonChercheMotsHorizontal : m_form->ButtonchecheMotsVertical,
+                              Qt::LeftButton);
+            break;
+        }
+        default: {
+            const bool Annule = Tirage(2) == 0;
+            const int Fois = 1 + Tirage(4);
+            Note(QStringLiteral("%1 x%2").arg(Annule ? "Ctrl+Z" : "Ctrl+Y").arg(Fois));
+            for (int K = 0; K < Fois; ++K)
+                QTest::keyClick(Grille(), Annule ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+        }
+        }
+    }
+
+    // The grid on screen, the crossword state, the black panels and the saved file agree.
+    void Verifie(int Pas) {
+        const QString Lieu = QStringLiteral("pas %1, dernières actions :\n%2").arg(Pas).arg(m_journal);
+        QVERIFY2(!Grille()->Editing() || QTest::qWaitFor([this] { return !Grille()->Editing(); }, 200),
+                 qPrintable(Lieu));
+        QVERIFY2(NbLignes >= 2 && NbLignes <= TailleGrilleMax && NbColonnes >= 2 && NbColonnes <= TailleGrilleMax,
+                 qPrintable(Lieu));
+        QVERIFY2(Grille()->RowCount() == NbLignes + 1 && Grille()->ColCount() == NbColonnes + 1, qPrintable(Lieu));
+        QList<QPair<int, int>> Noires;
+        for (int Lig = 1; Lig <= NbLignes; ++Lig)
+            for (int Col = 1; Col <= NbColonnes; ++Col) {
+                // A black square may keep the text it had (it is neither shown nor saved).
+                const std::string& T = Cellule(Col, Lig);
+                if (EstNoire[Lig][Col]) {
+                    Noires << qMakePair(Lig, Col);
+                } else {
+                    QVERIFY2(T.empty() || (T.size() == 1 && T[0] >= 'A' && T[0] <= 'Z'), qPrintable(Lieu));
+                    QVERIFY2(Grille()->Cells(Col, Lig) == QString::fromStdString(T),
+                             qPrintable(QStringLiteral("case %1,%2 : \"%3\" à l'écran, \"%4\" dans la grille ; ")
+                                            .arg(Lig).arg(Col).arg(Grille()->Cells(Col, Lig), QString::fromStdString(T)) + Lieu));
+                }
+            }
+        // The panels: one on each of the first 65 black squares in reading order, no other.
+        QSet<QPair<int, int>> Couvertes;
+        for (int K = 1; K <= NbMaxCasesNoires; ++K) {
+            const TPanel* P = m_form->PanelCaseNoire[static_cast<std::size_t>(K)];
+            if (P->isHidden()) continue;
+            const QRect Place = P->geometry().translated(-Grille()->pos());
+            QVERIFY2(Place.size() == QSize(Cote - Shift, Cote - Shift) && Place.x() % Cote == Shift && Place.y() % Cote == Shift,
+                     qPrintable(Lieu));
+            Couvertes.insert(qMakePair(Place.y() / Cote, Place.x() / Cote));
+        }
+        const QList<QPair<int, int>> Attendues = Noires.mid(0, NbMaxCasesNoires);
+        const QSet<QPair<int, int>> AttenduesEnsemble(Attendues.begin(), Attendues.end());
+        QVERIFY2(Couvertes == AttenduesEnsemble, qPrintable(Lieu));
+        QVERIFY2(Couvertes.size() == Attendues.size(), qPrintable(Lieu));
+        // What a save now writes is the state, square for square.
+        m_form->SauveMotsCroises();
+        QVERIFY2(LitFichier(FichierSauve()) == EtatCoeur(), qPrintable(Lieu));
+    }
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+
+    void randomUserKeepsGridScreenAndFileInStep() {
+        const int Actions = Reglage("VERBARIUM_HASARD_ACTIONS", 500);
+        const auto Graine = static_cast<quint32>(Reglage("VERBARIUM_HASARD_GRAINE", 18));
+        m_hasard.seed(Graine);
+        m_dossier = std::make_unique<TDossierDeTest>();
+        QVERIFY(m_dossier->EstPret());
+        // A few words of every length the proposals can ask for, in a small list.
+        EcritFichier(QStringLiteral("Noms_communs.txt"),
+                     ListeCommuns({"AS", "ET", "ARC", "RAT", "TRIA", "CITE", "STRIE", "ZESTE", "CERISE", "ARTISTE",
+                                   "ARTISTES", "CARESSAIT", "ECRITRICES"}));
+        Ouvre();
+        for (int Pas = 1; Pas <= Actions; ++Pas) {
+            Agit();
+            Verifie(Pas);
+            if (QTest::currentTestFailed()) return;
+            // Now and then the window is closed and started again: the saved grid comes back.
+            if (Pas % 100 == 0) {
+                const QByteArray Avant = EtatCoeur();
+                Note(QStringLiteral("fermeture et redémarrage"));
+                m_form->close();
+                m_form.reset();
+                Ouvre();
+                ChangePage(m_form->Notebook1->tabText(m_form->Notebook1->indexOf(m_form->PageMotsCroises)));
+                QVERIFY2(EtatCoeur() == Avant, qPrintable(m_journal));
+                Verifie(Pas);
+                if (QTest::currentTestFailed()) return;
+            }
+        }
+        qInfo("%d actions, seed %u", Actions, Graine);
+    }
+
+    void cleanupTestCase() {
+        m_form.reset();
+        m_dossier.reset();
+    }
+};
+
+QTEST_MAIN(TestForm1Hasard)
+#include "tst_form1_hasard.moc"
