@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MPL-2.0
 // Prints, as one JSON object, the parts of the pinned npm sources that the list generator reads.
 "use strict";
 const fs = require("fs");

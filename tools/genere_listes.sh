@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MPL-2.0
 # Rewrites data/Noms_communs.txt and data/Noms_propres.dat from the pinned sources:
 # installs them (Debian packages with apt-get, npm packages into tools/node_modules),
 # builds outil_listes, then runs the generator. Debian 12, as root or with sudo.
