@@ -16,14 +16,6 @@ constexpr std::string_view LigneUsage =
     "usage : verbarium-cli cherche [--filtre TEXTE] [--lettres TEXTE] [--max TEXTE] "
     "[--dico communs|propres|tous]";
 
-// The list's item index for a --dico value, or -1.
-std::int32_t ChoixDico(std::string_view V) {
-    if (V == "communs" || V == "0") return 0;
-    if (V == "propres" || V == "1") return 1;
-    if (V == "tous" || V == "2") return 2;
-    return -1;
-}
-
 }  // namespace
 
 int CommandeCherche(const std::vector<std::string>& Args) {

@@ -59,13 +59,6 @@ bool LitSecondes(std::string_view Texte, double& Secondes) {
     return true;
 }
 
-std::int32_t ChoixDico(std::string_view V) {
-    if (V == "communs" || V == "0") return 0;
-    if (V == "propres" || V == "1") return 1;
-    if (V == "tous" || V == "2") return 2;
-    return -1;
-}
-
 }  // namespace
 
 int CommandeVerifie(const std::vector<std::string>& Args) {

@@ -28,6 +28,13 @@ bool EcritLignes(std::string_view Commande, const std::vector<std::string>& Lign
     return EcritResultat(Commande, Texte);
 }
 
+std::int32_t ChoixDico(std::string_view Valeur) {
+    if (Valeur == "communs" || Valeur == "0") return 0;
+    if (Valeur == "propres" || Valeur == "1") return 1;
+    if (Valeur == "tous" || Valeur == "2") return 2;
+    return -1;
+}
+
 void Signale(std::string_view Ligne) {
     std::string Texte(Ligne);
     Texte += '\n';

@@ -3,6 +3,7 @@
 // the loading messages.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,9 @@ constexpr int SortieErreur = 2;
 bool EcritResultat(std::string_view Commande, std::string_view Texte);
 // The same for lines, each followed by a line feed: 40000 lines, one system call.
 bool EcritLignes(std::string_view Commande, const std::vector<std::string>& Lignes);
+
+// The dictionary list's item index for a --dico value (communs/0, propres/1, tous/2), or -1.
+std::int32_t ChoixDico(std::string_view Valeur);
 
 // One line on the error output.
 void Signale(std::string_view Ligne);
