@@ -788,6 +788,26 @@ std::string LigneDelai(double Secondes) {
 const char* const LigneAnnule = "Remplissage interrompu.";
 const char* const LigneImpossible = "Aucun remplissage possible avec ces listes de mots.";
 
+// How a search that filled nothing ended, in the result and its line.
+void NoteEchec(TSolveur::TFin Fin, double DelaiSecondes, TRemplissage& R) {
+    switch (Fin) {
+        case TSolveur::TFin::Impossible:
+            R.Issue = TIssueRemplissage::Impossible;
+            R.Lignes.emplace_back(LigneImpossible);
+            break;
+        case TSolveur::TFin::Delai:
+            R.Issue = TIssueRemplissage::DelaiDepasse;
+            R.Lignes.push_back(LigneDelai(DelaiSecondes));
+            break;
+        case TSolveur::TFin::Annule:
+            R.Issue = TIssueRemplissage::Annule;
+            R.Lignes.emplace_back(LigneAnnule);
+            break;
+        case TSolveur::TFin::Rempli:
+            break;
+    }
+}
+
 }  // namespace
 
 TVerification VerifieGrille(const TGrille& Grille, const TIndexMots& Index) {
@@ -846,7 +866,8 @@ TRemplissage RemplitGrille(const TGrille& Grille, const TIndexMots& Index, const
         return R;
     }
     TSolveur& Solveur = *B.Solveur;
-    switch (Solveur.Cherche(Options, Limite, R.Noeuds)) {
+    const TSolveur::TFin Fin = Solveur.Cherche(Options, Limite, R.Noeuds);
+    switch (Fin) {
         case TSolveur::TFin::Rempli:
             R.Issue = TIssueRemplissage::Rempli;
             for (std::size_t S = 0; S < F.size(); ++S) {
@@ -859,16 +880,9 @@ TRemplissage RemplitGrille(const TGrille& Grille, const TIndexMots& Index, const
             }
             break;
         case TSolveur::TFin::Impossible:
-            R.Issue = TIssueRemplissage::Impossible;
-            R.Lignes.emplace_back(LigneImpossible);
-            break;
         case TSolveur::TFin::Delai:
-            R.Issue = TIssueRemplissage::DelaiDepasse;
-            R.Lignes.push_back(LigneDelai(Options.DelaiSecondes));
-            break;
         case TSolveur::TFin::Annule:
-            R.Issue = TIssueRemplissage::Annule;
-            R.Lignes.emplace_back(LigneAnnule);
+            NoteEchec(Fin, Options.DelaiSecondes, R);
             break;
     }
     R.Secondes = Ecoule(Debut);
@@ -979,22 +993,16 @@ TRemplissage RemplitNaif(const TGrille& Grille, const TIndexMots& Index, const T
     TNaif Naif(Grille, Index, Options, Echeance(Debut, Options.DelaiSecondes));
     TRemplissage R;
     R.Grille = Grille;
-    switch (Naif.Cherche()) {
+    const TSolveur::TFin Fin = Naif.Cherche();
+    switch (Fin) {
         case TSolveur::TFin::Rempli:
             R.Issue = TIssueRemplissage::Rempli;
             R.Grille = Naif.Grille();
             break;
         case TSolveur::TFin::Impossible:
-            R.Issue = TIssueRemplissage::Impossible;
-            R.Lignes.emplace_back(LigneImpossible);
-            break;
         case TSolveur::TFin::Delai:
-            R.Issue = TIssueRemplissage::DelaiDepasse;
-            R.Lignes.push_back(LigneDelai(Options.DelaiSecondes));
-            break;
         case TSolveur::TFin::Annule:
-            R.Issue = TIssueRemplissage::Annule;
-            R.Lignes.emplace_back(LigneAnnule);
+            NoteEchec(Fin, Options.DelaiSecondes, R);
             break;
     }
     R.Noeuds = Naif.Noeuds();
