@@ -18,6 +18,9 @@
 #include "core/statistiques.h"
 #include "lcl/stringgrid.h"
 
+namespace verbarium {
+
+
 std::string DossierAppData;
 
 namespace {
@@ -133,3 +136,5 @@ void TForm1::ButtonChercheMotsClick() {
 void TForm1::ComboBoxDictionnairesChange() {
     DicoItemIndex = ComboBoxDictionnaires->ItemIndex();
 }
+
+}  // namespace verbarium

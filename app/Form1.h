@@ -21,6 +21,9 @@ class QUndoStack;
 class QMenu;
 class QProgressDialog;
 class QThread;
+
+namespace verbarium {
+
 class TButton;
 class TComboBox;
 class TGroupBox;
@@ -208,3 +211,5 @@ private:
     void ArreteRemplissage();
     void MontreLignesGrille(const QString& Titre, const std::vector<std::string>& Lignes);
 };
+
+}  // namespace verbarium

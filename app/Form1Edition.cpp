@@ -12,6 +12,9 @@
 #include "lcl/memosortie.h"
 #include "lcl/stringgrid.h"
 
+namespace verbarium {
+
+
 namespace {
 
 constexpr int IndexPremierNombre = 2;  // item 0 of both size lists is "2"
@@ -119,7 +122,7 @@ void TForm1::MemoMotsCroisesSortieLineChosen(int Ligne) {
         for (int K = 0; K < F.Longueur; ++K)
             FixeCellule(F.Horizontale ? F.Col + K : F.Col, F.Horizontale ? F.Lig : F.Lig + K,
                         std::string(1, Lettres[static_cast<std::size_t>(K)]));
-        ::AfficheMotsCroises();
+        verbarium::AfficheMotsCroises();
     });
 }
 
@@ -166,7 +169,7 @@ void TForm1::StringGridMotsCroisesKeyDown(int& Key, Qt::KeyboardModifiers Modifi
             if (EstCaseBlanche(LigCrt, ColCrt))
                 ModifieGrille(QStringLiteral("Effacer"), [] {
                     FixeCellule(ColCrt, LigCrt, "");
-                    ::AfficheMotsCroises();
+                    verbarium::AfficheMotsCroises();
                 });
             if (Recule) AvanceSaisie(-1);
             return;
@@ -182,7 +185,7 @@ void TForm1::StringGridMotsCroisesKeyDown(int& Key, Qt::KeyboardModifiers Modifi
     const std::string Brut = Texte.toStdString();
     ModifieGrille(QStringLiteral("Lettre"), [&Brut] {
         FixeCellule(ColCrt, LigCrt, Brut);
-        ::AfficheMotsCroises();
+        verbarium::AfficheMotsCroises();
     });
     if (LettreTapee(Texte) != 0) AvanceSaisie(1);
 }
@@ -226,3 +229,5 @@ void TForm1::MontreSaisie() {
     Grille->setToolTip(SaisieHorizontale ? QStringLiteral("Saisie horizontale (barre d'espace : verticale)")
                                          : QStringLiteral("Saisie verticale (barre d'espace : horizontale)"));
 }
+
+}  // namespace verbarium

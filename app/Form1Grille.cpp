@@ -11,6 +11,9 @@
 #include "lcl/memosortie.h"
 #include "lcl/notebook.h"
 
+namespace verbarium {
+
+
 namespace {
 
 const QString CaptionMotsCroises = QStringLiteral("Mots croisés");
@@ -91,7 +94,7 @@ void TForm1::FinRemplissage() {
         const TGrille Grille = ResultatRemplissage.Grille;
         ModifieGrille(QStringLiteral("Remplir la grille"), [&Grille] {
             AppliqueGrille(Grille);
-            ::AfficheMotsCroises();
+            verbarium::AfficheMotsCroises();
         });
         MontreLignesGrille(QStringLiteral("Remplissage de la grille"), {"Grille remplie."});
         return;
@@ -111,3 +114,5 @@ void TForm1::ArreteRemplissage() {
     delete DialogueRemplissage;
     DialogueRemplissage = nullptr;
 }
+
+}  // namespace verbarium

@@ -11,6 +11,9 @@
 #include "lcl/notebook.h"
 #include "lcl/stringgrid.h"
 
+namespace verbarium {
+
+
 namespace {
 
 // The two output memos: 13-pixel "Courier New" in black (Liberation Mono stands in for it).
@@ -283,3 +286,5 @@ void TForm1::BrancheEvenements() {
                 [this, Panneau](const QPoint& Pos) { StringGridMotsCroisesContextPopup(Panneau->mapToGlobal(Pos)); });
     }
 }
+
+}  // namespace verbarium

@@ -21,6 +21,9 @@
 #include "core/sauvegarde.h"
 #include "lcl/stringgrid.h"
 
+namespace verbarium {
+
+
 namespace {
 
 const QString CaptionMotsCroises = QStringLiteral("Mots croisés");
@@ -70,21 +73,21 @@ void TForm1::StringGridMotsCroisesEditingDone() {
     const std::string Texte = StringGridMotsCroises->Cells(Col, Row).toStdString();
     ModifieGrille(QStringLiteral("Lettre"), [&] {
         FixeCellule(Col, Row, Texte);
-        ::AfficheMotsCroises();
+        verbarium::AfficheMotsCroises();
     });
 }
 
 void TForm1::ComboNbColonnesChange() {
     ModifieGrille(QStringLiteral("Nombre de colonnes"), [this] {
         NbColonnes = ComboNbColonnes->ItemIndex() + IndexPremierNombre;
-        ::AfficheMotsCroises();
+        verbarium::AfficheMotsCroises();
     });
 }
 
 void TForm1::ComboNbLignesChange() {
     ModifieGrille(QStringLiteral("Nombre de lignes"), [this] {
         NbLignes = ComboNbLignes->ItemIndex() + IndexPremierNombre;
-        ::AfficheMotsCroises();
+        verbarium::AfficheMotsCroises();
     });
 }
 
@@ -117,7 +120,7 @@ void TForm1::ButtonchecheMotsVerticalClick() {
 }
 
 void TForm1::AfficheMotsCroises() {
-    ::AfficheMotsCroises();
+    verbarium::AfficheMotsCroises();
     MontreMotsCroises();
 }
 
@@ -156,7 +159,7 @@ void TForm1::ChargeMotsCroises() {
     // A fresh window starts from a fresh grid state, whatever an earlier window left.
     InitMotsCroises();
     if (!DossierAppData.empty())
-        ::ChargeMotsCroises(CheminMotsCroises(DossierAppData));
+        verbarium::ChargeMotsCroises(CheminMotsCroises(DossierAppData));
     // Selecting items from the program raises no change event: no redraw between the two.
     ComboNbLignes->SetItemIndex(NbLignes - IndexPremierNombre);
     ComboNbColonnes->SetItemIndex(NbColonnes - IndexPremierNombre);
@@ -165,7 +168,7 @@ void TForm1::ChargeMotsCroises() {
 void TForm1::SauveMotsCroises() {
     if (DossierAppData.empty())
         return;
-    ::SauveMotsCroises(CheminMotsCroises(DossierAppData));
+    verbarium::SauveMotsCroises(CheminMotsCroises(DossierAppData));
 }
 
 void TForm1::StringGridMotsCroisesContextPopup(const QPoint& PositionEcran) {
@@ -210,3 +213,5 @@ void TForm1::ExporteGrilleClick(bool Solution) {
     const QString Erreur = ExporteGrille(GrilleEnCours(), Chemin, Options);
     if (!Erreur.isEmpty()) ShowMessage(this, QStringLiteral("Exportation impossible : ") + Erreur + QLatin1Char('.'));
 }
+
+}  // namespace verbarium

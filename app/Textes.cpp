@@ -2,6 +2,9 @@
 // The fixed texts of the information pages, line for line.
 #include "app/Textes.h"
 
+namespace verbarium {
+
+
 namespace {
 
 // What depends on where the program and its lists come from; update these lines together.
@@ -211,3 +214,5 @@ QStringList TexteAPropos() {
         Provenance::Contact[1],
     };
 }
+
+}  // namespace verbarium

@@ -4,6 +4,9 @@
 
 #include <QStringList>
 
+namespace verbarium {
+
+
 QStringList TexteInstallation();
 QStringList TexteCommuns();
 QStringList TextePropres();
@@ -11,3 +14,5 @@ QStringList TexteAide();
 QStringList TexteExemples();
 QStringList TexteMotsCroisesAide();
 QStringList TexteAPropos();
+
+}  // namespace verbarium

@@ -5,6 +5,8 @@
 #include "app/Form1.h"
 #include "dico/dicofichier.h"
 
+using namespace verbarium;
+
 int main(int argc, char* argv[]) {
     DemarreModules();
 

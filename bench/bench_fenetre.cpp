@@ -19,6 +19,8 @@
 #include "lcl/controles.h"
 #include "lcl/notebook.h"
 
+using namespace verbarium;
+
 namespace {
 
 // Notes that a widget has been painted; the paint is over when processEvents returns.

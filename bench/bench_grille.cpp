@@ -15,6 +15,8 @@
 #include "dico/chargement.h"
 #include "dico/dicofichier.h"
 
+using namespace verbarium;
+
 namespace {
 
 // A small grid where plain backtracking still finishes, for a figure on both sides.

@@ -19,6 +19,8 @@
 #include "dico/chargement.h"
 #include "dico/esd.h"
 
+using namespace verbarium;
+
 namespace {
 
 double TailleFichier(const char* Nom) {

@@ -13,8 +13,11 @@
 #include <cstdlib>
 #include <ctime>
 
+using namespace verbarium;
+
 #ifndef VERBARIUM_FENETRE_MINIMALE
 #include "app/Form1.h"
+
 #endif
 
 namespace {

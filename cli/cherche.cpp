@@ -10,6 +10,9 @@
 #include "core/recherche.h"
 #include "cli/sortie.h"
 
+namespace verbarium {
+
+
 namespace {
 
 constexpr std::string_view LigneUsage =
@@ -65,3 +68,5 @@ int CommandeCherche(const std::vector<std::string>& Args) {
     if (ListeManquante) return SortieErreur;
     return CompteurSorties > 0 ? SortieTrouve : SortieRien;
 }
+
+}  // namespace verbarium

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+namespace verbarium {
+
+
 // Arguments after the sub-command's name.
 int CommandeCherche(const std::vector<std::string>& Args);
 int CommandeStats(const std::vector<std::string>& Args);
@@ -12,3 +15,5 @@ int CommandeCroise(const std::vector<std::string>& Args);
 int CommandeExporte(const std::vector<std::string>& Args);
 int CommandeVerifie(const std::vector<std::string>& Args);
 int CommandeRemplit(const std::vector<std::string>& Args);
+
+}  // namespace verbarium

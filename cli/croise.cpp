@@ -13,6 +13,9 @@
 #include "core/sauvegarde.h"
 #include "cli/sortie.h"
 
+namespace verbarium {
+
+
 namespace {
 
 constexpr std::string_view LigneUsage = "usage : verbarium-cli croise GRILLE LIGNE COLONNE horizontal|vertical";
@@ -60,3 +63,5 @@ int CommandeCroise(const std::vector<std::string>& Args) {
     if (Absentes.Communs || Absentes.Propres) return SortieErreur;
     return CompteurSorties > 0 ? SortieTrouve : SortieRien;
 }
+
+}  // namespace verbarium

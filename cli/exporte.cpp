@@ -18,6 +18,9 @@
 #include "core/sauvegarde.h"
 #include "export/exporte.h"
 
+using namespace verbarium;
+
+
 namespace {
 
 constexpr std::string_view LigneUsage = "usage : verbarium-cli exporte GRILLE FICHIER [--solution] [--dpi N]";

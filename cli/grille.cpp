@@ -12,6 +12,9 @@
 #include "core/sauvegarde.h"
 #include "dico/esd.h"
 
+namespace verbarium {
+
+
 namespace {
 
 constexpr std::string_view UsageVerifie = "usage : verbarium-cli verifie GRILLE";
@@ -126,3 +129,5 @@ int CommandeRemplit(const std::vector<std::string>& Args) {
     }
     return 0;
 }
+
+}  // namespace verbarium

@@ -12,6 +12,9 @@
 #include "cli/commandes.h"
 #include "cli/sortie.h"
 
+namespace verbarium {
+
+
 namespace {
 
 constexpr const char* NomCompagnon = "verbarium-exporte";
@@ -45,3 +48,5 @@ int CommandeExporte(const std::vector<std::string>& Args) {
     Signale("verbarium-cli exporte : « " + Compagnon + " » n'a pas pu être lancé (" + std::strerror(errno) + ").");
     return SortieUsage;
 }
+
+}  // namespace verbarium

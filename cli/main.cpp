@@ -7,6 +7,8 @@
 #include "cli/commandes.h"
 #include "cli/sortie.h"
 
+using namespace verbarium;
+
 namespace {
 
 constexpr const char* Aide =

@@ -9,6 +9,9 @@
 #include "dico/chargement.h"
 #include "dico/dicofichier.h"
 
+namespace verbarium {
+
+
 bool EcritResultat(std::string_view Commande, std::string_view Texte) {
     const bool Ecrit = std::fwrite(Texte.data(), 1, Texte.size(), stdout) == Texte.size();
     if (std::fflush(stdout) == 0 && Ecrit) return true;
@@ -82,3 +85,5 @@ void FixeDossierProgramme() {
     const std::filesystem::path Programme = std::filesystem::read_symlink("/proc/self/exe", Erreur);
     DossierProgramme = Erreur ? std::string() : Programme.parent_path().string();
 }
+
+}  // namespace verbarium

@@ -8,6 +8,9 @@
 #include <string_view>
 #include <vector>
 
+namespace verbarium {
+
+
 // Exit statuses, as grep has them: a word listed, none found, a wrong call or an error.
 constexpr int SortieTrouve = 0;
 constexpr int SortieRien = 1;
@@ -41,3 +44,5 @@ TListesAbsentes ChargeListes();
 
 // Where the lists are looked for beside the current folder: this program's own folder.
 void FixeDossierProgramme();
+
+}  // namespace verbarium

@@ -6,6 +6,9 @@
 #include "cli/sortie.h"
 #include "core/statistiques.h"
 
+namespace verbarium {
+
+
 int CommandeStats(const std::vector<std::string>& Args) {
     if (!Args.empty()) {
         return Usage("usage : verbarium-cli stats");
@@ -22,3 +25,5 @@ int CommandeStats(const std::vector<std::string>& Args) {
     if (!EcritResultat("stats", Texte)) return SortieErreur;
     return Absentes.Communs || Absentes.Propres ? SortieErreur : SortieTrouve;
 }
+
+}  // namespace verbarium

@@ -7,6 +7,9 @@
 #include "core/canaux.h"
 #include "dico/dicofichier.h"
 
+namespace verbarium {
+
+
 TStock Stock{};
 std::int32_t DicoItemIndex = 0;
 
@@ -85,3 +88,5 @@ void BDQuest(const TContrainte& Contrainte, int Canal) {
             RepAjouteCommun(Canal, W);
     }
 }
+
+}  // namespace verbarium

@@ -9,6 +9,9 @@
 #include "core/declarations.h"
 #include "dico/dicofichier.h"
 
+namespace verbarium {
+
+
 // [0] '*' count, [1..26] A..Z, [27] '?' blanks.
 using TStock = std::array<std::uint8_t, 28>;
 extern TStock Stock;
@@ -33,3 +36,5 @@ TPlage PlageChoisie(const TVueDico& Vue);
 // Writes to Canal every word of length Contrainte.Nb, in table order over the chosen
 // part, that satisfies Contrainte and the stock, until CompteurSorties reaches the maximum.
 void BDQuest(const TContrainte& Contrainte, int Canal);
+
+}  // namespace verbarium

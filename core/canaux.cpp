@@ -4,6 +4,9 @@
 
 #include <utility>
 
+namespace verbarium {
+
+
 std::int32_t CompteurSorties = 0;
 std::int32_t NbreMaxMotsTrouves = 0;
 
@@ -50,3 +53,5 @@ void Ferme(int Canal) {
     if (CompteurSorties >= NbreMaxMotsTrouves)
         AjouteLigne(Canal, "--- Le nombre maximal étant atteint, la recherche a été interrompue ---");
 }
+
+}  // namespace verbarium

@@ -8,6 +8,9 @@
 
 #include "core/declarations.h"
 
+namespace verbarium {
+
+
 constexpr int CanalMemoResultat = 1;
 constexpr int CanalMemoMotsCroisesSortie = 2;
 
@@ -25,3 +28,5 @@ void Ouvre(int Canal);
 void Ecris(int Canal, const TMot& Mot);
 // The count line, and the line on the maximum when the counter has reached it.
 void Ferme(int Canal);
+
+}  // namespace verbarium

@@ -5,6 +5,9 @@
 #include <charconv>
 #include <cstring>
 
+namespace verbarium {
+
+
 TStrMot::TStrMot(std::string_view S) {
     const std::size_t N = S.size() < TailleStrMot ? S.size() : std::size_t{TailleStrMot};
     if (N > 0) std::memcpy(Car.data(), S.data(), N);
@@ -142,3 +145,5 @@ std::string MajusculesAscii(std::string_view S) {
     for (char& C : R) C = MajusculeAscii(C);
     return R;
 }
+
+}  // namespace verbarium

@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+namespace verbarium {
+
+
 constexpr int TailleStrMot = 25;
 
 // A word of at most 25 bytes; a longer text keeps its first 25.
@@ -68,3 +71,5 @@ std::string MajusculesAscii(std::string_view S);
 // either case (the result is a capital); combining accents (U+0300..U+036F) vanish. Every
 // other byte stays as it is, so what was illegal stays illegal.
 std::string PlieAccents(std::string_view S);
+
+}  // namespace verbarium

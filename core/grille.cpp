@@ -26,6 +26,9 @@
 #include "core/motscroises.h"
 #include "core/sauvegarde.h"
 
+namespace verbarium {
+
+
 namespace {
 
 constexpr int NbLettres = 26;
@@ -1009,3 +1012,5 @@ TRemplissage RemplitNaif(const TGrille& Grille, const TIndexMots& Index, const T
     R.Secondes = Ecoule(Debut);
     return R;
 }
+
+}  // namespace verbarium

@@ -14,6 +14,9 @@
 
 #include "dico/dicofichier.h"
 
+namespace verbarium {
+
+
 // Rows of the area in use, top first: '*' black, '-' empty, 'A'..'Z' a letter (the saved
 // crossword's characters), 2..25 rows of one common length 2..25.
 using TGrille = std::vector<std::string>;
@@ -110,3 +113,5 @@ TRemplissage RemplitGrille(const TGrille& Grille, const TIndexMots& Index, const
 // candidates found by scanning its list, no look-ahead. A yardstick for the benchmark and a
 // second opinion for the fuzzer; not for users.
 TRemplissage RemplitNaif(const TGrille& Grille, const TIndexMots& Index, const TOptionsRemplissage& Options);
+
+}  // namespace verbarium

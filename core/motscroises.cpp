@@ -15,6 +15,9 @@
 #include "core/canaux.h"
 #include "dico/dicofichier.h"
 
+namespace verbarium {
+
+
 std::array<std::array<bool, TailleGrilleMax + 1>, TailleGrilleMax + 1> EstNoire{};
 std::int32_t NbLignes = 10;
 std::int32_t NbColonnes = 10;
@@ -311,3 +314,5 @@ void RetablitEtatGrille(const TEtatGrille& Etat) {
 
 std::string ProposeMotHorizontal() { return Propose(true); }
 std::string ProposeMotVertical() { return Propose(false); }
+
+}  // namespace verbarium

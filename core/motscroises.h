@@ -11,6 +11,9 @@
 
 #include "core/declarations.h"
 
+namespace verbarium {
+
+
 constexpr std::int32_t TailleGrilleMax = 25;  // rows and columns of the area, at most
 constexpr std::int32_t NbMaxCasesNoires = 65;
 
@@ -105,3 +108,5 @@ void RetablitEtatGrille(const TEtatGrille& Etat);
 // the current square and return the text of the orientation field.
 std::string ProposeMotHorizontal();
 std::string ProposeMotVertical();
+
+}  // namespace verbarium

@@ -6,6 +6,9 @@
 #include "core/canaux.h"
 #include "core/declarations.h"
 
+namespace verbarium {
+
+
 namespace {
 
 constexpr std::size_t IndexJoker = 0;
@@ -87,3 +90,5 @@ bool ChercheMots(std::string_view Filtre, std::string_view TexteStock, std::stri
     Ferme(CanalMemoResultat);
     return true;
 }
+
+}  // namespace verbarium

@@ -7,6 +7,9 @@
 #include <string_view>
 #include <vector>
 
+namespace verbarium {
+
+
 constexpr std::int32_t NbreMaxMotsDefaut = 1000;  // the tag of the maximum field
 constexpr std::int32_t NbreMaxMotsLimite = 40000;
 
@@ -15,3 +18,5 @@ constexpr std::int32_t NbreMaxMotsLimite = 40000;
 // filter is illegal (and only the two lines saying so were written).
 bool ChercheMots(std::string_view Filtre, std::string_view TexteStock, std::string_view TexteMax,
                  std::int32_t MaxDefaut = NbreMaxMotsDefaut);
+
+}  // namespace verbarium

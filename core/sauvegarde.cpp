@@ -12,6 +12,9 @@
 #include "dico/esd.h"
 #include "core/motscroises.h"
 
+namespace verbarium {
+
+
 namespace {
 
 constexpr std::int32_t TailleRepli = 10;
@@ -155,3 +158,5 @@ bool ChargeMotsCroises(const std::string& Chemin, std::string* Raison) {
     NbColonnes = static_cast<std::int32_t>(NCol);
     return true;
 }
+
+}  // namespace verbarium

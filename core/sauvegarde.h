@@ -5,6 +5,9 @@
 
 #include <string>
 
+namespace verbarium {
+
+
 constexpr char CaseNoire = '*';
 constexpr char CaseBlanche = '-';
 constexpr const char* NomFichierMotsCroises = "Mots croisés.txt";
@@ -25,3 +28,5 @@ bool ChargeMotsCroises(const std::string& Chemin, std::string* Raison = nullptr)
 
 // The name under which the N-th refused file of Chemin is kept: "Mots croisés (refusé N).txt".
 std::string NomFichierRefuse(const std::string& Chemin, int N);
+
+}  // namespace verbarium

@@ -5,6 +5,9 @@
 #include "core/declarations.h"
 #include "dico/dicofichier.h"
 
+namespace verbarium {
+
+
 TStatistiques Statistiques() {
     TStatistiques T;
     constexpr std::size_t LigneTotaux = 27;
@@ -32,3 +35,5 @@ TStatistiques Statistiques() {
     T[LigneTotaux][2] = LongIntToString(StringToLongint(T[LigneTotaux][3]) - StringToLongint(T[LigneTotaux][1]));
     return T;
 }
+
+}  // namespace verbarium

@@ -5,9 +5,14 @@
 #include <array>
 #include <string>
 
+namespace verbarium {
+
+
 constexpr int NbColStatistiques = 4;
 constexpr int NbLigStatistiques = 28;
 
 // Cells [row][column], 28 rows of 4 cells.
 using TStatistiques = std::array<std::array<std::string, NbColStatistiques>, NbLigStatistiques>;
 TStatistiques Statistiques();
+
+}  // namespace verbarium

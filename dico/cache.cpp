@@ -27,6 +27,9 @@
 
 #include "dico/dicofichier.h"
 
+namespace verbarium {
+
+
 namespace {
 
 bool DuCache = false;
@@ -486,3 +489,5 @@ void TCacheTables::Enregistre(const std::vector<std::string>& Messages, std::siz
 }
 
 bool DernierChargementDuCache() { return DuCache; }
+
+}  // namespace verbarium

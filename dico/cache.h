@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+namespace verbarium {
+
+
 // Raised whenever the image's layout or anything that shapes the tables changes (line rule,
 // header lines, deciphering), so that an older image is never taken for a current one.
 constexpr std::uint32_t VersionCache = 1;
@@ -50,3 +53,5 @@ private:
 
 // Whether the last loading came from the image (for tests and benchmarks).
 bool DernierChargementDuCache();
+
+}  // namespace verbarium

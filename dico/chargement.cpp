@@ -6,6 +6,9 @@
 #include "dico/dicofichier.h"
 #include "dico/esd.h"
 
+namespace verbarium {
+
+
 namespace {
 
 void AjouteMessages(std::vector<std::string>& Messages) {
@@ -36,3 +39,5 @@ std::vector<std::string> ChargeDictionnaires() {
     Cache.Enregistre(Messages, NbreCommuns);
     return Messages;
 }
+
+}  // namespace verbarium

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+namespace verbarium {
+
+
 // The modules' start state: reader and writer reset, every table empty, no message.
 void DemarreDictionnaires();
 
@@ -15,3 +18,5 @@ void DemarreDictionnaires();
 // are the very files of the image in the cache folder (dico/cache.h), tables and messages come
 // from that image instead, identical; otherwise the image is written after the loading.
 std::vector<std::string> ChargeDictionnaires();
+
+}  // namespace verbarium

@@ -4,6 +4,9 @@
 
 #include <random>
 
+namespace verbarium {
+
+
 namespace {
 
 std::mt19937 Generateur{Cle};
@@ -44,3 +47,5 @@ std::string ChiffreNoms(const std::vector<std::string>& Noms) {
     }
     return Contenu;
 }
+
+}  // namespace verbarium

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+namespace verbarium {
+
+
 // The seed of the stream. It is part of the file format of Noms_propres.dat:
 // changing it makes every shipped list unreadable.
 constexpr std::uint32_t Cle = 271828182;
@@ -23,3 +26,5 @@ unsigned char EncodeChar(unsigned char P);
 // The file content for these names (A..Z, 1..25 letters each), CR LF after every line,
 // enciphered from the start of the stream.
 std::string ChiffreNoms(const std::vector<std::string>& Noms);
+
+}  // namespace verbarium

@@ -14,6 +14,9 @@
 #include "dico/crypte.h"
 #include "dico/esd.h"
 
+namespace verbarium {
+
+
 TMsgErr MsgErr;
 
 namespace {
@@ -246,3 +249,5 @@ void ChargePropres() {
     ChargeListe(CheminListe(NomFichierPropres).c_str(), LignesInactivesPropres, MsgPropresAbsent, MsgPropresNonAlpha, DecodeChar,
                 [](const TVueDico& T) { return T.NbreTotal; });
 }
+
+}  // namespace verbarium

@@ -8,6 +8,9 @@
 #include <string>
 #include <string_view>
 
+namespace verbarium {
+
+
 constexpr int LongueurMax = 25;
 constexpr int NbreMaxMsgErr = 36;
 constexpr int LignesInactivesCommuns = 101;
@@ -99,3 +102,5 @@ extern std::int32_t NbreLecturesEchouees;
 void ChargeCommuns();
 // Reads and deciphers Noms_propres.dat (see CheminListe) behind the common nouns.
 void ChargePropres();
+
+}  // namespace verbarium

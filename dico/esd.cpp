@@ -17,6 +17,9 @@
 #include <utility>
 #include <vector>
 
+namespace verbarium {
+
+
 namespace {
 
 constexpr unsigned char FinFichier = 26;
@@ -350,3 +353,5 @@ void SourceMemoireEsd(const std::string& Nom, std::string_view Octets) {
         }
     SourcesMemoire.emplace_back(Nom, Octets);
 }
+
+}  // namespace verbarium

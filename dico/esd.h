@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+namespace verbarium {
+
+
 constexpr int TailleMax = 16384;
 constexpr unsigned char CR = 13;
 constexpr unsigned char LF = 10;
@@ -43,3 +46,5 @@ void LimiteLectureEsd(long Octets);
 // instead of the file Nom, through the same block reads (and read limit). Several names may be
 // served; the bytes must outlive every read; an empty Nom ends them all. InitEsd leaves them.
 void SourceMemoireEsd(const std::string& Nom, std::string_view Octets);
+
+}  // namespace verbarium

@@ -13,6 +13,9 @@
 #include "core/motscroises.h"
 #include "core/sauvegarde.h"
 
+namespace verbarium {
+
+
 namespace {
 
 constexpr double TraitFinMm = 0.25;
@@ -135,3 +138,5 @@ void DessineGrille(QPainter& Peintre, const TGrilleExport& Grille, bool Solution
     }
     Peintre.restore();
 }
+
+}  // namespace verbarium

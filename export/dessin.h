@@ -14,6 +14,9 @@
 
 class QPainter;
 
+namespace verbarium {
+
+
 // A snapshot of the area in use, in the saved crossword's notation: one string per row,
 // '*' black, '-' white and empty, 'A'..'Z' a white square's letter.
 struct TGrilleExport {
@@ -47,3 +50,5 @@ QString ChiffresRomains(std::int32_t N);
 // pixels per millimetre (the device's logical resolution divided by 25.4). With Solution the
 // white squares show their letters.
 void DessineGrille(QPainter& Peintre, const TGrilleExport& Grille, bool Solution, double PixelsParMm);
+
+}  // namespace verbarium

@@ -19,6 +19,9 @@
 
 #include "core/sauvegarde.h"
 
+namespace verbarium {
+
+
 namespace {
 
 constexpr double MmParPouce = 25.4;
@@ -170,3 +173,5 @@ QString ExporteGrille(const TGrilleExport& Grille, const QString& Chemin, const 
         return QStringLiteral("l'écriture de « %1 » a échoué (disque plein ?) ; aucun fichier écrit").arg(Chemin);
     return {};
 }
+
+}  // namespace verbarium

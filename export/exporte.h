@@ -12,6 +12,9 @@
 
 #include "export/dessin.h"
 
+namespace verbarium {
+
+
 enum class TFormatExport { Pdf, Svg, Png, Ipuz };
 
 // From the file name's extension, in any case: .pdf, .svg, .png, .ipuz; nothing otherwise.
@@ -38,3 +41,5 @@ QByteArray ContenuExport(const TGrilleExport& Grille, TFormatExport Format, cons
 // Writes the grid to Chemin in the format of its extension. Empty on success; otherwise a
 // French sentence without capital or final stop saying why, and no file was written or changed.
 QString ExporteGrille(const TGrilleExport& Grille, const QString& Chemin, const TOptionsExport& Options);
+
+}  // namespace verbarium

@@ -16,6 +16,8 @@
 #include "dico/cache.h"
 #include "dico/crypte.h"
 
+using namespace verbarium;
+
 namespace {
 
 struct TEtat {

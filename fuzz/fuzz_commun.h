@@ -16,6 +16,8 @@
 #include "dico/dicofichier.h"
 #include "dico/esd.h"
 
+using namespace verbarium;
+
 // Like assert, but kept in release builds: the fuzzer records the input.
 #define EXIGE(cond)                                                              \
     do {                                                                         \

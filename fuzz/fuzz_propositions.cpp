@@ -6,6 +6,8 @@
 #include "fuzz/fuzz_commun.h"
 #include "core/motscroises.h"
 
+using namespace verbarium;
+
 namespace {
 
 // Every two-letter word, so that the 4000 cap can be reached on some slots.

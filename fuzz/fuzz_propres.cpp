@@ -2,6 +2,8 @@
 // Arbitrary bytes as Noms_propres.dat through start-up loading, behind a few common nouns.
 #include "fuzz/fuzz_commun.h"
 
+using namespace verbarium;
+
 namespace {
 constexpr char Communs[] = "ABC\r\nA\r\nZZZZ\r\n";
 }

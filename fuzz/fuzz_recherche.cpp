@@ -10,6 +10,8 @@
 #include "fuzz/fuzz_commun.h"
 #include "core/recherche.h"
 
+using namespace verbarium;
+
 namespace {
 
 void Fixture() {

@@ -9,6 +9,8 @@
 #include "core/grille.h"
 #include "fuzz/fuzz_commun.h"
 
+using namespace verbarium;
+
 namespace {
 
 // Words of 2 to 5 letters over A..D, about a third of them, split between the two lists.

@@ -5,6 +5,8 @@
 #include "core/motscroises.h"
 #include "core/sauvegarde.h"
 
+using namespace verbarium;
+
 namespace {
 
 // Size, refusal reason and every square of the room.

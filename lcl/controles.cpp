@@ -9,6 +9,9 @@
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
 
+namespace verbarium {
+
+
 QColor CouleurFaceBouton() {
     return QApplication::palette().color(QPalette::Button);
 }
@@ -181,3 +184,5 @@ void ShowMessage(QWidget* Parent, const QString& Texte) {
     Boite.setObjectName(QStringLiteral("MessageBox"));
     Boite.exec();
 }
+
+}  // namespace verbarium

@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QString>
 
+namespace verbarium {
+
+
 // The colour of button faces, used as background of read-only fields.
 QColor CouleurFaceBouton();
 // Paints the widget's background (and its text base) in the given colour.
@@ -120,3 +123,5 @@ public:
 
 // A modal message box with one OK button; returns when the user closes it.
 void ShowMessage(QWidget* Parent, const QString& Texte);
+
+}  // namespace verbarium

@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <cmath>
 
+namespace verbarium {
+
+
 TMemo::TMemo(QWidget* Parent, const QString& Nom) : QPlainTextEdit(Parent) {
     setObjectName(Nom);
     setUndoRedoEnabled(false);
@@ -88,3 +91,5 @@ void TMemo::AjustePoliceAuxLignes(int Minimum) {
     }
     setFont(Police);
 }
+
+}  // namespace verbarium

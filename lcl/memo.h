@@ -5,6 +5,9 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 
+namespace verbarium {
+
+
 // Read-only by default (the user can still select and copy), word-wrapped display,
 // no scroll bar unless asked. A memo with no line and a memo with one empty line differ.
 class TMemo : public QPlainTextEdit {
@@ -32,3 +35,5 @@ public:
 private:
     bool m_sansLigne = true;
 };
+
+}  // namespace verbarium

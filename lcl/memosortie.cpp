@@ -12,6 +12,9 @@
 #include <algorithm>
 #include <utility>
 
+namespace verbarium {
+
+
 // All lines joined in one string, with the offset where each starts: a line costs its own
 // characters and one offset, never a string object of its own.
 class TModeleLignes : public QAbstractListModel {
@@ -209,3 +212,5 @@ void TMemoSortie::changeEvent(QEvent* Evenement) {
     }
     QListView::changeEvent(Evenement);
 }
+
+}  // namespace verbarium

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+namespace verbarium {
+
+
 class TModeleLignes;
 
 // Read-only lines, selectable with the mouse and the keyboard (Ctrl+A selects all), copied
@@ -45,3 +48,5 @@ private:
     void Remplace(QString Texte, std::vector<qsizetype> Debuts);
     TModeleLignes* m_modele;
 };
+
+}  // namespace verbarium

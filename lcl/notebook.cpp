@@ -6,6 +6,9 @@
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
+namespace verbarium {
+
+
 // Tabs as wide as their caption plus a small margin, in an Arial-metric font, so that the
 // eight captions of a 544-pixel notebook fit without scroll arrows.
 class TOnglets : public QTabBar {
@@ -128,3 +131,5 @@ void TNotebook::resizeEvent(QResizeEvent* Event) {
     QTabWidget::resizeEvent(Event);
     emit OnChangeBounds();
 }
+
+}  // namespace verbarium

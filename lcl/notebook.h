@@ -5,6 +5,9 @@
 #include <QSize>
 #include <QTabWidget>
 
+namespace verbarium {
+
+
 // OnPageChanged fires when the user turns a page, never when the program adds or selects one.
 class TOnglets;
 
@@ -38,3 +41,5 @@ private:
     TOnglets* m_onglets;
     int m_parProgramme = 0;
 };
+
+}  // namespace verbarium

@@ -10,6 +10,9 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+namespace verbarium {
+
+
 // Draws the fixed row and column as headers and keeps track of the open editor.
 class TDelegueGrille : public QStyledItemDelegate {
 public:
@@ -288,3 +291,5 @@ void TStringGrid::mousePressEvent(QMouseEvent* Event) {
         currentIndex() == Avant && !EstFixe(Clic.column(), Clic.row()))
         emit OnSelectCell(Clic.column(), Clic.row());
 }
+
+}  // namespace verbarium

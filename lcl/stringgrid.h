@@ -5,6 +5,9 @@
 #include <QPointer>
 #include <QTableWidget>
 
+namespace verbarium {
+
+
 class TDelegueGrille;
 
 // Cells are DefaultColWidth × DefaultRowHeight; row 0 and column 0 are fixed: drawn as
@@ -83,3 +86,5 @@ private:
     int m_colEditee = -1;
     int m_rowEditee = -1;
 };
+
+}  // namespace verbarium

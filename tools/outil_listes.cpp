@@ -16,6 +16,8 @@
 #include "dico/crypte.h"
 #include "dico/dicofichier.h"
 
+using namespace verbarium;
+
 namespace {
 
 bool EstNom(const std::string& Nom) {

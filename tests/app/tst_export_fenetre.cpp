@@ -25,6 +25,8 @@
 #include "lcl/notebook.h"
 #include "lcl/stringgrid.h"
 
+using namespace verbarium;
+
 namespace {
 
 // The saved grid the window restores: 3 rows of 4, black squares at (1, 2) and (3, 3).

@@ -28,6 +28,8 @@
 #include "lcl/notebook.h"
 #include "lcl/stringgrid.h"
 
+using namespace verbarium;
+
 namespace {
 
 // The module start of the program entry, then the window (which runs FormCreate).

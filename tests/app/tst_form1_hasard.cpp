@@ -19,6 +19,8 @@
 #include "lcl/notebook.h"
 #include "lcl/stringgrid.h"
 
+using namespace verbarium;
+
 namespace {
 
 int Reglage(const char* Nom, int Defaut) {

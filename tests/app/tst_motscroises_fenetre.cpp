@@ -34,6 +34,8 @@
 #include "lcl/notebook.h"
 #include "lcl/stringgrid.h"
 
+using namespace verbarium;
+
 using Case = QPair<int, int>;  // (row, column), as the window's fields name a square
 
 namespace {

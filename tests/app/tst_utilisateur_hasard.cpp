@@ -28,6 +28,8 @@
 #include "lcl/notebook.h"
 #include "lcl/stringgrid.h"
 
+using namespace verbarium;
+
 namespace {
 
 int Variable(const char* Nom, int Defaut) {
@@ -235,7 +237,7 @@ void TestUtilisateurHasard::Verifie(int Pas) {
     QCOMPARE(K, NbCasesNoires);
     // Saved now, the file holds the grid as the core holds it.
     const QString Fichier = QDir(m_dossier->Chemin()).filePath(QStringLiteral("essai.txt"));
-    ::SauveMotsCroises(Fichier.toStdString());
+    verbarium::SauveMotsCroises(Fichier.toStdString());
     QCOMPARE(QString::fromLatin1(LitFichier(Fichier)).split(QStringLiteral("\r\n")), RangeesCoeur());
 }
 

@@ -14,6 +14,8 @@
 #include "core/statistiques.h"
 #include "common/aides.h"
 
+using namespace verbarium;
+
 namespace {
 
 const std::vector<std::string> Communs{"A",      "AS",     "TA",     "ETA",     "SAC",     "CHAT",

@@ -10,6 +10,8 @@
 
 #include "common/aides.h"
 
+using namespace verbarium;
+
 namespace {
 
 TSortieCli Lance(const QString& Dossier, const QStringList& Args) {

@@ -17,6 +17,8 @@
 #include "lcl/memosortie.h"
 #include "lcl/stringgrid.h"
 
+using namespace verbarium;
+
 namespace {
 
 const std::vector<std::string> Communs{"A", "AS", "ETA", "SAC", "CHAT", "ETAT", "CHATS", "TABLES", "HANTEES",

@@ -4,6 +4,8 @@
 
 #include "common/aides.h"
 
+using namespace verbarium;
+
 class TestGrilleCli : public QObject {
     Q_OBJECT
 

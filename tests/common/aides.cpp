@@ -11,6 +11,9 @@
 #include "dico/crypte.h"
 #include "dico/dicofichier.h"
 
+namespace verbarium {
+
+
 std::string Octets(const QByteArray& Texte) {
     return std::string(Texte.constData(), static_cast<std::size_t>(Texte.size()));
 }
@@ -74,3 +77,5 @@ QStringList LignesCli(const QString& Dossier, const QStringList& Arguments) {
     if (Texte.endsWith(QLatin1Char('\n'))) Texte.chop(1);
     return Texte.split(QLatin1Char('\n'));
 }
+
+}  // namespace verbarium

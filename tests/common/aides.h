@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+namespace verbarium {
+
+
 // The bytes of a text, as the core takes them.
 std::string Octets(const QByteArray& Texte);
 
@@ -40,3 +43,5 @@ TSortieCli LanceCli(const QString& Dossier, const QStringList& Arguments, const 
 // The standard output's lines of a run that ended normally, whatever its status (no last
 // empty line), else {"<échec>"}.
 QStringList LignesCli(const QString& Dossier, const QStringList& Arguments);
+
+}  // namespace verbarium

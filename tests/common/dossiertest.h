@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+namespace verbarium {
+
+
 class TDossierDeTest {
 public:
     TDossierDeTest() : m_ancienDossier(QDir::currentPath()), m_ancienHome(qgetenv("HOME")) {
@@ -28,3 +31,5 @@ private:
     QString m_ancienDossier;
     QByteArray m_ancienHome;
 };
+
+}  // namespace verbarium

@@ -7,6 +7,9 @@
 #include "dico/dicofichier.h"
 #include "core/motscroises.h"
 
+namespace verbarium {
+
+
 namespace {
 
 void Ajoute(const std::string& W, std::int32_t* (*Compteur)(const TVueDico&)) {
@@ -64,3 +67,5 @@ QStringList Rangees() {
     }
     return R;
 }
+
+}  // namespace verbarium

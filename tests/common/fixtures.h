@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+namespace verbarium {
+
+
 // Fills the tables as the two loaders would: common nouns first, proper nouns behind them.
 void Remplit(const std::vector<std::string>& Communs, const std::vector<std::string>& Propres = {});
 // The words of a data row, as Remplit takes them.
@@ -18,3 +21,5 @@ void PoseGrille(const QStringList& Rangees);
 
 // The area in use as rows, in the same notation; a cell with several bytes shows as "#".
 QStringList Rangees();
+
+}  // namespace verbarium

@@ -8,6 +8,8 @@
 
 #include "core/declarations.h"
 
+using namespace verbarium;
+
 namespace {
 
 // A constraint written as one token per position: "*" for all letters, else the letters allowed.

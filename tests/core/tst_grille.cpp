@@ -14,6 +14,8 @@
 #include "core/grille.h"
 #include "dico/dicofichier.h"
 
+using namespace verbarium;
+
 namespace {
 
 TGrille G(const QStringList& Rangees) {

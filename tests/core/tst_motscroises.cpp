@@ -13,6 +13,8 @@
 #include "common/fixtures.h"
 #include "core/motscroises.h"
 
+using namespace verbarium;
+
 namespace {
 
 QStringList Lignes() {

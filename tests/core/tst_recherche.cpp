@@ -15,6 +15,8 @@
 #include "common/fixtures.h"
 #include "core/recherche.h"
 
+using namespace verbarium;
+
 namespace {
 
 

@@ -12,6 +12,8 @@
 #include "dico/dicofichier.h"
 #include "common/fixtures.h"
 
+using namespace verbarium;
+
 namespace {
 
 QStringList Lignes(int Canal) {

@@ -10,6 +10,8 @@
 #include "core/sauvegarde.h"
 #include "dico/esd.h"
 
+using namespace verbarium;
+
 namespace {
 
 // Every square of the 25 x 25 room white and empty.

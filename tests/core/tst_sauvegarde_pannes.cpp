@@ -16,6 +16,8 @@
 #include "core/motscroises.h"
 #include "core/sauvegarde.h"
 
+using namespace verbarium;
+
 namespace {
 
 const QStringList Ancienne{"CHAT", "-*--", "----"};

@@ -8,6 +8,8 @@
 #include "dico/dicofichier.h"
 #include "core/statistiques.h"
 
+using namespace verbarium;
+
 namespace {
 
 // Sets the two counters of the N-letter table; the letters are never read here.

@@ -8,6 +8,8 @@
 
 #include "core/bd.h"
 
+using namespace verbarium;
+
 namespace {
 
 

@@ -18,6 +18,8 @@
 #include "dico/dicofichier.h"
 #include "dico/esd.h"
 
+using namespace verbarium;
+
 namespace {
 
 // Everything a loading leaves behind.

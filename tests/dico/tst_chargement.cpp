@@ -13,6 +13,8 @@
 #include "dico/dicofichier.h"
 #include "dico/esd.h"
 
+using namespace verbarium;
+
 namespace {
 
 const QByteArray CommunsAbsent = "Le fichier \"Noms_communs.txt\" n'a pas été trouvé.";

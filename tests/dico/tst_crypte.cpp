@@ -7,6 +7,8 @@
 
 #include "dico/crypte.h"
 
+using namespace verbarium;
+
 class TstCrypte : public QObject {
     Q_OBJECT
 

@@ -16,6 +16,8 @@
 #include "common/aides.h"
 #include "dico/esd.h"
 
+using namespace verbarium;
+
 namespace {
 
 QByteArray Repete(char C, int N) { return QByteArray(N, C); }

@@ -13,6 +13,8 @@
 #include "core/recherche.h"
 #include "dico/chargement.h"
 
+using namespace verbarium;
+
 class TstListes : public QObject {
     Q_OBJECT
 

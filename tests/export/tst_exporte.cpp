@@ -19,6 +19,8 @@
 #include "core/motscroises.h"
 #include "export/exporte.h"
 
+using namespace verbarium;
+
 namespace {
 
 // Black squares at (1, 2) and (3, 3); letters in row 1 and at (3, 4); "e" is no letter.

@@ -16,6 +16,8 @@
 #include "lcl/notebook.h"
 #include "lcl/stringgrid.h"
 
+using namespace verbarium;
+
 using Case = QPair<int, int>;  // (col, row)
 Q_DECLARE_METATYPE(Case)
 

@@ -12,6 +12,8 @@
 
 #include "lcl/memosortie.h"
 
+using namespace verbarium;
+
 namespace {
 
 std::vector<std::string> EnUtf8(const QStringList& Lignes) {
