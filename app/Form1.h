@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/grille.h"
+#include "core/remplissage.h"
 #include "core/motscroises.h"
 
 class QAction;

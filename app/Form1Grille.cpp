@@ -91,7 +91,7 @@ void TForm1::FinRemplissage() {
         return;
     }
     if (ResultatRemplissage.Issue == TIssueRemplissage::Rempli) {
-        const TGrille Grille = ResultatRemplissage.Grille;
+        const TRangees Grille = ResultatRemplissage.Grille;
         ModifieGrille(QStringLiteral("Remplir la grille"), [&Grille] {
             AppliqueGrille(Grille);
             verbarium::AfficheMotsCroises();

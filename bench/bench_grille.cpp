@@ -11,7 +11,7 @@
 #include <system_error>
 #include <vector>
 
-#include "core/grille.h"
+#include "core/remplissage.h"
 #include "dico/chargement.h"
 #include "dico/dicofichier.h"
 
@@ -20,7 +20,7 @@ using namespace verbarium;
 namespace {
 
 // A small grid where plain backtracking still finishes, for a figure on both sides.
-const TGrille Grille7{
+const TRangees Grille7{
     "---*---",
     "----*--",
     "-*-----",
@@ -31,7 +31,7 @@ const TGrille Grille7{
 };  // 7 black squares
 
 // Laid as French grids are: scattered black squares, no symmetry, a lone square here and there.
-const TGrille Grille10{
+const TRangees Grille10{
     "----*-----",
     "-----*----",
     "--*-----*-",
@@ -44,7 +44,7 @@ const TGrille Grille10{
     "-----*----",
 };  // 14 black squares
 
-const TGrille Grille13{
+const TRangees Grille13{
     "------*------",
     "-----*-------",
     "--*-----*----",
@@ -61,7 +61,7 @@ const TGrille Grille13{
 };  // 20 black squares
 
 // The 10 x 10 grid with a start no four-letter word has: row 1, columns 1 to 4.
-const TGrille GrilleImpasse{
+const TRangees GrilleImpasse{
     "XQ--*-----",
     "-----*----",
     "--*-----*-",
@@ -76,9 +76,9 @@ const TGrille GrilleImpasse{
 
 const TIndexMots* Index = nullptr;
 
-using TRemplisseur = TRemplissage (*)(const TGrille&, const TIndexMots&, const TOptionsRemplissage&);
+using TRemplisseur = TRemplissage (*)(const TRangees&, const TIndexMots&, const TOptionsRemplissage&);
 
-void Remplit(benchmark::State& State, TRemplisseur Remplisseur, const TGrille& Grille, double Delai) {
+void Remplit(benchmark::State& State, TRemplisseur Remplisseur, const TRangees& Grille, double Delai) {
     TOptionsRemplissage Options;
     Options.DelaiSecondes = Delai;
     std::int64_t Remplies = 0;

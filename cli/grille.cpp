@@ -7,7 +7,7 @@
 #include "cli/commandes.h"
 #include "cli/sortie.h"
 #include "core/declarations.h"
-#include "core/grille.h"
+#include "core/remplissage.h"
 #include "core/motscroises.h"
 #include "core/sauvegarde.h"
 #include "dico/esd.h"
@@ -24,7 +24,7 @@ constexpr std::string_view UsageRemplit =
 
 // Reads the saved crossword into the grid state and gives it as a value; false, with the
 // reason on the error output, when the file cannot be read or is refused.
-bool LitGrille(std::string_view Commande, const std::string& Chemin, TGrille& Grille) {
+bool LitGrille(std::string_view Commande, const std::string& Chemin, TRangees& Grille) {
     InitMotsCroises();
     std::string Raison;
     if (!ChargeMotsCroises(Chemin, &Raison)) {
@@ -66,7 +66,7 @@ bool LitSecondes(std::string_view Texte, double& Secondes) {
 
 int CommandeVerifie(const std::vector<std::string>& Args) {
     if (Args.size() != 1 || Args[0].starts_with("-")) return Usage(UsageVerifie);
-    TGrille Grille;
+    TRangees Grille;
     if (!LitGrille("verifie", Args[0], Grille)) return SortieErreur;
     ChargeListes();
     // Both lists, as on the crossword page.
@@ -110,7 +110,7 @@ int CommandeRemplit(const std::vector<std::string>& Args) {
     }
     if (Chemin.empty()) return Usage(UsageRemplit);
 
-    TGrille Grille;
+    TRangees Grille;
     if (!LitGrille("remplit", Chemin, Grille)) return SortieErreur;
     ChargeListes();
     const TRemplissage R = RemplitGrille(Grille, *IndexMots(Choix), Options);

@@ -59,7 +59,7 @@ void RepAjoutePropre(int Canal, std::string_view A) { Ecris(Canal, TMot{TStrMot(
 
 }  // namespace
 
-TPlage PlageChoisie(const TVueDico& Vue) {
+TPlage PlageChoisie(const TVueTable& Vue) {
     TPlage Plage;
     Plage.NbreCommuns = std::clamp(*Vue.NbreCommuns, std::int32_t{0}, Vue.Capacite);
     const std::int32_t Total = std::clamp(*Vue.NbreTotal, std::int32_t{0}, Vue.Capacite);
@@ -75,7 +75,7 @@ TPlage PlageChoisie(const TVueDico& Vue) {
 void BDQuest(const TContrainte& Contrainte, int Canal) {
     const int N = Contrainte.Nb;
     if (N < 1 || N > LongueurMax) return;
-    const TVueDico Dico = TableDico(N);
+    const TVueTable Dico = TableDico(N);
     const TPlage Plage = PlageChoisie(Dico);
     for (std::int32_t I = Plage.Premier; I <= Plage.Dernier; ++I) {
         if (CompteurSorties >= NbreMaxMotsTrouves) return;

@@ -26,12 +26,7 @@ extern std::int32_t DicoItemIndex;
 // The entries Premier..Dernier of a table that the dictionary choice covers, with its
 // common nouns ending at NbreCommuns; counts are clamped to the table's capacity, and an
 // unknown choice gives an empty range.
-struct TPlage {
-    std::int32_t Premier = 1;
-    std::int32_t Dernier = 0;
-    std::int32_t NbreCommuns = 0;
-};
-TPlage PlageChoisie(const TVueDico& Vue);
+TPlage PlageChoisie(const TVueTable& Vue);
 
 // Writes to Canal every word of length Contrainte.Nb, in table order over the chosen
 // part, that satisfies Contrainte and the stock, until CompteurSorties reaches the maximum.

@@ -1,117 +1,115 @@
 // SPDX-License-Identifier: MPL-2.0
-// Grid-wide check and fill. Both work on a plain grid value, not on the window's grid state,
-// so that a fill can run on a worker thread over a copy; the word tables are only read.
-// A caller takes GrilleCourante() and IndexMots(choice) on its own thread, hands both to
-// RemplitGrille elsewhere, and may stop it through the options' flag.
+// The crossword grid as a value: the area in use (2..25 rows and columns), its black squares and
+// its letters. It parses and validates the saved-crossword rows (one validator, one set of
+// messages), writes them back, and knows its slots. Everything that works on a grid (proposals,
+// check, fill, save, export, the window's document, the command line) takes this value.
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <cstdint>
-#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
-
-#include "dico/dicofichier.h"
 
 namespace verbarium {
 
+constexpr std::int32_t TailleGrilleMax = 25;  // rows and columns of the area, at most
+constexpr std::int32_t TailleGrilleMin = 2;
+constexpr std::int32_t TailleGrilleDefaut = 10;
+constexpr std::int32_t NbMaxCasesNoires = 65;
 
-// Rows of the area in use, top first: '*' black, '-' empty, 'A'..'Z' a letter (the saved
-// crossword's characters), 2..25 rows of one common length 2..25.
-using TGrille = std::vector<std::string>;
+// The saved crossword's notation for a square.
+constexpr char CaseNoire = '*';
+constexpr char CaseBlanche = '-';
 
-// Why a grid value cannot be checked or filled (French, as the saved-crossword reader words
-// it); empty when it can.
-std::string MotifGrilleRefusee(const TGrille& Grille);
-
-// The area in use of the core's grid state (EstNoire, Cellule, the two counts); a cell that
-// is not one capital letter reads as empty.
-TGrille GrilleCourante();
-// Writes a grid value back into the core's grid state: the letters of its white squares go
-// into their cells (an empty square empties its cell). False, changing nothing, unless it has
-// the area's size and its black squares; the window redraws afterwards.
-bool AppliqueGrille(const TGrille& Grille);
-// The grid value as saved-crossword text: rows joined by CR LF, none after the last.
-std::string TexteGrille(const TGrille& Grille);
-
-// A slot: a maximal run of two or more white squares; (Lig, Col), from 1, is its first square.
+// A slot: a maximal run of white squares along a row (Horizontal) or a column; (Lig, Col), from
+// 1, is its first square.
 struct TFente {
     bool Horizontal = true;
     std::int32_t Lig = 0;
     std::int32_t Col = 0;
     std::int32_t Long = 0;
     bool operator==(const TFente&) const = default;
-};
-// Every slot of an acceptable grid: rows top to bottom, each left to right, then columns
-// left to right, each top to bottom. Lone white squares belong to none.
-std::vector<TFente> Fentes(const TGrille& Grille);
-// "Ligne 3, colonnes 2 à 7" / "Colonne 5, lignes 1 à 4".
-std::string NomFente(const TFente& Fente);
-// The slot's characters as they stand in the grid ('-' for an empty square).
-std::string MotFente(const TGrille& Grille, const TFente& Fente);
 
-// The words of one length of the chosen lists, each once, with one bitset per (position,
-// letter) telling which words have that letter there.
-struct TListeLongueur {
-    std::int32_t NbMots = 0;
-    std::int32_t NbBlocs = 0;            // 64-bit blocks per bitset
-    std::vector<char> Lettres;           // NbMots words of the length, packed
-    std::vector<std::uint64_t> Bits;     // [(Pos * 26 + Lettre) * NbBlocs + Bloc], Pos from 0
-};
-struct TIndexMots {
-    std::int32_t Choix = 2;
-    std::array<TListeLongueur, LongueurMax + 1> Listes;  // [0] and [1] stay empty
-};
-// Builds the index over the loaded tables for a dictionary choice: 0 common nouns, 1 proper
-// nouns, 2 both; any other choice gives empty lists.
-TIndexMots ConstruitIndexMots(std::int32_t Choix);
-// The index of the choice, built once and kept while the tables hold the same words; safe to
-// call from several threads (the tables must not be reloaded meanwhile).
-std::shared_ptr<const TIndexMots> IndexMots(std::int32_t Choix);
-
-// The check: the slots no word can fill under the letters in place and arc consistency over
-// the whole grid, and the full slots whose word is not listed, in reading order.
-struct TVerification {
-    bool Refusee = false;             // the grid value itself was refused (Lignes holds why)
-    std::vector<TFente> Fautives;     // the slots the lines name, in the same order
-    std::vector<std::string> Lignes;  // "Aucun problème" when nothing is wrong
-};
-TVerification VerifieGrille(const TGrille& Grille, const TIndexMots& Index);
-
-// What a fill reports while it runs (written by the fill, read by anyone).
-struct TAvancement {
-    std::atomic<std::int32_t> Placees{0};  // slots holding a word on the current branch
-    std::atomic<std::int32_t> Total{0};    // slots of the grid
-    std::atomic<std::int64_t> Noeuds{0};   // words tried so far
+    // Square K of the slot, K from 0.
+    std::int32_t LigCase(std::int32_t K) const { return Horizontal ? Lig : Lig + K; }
+    std::int32_t ColCase(std::int32_t K) const { return Horizontal ? Col + K : Col; }
+    // Where (L, C) lies in the slot, from 0; -1 when it is not one of its squares.
+    std::int32_t Rang(std::int32_t L, std::int32_t C) const;
 };
 
-struct TOptionsRemplissage {
-    std::uint32_t Graine = 1;
-    double DelaiSecondes = 60;                        // wall time, from the call
-    const std::atomic<bool>* Annulation = nullptr;    // set from another thread to stop
-    TAvancement* Avancement = nullptr;
+class TGrille {
+public:
+    // The area of a fresh window: 10 x 10, all white and empty.
+    TGrille();
+    // All white and empty; sizes clamped to 2..25.
+    TGrille(std::int32_t Lignes, std::int32_t Colonnes);
+
+    // Why these rows, in the saved notation ('*' black, '-' empty, 'A'..'Z'), are not a grid,
+    // in the saved-crossword reader's words and order; empty when they are one.
+    static std::string MotifRefus(const std::vector<std::string>& Rangees);
+    // The grid these rows describe; nothing (and why in Motif, when given) when they are refused.
+    static std::optional<TGrille> DepuisRangees(const std::vector<std::string>& Rangees, std::string* Motif = nullptr);
+    // The area in the saved notation, top row first.
+    std::vector<std::string> Rangees() const;
+    // The saved-crossword text: rows joined by CR LF, none after the last.
+    std::string Texte() const;
+
+    std::int32_t Lignes() const { return m_lignes; }
+    std::int32_t Colonnes() const { return m_colonnes; }
+    // A new area, clamped to 2..25: letters of the squares it drops are gone; black squares are
+    // kept and come back with the area.
+    void Redimensionne(std::int32_t Lignes, std::int32_t Colonnes);
+
+    bool DansZone(std::int32_t Lig, std::int32_t Col) const {
+        return Lig >= 1 && Lig <= m_lignes && Col >= 1 && Col <= m_colonnes;
+    }
+    // False outside the area.
+    bool Noire(std::int32_t Lig, std::int32_t Col) const { return DansZone(Lig, Col) && Noires(Lig, Col); }
+    bool Blanche(std::int32_t Lig, std::int32_t Col) const { return DansZone(Lig, Col) && !Noires(Lig, Col); }
+    // 'A'..'Z', or 0 for an empty, black or outside square.
+    char Lettre(std::int32_t Lig, std::int32_t Col) const { return Blanche(Lig, Col) ? Lettres(Lig, Col) : 0; }
+    // The saved notation of a square of the area: '*', '-' or its letter.
+    char Case(std::int32_t Lig, std::int32_t Col) const;
+
+    // A square made black or white is empty. Outside the area nothing changes.
+    void FixeNoire(std::int32_t Lig, std::int32_t Col, bool Noire);
+    // 'A'..'Z' (or 'a'..'z', upper-cased) fills a white square; any other byte empties it. Black
+    // and outside squares do not change.
+    void FixeLettre(std::int32_t Lig, std::int32_t Col, char Lettre);
+    // Every square of the area white and empty; squares outside keep their colour.
+    void Efface();
+    std::int32_t NbNoires() const;
+
+    // What a typed or pasted text puts in a square: one capital once accents are folded (é gives
+    // E), else 0 (œ folds to two letters: nothing).
+    static char LettreDeTexte(std::string_view Texte);
+
+    // The run of white squares through (Lig, Col) along one direction, even a single square;
+    // Long 0 on a black square or outside the area.
+    TFente FenteEn(std::int32_t Lig, std::int32_t Col, bool Horizontal) const;
+    // Every slot of two or more squares: rows top to bottom, each left to right, then columns
+    // left to right, each top to bottom. Lone white squares belong to none.
+    std::vector<TFente> Fentes() const;
+    // The slot's squares in the saved notation ('-' for an empty one).
+    std::string MotFente(const TFente& Fente) const;
+
+    bool operator==(const TGrille&) const = default;
+
+private:
+    bool Noires(std::int32_t Lig, std::int32_t Col) const {
+        return m_noires[static_cast<std::size_t>(Lig - 1)][static_cast<std::size_t>(Col - 1)];
+    }
+    char Lettres(std::int32_t Lig, std::int32_t Col) const {
+        return m_lettres[static_cast<std::size_t>(Lig - 1)][static_cast<std::size_t>(Col - 1)];
+    }
+
+    std::int32_t m_lignes = TailleGrilleDefaut;
+    std::int32_t m_colonnes = TailleGrilleDefaut;
+    // Over all 25 x 25 squares, [row - 1][column - 1]: a black square outside the area stays.
+    std::array<std::array<bool, TailleGrilleMax>, TailleGrilleMax> m_noires{};
+    std::array<std::array<char, TailleGrilleMax>, TailleGrilleMax> m_lettres{};  // 0 empty
 };
-
-enum class TIssueRemplissage { Rempli, Impossible, DelaiDepasse, Annule, Refuse };
-
-struct TRemplissage {
-    TIssueRemplissage Issue = TIssueRemplissage::Refuse;
-    TGrille Grille;                   // the filled grid when Rempli, else the grid given
-    std::vector<std::string> Lignes;  // why not, in French (empty when Rempli)
-    std::vector<TFente> Fautives;     // the slots the lines name, when known
-    std::int64_t Noeuds = 0;
-    double Secondes = 0;
-};
-
-// Fills every empty square of every slot so that each slot holds a listed word and no word
-// appears twice; letters and black squares stay. Same grid, index and seed give the same
-// fill. A grid the check faults is reported impossible with the check's lines, unsearched.
-TRemplissage RemplitGrille(const TGrille& Grille, const TIndexMots& Index, const TOptionsRemplissage& Options);
-
-// The same question answered by plain backtracking: slots in a fixed order, each one's
-// candidates found by scanning its list, no look-ahead. A yardstick for the benchmark and a
-// second opinion for the fuzzer; not for users.
-TRemplissage RemplitNaif(const TGrille& Grille, const TIndexMots& Index, const TOptionsRemplissage& Options);
 
 }  // namespace verbarium

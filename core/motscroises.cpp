@@ -30,7 +30,6 @@ namespace {
 
 constexpr std::int32_t TailleCellules = TailleGrilleMax + 1;
 constexpr std::int32_t NbreMaxPropositions = 4000;
-constexpr std::int32_t TailleGrilleDefaut = 10;
 
 std::array<std::array<std::string, TailleCellules>, TailleCellules> Cells;  // [col][row]
 std::int32_t ColCount = TailleCellules;
@@ -217,7 +216,7 @@ TEnsLettres EnsLettresPourContrainte(TContrainte Contrainte, std::int32_t Pos) {
     TEnsLettres Ens;
     const int N = Contrainte.Nb;
     if (N < 1 || N > LongueurMax || Pos < 1 || Pos > N) return Ens;
-    const TVueDico Vue = TableDico(N);
+    const TVueTable Vue = TableDico(N);
     const TPlage Plage = PlageChoisie(Vue);
     for (std::int32_t I = Plage.Premier; I <= Plage.Dernier; ++I) {
         const std::string_view Mot = Vue.Mot(I);

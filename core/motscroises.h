@@ -10,12 +10,11 @@
 #include <string_view>
 
 #include "core/declarations.h"
+#include "core/grille.h"
 
 namespace verbarium {
 
 
-constexpr std::int32_t TailleGrilleMax = 25;  // rows and columns of the area, at most
-constexpr std::int32_t NbMaxCasesNoires = 65;
 
 // [row][column], both 1..25; index 0 unused. Squares outside the area in use keep their value.
 extern std::array<std::array<bool, TailleGrilleMax + 1>, TailleGrilleMax + 1> EstNoire;

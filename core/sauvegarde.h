@@ -5,11 +5,11 @@
 
 #include <string>
 
+#include "core/grille.h"
+
 namespace verbarium {
 
 
-constexpr char CaseNoire = '*';
-constexpr char CaseBlanche = '-';
 constexpr const char* NomFichierMotsCroises = "Mots croisés.txt";
 
 // Dossier + a separator unless it ends with one + "Mots croisés.txt".

@@ -21,7 +21,7 @@ TStatistiques Statistiques() {
     std::int32_t SommeCommuns = 0;
     std::int32_t SommeTotal = 0;
     for (int N = 1; N <= LongueurMax; ++N) {
-        const TVueDico Dico = TableDico(N);
+        const TVueTable Dico = TableDico(N);
         auto& Ligne = T[static_cast<std::size_t>(N)];
         Ligne[1] = LongIntToString(*Dico.NbreCommuns);
         Ligne[3] = LongIntToString(*Dico.NbreTotal);

@@ -22,17 +22,17 @@ TMsgErr MsgErr;
 namespace {
 
 template <int N>
-TVueDico Vue() {
+TVueTable Vue() {
     return {N, Taille[N], Dico<N>.Mot.data(), &Dico<N>.NbreCommuns, &Dico<N>.NbreTotal};
 }
 
 template <std::size_t... I>
-std::array<TVueDico, LongueurMax + 1> FaitVues(std::index_sequence<I...>) {
-    return {TVueDico{}, Vue<static_cast<int>(I) + 1>()...};
+std::array<TVueTable, LongueurMax + 1> FaitVues(std::index_sequence<I...>) {
+    return {TVueTable{}, Vue<static_cast<int>(I) + 1>()...};
 }
 
 // Where each table's letters are: its own static storage, or its place in BlocTables().
-std::array<TVueDico, LongueurMax + 1> Vues = FaitVues(std::make_index_sequence<LongueurMax>{});
+std::array<TVueTable, LongueurMax + 1> Vues = FaitVues(std::make_index_sequence<LongueurMax>{});
 
 constexpr std::array<std::size_t, LongueurMax + 2> FaitDecalages() {
     std::array<std::size_t, LongueurMax + 2> D{};
@@ -47,7 +47,7 @@ std::int32_t CompteursVides[2] = {0, 0};
 
 }  // namespace
 
-TVueDico TableDico(int N) {
+TVueTable TableDico(int N) {
     if (N < 1 || N > LongueurMax) {
         CompteursVides[0] = 0;
         CompteursVides[1] = 0;
@@ -138,7 +138,7 @@ void PrepareTables() {
     const auto Page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     if (Page == 0 || (Page & (Page - 1)) != 0) return;
     for (int N = 1; N <= LongueurMax; ++N) {
-        const TVueDico Table = TableDico(N);
+        const TVueTable Table = TableDico(N);
         const auto Debut = reinterpret_cast<std::uintptr_t>(Table.Lettres);
         const std::uintptr_t Fin = Debut + static_cast<std::uintptr_t>(Table.Capacite) * static_cast<std::uintptr_t>(N);
         const std::uintptr_t Decalage = Debut & (Page - 1);
@@ -181,7 +181,7 @@ void ChargeListe(const char* NomFichier, int LignesInactives, const char* MsgAbs
         AjouteMsgErr(MsgInstallation);
         return;
     }
-    std::array<TVueDico, LongueurMax + 1> Tables{};
+    std::array<TVueTable, LongueurMax + 1> Tables{};
     for (int N = 1; N <= LongueurMax; ++N) Tables[static_cast<std::size_t>(N)] = TableDico(N);
     std::string_view S;
     char Mot[LongueurMax];
@@ -193,7 +193,7 @@ void ChargeListe(const char* NomFichier, int LignesInactives, const char* MsgAbs
         // Length before letters: an over-long line is dropped silently whatever it holds,
         // and takes no draw from the proper nouns' stream.
         if (K == 0 || K > static_cast<std::size_t>(LongueurMax)) continue;
-        const TVueDico& Table = Tables[K];
+        const TVueTable& Table = Tables[K];
         std::int32_t* Rang = Compteur(Table);
         // Written straight into the next free entry, which only counts once the word is
         // accepted; a full table gets a scratch copy (the stream still takes every byte).
@@ -239,7 +239,7 @@ void ChargeCommuns() {
     for (int N = 1; N <= LongueurMax; ++N) *TableDico(N).NbreCommuns = 0;
     ChargeListe(
         CheminListe(NomFichierCommuns).c_str(), LignesInactivesCommuns, MsgCommunsAbsent, MsgCommunsNonAlpha,
-        TTelQuel{}, [](const TVueDico& T) { return T.NbreCommuns; });
+        TTelQuel{}, [](const TVueTable& T) { return T.NbreCommuns; });
 }
 
 void ChargePropres() {
@@ -247,7 +247,7 @@ void ChargePropres() {
     // Before opening, so the counters are coherent even without the file.
     for (int N = 1; N <= LongueurMax; ++N) *TableDico(N).NbreTotal = *TableDico(N).NbreCommuns;
     ChargeListe(CheminListe(NomFichierPropres).c_str(), LignesInactivesPropres, MsgPropresAbsent, MsgPropresNonAlpha, DecodeChar,
-                [](const TVueDico& T) { return T.NbreTotal; });
+                [](const TVueTable& T) { return T.NbreTotal; });
 }
 
 }  // namespace verbarium

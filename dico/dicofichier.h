@@ -8,10 +8,11 @@
 #include <string>
 #include <string_view>
 
+#include "dico/lexique.h"
+
 namespace verbarium {
 
 
-constexpr int LongueurMax = 25;
 constexpr int NbreMaxMsgErr = 36;
 constexpr int LignesInactivesCommuns = 101;
 constexpr int LignesInactivesPropres = 0;
@@ -19,10 +20,6 @@ constexpr int LignesInactivesPropres = 0;
 constexpr const char* NomFichierCommuns = "Noms_communs.txt";
 constexpr const char* NomFichierPropres = "Noms_propres.dat";
 
-// Capacity of the table of each word length (index 0 unused); 283 966 entries in all.
-constexpr std::array<std::int32_t, LongueurMax + 1> Taille = {
-    0,     28,    192,   812,   3114,  8521, 17148, 27313, 36820, 42304, 41948, 36344, 27621,
-    18414, 11011, 6037,  3078,  1554,  782,  452,   201,   126,   71,    34,    25,    16};
 
 // Table of the N-letter words: entries 1..NbreCommuns are common nouns,
 // NbreCommuns+1..NbreTotal proper nouns; words packed N bytes each, no terminator.
@@ -38,7 +35,7 @@ template <int N>
 inline TDico<N> Dico{};
 
 // One table seen through its length: what every scan uses, whatever N.
-struct TVueDico {
+struct TVueTable {
     int N = 0;
     std::int32_t Capacite = 0;
     char* Lettres = nullptr;
@@ -54,7 +51,7 @@ struct TVueDico {
 
 // The table of N-letter words; a length outside 1..25 gives an empty table of
 // capacity 0 (no letters), so a scan over it finds nothing.
-TVueDico TableDico(int N);
+TVueTable TableDico(int N);
 
 // One block for the letters of every table (table N's Taille[N] * N bytes at DecalageTable(N)),
 // on large pages where the system allows: a fresh process pays more for touching 2.7 MB of small

@@ -31,7 +31,7 @@ TEtat Etat(std::vector<std::string> Messages) {
     TEtat E;
     E.Messages = std::move(Messages);
     for (int n = 1; n <= LongueurMax; ++n) {
-        const TVueDico t = TableDico(n);
+        const TVueTable t = TableDico(n);
         E.Tables += std::to_string(*t.NbreCommuns) + '/' + std::to_string(*t.NbreTotal) + '=';
         E.Tables.append(t.Lettres, static_cast<std::size_t>(*t.NbreTotal) * static_cast<std::size_t>(n));
     }

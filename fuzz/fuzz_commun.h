@@ -55,7 +55,7 @@ inline void EcritFichier(const char* nom, const std::uint8_t* data, std::size_t 
 inline void VerifieTables() {
     EXIGE(MsgErr.Nbre >= 0 && MsgErr.Nbre <= NbreMaxMsgErr);
     for (int n = 1; n <= LongueurMax; ++n) {
-        const TVueDico t = TableDico(n);
+        const TVueTable t = TableDico(n);
         EXIGE(*t.NbreCommuns >= 0);
         EXIGE(*t.NbreCommuns <= *t.NbreTotal || *t.NbreTotal == 0);
         EXIGE(*t.NbreTotal <= t.Capacite && *t.NbreCommuns <= t.Capacite);
@@ -68,7 +68,7 @@ inline void VerifieTables() {
 // Stores a word (A..Z) behind the common nouns (commun) or behind every word of its table,
 // as the loaders would; fixtures call it common nouns first.
 inline void Range(const char* mot, bool commun) {
-    const TVueDico t = TableDico(static_cast<int>(std::strlen(mot)));
+    const TVueTable t = TableDico(static_cast<int>(std::strlen(mot)));
     if (commun) *t.NbreTotal = *t.NbreCommuns;
     std::int32_t& n = commun ? *t.NbreCommuns : *t.NbreTotal;
     ++n;
@@ -81,7 +81,7 @@ inline void Range(const char* mot, bool commun) {
 inline std::string EmpreinteTables(const std::vector<std::string>& Messages) {
     std::string E;
     for (int n = 1; n <= LongueurMax; ++n) {
-        const TVueDico t = TableDico(n);
+        const TVueTable t = TableDico(n);
         E += std::to_string(*t.NbreCommuns) + '/' + std::to_string(*t.NbreTotal) + ':';
         const std::int32_t fin = *t.NbreTotal > *t.NbreCommuns ? *t.NbreTotal : *t.NbreCommuns;
         for (std::int32_t i = 1; i <= fin && i <= t.Capacite; ++i) E += t.Mot(i);

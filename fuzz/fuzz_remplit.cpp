@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/grille.h"
+#include "core/remplissage.h"
 #include "fuzz/fuzz_commun.h"
 
 using namespace verbarium;
@@ -46,7 +46,7 @@ std::set<std::string> Listes(const TFixture& F, int Choix) {
 
 // Every run of two or more white squares is a listed word, none twice, black squares and
 // letters as they were.
-bool Valide(const TGrille& Avant, const TGrille& Apres, const std::set<std::string>& Mots) {
+bool Valide(const TRangees& Avant, const TRangees& Apres, const std::set<std::string>& Mots) {
     if (Apres.size() != Avant.size()) return false;
     for (std::size_t I = 0; I < Avant.size(); ++I) {
         if (Apres[I].size() != Avant[I].size()) return false;
@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t NL = 2 + data[0] % 4;
     const std::size_t NC = 2 + data[1] % 4;
     const int Choix = data[3] % 3;
-    TGrille Grille(NL, std::string(NC, '-'));
+    TRangees Grille(NL, std::string(NC, '-'));
     std::size_t K = 4;
     for (std::size_t I = 0; I < NL; ++I)
         for (std::size_t J = 0; J < NC && K < size; ++J, ++K) {

@@ -49,12 +49,12 @@ int Relis(bool AvecPropres) {
 
     for (const std::string& M : Messages) std::cout << "message " << M << '\n';
     for (int N = 1; N <= LongueurMax; ++N) {
-        const TVueDico T = TableDico(N);
+        const TVueTable T = TableDico(N);
         std::cout << "longueur " << N << ' ' << *T.NbreCommuns << ' ' << (*T.NbreTotal - *T.NbreCommuns) << '\n';
     }
     if (AvecPropres) {
         for (int N = 1; N <= LongueurMax; ++N) {
-            const TVueDico T = TableDico(N);
+            const TVueTable T = TableDico(N);
             for (std::int32_t I = *T.NbreCommuns + 1; I <= *T.NbreTotal; ++I) std::cout << "propre " << T.Mot(I) << '\n';
         }
     }

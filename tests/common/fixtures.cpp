@@ -12,8 +12,8 @@ namespace verbarium {
 
 namespace {
 
-void Ajoute(const std::string& W, std::int32_t* (*Compteur)(const TVueDico&)) {
-    const TVueDico V = TableDico(static_cast<int>(W.size()));
+void Ajoute(const std::string& W, std::int32_t* (*Compteur)(const TVueTable&)) {
+    const TVueTable V = TableDico(static_cast<int>(W.size()));
     std::int32_t* N = Compteur(V);
     std::memcpy(V.Lettres + static_cast<std::size_t>(*N) * W.size(), W.data(), W.size());
     ++*N;
@@ -23,9 +23,9 @@ void Ajoute(const std::string& W, std::int32_t* (*Compteur)(const TVueDico&)) {
 
 void Remplit(const std::vector<std::string>& Communs, const std::vector<std::string>& Propres) {
     VideDicos();
-    for (const std::string& W : Communs) Ajoute(W, [](const TVueDico& V) { return V.NbreCommuns; });
+    for (const std::string& W : Communs) Ajoute(W, [](const TVueTable& V) { return V.NbreCommuns; });
     for (int N = 1; N <= LongueurMax; ++N) *TableDico(N).NbreTotal = *TableDico(N).NbreCommuns;
-    for (const std::string& W : Propres) Ajoute(W, [](const TVueDico& V) { return V.NbreTotal; });
+    for (const std::string& W : Propres) Ajoute(W, [](const TVueTable& V) { return V.NbreTotal; });
 }
 
 std::vector<std::string> Mots(const QStringList& Liste) {

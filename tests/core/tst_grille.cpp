@@ -11,15 +11,15 @@
 #include <vector>
 
 #include "common/fixtures.h"
-#include "core/grille.h"
+#include "core/remplissage.h"
 #include "dico/dicofichier.h"
 
 using namespace verbarium;
 
 namespace {
 
-TGrille G(const QStringList& Rangees) {
-    TGrille R;
+TRangees G(const QStringList& Rangees) {
+    TRangees R;
     for (const QString& Q : Rangees) R.push_back(Q.toStdString());
     return R;
 }
@@ -63,7 +63,7 @@ std::vector<std::string> Lexique() {
 // What is wrong with Apres as a fill of Avant, read square by square without the solver:
 // empty when black squares and letters stayed, every run of two or more squares is a
 // listed word and no word is used twice.
-QString Faute(const TGrille& Avant, const TGrille& Apres, const std::set<std::string>& Mots) {
+QString Faute(const TRangees& Avant, const TRangees& Apres, const std::set<std::string>& Mots) {
     if (Apres.size() != Avant.size()) return "row count changed";
     for (std::size_t I = 0; I < Avant.size(); ++I) {
         if (Apres[I].size() != Avant[I].size()) return QString("row %1 changed length").arg(I + 1);
@@ -103,8 +103,8 @@ QString Faute(const TGrille& Avant, const TGrille& Apres, const std::set<std::st
 
 // Rows of two-letter slots only, more of them than there are words: no crossings, so only
 // the one-word-once rule makes it impossible, and proving that takes an exhausting search.
-TGrille Tiroirs() {
-    TGrille R;
+TRangees Tiroirs() {
+    TRangees R;
     for (int I = 0; I < 13; ++I) {
         R.emplace_back("--*--*--");
         if (I < 12) R.emplace_back("********");
@@ -177,7 +177,7 @@ void TestGrille::refusedGridValues() {
     QFETCH(QStringList, rangees);
     QFETCH(QString, motif);
     Remplit(Mots(Deux));
-    const TGrille Grille = G(rangees);
+    const TRangees Grille = G(rangees);
     QCOMPARE(QString::fromStdString(MotifGrilleRefusee(Grille)), motif);
     const TVerification V = VerifieGrille(Grille, ConstruitIndexMots(2));
     QVERIFY(V.Refusee);
@@ -275,7 +275,7 @@ void TestGrille::fillKeepsLettersAndBlackSquares() {
     Remplit(Liste);
     const std::set<std::string> Mots(Liste.begin(), Liste.end());
     QVERIFY(Mots.count("AIRES") == 1);
-    const TGrille Avant = G(rangees);
+    const TRangees Avant = G(rangees);
     TAvancement Avancement;
     TOptionsRemplissage Options;
     Options.Avancement = &Avancement;
@@ -346,8 +346,8 @@ void TestGrille::repeatedFullWordIsReported() {
 void TestGrille::sameSeedSameFillOtherSeedOtherFill() {
     Remplit(Lexique());
     const TIndexMots Index = ConstruitIndexMots(2);
-    const TGrille Avant = G({"-----", "--*--", "-----", "-*---"});
-    std::set<TGrille> Differents;
+    const TRangees Avant = G({"-----", "--*--", "-----", "-*---"});
+    std::set<TRangees> Differents;
     for (std::uint32_t Graine = 1; Graine <= 6; ++Graine) {
         TOptionsRemplissage Options;
         Options.Graine = Graine;
@@ -367,7 +367,7 @@ void TestGrille::timeLimitStopsTheSearch() {
                           "EA", "FA", "GA", "HA", "IA", "JA", "KA", "LA", "MA", "NA"})
         Liste.emplace_back(M);
     Remplit(Liste);  // 38 words for 39 slots
-    const TGrille Grille = Tiroirs();
+    const TRangees Grille = Tiroirs();
     QCOMPARE(Fentes(Grille).size(), std::size_t{39});
     TOptionsRemplissage Options;
     Options.DelaiSecondes = 0.3;

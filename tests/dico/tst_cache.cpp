@@ -34,7 +34,7 @@ TEtat Charge() {
     TEtat E;
     for (const std::string& M : ChargeDictionnaires()) E.Messages << QByteArray::fromStdString(M);
     for (int N = 1; N <= LongueurMax; ++N) {
-        const TVueDico T = TableDico(N);
+        const TVueTable T = TableDico(N);
         E.Tables += QByteArray::number(N) + ':' + QByteArray::number(*T.NbreCommuns) + '/' +
                     QByteArray::number(*T.NbreTotal) + '=';
         E.Tables += QByteArray(T.Lettres, static_cast<qsizetype>(*T.NbreTotal) * N) + '\n';

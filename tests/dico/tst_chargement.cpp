@@ -55,7 +55,7 @@ QByteArrayList Messages() {
 QByteArrayList Contenu() {
     QByteArrayList L;
     for (int N = 1; N <= LongueurMax; ++N) {
-        const TVueDico T = TableDico(N);
+        const TVueTable T = TableDico(N);
         for (std::int32_t I = 1; I <= *T.NbreTotal || I <= *T.NbreCommuns; ++I)
             L << (QByteArray::number(N) + (I > *T.NbreCommuns ? "|" : ":") +
                   QByteArray(T.Mot(I).data(), static_cast<qsizetype>(T.Mot(I).size())));
@@ -235,7 +235,7 @@ void TstChargement::communsFullTable() {
     Ecrit(NomFichierCommuns, Entete() + Lignes(Mots));
     ChargeCommuns();
 
-    const TVueDico T = TableDico(longueur);
+    const TVueTable T = TableDico(longueur);
     QCOMPARE(*T.NbreCommuns, Capacite);
     QCOMPARE(QByteArray(T.Mot(Capacite).data(), longueur), Mots[Capacite - 1]);
     QCOMPARE(Messages(), (QByteArrayList{QByteArray::fromStdString(MsgDicoPlein(longueur)), CommunsNonAlpha}));
@@ -357,7 +357,7 @@ void TstChargement::propresFullTable() {
     ChargeCommuns();
     ChargePropres();
 
-    const TVueDico T = TableDico(longueur);
+    const TVueTable T = TableDico(longueur);
     QCOMPARE(*T.NbreCommuns, nbCommuns);
     QCOMPARE(*T.NbreTotal, nbCommuns + nbRanges);
     QCOMPARE(*TableDico(5).NbreTotal, 1);

@@ -38,7 +38,7 @@ private slots:
     void everyTableHoldsBothListsWithinItsCapacity() {
         std::int64_t Communs = 0, Propres = 0;
         for (int N = 1; N <= LongueurMax; ++N) {
-            const TVueDico T = TableDico(N);
+            const TVueTable T = TableDico(N);
             QVERIFY2(0 < *T.NbreCommuns && *T.NbreCommuns <= *T.NbreTotal && *T.NbreTotal <= Taille[N],
                      qPrintable(QString("longueur %1: %2 communs, %3 en tout").arg(N).arg(*T.NbreCommuns).arg(*T.NbreTotal)));
             Communs += *T.NbreCommuns;
@@ -53,7 +53,7 @@ private slots:
     void everyWordIsCapitalLettersInAlphabeticalOrder() {
         QStringList Fautes;
         for (int N = 1; N <= LongueurMax; ++N) {
-            const TVueDico T = TableDico(N);
+            const TVueTable T = TableDico(N);
             for (std::int32_t I = 1; I <= *T.NbreTotal; ++I) {
                 const std::string_view Mot = T.Mot(I);
                 const QString Texte = QString::fromLatin1(Mot.data(), static_cast<qsizetype>(Mot.size()));
