@@ -19,17 +19,29 @@ if [ "$mode" = paquet ]; then
   installe_paquets file dpkg-dev
 fi
 
+# The "release" preset of CMakePresets.json builds into build/; VERBARIUM_BUILD_DIR moves it
+# elsewhere, with the same settings. VERBARIUM_CMAKE_ARGS adds cache settings (the CI's -Werror).
 build=${VERBARIUM_BUILD_DIR:-build}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${VERBARIUM_CMAKE_ARGS:-}
-cmake --build "$build"
+if [ -n "${VERBARIUM_BUILD_DIR:-}" ]; then
+  cmake --preset release -B "$build" ${VERBARIUM_CMAKE_ARGS:-}
+  cmake --build "$build"
+else
+  cmake --preset release ${VERBARIUM_CMAKE_ARGS:-}
+  cmake --build --preset release
+fi
 
 case "$mode" in
   run)
-    # The lists are opened by their bare names in the current folder.
+    # The lists are opened by their bare names in the current folder; the folder may be absolute.
+    programme=$(realpath -m "$build/app/Verbarium")
     cd data
-    exec "../$build/app/Verbarium" ;;
+    exec "$programme" ;;
   test)
-    ctest --test-dir "$build" --output-on-failure ;;
+    if [ -n "${VERBARIUM_BUILD_DIR:-}" ]; then
+      ctest --test-dir "$build" --output-on-failure
+    else
+      ctest --preset release
+    fi ;;
   paquet)
     sortie=$(realpath -m "$build/paquet")
     # A package left by an earlier version must not be taken for this one.

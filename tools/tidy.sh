@@ -10,7 +10,7 @@ installe_paquets clang-tidy
 cmake -S . -B "$build" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON > /dev/null
 # Generated moc sources must exist before clang-tidy reads the window's files.
 cmake --build "$build"
-dossiers=(dico app core lcl cli export)
+dossiers=(dico app core lcl cli export tools)
 # Sources that arrive as an archive have no git: list the files of those folders instead.
 sources() {
   if command -v git >/dev/null && git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
@@ -23,5 +23,14 @@ sources() {
 }
 mapfile -d '' fichiers < <(sources)
 [ ${#fichiers[@]} -gt 0 ] || { echo "tools/tidy.sh: no source found in ${dossiers[*]}" >&2; exit 1; }
-printf '%s\0' "${fichiers[@]}" | xargs -0 -P "$(nproc)" -n 1 clang-tidy -p "$build" --quiet
+# clang-tidy counts the warnings it parsed in system headers ("N warnings generated.") even
+# when it reports none: drop those lines so that only findings show. pipefail keeps xargs'
+# status (123 when any file failed); grep finding nothing to print is not a failure.
+statut=0
+printf '%s\0' "${fichiers[@]}" | xargs -0 -P "$(nproc)" -n 1 clang-tidy -p "$build" --quiet 2>&1 \
+  | { grep -Ev '^[0-9]+ warnings? generated\.$' || true; } || statut=$?
+if [ "$statut" -ne 0 ]; then
+  echo "clang-tidy: findings above (exit status $statut)" >&2
+  exit 1
+fi
 echo "clang-tidy: clean (${#fichiers[@]} files)"
