@@ -4,7 +4,7 @@
 // Calls in: main.cpp's table of sub-commands.
 // Calls out: LitMotsCroises, EcritMotsCroises (cli/provisoire_grille until core/sauvegarde has
 // them); ChargeListes and the output helpers (cli/sortie); LexiqueDesTables
-// (core/provisoire_solveur); IndexMots, VerifieGrille, RemplitGrille (core).
+// (core/provisoire_solveur); ConstruitIndexMots, VerifieGrille, RemplitGrille (core).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -73,7 +73,7 @@ int CommandeVerifie(const std::vector<std::string>& Args) {
     ChargeListes();
     const TLexique Lexique = LexiqueDesTables();
     // Both lists, as on the crossword page.
-    const TVerification V = VerifieGrille(*Grille, *IndexMots(Lexique, TChoixDico::Tous));
+    const TVerification V = VerifieGrille(*Grille, ConstruitIndexMots(Lexique, TChoixDico::Tous));
     if (!EcritLignes("verifie", V.Lignes)) return SortieErreur;
     return V.Fautives.empty() ? 0 : 1;
 }
@@ -117,7 +117,8 @@ int CommandeRemplit(const std::vector<std::string>& Args) {
     if (!Grille) return SortieErreur;
     ChargeListes();
     const TLexique Lexique = LexiqueDesTables();
-    const TRemplissage R = RemplitGrille(*Grille, *IndexMots(Lexique, Choix), Options);
+    // One index per run: the cache would only add its fingerprint.
+    const TRemplissage R = RemplitGrille(*Grille, ConstruitIndexMots(Lexique, Choix), Options);
     if (R.Issue != TIssueRemplissage::Rempli) {
         for (const std::string& Ligne : R.Lignes) Signale(Ligne);
         return 1;

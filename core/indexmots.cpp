@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MPL-2.0
 // The word index of the check and fill, and its cache.
 //
-// Calls in: the check and fill's callers (verbarium-cli verifie and remplit, the window, the
-// benchmark, the fuzzer), which hand the index to VerifieGrille and RemplitGrille.
+// Calls in: whoever hands an index to VerifieGrille and RemplitGrille: ConstruitIndexMots from
+// verbarium-cli verifie and remplit (one index per run) and the fuzzer; IndexMots from the
+// window (through core/provisoire_solveur for now) and the benchmark; both from the tests.
 // Calls out: TLexique::Table and PlageChoisie (dico/lexique) only.
 #include "core/indexmots.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MPL-2.0
 // The French lines of the whole-grid check and fill.
 //
-// Calls in: the check and fill (core/remplissage), the plain-backtracking yardstick of the
-// benchmark, and whoever shows the slots a check or fill names.
+// Calls in: the check and fill (core/remplissage), the plain-backtracking yardstick
+// (bench/naif), the tests that name slots.
 // Calls out: LongIntToString (core/declarations).
 #include "core/redaction.h"
 
