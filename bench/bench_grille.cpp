@@ -11,16 +11,19 @@
 #include <system_error>
 #include <vector>
 
+#include "bench/naif/naif.h"
+#include "core/provisoire_solveur.h"  // PROVISOIRE: LexiqueDesTables, until the lists load into a TLexique
 #include "core/remplissage.h"
 #include "dico/chargement.h"
-#include "dico/dicofichier.h"
 
 using namespace verbarium;
 
 namespace {
 
+TGrille G(const std::vector<std::string>& Rangees) { return TGrille::DepuisRangees(Rangees).value(); }
+
 // A small grid where plain backtracking still finishes, for a figure on both sides.
-const TRangees Grille7{
+const TGrille Grille7 = G({
     "---*---",
     "----*--",
     "-*-----",
@@ -28,10 +31,10 @@ const TRangees Grille7{
     "-----*-",
     "--*----",
     "---*---",
-};  // 7 black squares
+});  // 7 black squares
 
 // Laid as French grids are: scattered black squares, no symmetry, a lone square here and there.
-const TRangees Grille10{
+const TGrille Grille10 = G({
     "----*-----",
     "-----*----",
     "--*-----*-",
@@ -42,9 +45,9 @@ const TRangees Grille10{
     "-*-----*--",
     "----*-----",
     "-----*----",
-};  // 14 black squares
+});  // 14 black squares
 
-const TRangees Grille13{
+const TGrille Grille13 = G({
     "------*------",
     "-----*-------",
     "--*-----*----",
@@ -58,10 +61,10 @@ const TRangees Grille13{
     "---*----*----",
     "--------*----",
     "----*--------",
-};  // 20 black squares
+});  // 20 black squares
 
 // The 10 x 10 grid with a start no four-letter word has: row 1, columns 1 to 4.
-const TRangees GrilleImpasse{
+const TGrille GrilleImpasse = G({
     "XQ--*-----",
     "-----*----",
     "--*-----*-",
@@ -72,13 +75,14 @@ const TRangees GrilleImpasse{
     "-*-----*--",
     "----*-----",
     "-----*----",
-};
+});
 
 const TIndexMots* Index = nullptr;
+const TLexique* Lexique = nullptr;
 
-using TRemplisseur = TRemplissage (*)(const TRangees&, const TIndexMots&, const TOptionsRemplissage&);
+using TRemplisseur = TRemplissage (*)(const TGrille&, const TIndexMots&, const TOptionsRemplissage&);
 
-void Remplit(benchmark::State& State, TRemplisseur Remplisseur, const TRangees& Grille, double Delai) {
+void Remplit(benchmark::State& State, TRemplisseur Remplisseur, const TGrille& Grille, double Delai) {
     TOptionsRemplissage Options;
     Options.DelaiSecondes = Delai;
     std::int64_t Remplies = 0;
@@ -88,7 +92,7 @@ void Remplit(benchmark::State& State, TRemplisseur Remplisseur, const TRangees& 
     double Pire = 0;
     for (auto _ : State) {
         const TRemplissage R = Remplisseur(Grille, *Index, Options);
-        benchmark::DoNotOptimize(R.Grille.data());
+        benchmark::DoNotOptimize(&R.Grille);
         Remplies += R.Issue == TIssueRemplissage::Rempli ? 1 : 0;
         Impossibles += R.Issue == TIssueRemplissage::Impossible ? 1 : 0;
         Delais += R.Issue == TIssueRemplissage::DelaiDepasse ? 1 : 0;
@@ -120,18 +124,24 @@ void BM_Verifie13(benchmark::State& State) {
 }
 
 void BM_ConstruitIndex(benchmark::State& State) {
-    for (auto _ : State) benchmark::DoNotOptimize(ConstruitIndexMots(2).Listes.data());
+    for (auto _ : State) benchmark::DoNotOptimize(ConstruitIndexMots(*Lexique, TChoixDico::Tous).Listes.data());
 }
 
-std::int32_t NbreMots() {
+// What a second call with the same lexicon costs: the content fingerprint, no build.
+void BM_IndexEnCache(benchmark::State& State) {
+    for (auto _ : State) benchmark::DoNotOptimize(IndexMots(*Lexique, TChoixDico::Tous).get());
+}
+
+std::int32_t NbreMots(const TLexique& L) {
     std::int32_t N = 0;
-    for (int L = 1; L <= LongueurMax; ++L) N += *TableDico(L).NbreTotal;
+    for (int Longueur = 1; Longueur <= LongueurMax; ++Longueur) N += L.Table(Longueur).NbreTotal;
     return N;
 }
 
 }  // namespace
 
 BENCHMARK(BM_ConstruitIndex)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_IndexEnCache)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Verifie13)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Remplit7)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_Remplit10)->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -152,12 +162,14 @@ int main(int argc, char** argv) {
         return 0;
     }
     const std::vector<std::string> Messages = ChargeDictionnaires();
-    if (!Messages.empty() || NbreMots() == 0) {
+    const TLexique Charge = LexiqueDesTables();
+    if (!Messages.empty() || NbreMots(Charge) == 0) {
         std::fprintf(stderr, "verbarium_bench_grille: skipped, the lists in %s did not load cleanly\n", Dossier.c_str());
         return 0;
     }
     // Built once after loading, as the window and the command line do.
-    const auto Partage = IndexMots(2);
+    Lexique = &Charge;
+    const auto Partage = IndexMots(Charge, TChoixDico::Tous);
     Index = Partage.get();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -1,19 +1,24 @@
 // SPDX-License-Identifier: MPL-2.0
 // verbarium-cli verifie and remplit: the whole-grid check and fill of a saved crossword.
+//
+// Calls in: main.cpp's table of sub-commands.
+// Calls out: LitMotsCroises, EcritMotsCroises (cli/provisoire_grille until core/sauvegarde has
+// them); ChargeListes and the output helpers (cli/sortie); LexiqueDesTables
+// (core/provisoire_solveur); ConstruitIndexMots, VerifieGrille, RemplitGrille (core).
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "cli/commandes.h"
+#include "cli/provisoire_grille.h"  // PROVISOIRE: core/sauvegarde.h at merge
 #include "cli/sortie.h"
 #include "core/declarations.h"
+#include "core/indexmots.h"
+#include "core/provisoire_solveur.h"  // PROVISOIRE: LexiqueDesTables, until the lists load into a TLexique
 #include "core/remplissage.h"
-#include "core/motscroises.h"
-#include "core/sauvegarde.h"
-#include "dico/esd.h"
 
 namespace verbarium {
-
 
 namespace {
 
@@ -22,18 +27,15 @@ constexpr std::string_view UsageRemplit =
     "usage : verbarium-cli remplit GRILLE [--graine N] [--delai SECONDES] [--dico communs|propres|tous] "
     "[--sortie FICHIER]";
 
-// Reads the saved crossword into the grid state and gives it as a value; false, with the
-// reason on the error output, when the file cannot be read or is refused.
-bool LitGrille(std::string_view Commande, const std::string& Chemin, TRangees& Grille) {
-    InitMotsCroises();
-    std::string Raison;
-    if (!ChargeMotsCroises(Chemin, &Raison)) {
+// The saved crossword as a grid; nothing, with the reason on the error output, when the file
+// cannot be read or is refused.
+std::optional<TGrille> LitGrille(std::string_view Commande, const std::string& Chemin) {
+    const TLectureGrille Lecture = LitMotsCroises(Chemin);
+    if (!Lecture.Grille) {
         const std::string Debut = "verbarium-cli " + std::string(Commande) + " : « " + Chemin + " » ";
-        Signale(Raison.empty() ? Debut + "n'a pas pu être lu." : Debut + "est refusé, " + Raison);
-        return false;
+        Signale(Lecture.Motif.empty() ? Debut + "n'a pas pu être lu." : Debut + "est refusé, " + Lecture.Motif);
     }
-    Grille = GrilleCourante();
-    return true;
+    return Lecture.Grille;
 }
 
 // Seconds as "30", "2.5" or "2,5": more than 0, at most a day.
@@ -66,11 +68,12 @@ bool LitSecondes(std::string_view Texte, double& Secondes) {
 
 int CommandeVerifie(const std::vector<std::string>& Args) {
     if (Args.size() != 1 || Args[0].starts_with("-")) return Usage(UsageVerifie);
-    TRangees Grille;
-    if (!LitGrille("verifie", Args[0], Grille)) return SortieErreur;
+    const std::optional<TGrille> Grille = LitGrille("verifie", Args[0]);
+    if (!Grille) return SortieErreur;
     ChargeListes();
+    const TLexique Lexique = LexiqueDesTables();
     // Both lists, as on the crossword page.
-    const TVerification V = VerifieGrille(Grille, *IndexMots(2));
+    const TVerification V = VerifieGrille(*Grille, ConstruitIndexMots(Lexique, TChoixDico::Tous));
     if (!EcritLignes("verifie", V.Lignes)) return SortieErreur;
     return V.Fautives.empty() ? 0 : 1;
 }
@@ -79,7 +82,7 @@ int CommandeRemplit(const std::vector<std::string>& Args) {
     std::string Chemin;
     std::string Sortie;
     TOptionsRemplissage Options;
-    std::int32_t Choix = 2;
+    TChoixDico Choix = TChoixDico::Tous;
     for (std::size_t I = 0; I < Args.size(); ++I) {
         std::string Nom = Args[I];
         if (!Nom.starts_with("--")) {
@@ -101,8 +104,8 @@ int CommandeRemplit(const std::vector<std::string>& Args) {
             Options.Graine = static_cast<std::uint32_t>(Entier);
         else if (Nom == "--delai" && LitSecondes(Valeur, Options.DelaiSecondes))
             continue;
-        else if (Nom == "--dico" && ChoixDico(Valeur) >= 0)
-            Choix = ChoixDico(Valeur);
+        else if (Nom == "--dico" && ChoixDicoDeIndex(ChoixDico(Valeur)))
+            Choix = *ChoixDicoDeIndex(ChoixDico(Valeur));
         else if (Nom == "--sortie" && !Valeur.empty())
             Sortie = Valeur;
         else
@@ -110,20 +113,19 @@ int CommandeRemplit(const std::vector<std::string>& Args) {
     }
     if (Chemin.empty()) return Usage(UsageRemplit);
 
-    TRangees Grille;
-    if (!LitGrille("remplit", Chemin, Grille)) return SortieErreur;
+    const std::optional<TGrille> Grille = LitGrille("remplit", Chemin);
+    if (!Grille) return SortieErreur;
     ChargeListes();
-    const TRemplissage R = RemplitGrille(Grille, *IndexMots(Choix), Options);
+    const TLexique Lexique = LexiqueDesTables();
+    // One index per run: the cache would only add its fingerprint.
+    const TRemplissage R = RemplitGrille(*Grille, ConstruitIndexMots(Lexique, Choix), Options);
     if (R.Issue != TIssueRemplissage::Rempli) {
         for (const std::string& Ligne : R.Lignes) Signale(Ligne);
-        return R.Issue == TIssueRemplissage::Refuse ? SortieErreur : 1;
+        return 1;
     }
-    if (Sortie.empty()) return EcritResultat("remplit", TexteGrille(R.Grille)) ? 0 : SortieErreur;
+    if (Sortie.empty()) return EcritResultat("remplit", R.Grille.Texte()) ? 0 : SortieErreur;
     // The saved-crossword writer replaces the file in one step: a failure leaves the old one.
-    InitEsd();
-    for (const std::string& Rangee : R.Grille) Ecris1(Rangee);
-    if (!FermeEcrit1(Sortie)) {
-        InitEsd();
+    if (!EcritMotsCroises(Sortie, R.Grille)) {
         Signale("verbarium-cli remplit : impossible d'écrire « " + Sortie + " ».");
         return SortieErreur;
     }

@@ -2,10 +2,12 @@
 // Random small grids through the check and the fill: a fill is a valid grid of listed words,
 // each once; "impossible" only when the check faults the grid or plain exhaustive
 // backtracking finds no fill either; a faulted grid is never filled; a seed gives one fill.
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "bench/naif/naif.h"
 #include "core/remplissage.h"
 #include "fuzz/fuzz_commun.h"
 
@@ -37,7 +39,7 @@ TFixture Fixture() {
 }
 
 // The words of a choice, straight from the fixture: the fill's index is not trusted here.
-std::set<std::string> Listes(const TFixture& F, int Choix) {
+std::set<std::string> Listes(const TFixture& F, std::size_t Choix) {
     std::set<std::string> R;
     if (Choix != 1) R.insert(F.Communs.begin(), F.Communs.end());
     if (Choix != 0) R.insert(F.Propres.begin(), F.Propres.end());
@@ -46,7 +48,9 @@ std::set<std::string> Listes(const TFixture& F, int Choix) {
 
 // Every run of two or more white squares is a listed word, none twice, black squares and
 // letters as they were.
-bool Valide(const TRangees& Avant, const TRangees& Apres, const std::set<std::string>& Mots) {
+bool Valide(const TGrille& GAvant, const TGrille& GApres, const std::set<std::string>& Mots) {
+    const std::vector<std::string> Avant = GAvant.Rangees();
+    const std::vector<std::string> Apres = GApres.Rangees();
     if (Apres.size() != Avant.size()) return false;
     for (std::size_t I = 0; I < Avant.size(); ++I) {
         if (Apres[I].size() != Avant[I].size()) return false;
@@ -79,30 +83,33 @@ bool Valide(const TRangees& Avant, const TRangees& Apres, const std::set<std::st
 
 // Input: rows, columns, seed, list choice, then one byte per square: black, empty or A..D.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const TFixture F = [] {
-        TFixture R = Fixture();
-        VideDicos();
-        for (const std::string& M : R.Communs) Range(M.c_str(), true);
-        for (const std::string& M : R.Propres) Range(M.c_str(), false);
-        return R;
+    static const TFixture F = Fixture();
+    static const std::array<TIndexMots, 3> Index = [] {
+        TLexique Lexique;
+        for (const std::string& M : F.Communs) Lexique.AjouteMot(M, true);
+        for (const std::string& M : F.Propres) Lexique.AjouteMot(M, false);
+        return std::array<TIndexMots, 3>{ConstruitIndexMots(Lexique, TChoixDico::Communs),
+                                         ConstruitIndexMots(Lexique, TChoixDico::Propres),
+                                         ConstruitIndexMots(Lexique, TChoixDico::Tous)};
     }();
-    static const TIndexMots Index[3] = {ConstruitIndexMots(0), ConstruitIndexMots(1), ConstruitIndexMots(2)};
     if (size < 4) return 0;
     const std::size_t NL = 2 + data[0] % 4;
     const std::size_t NC = 2 + data[1] % 4;
-    const int Choix = data[3] % 3;
-    TRangees Grille(NL, std::string(NC, '-'));
+    const std::size_t Choix = data[3] % 3;
+    TGrille Grille(static_cast<std::int32_t>(NL), static_cast<std::int32_t>(NC));
     std::size_t K = 4;
-    for (std::size_t I = 0; I < NL; ++I)
-        for (std::size_t J = 0; J < NC && K < size; ++J, ++K) {
+    for (std::size_t I = 1; I <= NL; ++I)
+        for (std::size_t J = 1; J <= NC && K < size; ++J, ++K) {
             const std::uint8_t B = data[K];
-            if (B < 70) Grille[I][J] = '*';
-            else if (B < 90) Grille[I][J] = static_cast<char>('A' + B % 4);
+            const auto L = static_cast<std::int32_t>(I);
+            const auto C = static_cast<std::int32_t>(J);
+            if (B < 70) Grille.FixeNoire(L, C, true);
+            else if (B < 90) Grille.FixeLettre(L, C, static_cast<char>('A' + B % 4));
         }
     const std::set<std::string> Mots = Listes(F, Choix);
 
     const TVerification V = VerifieGrille(Grille, Index[Choix]);
-    EXIGE(!V.Refusee && !V.Lignes.empty());
+    EXIGE(!V.Lignes.empty());
     EXIGE(V.Fautives.empty() == (V.Lignes.size() == 1 && V.Lignes[0] == "Aucun problème"));
     EXIGE(V.Fautives.empty() || V.Fautives.size() == V.Lignes.size());
 
@@ -110,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Options.Graine = data[2];
     Options.DelaiSecondes = 2;
     const TRemplissage R = RemplitGrille(Grille, Index[Choix], Options);
-    EXIGE(R.Issue != TIssueRemplissage::Refuse && R.Issue != TIssueRemplissage::Annule);
+    EXIGE(R.Issue != TIssueRemplissage::Annule);
     if (!V.Fautives.empty()) EXIGE(R.Issue == TIssueRemplissage::Impossible && R.Noeuds == 0 && R.Fautives == V.Fautives);
     if (R.Issue == TIssueRemplissage::Rempli) {
         EXIGE(R.Lignes.empty());

@@ -1,26 +1,44 @@
 // SPDX-License-Identifier: MPL-2.0
-// The whole-grid check and fill: slots, check lines, fills judged by an independent reading
-// of the grid, impossible grids, seeds, time limit and cancelling.
+// The whole-grid check and fill: slot names, check lines, fills judged by an independent
+// reading of the grid, impossible grids, seeds, time limit and cancelling, the word index and
+// its cache, and the plain-backtracking yardstick.
 #include <QtTest>
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "common/fixtures.h"
+#include "bench/naif/naif.h"
+#include "core/indexmots.h"
+#include "core/redaction.h"
 #include "core/remplissage.h"
-#include "dico/dicofichier.h"
 
 using namespace verbarium;
 
 namespace {
 
-TRangees G(const QStringList& Rangees) {
-    TRangees R;
+// A grid given as rows of the saved notation ('*' black, '-' empty, 'A'..'Z').
+TGrille G(const QStringList& Rangees) {
+    std::vector<std::string> R;
     for (const QString& Q : Rangees) R.push_back(Q.toStdString());
+    return TGrille::DepuisRangees(R).value();
+}
+
+// Common nouns first, then proper nouns, as the loaders store them.
+TLexique Lexique(const std::vector<std::string>& Communs, const std::vector<std::string>& Propres = {}) {
+    TLexique L;
+    for (const std::string& M : Communs) L.AjouteMot(M, true);
+    for (const std::string& M : Propres) L.AjouteMot(M, false);
+    return L;
+}
+
+std::vector<std::string> Mots(const QStringList& Liste) {
+    std::vector<std::string> R;
+    for (const QString& Q : Liste) R.push_back(Q.toStdString());
     return R;
 }
 
@@ -41,7 +59,7 @@ const QStringList Deux{"AS", "SA", "SE", "ES", "OS", "SO", "ET", "TE", "AT", "TA
 
 // Words of 2 to 6 letters over AEIRST, about a third of all such strings, drawn by a fixed
 // sequence: enough for small grids to fill, few enough that crossings matter.
-std::vector<std::string> Lexique() {
+std::vector<std::string> MotsAeirst() {
     const std::string Alphabet = "AEIRST";
     std::vector<std::string> R;
     std::uint32_t X = 12345;
@@ -63,7 +81,9 @@ std::vector<std::string> Lexique() {
 // What is wrong with Apres as a fill of Avant, read square by square without the solver:
 // empty when black squares and letters stayed, every run of two or more squares is a
 // listed word and no word is used twice.
-QString Faute(const TRangees& Avant, const TRangees& Apres, const std::set<std::string>& Mots) {
+QString Faute(const TGrille& GAvant, const TGrille& GApres, const std::set<std::string>& Mots) {
+    const std::vector<std::string> Avant = GAvant.Rangees();
+    const std::vector<std::string> Apres = GApres.Rangees();
     if (Apres.size() != Avant.size()) return "row count changed";
     for (std::size_t I = 0; I < Avant.size(); ++I) {
         if (Apres[I].size() != Avant[I].size()) return QString("row %1 changed length").arg(I + 1);
@@ -103,13 +123,13 @@ QString Faute(const TRangees& Avant, const TRangees& Apres, const std::set<std::
 
 // Rows of two-letter slots only, more of them than there are words: no crossings, so only
 // the one-word-once rule makes it impossible, and proving that takes an exhausting search.
-TRangees Tiroirs() {
-    TRangees R;
+TGrille Tiroirs() {
+    QStringList R;
     for (int I = 0; I < 13; ++I) {
-        R.emplace_back("--*--*--");
-        if (I < 12) R.emplace_back("********");
+        R << "--*--*--";
+        if (I < 12) R << "********";
     }
-    return R;
+    return G(R);
 }
 
 }  // namespace
@@ -120,11 +140,6 @@ class TestGrille : public QObject {
 private slots:
     void slotsAreMaximalRunsOfTwoOrMore_data();
     void slotsAreMaximalRunsOfTwoOrMore();
-    void refusedGridValues_data();
-    void refusedGridValues();
-    void currentGridStateAsValue();
-    void fillWrittenBackIntoGridState_data();
-    void fillWrittenBackIntoGridState();
 
     void checkLines_data();
     void checkLines();
@@ -141,6 +156,11 @@ private slots:
     void cancelFromAnotherThread();
     void plainBacktrackingAgrees_data();
     void plainBacktrackingAgrees();
+
+    void indexHoldsEachWordOnce_data();
+    void indexHoldsEachWordOnce();
+    void indexCacheFollowsTheLexiconContent();
+    void indexCacheSharedAcrossThreads();
 };
 
 void TestGrille::slotsAreMaximalRunsOfTwoOrMore_data() {
@@ -160,56 +180,7 @@ void TestGrille::slotsAreMaximalRunsOfTwoOrMore_data() {
 
 void TestGrille::slotsAreMaximalRunsOfTwoOrMore() {
     QFETCH(QStringList, rangees);
-    QTEST(Noms(Fentes(G(rangees))), "fentes");
-}
-
-void TestGrille::refusedGridValues_data() {
-    QTest::addColumn<QStringList>("rangees");
-    QTest::addColumn<QString>("motif");
-    QTest::addRow("one row") << QStringList{"----"} << "le nombre de lignes est trop petit.";
-    QTest::addRow("26 rows") << QStringList(26, "--") << "le nombre de lignes est trop grand.";
-    QTest::addRow("one column") << QStringList{"-", "-"} << "la première ligne doit avoir de 2 à 25 caractères.";
-    QTest::addRow("unequal rows") << QStringList{"---", "--"} << "les lignes sont de longueurs inégales.";
-    QTest::addRow("lower case") << QStringList{"-a", "--"} << "des caractères illégaux ont été rencontrés.";
-}
-
-void TestGrille::refusedGridValues() {
-    QFETCH(QStringList, rangees);
-    QFETCH(QString, motif);
-    Remplit(Mots(Deux));
-    const TRangees Grille = G(rangees);
-    QCOMPARE(QString::fromStdString(MotifGrilleRefusee(Grille)), motif);
-    const TVerification V = VerifieGrille(Grille, ConstruitIndexMots(2));
-    QVERIFY(V.Refusee);
-    QCOMPARE(Q(V.Lignes), QStringList{"Grille refusée : " + motif});
-    const TRemplissage R = RemplitGrille(Grille, ConstruitIndexMots(2), {});
-    QCOMPARE(R.Issue, TIssueRemplissage::Refuse);
-    QVERIFY(Fentes(Grille).empty());
-}
-
-void TestGrille::currentGridStateAsValue() {
-    // Cells that are not one capital letter read as empty, as the saved crossword writes them.
-    PoseGrille({"Ab*", "é-C"});
-    QCOMPARE(Q(GrilleCourante()), (QStringList{"A-*", "--C"}));
-    QCOMPARE(QString::fromStdString(TexteGrille(GrilleCourante())), QString("A-*\r\n--C"));
-}
-
-void TestGrille::fillWrittenBackIntoGridState_data() {
-    QTest::addColumn<QStringList>("valeur");
-    QTest::addColumn<bool>("acceptee");
-    QTest::addColumn<QStringList>("ensuite");
-    QTest::addRow("letters in, letters out") << QStringList{"SET", "-*A"} << true << QStringList{"SET", "-*A"};
-    QTest::addRow("other black squares") << QStringList{"SE*", "-*A"} << false << QStringList{"S#-", "-*-"};
-    QTest::addRow("other size") << QStringList{"SET", "-*A", "---"} << false << QStringList{"S#-", "-*-"};
-    QTest::addRow("refused value") << QStringList{"SEt", "-*A"} << false << QStringList{"S#-", "-*-"};
-}
-
-void TestGrille::fillWrittenBackIntoGridState() {
-    QFETCH(QStringList, valeur);
-    QFETCH(bool, acceptee);
-    PoseGrille({"Sé-", "-*-"});
-    QCOMPARE(AppliqueGrille(G(valeur)), acceptee);
-    QTEST(Rangees(), "ensuite");
+    QTEST(Noms(G(rangees).Fentes()), "fentes");
 }
 
 void TestGrille::checkLines_data() {
@@ -247,9 +218,7 @@ void TestGrille::checkLines_data() {
 void TestGrille::checkLines() {
     QFETCH(QStringList, mots);
     QFETCH(QStringList, rangees);
-    Remplit(Mots(mots));
-    const TVerification V = VerifieGrille(G(rangees), ConstruitIndexMots(2));
-    QVERIFY(!V.Refusee);
+    const TVerification V = VerifieGrille(G(rangees), ConstruitIndexMots(Lexique(Mots(mots)), TChoixDico::Tous));
     QTEST(Q(V.Lignes), "lignes");
     // The faulty slots are the ones the lines name, in the same order.
     QStringList Nommees;
@@ -271,20 +240,19 @@ void TestGrille::fillKeepsLettersAndBlackSquares_data() {
 
 void TestGrille::fillKeepsLettersAndBlackSquares() {
     QFETCH(QStringList, rangees);
-    const std::vector<std::string> Liste = Lexique();
-    Remplit(Liste);
+    const std::vector<std::string> Liste = MotsAeirst();
     const std::set<std::string> Mots(Liste.begin(), Liste.end());
     QVERIFY(Mots.count("AIRES") == 1);
-    const TRangees Avant = G(rangees);
+    const TGrille Avant = G(rangees);
     TAvancement Avancement;
     TOptionsRemplissage Options;
     Options.Avancement = &Avancement;
-    const TRemplissage R = RemplitGrille(Avant, ConstruitIndexMots(2), Options);
+    const TRemplissage R = RemplitGrille(Avant, ConstruitIndexMots(Lexique(Liste), TChoixDico::Tous), Options);
     QCOMPARE(R.Issue, TIssueRemplissage::Rempli);
     QVERIFY(R.Lignes.empty());
     const QString F = Faute(Avant, R.Grille, Mots);
-    QVERIFY2(F.isEmpty(), qPrintable(F + ": " + Q(R.Grille).join('/')));
-    QCOMPARE(Avancement.Total.load(), static_cast<std::int32_t>(Fentes(Avant).size()));
+    QVERIFY2(F.isEmpty(), qPrintable(F + ": " + Q(R.Grille.Rangees()).join('/')));
+    QCOMPARE(Avancement.Total.load(), static_cast<std::int32_t>(Avant.Fentes().size()));
 }
 
 void TestGrille::fillUsesTheChosenLists_data() {
@@ -295,67 +263,65 @@ void TestGrille::fillUsesTheChosenLists_data() {
     QTest::addRow("common nouns") << 0 << false << QStringList{};
     QTest::addRow("proper nouns") << 1 << false << QStringList{};
     QTest::addRow("both lists") << 2 << true << QStringList{"CHAT*", "*A***"};
-    QTest::addRow("no list") << -1 << false << QStringList{};
+    QTest::addRow("a value outside the three choices") << -1 << false << QStringList{};
 }
 
 void TestGrille::fillUsesTheChosenLists() {
     QFETCH(int, choix);
     QFETCH(bool, rempli);
-    Remplit({"CHAT", "OS"}, {"HA"});
-    const TRemplissage R = RemplitGrille(G({"C---*", "*-***"}), ConstruitIndexMots(choix), {});
+    const TIndexMots Index = ConstruitIndexMots(Lexique({"CHAT", "OS"}, {"HA"}), static_cast<TChoixDico>(choix));
+    const TRemplissage R = RemplitGrille(G({"C---*", "*-***"}), Index, {});
     QCOMPARE(R.Issue == TIssueRemplissage::Rempli, rempli);
-    if (rempli) QTEST(Q(R.Grille), "attendu");
+    if (rempli) QTEST(Q(R.Grille.Rangees()), "attendu");
 }
 
 void TestGrille::deadSlotIsReportedWithoutSearching() {
-    Remplit(Lexique());
     // No word of the list has a Z: row 2 is dead whatever its crossings do.
-    const TRemplissage R = RemplitGrille(G({"-----", "-Z---", "-----", "-----"}), ConstruitIndexMots(2), {});
+    const TIndexMots Index = ConstruitIndexMots(Lexique(MotsAeirst()), TChoixDico::Tous);
+    const TRemplissage R = RemplitGrille(G({"-----", "-Z---", "-----", "-----"}), Index, {});
     QCOMPARE(R.Issue, TIssueRemplissage::Impossible);
     QCOMPARE(Q(R.Lignes), (QStringList{"Ligne 2, colonnes 1 à 5 : aucun mot possible",
                                        "Colonne 2, lignes 1 à 4 : aucun mot possible"}));
     QCOMPARE(Noms(R.Fautives), (QStringList{"Ligne 2, colonnes 1 à 5", "Colonne 2, lignes 1 à 4"}));
     QCOMPARE(R.Noeuds, std::int64_t{0});
-    QCOMPARE(Q(R.Grille), (QStringList{"-----", "-Z---", "-----", "-----"}));
+    QCOMPARE(Q(R.Grille.Rangees()), (QStringList{"-----", "-Z---", "-----", "-----"}));
 }
 
 void TestGrille::oneWordOnceMakesSomeGridsImpossible() {
     // Over A and B a 2 x 2 square needs some two-letter word twice: the check, which knows
     // crossings only, finds nothing; the fill must say no.
-    Remplit({"AA", "AB", "BA", "BB"});
-    const TIndexMots Index = ConstruitIndexMots(2);
+    const TIndexMots Index = ConstruitIndexMots(Lexique({"AA", "AB", "BA", "BB"}), TChoixDico::Tous);
     QCOMPARE(Q(VerifieGrille(G({"--", "--"}), Index).Lignes), QStringList{"Aucun problème"});
     const TRemplissage R = RemplitGrille(G({"--", "--"}), Index, {});
     QCOMPARE(R.Issue, TIssueRemplissage::Impossible);
     QCOMPARE(Q(R.Lignes), QStringList{"Aucun remplissage possible avec ces listes de mots."});
     QCOMPARE(RemplitNaif(G({"--", "--"}), Index, {}).Issue, TIssueRemplissage::Impossible);
     // A word in both lists is still one word.
-    Remplit({"AB", "BA"}, {"AB"});
-    QCOMPARE(RemplitGrille(G({"-*", "--"}), ConstruitIndexMots(2), {}).Issue, TIssueRemplissage::Rempli);
-    QCOMPARE(RemplitGrille(G({"--", "--"}), ConstruitIndexMots(2), {}).Issue, TIssueRemplissage::Impossible);
+    const TIndexMots Double = ConstruitIndexMots(Lexique({"AB", "BA"}, {"AB"}), TChoixDico::Tous);
+    QCOMPARE(RemplitGrille(G({"-*", "--"}), Double, {}).Issue, TIssueRemplissage::Rempli);
+    QCOMPARE(RemplitGrille(G({"--", "--"}), Double, {}).Issue, TIssueRemplissage::Impossible);
 }
 
 void TestGrille::repeatedFullWordIsReported() {
-    Remplit(Mots(Deux));
-    const TRemplissage R = RemplitGrille(G({"AS*", "***", "AS*"}), ConstruitIndexMots(2), {});
+    const TIndexMots Index = ConstruitIndexMots(Lexique(Mots(Deux)), TChoixDico::Tous);
+    const TRemplissage R = RemplitGrille(G({"AS*", "***", "AS*"}), Index, {});
     QCOMPARE(R.Issue, TIssueRemplissage::Impossible);
     QCOMPARE(Q(R.Lignes), QStringList{"Ligne 3, colonnes 1 à 2 : AS figure déjà en Ligne 1, colonnes 1 à 2"});
     QCOMPARE(Noms(R.Fautives), (QStringList{"Ligne 1, colonnes 1 à 2", "Ligne 3, colonnes 1 à 2"}));
 }
 
 void TestGrille::sameSeedSameFillOtherSeedOtherFill() {
-    Remplit(Lexique());
-    const TIndexMots Index = ConstruitIndexMots(2);
-    const TRangees Avant = G({"-----", "--*--", "-----", "-*---"});
-    std::set<TRangees> Differents;
+    const TIndexMots Index = ConstruitIndexMots(Lexique(MotsAeirst()), TChoixDico::Tous);
+    const TGrille Avant = G({"-----", "--*--", "-----", "-*---"});
+    std::set<std::vector<std::string>> Differents;
     for (std::uint32_t Graine = 1; Graine <= 6; ++Graine) {
         TOptionsRemplissage Options;
         Options.Graine = Graine;
         const TRemplissage Un = RemplitGrille(Avant, Index, Options);
         const TRemplissage Encore = RemplitGrille(Avant, Index, Options);
         QCOMPARE(Un.Issue, TIssueRemplissage::Rempli);
-        QCOMPARE(Q(Encore.Grille), Q(Un.Grille));
-        Differents.insert(Un.Grille);
+        QCOMPARE(Q(Encore.Grille.Rangees()), Q(Un.Grille.Rangees()));
+        Differents.insert(Un.Grille.Rangees());
     }
     QVERIFY(Differents.size() >= 4);
 }
@@ -366,15 +332,15 @@ void TestGrille::timeLimitStopsTheSearch() {
                           "AP", "AQ", "AR", "AS", "AT", "AU", "AV", "AW", "AX", "AY", "AZ", "BA", "CA", "DA",
                           "EA", "FA", "GA", "HA", "IA", "JA", "KA", "LA", "MA", "NA"})
         Liste.emplace_back(M);
-    Remplit(Liste);  // 38 words for 39 slots
-    const TRangees Grille = Tiroirs();
-    QCOMPARE(Fentes(Grille).size(), std::size_t{39});
+    const TIndexMots Index = ConstruitIndexMots(Lexique(Liste), TChoixDico::Tous);  // 38 words for 39 slots
+    const TGrille Grille = Tiroirs();
+    QCOMPARE(Grille.Fentes().size(), std::size_t{39});
     TOptionsRemplissage Options;
     Options.DelaiSecondes = 0.3;
-    const TRemplissage R = RemplitGrille(Grille, ConstruitIndexMots(2), Options);
+    const TRemplissage R = RemplitGrille(Grille, Index, Options);
     QCOMPARE(R.Issue, TIssueRemplissage::DelaiDepasse);
     QCOMPARE(Q(R.Lignes), QStringList{"Délai de 0,3 s dépassé : la grille n'a pas été remplie."});
-    QCOMPARE(Q(R.Grille), Q(Grille));
+    QCOMPARE(R.Grille, Grille);
     QVERIFY(R.Noeuds > 0);
 }
 
@@ -382,8 +348,7 @@ void TestGrille::cancelFromAnotherThread() {
     std::vector<std::string> Liste;
     for (char A = 'A'; A <= 'E'; ++A)
         for (char B = 'A'; B <= 'G'; ++B) Liste.push_back(std::string{A, B});
-    Remplit(Liste);  // 35 words for 39 slots
-    const TIndexMots Index = ConstruitIndexMots(2);
+    const TIndexMots Index = ConstruitIndexMots(Lexique(Liste), TChoixDico::Tous);  // 35 words for 39 slots
     std::atomic<bool> Annulation{false};
     TAvancement Avancement;
     TOptionsRemplissage Options;
@@ -415,10 +380,9 @@ void TestGrille::plainBacktrackingAgrees_data() {
 void TestGrille::plainBacktrackingAgrees() {
     QFETCH(QStringList, rangees);
     QFETCH(bool, possible);
-    const std::vector<std::string> Liste = Lexique();
-    Remplit(Liste);
+    const std::vector<std::string> Liste = MotsAeirst();
     const std::set<std::string> Mots(Liste.begin(), Liste.end());
-    const TIndexMots Index = ConstruitIndexMots(2);
+    const TIndexMots Index = ConstruitIndexMots(Lexique(Liste), TChoixDico::Tous);
     const TRemplissage R = RemplitNaif(G(rangees), Index, {});
     QCOMPARE(R.Issue == TIssueRemplissage::Rempli, possible);
     QCOMPARE(RemplitGrille(G(rangees), Index, {}).Issue == TIssueRemplissage::Rempli, possible);
@@ -426,6 +390,86 @@ void TestGrille::plainBacktrackingAgrees() {
         const QString F = Faute(G(rangees), R.Grille, Mots);
         QVERIFY2(F.isEmpty(), qPrintable(F));
     }
+}
+
+void TestGrille::indexHoldsEachWordOnce_data() {
+    QTest::addColumn<int>("choix");
+    QTest::addColumn<QStringList>("deux");
+    // "A-" is no word of A..Z; AS is in both lists.
+    QTest::addRow("common nouns") << 0 << QStringList{"AS", "SA"};
+    QTest::addRow("proper nouns") << 1 << QStringList{"AS", "OR"};
+    QTest::addRow("both lists, each word once") << 2 << QStringList{"AS", "SA", "OR"};
+}
+
+void TestGrille::indexHoldsEachWordOnce() {
+    QFETCH(int, choix);
+    QFETCH(QStringList, deux);
+    const TIndexMots Index = ConstruitIndexMots(Lexique({"AS", "A-", "SA", "CHAT"}, {"AS", "OR"}), static_cast<TChoixDico>(choix));
+    QCOMPARE(Index.Choix, static_cast<TChoixDico>(choix));
+    const TListeLongueur& Liste = Index.Listes[2];
+    QStringList Listes;
+    for (std::int32_t W = 0; W < Liste.NbMots; ++W)
+        Listes << QString::fromLatin1(Liste.Lettres.data() + 2 * W, 2);
+    QCOMPARE(Listes, deux);
+    // Each (position, letter) bitset holds exactly the words with that letter there.
+    QCOMPARE(Liste.NbBlocs, 1);
+    for (int Pos = 0; Pos < 2; ++Pos)
+        for (int Lettre = 0; Lettre < 26; ++Lettre)
+            for (std::int32_t W = 0; W < Liste.NbMots; ++W) {
+                const bool Bit = ((Liste.Bits[static_cast<std::size_t>(Pos * 26 + Lettre)] >> W) & 1) != 0;
+                QCOMPARE(Bit, Listes[W][Pos] == QChar('A' + Lettre));
+            }
+    QCOMPARE(Index.Listes[4].NbMots, choix == 1 ? 0 : 1);
+}
+
+void TestGrille::indexCacheFollowsTheLexiconContent() {
+    TLexique Premier = Lexique({"AS", "SA"});
+    const TLexique Autre = Lexique({"OS", "SO", "ET"});
+    const auto IndexPremier = IndexMots(Premier, TChoixDico::Tous);
+    const auto IndexAutre = IndexMots(Autre, TChoixDico::Tous);
+    QCOMPARE(IndexPremier->Listes[2].NbMots, 2);
+    QCOMPARE(IndexAutre->Listes[2].NbMots, 3);
+    // Asked again after the other lexicon, the same lexicon gets the same shared index...
+    QCOMPARE(IndexMots(Premier, TChoixDico::Tous), IndexPremier);
+    QCOMPARE(IndexMots(Autre, TChoixDico::Tous), IndexAutre);
+    // ...and so does another lexicon holding the same words: the key is the content.
+    QCOMPARE(IndexMots(Lexique({"AS", "SA"}), TChoixDico::Tous), IndexPremier);
+    // Another choice is another index.
+    const auto Propres = IndexMots(Premier, TChoixDico::Propres);
+    QVERIFY(Propres != IndexPremier);
+    QCOMPARE(Propres->Listes[2].NbMots, 0);
+    // A lexicon changed in place gets a fresh index; whoever holds the old one keeps it whole.
+    QVERIFY(Premier.AjouteMot("TE", true));
+    const auto Change = IndexMots(Premier, TChoixDico::Tous);
+    QVERIFY(Change != IndexPremier);
+    QCOMPARE(Change->Listes[2].NbMots, 3);
+    QCOMPARE(IndexPremier->Listes[2].NbMots, 2);
+    // The cached index is the one ConstruitIndexMots builds.
+    const TIndexMots Construit = ConstruitIndexMots(Premier, TChoixDico::Tous);
+    QCOMPARE(Change->Listes[2].Lettres, Construit.Listes[2].Lettres);
+    QCOMPARE(Change->Listes[2].Bits, Construit.Listes[2].Bits);
+}
+
+void TestGrille::indexCacheSharedAcrossThreads() {
+    const TLexique Premier = Lexique(MotsAeirst());
+    const TLexique Autre = Lexique(Mots(Deux));
+    constexpr int NbFils = 4;
+    std::vector<std::shared_ptr<const TIndexMots>> Vus(NbFils * 20);
+    std::vector<std::thread> Fils;
+    for (int F = 0; F < NbFils; ++F)
+        Fils.emplace_back([&, F] {
+            for (int K = 0; K < 20; ++K) {
+                const bool LePremier = (F + K) % 2 == 0;
+                Vus[static_cast<std::size_t>(F * 20 + K)] = IndexMots(LePremier ? Premier : Autre, TChoixDico::Tous);
+            }
+        });
+    for (std::thread& T : Fils) T.join();
+    const auto IndexPremier = IndexMots(Premier, TChoixDico::Tous);
+    const auto IndexAutre = IndexMots(Autre, TChoixDico::Tous);
+    QCOMPARE(IndexAutre->Listes[2].NbMots, static_cast<std::int32_t>(Mots(Deux).size()));
+    for (int F = 0; F < NbFils; ++F)
+        for (int K = 0; K < 20; ++K)
+            QCOMPARE(Vus[static_cast<std::size_t>(F * 20 + K)], (F + K) % 2 == 0 ? IndexPremier : IndexAutre);
 }
 
 QTEST_GUILESS_MAIN(TestGrille)

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MPL-2.0
+// The word index the whole-grid check and fill search: the words of each length of the chosen
+// lists, each once, with one bitset per (position, letter). Built from a lexicon, which it
+// copies from, so it outlives the lexicon and can go to a worker thread.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "dico/lexique.h"
+
+namespace verbarium {
+
+// The words of one length, each once, with one bitset per (position, letter) telling which
+// words have that letter there.
+struct TListeLongueur {
+    std::int32_t NbMots = 0;
+    std::int32_t NbBlocs = 0;         // 64-bit blocks per bitset
+    std::vector<char> Lettres;        // NbMots words of the length, packed
+    std::vector<std::uint64_t> Bits;  // [(Pos * 26 + Lettre) * NbBlocs + Bloc], Pos from 0
+};
+
+struct TIndexMots {
+    TChoixDico Choix = TChoixDico::Tous;
+    std::array<TListeLongueur, LongueurMax + 1> Listes;  // [0] and [1] stay empty
+};
+
+// The index of the lexicon's words that the choice covers, in table order; a word of A..Z only
+// (others are skipped), counted once even when both lists hold it. A value outside the three
+// choices gives empty lists.
+TIndexMots ConstruitIndexMots(const TLexique& Lexique, TChoixDico Choix);
+
+// The same index, built once and shared while a lexicon holds the same words for the choice:
+// the cache is keyed on the content, so two lexicons get their own indexes, and a lexicon
+// changed since gets a fresh one. Safe from several threads, provided no thread changes the
+// lexicon during the call.
+std::shared_ptr<const TIndexMots> IndexMots(const TLexique& Lexique, TChoixDico Choix);
+
+}  // namespace verbarium

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MPL-2.0
+// The French lines of the whole-grid check and fill.
+//
+// Calls in: the check and fill (core/remplissage), the plain-backtracking yardstick
+// (bench/naif), the tests that name slots.
+// Calls out: LongIntToString (core/declarations).
+#include "core/redaction.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "core/declarations.h"
+
+namespace verbarium {
+
+namespace {
+
+// "2,5 s": French decimals to the millisecond, written by hand so no locale can change them.
+std::string LigneDelai(double Secondes) {
+    const auto Ms = static_cast<std::int64_t>(std::llround(std::clamp(Secondes, 0.0, 1e12) * 1000));
+    std::string Texte = std::to_string(Ms / 1000);
+    if (Ms % 1000 != 0) {
+        std::string Fraction = std::to_string(1000 + Ms % 1000).substr(1);
+        while (Fraction.back() == '0') Fraction.pop_back();
+        Texte += ',' + Fraction;
+    }
+    return "Délai de " + Texte + " s dépassé : la grille n'a pas été remplie.";
+}
+
+}  // namespace
+
+std::string NomFente(const TFente& Fente) {
+    if (Fente.Horizontal)
+        return "Ligne " + LongIntToString(Fente.Lig) + ", colonnes " + LongIntToString(Fente.Col) + " à " +
+               LongIntToString(Fente.Col + Fente.Long - 1);
+    return "Colonne " + LongIntToString(Fente.Col) + ", lignes " + LongIntToString(Fente.Lig) + " à " +
+           LongIntToString(Fente.Lig + Fente.Long - 1);
+}
+
+std::string RaisonAbsent(std::string_view Mot) { return std::string(Mot) + " absent du dictionnaire"; }
+
+std::string LigneFente(const TFente& Fente, std::string_view Raison) {
+    return NomFente(Fente) + " : " + std::string(Raison);
+}
+
+std::string LigneRepetee(const TFente& Fente, std::string_view Mot, const TFente& Premiere) {
+    return LigneFente(Fente, std::string(Mot) + " figure déjà en " + NomFente(Premiere));
+}
+
+std::string LigneEchec(TIssueRemplissage Issue, double DelaiSecondes) {
+    switch (Issue) {
+        case TIssueRemplissage::Impossible: return "Aucun remplissage possible avec ces listes de mots.";
+        case TIssueRemplissage::DelaiDepasse: return LigneDelai(DelaiSecondes);
+        case TIssueRemplissage::Annule: return "Remplissage interrompu.";
+        case TIssueRemplissage::Rempli: break;
+    }
+    return {};
+}
+
+}  // namespace verbarium

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MPL-2.0
+// The French lines of the whole-grid check and fill, in one place: slot names, what is wrong
+// with a slot, and how a fill that filled nothing ended. Nothing here decides anything.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/grille.h"
+#include "core/remplissage.h"
+
+namespace verbarium {
+
+// "Ligne 3, colonnes 2 à 7" / "Colonne 5, lignes 1 à 4".
+std::string NomFente(const TFente& Fente);
+
+// What the check says of a slot: a full one whose word is not listed, one no word fits.
+std::string RaisonAbsent(std::string_view Mot);  // "XQZT absent du dictionnaire"
+inline constexpr std::string_view RaisonAucunMot = "aucun mot possible";
+// "Ligne 3, colonnes 2 à 7 : aucun mot possible".
+std::string LigneFente(const TFente& Fente, std::string_view Raison);
+// The check's one line when nothing is wrong.
+inline constexpr std::string_view LigneAucunProbleme = "Aucun problème";
+
+// Two full slots holding one word: "<Fente> : AS figure déjà en <Premiere>".
+std::string LigneRepetee(const TFente& Fente, std::string_view Mot, const TFente& Premiere);
+
+// The line of a fill that ended unfilled: Impossible, DelaiDepasse (naming the limit it was
+// given, "Délai de 2,5 s dépassé..."), Annule; empty for Rempli.
+std::string LigneEchec(TIssueRemplissage Issue, double DelaiSecondes);
+
+}  // namespace verbarium

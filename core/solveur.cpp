@@ -1,0 +1,444 @@
+// SPDX-License-Identifier: MPL-2.0
+// The propagation and search of the whole-grid check and fill.
+//
+// Calls in: VerifieGrille and RemplitGrille (core/remplissage) only.
+// Calls out: nothing but the index it is given and the standard library.
+#include "core/solveur.h"
+
+#include <algorithm>
+#include <bit>
+#include <utility>
+
+namespace verbarium {
+
+namespace {
+
+constexpr int NbLettres = 26;
+constexpr std::uint32_t Alphabet = (std::uint32_t{1} << NbLettres) - 1;
+
+std::uint32_t BitLettre(char C) { return std::uint32_t{1} << (C - 'A'); }
+std::int32_t NbBits(std::uint32_t M) { return std::popcount(M); }
+
+}  // namespace
+
+TSolveur::TSolveur(const TGrille& Grille, const TIndexMots& Index, const std::vector<TFente>& Fentes,
+                   std::vector<char> Exclues)
+    : m_index(Index), m_fentes(Fentes), m_exclues(std::move(Exclues)) {
+    m_nCol = Grille.Colonnes();
+    const auto NbCases = static_cast<std::size_t>(Grille.Lignes()) * static_cast<std::size_t>(m_nCol);
+    m_masques.assign(NbCases, Alphabet);
+    m_caseFentes.assign(NbCases, {-1, -1});
+    m_casePos.assign(NbCases, {0, 0});
+    for (std::int32_t I = 1; I <= Grille.Lignes(); ++I)
+        for (std::int32_t J = 1; J <= m_nCol; ++J)
+            if (const char L = Grille.Lettre(I, J); L != 0)
+                m_masques[static_cast<std::size_t>((I - 1) * m_nCol + J - 1)] = BitLettre(L);
+
+    const std::size_t N = m_fentes.size();
+    m_etats.resize(N);
+    m_debutCases.resize(N + 1, 0);
+    m_debutDomaine.resize(N + 1, 0);
+    for (std::size_t S = 0; S < N; ++S) {
+        const TFente& Fe = m_fentes[S];
+        m_debutCases[S + 1] = m_debutCases[S] + static_cast<std::size_t>(Fe.Long);
+        const TListeLongueur& Liste = ListeDe(S);
+        m_debutDomaine[S + 1] = m_debutDomaine[S] + static_cast<std::size_t>(Liste.NbBlocs);
+        for (std::int32_t K = 0; K < Fe.Long; ++K) {
+            const std::int32_t Sq = (Fe.Lig - 1 + (Fe.Horizontal ? 0 : K)) * m_nCol + Fe.Col - 1 + (Fe.Horizontal ? K : 0);
+            m_cases.push_back(Sq);
+            const std::size_t D = Fe.Horizontal ? 0 : 1;
+            m_caseFentes[static_cast<std::size_t>(Sq)][D] = static_cast<std::int32_t>(S);
+            m_casePos[static_cast<std::size_t>(Sq)][D] = K;
+        }
+        m_parLongueur[static_cast<std::size_t>(Fe.Long)].push_back(static_cast<std::int32_t>(S));
+    }
+    m_domaines.assign(m_debutDomaine[N], ~std::uint64_t{0});
+    m_retire.assign(m_cases.size(), 0);
+    m_enFile.assign(N, 0);
+    m_change.assign(N, 0);
+    for (std::size_t S = 0; S < N; ++S) {
+        const TListeLongueur& Liste = ListeDe(S);
+        TEtat& E = m_etats[S];
+        E.Lo = 0;
+        E.Hi = Liste.NbBlocs;
+        E.Compte = Liste.NbMots;
+        if (Liste.NbMots % 64 != 0) m_domaines[m_debutDomaine[S + 1] - 1] = (std::uint64_t{1} << (Liste.NbMots % 64)) - 1;
+        // The given letters act as letters removed from a full alphabet.
+        for (std::size_t K = m_debutCases[S]; K < m_debutCases[S + 1]; ++K)
+            m_retire[K] = Alphabet & ~m_masques[static_cast<std::size_t>(m_cases[K])];
+    }
+}
+
+std::vector<std::int32_t> TSolveur::FiltreLettres() {
+    std::vector<std::int32_t> Vides;
+    for (std::size_t S = 0; S < m_fentes.size(); ++S) {
+        if (m_exclues[S] != 0) continue;
+        Filtre(static_cast<std::int32_t>(S));
+        if (m_etats[S].Compte == 0) Vides.push_back(static_cast<std::int32_t>(S));
+    }
+    return Vides;
+}
+
+bool TSolveur::PropageTout() {
+    for (std::size_t S = 0; S < m_fentes.size(); ++S) {
+        if (m_exclues[S] != 0) continue;
+        m_change[S] = 1;
+        Enfile(static_cast<std::int32_t>(S));
+    }
+    return Propage();
+}
+
+TIssueRemplissage TSolveur::Cherche(const TOptionsRemplissage& Options, std::chrono::steady_clock::time_point Limite,
+                                    std::int64_t& Noeuds) {
+    std::mt19937 Hasard(Options.Graine);
+    m_niveauCourant = ++m_dernierNiveau;
+    const std::int64_t NiveauRacine = m_niveauCourant;
+    const std::size_t MarqueRacine = m_trace.size();
+    std::vector<TChoix> Pile;
+    std::int64_t Echecs = 0;
+    std::int32_t Relance = 1;
+    std::int64_t Seuil = SeuilRelance(Relance);
+    for (;;) {
+        if (Options.Annulation != nullptr && Options.Annulation->load(std::memory_order_relaxed)) return TIssueRemplissage::Annule;
+        if (std::chrono::steady_clock::now() >= Limite) return TIssueRemplissage::DelaiDepasse;
+        const std::int32_t S = ChoisitFente();
+        if (S < 0) return TIssueRemplissage::Rempli;
+        const std::int32_t W = ChoisitMot(S, Hasard);
+        m_niveauCourant = ++m_dernierNiveau;
+        Pile.push_back({m_trace.size(), m_niveauCourant, S, W});
+        ++Noeuds;
+        if (Options.Avancement != nullptr) {
+            Options.Avancement->Placees.store(static_cast<std::int32_t>(Pile.size()), std::memory_order_relaxed);
+            Options.Avancement->Noeuds.store(Noeuds, std::memory_order_relaxed);
+        }
+        if (Affecte(S, W)) continue;
+        // The word failed: drop it from its slot one level up, and further up while that fails.
+        for (;;) {
+            if (Pile.empty()) return TIssueRemplissage::Impossible;
+            const TChoix C = Pile.back();
+            Pile.pop_back();
+            Defait(C.Marque);
+            m_niveauCourant = Pile.empty() ? NiveauRacine : Pile.back().Niveau;
+            ++Echecs;
+            if (Exclut(C.Fente, C.Mot)) break;
+        }
+        if (Echecs >= Seuil && !Pile.empty()) {
+            // A heavy subtree early on is left for a fresh start with other choices.
+            Defait(MarqueRacine);
+            Pile.clear();
+            m_niveauCourant = NiveauRacine;
+            Echecs = 0;
+            Seuil = SeuilRelance(++Relance);
+        }
+    }
+}
+
+std::string_view TSolveur::Mot(std::size_t S) const {
+    const TEtat& E = m_etats[S];
+    const std::uint64_t* D = m_domaines.data() + m_debutDomaine[S];
+    for (std::int32_t B = E.Lo; B < E.Hi; ++B)
+        if (D[B] != 0) return MotNumero(S, B * 64 + std::countr_zero(D[B]));
+    return {};
+}
+
+const TListeLongueur& TSolveur::ListeDe(std::size_t S) const {
+    return m_index.Listes[static_cast<std::size_t>(m_fentes[S].Long)];
+}
+
+std::string_view TSolveur::MotNumero(std::size_t S, std::int32_t W) const {
+    const auto L = static_cast<std::size_t>(m_fentes[S].Long);
+    return {ListeDe(S).Lettres.data() + static_cast<std::size_t>(W) * L, L};
+}
+
+const std::uint64_t* TSolveur::Bits(std::size_t S, std::int32_t Pos, int Lettre) const {
+    const TListeLongueur& Liste = ListeDe(S);
+    return Liste.Bits.data() +
+           (static_cast<std::size_t>(Pos) * NbLettres + static_cast<std::size_t>(Lettre)) * static_cast<std::size_t>(Liste.NbBlocs);
+}
+
+// Luby's sequence times a base: short runs mostly, now and then a long one.
+std::int64_t TSolveur::SeuilRelance(std::int32_t I) {
+    std::int64_t Etendue = 1;
+    std::int32_t Seq = 0;
+    while (Etendue < I + 1) {
+        ++Seq;
+        Etendue = 2 * Etendue + 1;
+    }
+    std::int64_t X = I - 1;
+    while (Etendue - 1 != X) {
+        Etendue = (Etendue - 1) >> 1;
+        --Seq;
+        X %= Etendue;
+    }
+    return (std::int64_t{1} << Seq) * 200;
+}
+
+void TSolveur::Sauve(std::int32_t S) {
+    TEtat& E = m_etats[static_cast<std::size_t>(S)];
+    if (E.Niveau == m_niveauCourant) return;
+    m_trace.push_back({false, S, 0, E, m_sauvegardes.size()});
+    const std::uint64_t* D = m_domaines.data() + m_debutDomaine[static_cast<std::size_t>(S)];
+    m_sauvegardes.insert(m_sauvegardes.end(), D + E.Lo, D + E.Hi);
+    E.Niveau = m_niveauCourant;
+}
+
+void TSolveur::Defait(std::size_t Marque) {
+    while (m_trace.size() > Marque) {
+        const TTrace& T = m_trace.back();
+        if (T.EstCase) {
+            m_masques[static_cast<std::size_t>(T.Indice)] = T.AncienMasque;
+        } else {
+            const auto S = static_cast<std::size_t>(T.Indice);
+            std::copy(m_sauvegardes.begin() + static_cast<std::ptrdiff_t>(T.Decalage), m_sauvegardes.end(),
+                      m_domaines.begin() + static_cast<std::ptrdiff_t>(m_debutDomaine[S]) + T.AncienEtat.Lo);
+            m_sauvegardes.resize(T.Decalage);
+            m_etats[S] = T.AncienEtat;
+        }
+        m_trace.pop_back();
+    }
+}
+
+void TSolveur::Enfile(std::int32_t S) {
+    if (m_enFile[static_cast<std::size_t>(S)] != 0) return;
+    m_enFile[static_cast<std::size_t>(S)] = 1;
+    m_file.push_back(S);
+}
+
+void TSolveur::VideFile() {
+    for (std::size_t K = m_tete; K < m_file.size(); ++K) {
+        const auto S = static_cast<std::size_t>(m_file[K]);
+        m_enFile[S] = 0;
+        m_change[S] = 0;
+        std::fill(m_retire.begin() + static_cast<std::ptrdiff_t>(m_debutCases[S]),
+                  m_retire.begin() + static_cast<std::ptrdiff_t>(m_debutCases[S + 1]), 0);
+    }
+    m_file.clear();
+    m_tete = 0;
+}
+
+bool TSolveur::Propage() {
+    while (m_tete < m_file.size()) {
+        const std::int32_t S = m_file[m_tete++];
+        m_enFile[static_cast<std::size_t>(S)] = 0;
+        if (!TraiteFente(S)) {
+            VideFile();
+            return false;
+        }
+    }
+    m_file.clear();
+    m_tete = 0;
+    return true;
+}
+
+// Narrows square Sq to Nouveau and tells its other slot which letters went.
+bool TSolveur::ReduitCase(std::int32_t Sq, TMasque Nouveau, std::int32_t Source) {
+    TMasque& M = m_masques[static_cast<std::size_t>(Sq)];
+    if (Nouveau == M) return true;
+    const TMasque Partis = M & ~Nouveau;
+    m_trace.push_back({true, Sq, M, {}, 0});
+    M = Nouveau;
+    if (M == 0) {
+        m_videe = Source;  // not expected: domains agree with their squares' letters
+        return false;
+    }
+    for (std::size_t D = 0; D < 2; ++D) {
+        const std::int32_t T = m_caseFentes[static_cast<std::size_t>(Sq)][D];
+        if (T < 0 || T == Source || m_exclues[static_cast<std::size_t>(T)] != 0 || m_etats[static_cast<std::size_t>(T)].Placee) continue;
+        m_retire[m_debutCases[static_cast<std::size_t>(T)] + static_cast<std::size_t>(m_casePos[static_cast<std::size_t>(Sq)][D])] |= Partis;
+        Enfile(T);
+    }
+    return true;
+}
+
+// Applies the letters removed from the slot's squares to its domain; true when it changed.
+bool TSolveur::Filtre(std::int32_t S) {
+    const auto Su = static_cast<std::size_t>(S);
+    struct TFiltre {
+        const std::uint64_t* Lignes[NbLettres];
+        int Nb;
+        bool Inverse;  // keep the words that have none of these letters
+    };
+    std::array<TFiltre, LongueurMax> Filtres;
+    int NbFiltres = 0;
+    for (std::size_t K = m_debutCases[Su]; K < m_debutCases[Su + 1]; ++K) {
+        const TMasque Partis = m_retire[K];
+        if (Partis == 0) continue;
+        m_retire[K] = 0;
+        const TMasque Gardes = m_masques[static_cast<std::size_t>(m_cases[K])];
+        const auto Pos = static_cast<std::int32_t>(K - m_debutCases[Su]);
+        TFiltre& Fi = Filtres[static_cast<std::size_t>(NbFiltres++)];
+        Fi.Inverse = NbBits(Partis) < NbBits(Gardes);
+        TMasque Lettres = Fi.Inverse ? Partis : Gardes;
+        Fi.Nb = 0;
+        while (Lettres != 0) {
+            Fi.Lignes[Fi.Nb++] = Bits(Su, Pos, std::countr_zero(Lettres));
+            Lettres &= Lettres - 1;
+        }
+    }
+    if (NbFiltres == 0) return false;
+    Sauve(S);
+    TEtat& E = m_etats[Su];
+    std::uint64_t* D = m_domaines.data() + m_debutDomaine[Su];
+    std::int32_t Compte = 0;
+    for (std::int32_t B = E.Lo; B < E.Hi; ++B) {
+        std::uint64_t V = D[B];
+        for (int F = 0; F < NbFiltres && V != 0; ++F) {
+            const TFiltre& Fi = Filtres[static_cast<std::size_t>(F)];
+            std::uint64_t Acc = 0;
+            for (int C = 0; C < Fi.Nb; ++C) Acc |= Fi.Lignes[C][B];
+            V &= Fi.Inverse ? ~Acc : Acc;
+        }
+        D[B] = V;
+        Compte += std::popcount(V);
+    }
+    const bool Change = Compte != E.Compte;
+    E.Compte = Compte;
+    while (E.Lo < E.Hi && D[E.Lo] == 0) ++E.Lo;
+    while (E.Hi > E.Lo && D[E.Hi - 1] == 0) --E.Hi;
+    return Change;
+}
+
+bool TSolveur::TraiteFente(std::int32_t S) {
+    const auto Su = static_cast<std::size_t>(S);
+    if (m_exclues[Su] != 0 || m_etats[Su].Placee) {
+        // Letters left pending here would filter wrongly once the slot is open again.
+        m_change[Su] = 0;
+        std::fill(m_retire.begin() + static_cast<std::ptrdiff_t>(m_debutCases[Su]),
+                  m_retire.begin() + static_cast<std::ptrdiff_t>(m_debutCases[Su + 1]), 0);
+        return true;
+    }
+    const bool Filtree = Filtre(S);
+    TEtat& E = m_etats[Su];
+    if (E.Compte == 0) {
+        m_videe = S;
+        m_change[Su] = 0;
+        return false;
+    }
+    if (!Filtree && m_change[Su] == 0) return true;
+    m_change[Su] = 0;
+
+    // The letters the remaining words have at each position.
+    const auto L = static_cast<std::size_t>(m_fentes[Su].Long);
+    const std::size_t Debut = m_debutCases[Su];
+    std::array<TMasque, LongueurMax> Appui{};
+    std::int64_t Ouvertes = 0;
+    for (std::size_t P = 0; P < L; ++P) {
+        const TMasque M = m_masques[static_cast<std::size_t>(m_cases[Debut + P])];
+        if (NbBits(M) > 1) Ouvertes += NbBits(M);
+    }
+    if (Ouvertes == 0) return true;
+    const std::uint64_t* D = m_domaines.data() + m_debutDomaine[Su];
+    if (static_cast<std::int64_t>(E.Compte) * static_cast<std::int64_t>(L) <= Ouvertes * (E.Hi - E.Lo)) {
+        for (std::int32_t B = E.Lo; B < E.Hi; ++B)
+            for (std::uint64_t V = D[B]; V != 0; V &= V - 1) {
+                const std::string_view W = MotNumero(Su, B * 64 + std::countr_zero(V));
+                for (std::size_t P = 0; P < L; ++P) Appui[P] |= BitLettre(W[P]);
+            }
+    } else {
+        for (std::size_t P = 0; P < L; ++P) {
+            const TMasque M = m_masques[static_cast<std::size_t>(m_cases[Debut + P])];
+            if (NbBits(M) <= 1) {
+                Appui[P] = M;
+                continue;
+            }
+            for (TMasque Reste = M; Reste != 0; Reste &= Reste - 1) {
+                const int C = std::countr_zero(Reste);
+                const std::uint64_t* Ligne = Bits(Su, static_cast<std::int32_t>(P), C);
+                for (std::int32_t B = E.Lo; B < E.Hi; ++B)
+                    if ((D[B] & Ligne[B]) != 0) {
+                        Appui[P] |= TMasque{1} << C;
+                        break;
+                    }
+            }
+        }
+    }
+    for (std::size_t P = 0; P < L; ++P) {
+        const std::int32_t Sq = m_cases[Debut + P];
+        if (!ReduitCase(Sq, m_masques[static_cast<std::size_t>(Sq)] & Appui[P], S)) return false;
+    }
+    return true;
+}
+
+// The open slot with the fewest candidates, the longest first among equals.
+std::int32_t TSolveur::ChoisitFente() const {
+    std::int32_t Meilleure = -1;
+    for (std::size_t S = 0; S < m_fentes.size(); ++S) {
+        const TEtat& E = m_etats[S];
+        if (E.Placee || m_exclues[S] != 0) continue;
+        if (Meilleure < 0) {
+            Meilleure = static_cast<std::int32_t>(S);
+            continue;
+        }
+        const TEtat& M = m_etats[static_cast<std::size_t>(Meilleure)];
+        if (E.Compte < M.Compte || (E.Compte == M.Compte && m_fentes[S].Long > m_fentes[static_cast<std::size_t>(Meilleure)].Long))
+            Meilleure = static_cast<std::int32_t>(S);
+    }
+    return Meilleure;
+}
+
+// A candidate drawn from the seed's sequence: the first word at or after a random place.
+std::int32_t TSolveur::ChoisitMot(std::int32_t S, std::mt19937& Hasard) const {
+    const TEtat& E = m_etats[static_cast<std::size_t>(S)];
+    const std::uint64_t* D = m_domaines.data() + m_debutDomaine[static_cast<std::size_t>(S)];
+    const auto Etendue = static_cast<std::uint64_t>(E.Hi - E.Lo) * 64;
+    const std::uint64_t Tirage = (static_cast<std::uint64_t>(Hasard()) * Etendue) >> 32;
+    const std::int32_t Depart = E.Lo + static_cast<std::int32_t>(Tirage / 64);
+    const std::uint64_t Haut = D[Depart] & (~std::uint64_t{0} << (Tirage % 64));
+    if (Haut != 0) return Depart * 64 + std::countr_zero(Haut);
+    for (std::int32_t K = 1; K <= E.Hi - E.Lo; ++K) {
+        std::int32_t B = Depart + K;
+        if (B >= E.Hi) B -= E.Hi - E.Lo;
+        if (D[B] != 0) return B * 64 + std::countr_zero(D[B]);
+    }
+    return -1;  // not reached: an open slot's domain is never empty
+}
+
+// Places word W in slot S: no other slot may take it, its letters fill the squares.
+bool TSolveur::Affecte(std::int32_t S, std::int32_t W) {
+    const auto Su = static_cast<std::size_t>(S);
+    Sauve(S);
+    TEtat& E = m_etats[Su];
+    E.Placee = true;
+    E.Lo = W / 64;
+    E.Hi = E.Lo + 1;
+    E.Compte = 1;
+    m_domaines[m_debutDomaine[Su] + static_cast<std::size_t>(E.Lo)] = std::uint64_t{1} << (W % 64);
+    for (const std::int32_t T : m_parLongueur[static_cast<std::size_t>(m_fentes[Su].Long)]) {
+        const auto Tu = static_cast<std::size_t>(T);
+        TEtat& Et = m_etats[Tu];
+        if (T == S || Et.Placee || m_exclues[Tu] != 0 || W / 64 < Et.Lo || W / 64 >= Et.Hi) continue;
+        const std::uint64_t Bit = std::uint64_t{1} << (W % 64);
+        if ((m_domaines[m_debutDomaine[Tu] + static_cast<std::size_t>(W / 64)] & Bit) == 0) continue;
+        Sauve(T);
+        m_domaines[m_debutDomaine[Tu] + static_cast<std::size_t>(W / 64)] &= ~Bit;
+        if (--m_etats[Tu].Compte == 0) {
+            m_videe = T;
+            VideFile();
+            return false;
+        }
+        m_change[Tu] = 1;
+        Enfile(T);
+    }
+    const std::string_view Lettres = MotNumero(Su, W);
+    for (std::size_t P = 0; P < Lettres.size(); ++P)
+        if (!ReduitCase(m_cases[m_debutCases[Su] + P], BitLettre(Lettres[P]), S)) {
+            VideFile();
+            return false;
+        }
+    return Propage();
+}
+
+// Drops word W from slot S's candidates.
+bool TSolveur::Exclut(std::int32_t S, std::int32_t W) {
+    const auto Su = static_cast<std::size_t>(S);
+    Sauve(S);
+    m_domaines[m_debutDomaine[Su] + static_cast<std::size_t>(W / 64)] &= ~(std::uint64_t{1} << (W % 64));
+    if (--m_etats[Su].Compte == 0) {
+        m_videe = S;
+        return false;
+    }
+    m_change[Su] = 1;
+    Enfile(S);
+    return Propage();
+}
+}  // namespace verbarium
