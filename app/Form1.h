@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/DocumentGrille.h"
-#include "app/provisoire.h"
+#include "app/provisoire.h"  // the core API (see the list at the top of that file)
 #include "core/grille.h"
 #include "dico/lexique.h"
 
