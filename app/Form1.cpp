@@ -3,43 +3,25 @@
 #include "app/Form1.h"
 
 #include <QCloseEvent>
-#include <QTimer>
 #include <QDir>
 #include <QStandardPaths>
 
-#include "core/bd.h"
-#include "core/canaux.h"
 #include "lcl/controles.h"
-#include "dico/chargement.h"
 #include "lcl/memo.h"
 #include "lcl/memosortie.h"
 #include "lcl/notebook.h"
-#include "core/recherche.h"
-#include "core/statistiques.h"
 #include "lcl/stringgrid.h"
 
 namespace verbarium {
-
-
-std::string DossierAppData;
 
 namespace {
 
 const QString CaptionRecherche = QStringLiteral("Recherche de mots");
 const QString CaptionMotsCroises = QStringLiteral("Mots croisés");
 const QString CaptionExemples = QStringLiteral("Exemples");
-constexpr int DicoLesDeux = 2;
-
-std::string_view Octets(const QByteArray& Texte) {
-    return {Texte.constData(), static_cast<std::size_t>(Texte.size())};
-}
+constexpr int IndexLesDeux = 2;  // the dictionary list's item for both lists
 
 }  // namespace
-
-void DemarreModules() {
-    DemarreDictionnaires();
-    DossierAppData.clear();
-}
 
 QStringList VersLignes(const std::vector<std::string>& Lignes) {
     QStringList Resultat;
@@ -49,7 +31,8 @@ QStringList VersLignes(const std::vector<std::string>& Lignes) {
     return Resultat;
 }
 
-TForm1::TForm1(QWidget* Parent) : QWidget(Parent) {
+TForm1::TForm1(const TOptionsChargement& Options, QWidget* Parent) : QWidget(Parent), m_optionsChargement(Options) {
+    m_document = new DocumentGrille(this);
     CreeControles();
     BrancheEvenements();
     CreeEdition();
@@ -67,29 +50,29 @@ TForm1::~TForm1() {
 void TForm1::FormCreate() {
     // The per-user data folder, named after the program itself; without an absolute
     // location nothing is restored or saved rather than written somewhere unexpected.
-    DossierAppData.clear();
+    m_dossierAppData.clear();
     const QString Base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (!Base.isEmpty() && QDir::isAbsolutePath(Base)) {
         const QString Dossier = QDir(Base).filePath(QStringLiteral("Verbarium")) + QLatin1Char('/');
         QDir().mkpath(Dossier);
-        DossierAppData = Dossier.toStdString();
+        m_dossierAppData = Dossier.toStdString();
     }
 
-    DicoItemIndex = ComboBoxDictionnaires->ItemIndex();
+    m_choixDico = ChoixDicoDeIndex(ComboBoxDictionnaires->ItemIndex());
 
     Notebook1->SetActivePage(CaptionRecherche);
     Notebook2->SetActivePage(CaptionExemples);
 
-    MemoResultat->AppendLines(VersLignes(ChargeDictionnaires()));
+    m_lexique = ChargeLexique(m_optionsChargement);
+    MemoResultat->AppendLines(VersLignes(m_lexique.Messages()));
 
     RemplitStatistiques();
 
     ChargeMotsCroises();
-    AfficheMotsCroises();
 }
 
 void TForm1::RemplitStatistiques() {
-    const TStatistiques Table = Statistiques();
+    const TStatistiques Table = Statistiques(m_lexique);
     for (int Row = 0; Row < NbLigStatistiques; ++Row)
         for (int Col = 0; Col < NbColStatistiques; ++Col)
             StringGridStatistiques->SetCells(
@@ -105,7 +88,6 @@ void TForm1::FormClose() {
     // A letter still in the cell's editor belongs to the grid that is saved.
     StringGridMotsCroises->CommitEdit();
     ArreteRemplissage();
-    MinuterieSauvegarde->stop();
     SauveMotsCroises();
 }
 
@@ -115,26 +97,24 @@ void TForm1::Notebook1PageChanged() {
     if (Page == CaptionRecherche) {
         Notebook2->SetActivePage(CaptionExemples);
     } else if (Page == CaptionMotsCroises) {
-        ComboBoxDictionnaires->SetItemIndex(DicoLesDeux);
-        DicoItemIndex = DicoLesDeux;
+        ComboBoxDictionnaires->SetItemIndex(IndexLesDeux);
+        m_choixDico = ChoixDicoDeIndex(IndexLesDeux);
         Notebook2->SetActivePage(CaptionMotsCroises);
     }
 }
 
-void TForm1::Notebook2ChangeBounds() {}
-
-void TForm1::MemoAProposChange() {}
-
 void TForm1::ButtonChercheMotsClick() {
-    const QByteArray Filtre = LabeledEdit1->text().toUtf8();
-    const QByteArray Lettres = LabeledEditStock->text().toUtf8();
-    const QByteArray Maximum = LabeledEditNbreMaxMotsTrouves->text().toUtf8();
-    ChercheMots(Octets(Filtre), Octets(Lettres), Octets(Maximum), LabeledEditNbreMaxMotsTrouves->Tag());
-    MemoResultat->SetLines(VersLignes(LignesCanal(CanalMemoResultat)));
+    TRequeteRecherche Requete;
+    Requete.Filtre = LabeledEdit1->text().toStdString();
+    Requete.Lettres = LabeledEditStock->text().toStdString();
+    Requete.Max = LabeledEditNbreMaxMotsTrouves->text().toStdString();
+    Requete.MaxDefaut = LabeledEditNbreMaxMotsTrouves->Tag();
+    Requete.Choix = m_choixDico;
+    MemoResultat->SetLines(VersLignes(LignesRecherche(ChercheMots(m_lexique, Requete))));
 }
 
 void TForm1::ComboBoxDictionnairesChange() {
-    DicoItemIndex = ComboBoxDictionnaires->ItemIndex();
+    m_choixDico = ChoixDicoDeIndex(ComboBoxDictionnaires->ItemIndex());
 }
 
 }  // namespace verbarium

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MPL-2.0
-// The main window: its controls, the handlers of its events, start-up and close.
+// The main window: its controls, the handlers of its events, start-up and close. The crossword
+// it edits is a DocumentGrille; the lists it searches are a TLexique it owns.
 #pragma once
 
 #include <QStringList>
@@ -9,14 +10,16 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "core/remplissage.h"
-#include "core/motscroises.h"
+#include "app/DocumentGrille.h"
+#include "app/provisoire.h"  // the core API (see the list at the top of that file)
+#include "core/grille.h"
+#include "dico/lexique.h"
 
 class QAction;
-class QTimer;
 class QUndoStack;
 class QMenu;
 class QProgressDialog;
@@ -36,26 +39,20 @@ class TPanel;
 class TStaticText;
 class TStringGrid;
 
-// The per-user configuration folder ("…/Verbarium/", UTF-8, with a trailing separator);
-// empty when the platform gives no usable folder, and then nothing is restored or saved.
-extern std::string DossierAppData;
-
-// The modules at their start state, as the program entry leaves them before the window exists.
-void DemarreModules();
-
 // Grid geometry in pixels: a cell's side, headers included, and a black panel's offset
 // inside its cell (the panel leaves a strip of the cell uncovered on each side).
 constexpr int Cote = 22;
 constexpr int Shift = 2;
 
-// The lines of a channel as memo lines (UTF-8 bytes to text).
+// Lines of the core as memo lines (UTF-8 bytes to text).
 QStringList VersLignes(const std::vector<std::string>& Lignes);
 
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    // Builds the window from its layout, wires its events, then runs FormCreate.
-    explicit TForm1(QWidget* Parent = nullptr);
+    // Builds the window from its layout, wires its events, then runs FormCreate, which loads
+    // the lists as Options say (where the program lies).
+    explicit TForm1(const TOptionsChargement& Options = {}, QWidget* Parent = nullptr);
     ~TForm1() override;
 
     // Left notebook: word search and crossword grid.
@@ -112,16 +109,15 @@ public:
     void FormCreate();
     void FormClose();
     void Notebook1PageChanged();
-    void Notebook2ChangeBounds();
-    void MemoAProposChange();
 
     // Word search.
     void ButtonChercheMotsClick();
     void ComboBoxDictionnairesChange();
 
-    // Crossword grid.
+    // Crossword grid: each handler asks the document, which holds the grid.
     void StringGridMotsCroisesSelectCell(int aCol, int aRow);
     void StringGridMotsCroisesEditingDone();
+    void StringGridMotsCroisesKeyDown(int& Key, Qt::KeyboardModifiers Modificateurs, const QString& Texte);
     void ComboNbColonnesChange();
     void ComboNbLignesChange();
     void ButtonCaseNoireClick();
@@ -129,30 +125,23 @@ public:
     void ButtonToutEffacerClick();
     void ButtonChercheMotsHorizontalClick();
     void ButtonchecheMotsVerticalClick();
-    void AfficheMotsCroises();
+    // The document opens the crossword saved in the data folder (a fresh grid without one).
     void ChargeMotsCroises();
+    // The document writes its grid now.
     void SauveMotsCroises();
 
-    // Grid editing as constructors work: letters typed through the grid in the current
-    // direction, every change one undoable step, the grid saved shortly after each change.
+    // Undo and redo of the document's edits: its stack, and the crossword pages' actions.
     QUndoStack* PileAnnulation = nullptr;
     QAction* ActionAnnuler = nullptr;
     QAction* ActionRetablir = nullptr;
-    // The direction typing moves in: horizontal at start, then that of the last proposal
-    // button, arrow key or space bar.
-    bool SaisieHorizontale = true;
-    // Delay between the last change and the save that follows it.
-    static constexpr int DelaiSauvegardeMs = 1000;
-    void StringGridMotsCroisesKeyDown(int& Key, Qt::KeyboardModifiers Modificateurs, const QString& Texte);
-    // Runs Action on the core's grid state as one undoable step called Nom, then shows the grid.
-    void ModifieGrille(const QString& Nom, const std::function<void()>& Action);
-    // Puts the grid back to Etat (undo and redo): size lists, grid and panels follow.
-    void RetablitGrille(const TEtatGrille& Etat);
+    static constexpr int DelaiSauvegardeMs = DocumentGrille::DelaiSauvegardeMs;
+
     // "Vérifier la grille": the check's lines in the proposals memo, the faulty slots shaded
     // until the next change.
     void VerifieGrilleClick();
-    // "Remplir la grille": the fill runs off the window's thread behind a progress dialog that
-    // can cancel it; a fill is one undoable change, a failure says why in the proposals memo.
+    // "Remplir la grille": the fill runs off the window's thread over a copy of the grid,
+    // behind a progress dialog that can cancel it; a fill is one undoable change, a failure
+    // says why in the proposals memo.
     void RemplitGrilleClick();
     // While a fill runs: its dialog (the cancel button stops it).
     QProgressDialog* DialogueRemplissage = nullptr;
@@ -173,43 +162,59 @@ public:
     // A save dialog by default; tests put their own answer here.
     std::function<QString(const QString& Titre, QString* Filtre)> DemandeFichierExport;
 
+    // The crossword the window edits, and the lists it searches (loaded by FormCreate).
+    DocumentGrille& Document() const { return *m_document; }
+    const TLexique& Lexique() const { return m_lexique; }
+    // The per-user configuration folder ("…/Verbarium/", UTF-8, with a trailing separator);
+    // empty when the platform gives no usable folder, and then nothing is restored or saved.
+    const std::string& DossierAppData() const { return m_dossierAppData; }
+
 protected:
     void closeEvent(QCloseEvent* Event) override;
 
 private:
     void CreeControles();
     void BrancheEvenements();
-    void RemplitStatistiques();
-    // Shows the core's crossword state in the grid and the black panels.
-    void MontreMotsCroises();
     void CreeEdition();
+    void RemplitStatistiques();
+    // The document's grid changed: size lists, grid, panels and shading follow it.
+    void DocumentChange();
+    // Shows the document's grid in the grid control and the black panels.
+    void MontreMotsCroises();
     // Black squares drawn black, the current slot lightly shaded in the typing direction.
     void MontreSaisie();
     // The selection moves Pas squares along the typing direction, unless a black square or
     // the edge is there.
     void AvanceSaisie(int Pas);
-
-    QTimer* MinuterieSauvegarde = nullptr;
-    // The slot the proposals shown were made for: its first square and direction; Longueur 0
-    // when the proposals are for no slot.
-    struct TFenteProposee {
-        int Lig = 0;
-        int Col = 0;
-        bool Horizontale = true;
-        int Longueur = 0;
-    } FenteProposee;
-    void RetientFenteProposee(bool Horizontale);
-
-    // Slots the last check or fill found at fault, shaded until the grid changes.
-    std::vector<TFente> FentesSignalees;
-    QThread* TravailRemplissage = nullptr;
-    std::atomic<bool> AnnulationRemplissage{false};
-    TAvancement AvancementRemplissage;
-    TRemplissage ResultatRemplissage;
-    std::uint32_t GraineRemplissage = 1;
+    // Proposals for the slot through the current square, shown on the right-hand page.
+    void MontrePropositions(bool Horizontal);
+    void MontreLignesGrille(const QString& Titre, const std::vector<std::string>& Lignes);
     void FinRemplissage();
     void ArreteRemplissage();
-    void MontreLignesGrille(const QString& Titre, const std::vector<std::string>& Lignes);
+
+    TOptionsChargement m_optionsChargement;
+    TLexique m_lexique;
+    std::string m_dossierAppData;
+    DocumentGrille* m_document = nullptr;
+    // The lists the word search scans, as the dictionary list chooses them.
+    std::optional<TChoixDico> m_choixDico;
+    // The proposals shown, kept to place the one chosen; nothing when the memo shows none.
+    std::optional<TPropositions> m_propositions;
+    // Slots the last check or fill found at fault, shaded until the grid changes.
+    std::vector<TFente> m_fentesSignalees;
+
+    // What the fill's worker hands back to the window's thread.
+    struct TFinRemplissage {
+        TIssueRemplissage Issue = TIssueRemplissage::Refuse;
+        TGrille Grille;
+        std::vector<std::string> Lignes;
+        std::vector<TFente> Fautives;
+    };
+    QThread* m_travailRemplissage = nullptr;
+    std::atomic<bool> m_annulationRemplissage{false};
+    TAvancement m_avancementRemplissage;
+    TFinRemplissage m_finRemplissage;
+    std::uint32_t m_graineRemplissage = 1;
 };
 
 }  // namespace verbarium

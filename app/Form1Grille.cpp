@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MPL-2.0
 // The whole grid at once: the check of every slot and the fill, from the grid's context menu.
-// The fill runs on a worker thread over a copy of the grid (the word tables are read-only
+// The fill runs on a worker thread over a copy of the document's grid (the lexicon is read-only
 // once loaded) and comes back to the window's thread to be applied as one undoable change.
 #include <QProgressDialog>
 #include <QThread>
@@ -17,7 +17,6 @@ namespace verbarium {
 namespace {
 
 const QString CaptionMotsCroises = QStringLiteral("Mots croisés");
-constexpr int DicoLesDeux = 2;  // the crossword page works on both lists
 constexpr int PeriodeAvancementMs = 100;
 
 }  // namespace
@@ -27,33 +26,35 @@ void TForm1::MontreLignesGrille(const QString& Titre, const std::vector<std::str
     MemoOrientation->SetLines({Titre});
     MemoMotsCroisesSortie->SetLines(Lignes);
     // These lines are no proposals: choosing one places nothing.
-    FenteProposee = {};
+    m_propositions.reset();
 }
 
 void TForm1::VerifieGrilleClick() {
-    const TVerification Verification = VerifieGrille(GrilleCourante(), *IndexMots(DicoLesDeux));
-    FentesSignalees = Verification.Fautives;
+    // The crossword page works on both lists.
+    const TVerification Verification = VerifieGrille(m_document->Grille(), *IndexMots(m_lexique, TChoixDico::Tous));
+    m_fentesSignalees = Verification.Fautives;
     MontreLignesGrille(QStringLiteral("Vérification de la grille"), Verification.Lignes);
     MontreSaisie();
 }
 
 void TForm1::RemplitGrilleClick() {
-    if (TravailRemplissage) return;
-    AnnulationRemplissage = false;
-    AvancementRemplissage.Placees = 0;
-    AvancementRemplissage.Total = 0;
-    AvancementRemplissage.Noeuds = 0;
+    if (m_travailRemplissage) return;
+    m_annulationRemplissage = false;
+    m_avancementRemplissage.Placees = 0;
+    m_avancementRemplissage.Total = 0;
+    m_avancementRemplissage.Noeuds = 0;
 
     TOptionsRemplissage Options;
-    Options.Graine = GraineRemplissage++;  // filling again after an undo gives another fill
+    Options.Graine = m_graineRemplissage++;  // filling again after an undo gives another fill
     Options.DelaiSecondes = DelaiRemplissageSecondes;
-    Options.Annulation = &AnnulationRemplissage;
-    Options.Avancement = &AvancementRemplissage;
-    TravailRemplissage = QThread::create([this, Grille = GrilleCourante(), Options] {
-        ResultatRemplissage = RemplitGrille(Grille, *IndexMots(DicoLesDeux), Options);
+    Options.Annulation = &m_annulationRemplissage;
+    Options.Avancement = &m_avancementRemplissage;
+    m_travailRemplissage = QThread::create([this, Grille = m_document->Grille(), Options] {
+        const auto Resultat = RemplitGrille(Grille, *IndexMots(m_lexique, TChoixDico::Tous), Options);
+        m_finRemplissage = {Resultat.Issue, Resultat.Grille, Resultat.Lignes, Resultat.Fautives};
     });
     // finished is delivered on the window's thread, once the worker is done with the result.
-    connect(TravailRemplissage, &QThread::finished, this, &TForm1::FinRemplissage, Qt::QueuedConnection);
+    connect(m_travailRemplissage, &QThread::finished, this, &TForm1::FinRemplissage, Qt::QueuedConnection);
 
     DialogueRemplissage = new QProgressDialog(QStringLiteral("Remplissage de la grille…"), QStringLiteral("Annuler"), 0, 0, this);
     DialogueRemplissage->setObjectName(QStringLiteral("DialogueRemplissage"));
@@ -62,25 +63,25 @@ void TForm1::RemplitGrilleClick() {
     DialogueRemplissage->setMinimumDuration(300);
     DialogueRemplissage->setAutoClose(false);
     DialogueRemplissage->setAutoReset(false);
-    connect(DialogueRemplissage, &QProgressDialog::canceled, this, [this] { AnnulationRemplissage = true; });
+    connect(DialogueRemplissage, &QProgressDialog::canceled, this, [this] { m_annulationRemplissage = true; });
     auto* Minuterie = new QTimer(DialogueRemplissage);
     connect(Minuterie, &QTimer::timeout, DialogueRemplissage, [this] {
-        const int Total = AvancementRemplissage.Total;
+        const int Total = m_avancementRemplissage.Total;
         if (Total <= 0) return;
         DialogueRemplissage->setMaximum(Total);
-        DialogueRemplissage->setValue(qBound(0, static_cast<int>(AvancementRemplissage.Placees), Total));
+        DialogueRemplissage->setValue(qBound(0, static_cast<int>(m_avancementRemplissage.Placees), Total));
     });
     Minuterie->start(PeriodeAvancementMs);
-    TravailRemplissage->start();
+    m_travailRemplissage->start();
 }
 
 void TForm1::FinRemplissage() {
-    if (!TravailRemplissage) return;
-    TravailRemplissage->wait();
-    delete TravailRemplissage;
-    TravailRemplissage = nullptr;
-    const bool Annule = AnnulationRemplissage || (DialogueRemplissage && DialogueRemplissage->wasCanceled()) ||
-                        ResultatRemplissage.Issue == TIssueRemplissage::Annule;
+    if (!m_travailRemplissage) return;
+    m_travailRemplissage->wait();
+    delete m_travailRemplissage;
+    m_travailRemplissage = nullptr;
+    const bool Annule = m_annulationRemplissage || (DialogueRemplissage && DialogueRemplissage->wasCanceled()) ||
+                        m_finRemplissage.Issue == TIssueRemplissage::Annule;
     if (DialogueRemplissage) {
         DialogueRemplissage->deleteLater();
         DialogueRemplissage = nullptr;
@@ -90,27 +91,23 @@ void TForm1::FinRemplissage() {
         MontreLignesGrille(QStringLiteral("Remplissage de la grille"), {"Remplissage interrompu."});
         return;
     }
-    if (ResultatRemplissage.Issue == TIssueRemplissage::Rempli) {
-        const TRangees Grille = ResultatRemplissage.Grille;
-        ModifieGrille(QStringLiteral("Remplir la grille"), [&Grille] {
-            AppliqueGrille(Grille);
-            verbarium::AfficheMotsCroises();
-        });
+    if (m_finRemplissage.Issue == TIssueRemplissage::Rempli) {
+        m_document->AppliqueRemplissage(m_finRemplissage.Grille);
         MontreLignesGrille(QStringLiteral("Remplissage de la grille"), {"Grille remplie."});
         return;
     }
-    FentesSignalees = ResultatRemplissage.Fautives;
-    MontreLignesGrille(QStringLiteral("Remplissage de la grille"), ResultatRemplissage.Lignes);
+    m_fentesSignalees = m_finRemplissage.Fautives;
+    MontreLignesGrille(QStringLiteral("Remplissage de la grille"), m_finRemplissage.Lignes);
     MontreSaisie();
 }
 
 // Closing or destroying the window while a fill runs: stop it and wait, nothing is applied.
 void TForm1::ArreteRemplissage() {
-    if (!TravailRemplissage) return;
-    AnnulationRemplissage = true;
-    TravailRemplissage->wait();
-    delete TravailRemplissage;
-    TravailRemplissage = nullptr;
+    if (!m_travailRemplissage) return;
+    m_annulationRemplissage = true;
+    m_travailRemplissage->wait();
+    delete m_travailRemplissage;
+    m_travailRemplissage = nullptr;
     delete DialogueRemplissage;
     DialogueRemplissage = nullptr;
 }

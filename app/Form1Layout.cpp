@@ -258,8 +258,6 @@ void TForm1::CreeControles() {
 // Connected once the whole layout exists, so that building it raises no handler.
 void TForm1::BrancheEvenements() {
     connect(Notebook1, &TNotebook::OnPageChanged, this, &TForm1::Notebook1PageChanged);
-    connect(Notebook2, &TNotebook::OnChangeBounds, this, &TForm1::Notebook2ChangeBounds);
-    connect(MemoAPropos, &TMemo::textChanged, this, &TForm1::MemoAProposChange);
     connect(ButtonChercheMots, &TButton::clicked, this, &TForm1::ButtonChercheMotsClick);
     // "Cherche les mots" is the page's default button: Enter in any of its fields searches.
     for (TLabeledEdit* Champ : {LabeledEdit1, LabeledEditStock, LabeledEditNbreMaxMotsTrouves})

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MPL-2.0
-// The crossword page's handlers: grid selection and editing, size lists, black and white
-// squares, clearing, proposals, and the saved crossword. The core (motscroises, sauvegarde)
-// holds the grid state; each handler calls it, then MontreMotsCroises shows that state.
+// The crossword page's handlers: grid selection, size lists, black and white squares,
+// clearing, proposals, the saved crossword and the export. The document holds the grid; each
+// handler asks it for an edit, and its `changed` redraws the grid and the black panels.
 #include "app/Form1.h"
 
 #include <QDir>
@@ -11,18 +11,14 @@
 #include <QSignalBlocker>
 #include <QStandardPaths>
 
-#include "core/canaux.h"
 #include "export/exporte.h"
 #include "lcl/controles.h"
 #include "lcl/memo.h"
 #include "lcl/memosortie.h"
-#include "core/motscroises.h"
 #include "lcl/notebook.h"
-#include "core/sauvegarde.h"
 #include "lcl/stringgrid.h"
 
 namespace verbarium {
-
 
 namespace {
 
@@ -34,13 +30,18 @@ QString VersTexte(const std::string& Octets) {
     return QString::fromUtf8(Octets.data(), static_cast<qsizetype>(Octets.size()));
 }
 
+QString TexteCase(const TGrille& Grille, int Lig, int Col) {
+    const char Lettre = Grille.Lettre(Lig, Col);
+    return Lettre != 0 ? QString(QLatin1Char(Lettre)) : QString();
+}
+
 // What a screen reader says for a square: where it is, then what it holds.
-QString AnnonceCase(int Lig, int Col) {
+QString AnnonceCase(const TGrille& Grille, int Lig, int Col) {
     QString Annonce = QStringLiteral("Ligne %1, colonne %2").arg(Lig).arg(Col);
-    if (EstNoire[static_cast<std::size_t>(Lig)][static_cast<std::size_t>(Col)])
+    if (Grille.Noire(Lig, Col))
         Annonce += QStringLiteral(", case noire");
-    else if (const std::string& Lettre = Cellule(Col, Lig); !Lettre.empty())
-        Annonce += QStringLiteral(", ") + VersTexte(Lettre);
+    else if (Grille.Lettre(Lig, Col) != 0)
+        Annonce += QStringLiteral(", ") + TexteCase(Grille, Lig, Col);
     return Annonce;
 }
 
@@ -50,125 +51,110 @@ QString ExtensionDuFiltre(const QString& Filtre) {
     return Trouve.hasMatch() ? Trouve.captured(1) : QString();
 }
 
-// Channel 2 has just been filled: its page comes to the front with the heading and the lines.
-void MontrePropositions(TForm1& Form, const std::string& Orientation) {
-    Form.Notebook2->SetActivePage(CaptionMotsCroises);
-    Form.MemoOrientation->SetLines({VersTexte(Orientation)});
-    Form.MemoMotsCroisesSortie->SetLines(VersLignes(LignesCanal(CanalMemoMotsCroisesSortie)));
-}
-
 }  // namespace
 
 void TForm1::StringGridMotsCroisesSelectCell(int aCol, int aRow) {
-    SelectionneCase(aCol, aRow);
-    LabeledEditColonneCourante->setText(VersTexte(IntToString(ColCrt)));
-    LabeledEditLigneCourante->setText(VersTexte(IntToString(LigCrt)));
+    m_document->SelectionneCase(aRow, aCol);
+    LabeledEditColonneCourante->setText(QString::number(aCol));
+    LabeledEditLigneCourante->setText(QString::number(aRow));
     MontreSaisie();
 }
 
 void TForm1::StringGridMotsCroisesEditingDone() {
-    // The typed text enters the grid state as it is; the redraw then normalises it.
+    // The text typed in the cell's editor enters the grid; the redraw then shows it normalised.
     const int Col = StringGridMotsCroises->EditCol();
     const int Row = StringGridMotsCroises->EditRow();
-    const std::string Texte = StringGridMotsCroises->Cells(Col, Row).toStdString();
-    ModifieGrille(QStringLiteral("Lettre"), [&] {
-        FixeCellule(Col, Row, Texte);
-        verbarium::AfficheMotsCroises();
-    });
+    m_document->TapeTexte(Row, Col, StringGridMotsCroises->Cells(Col, Row).toStdString());
+    MontreMotsCroises();
 }
 
 void TForm1::ComboNbColonnesChange() {
-    ModifieGrille(QStringLiteral("Nombre de colonnes"), [this] {
-        NbColonnes = ComboNbColonnes->ItemIndex() + IndexPremierNombre;
-        verbarium::AfficheMotsCroises();
-    });
+    m_document->FixeNbColonnes(ComboNbColonnes->ItemIndex() + IndexPremierNombre);
 }
 
 void TForm1::ComboNbLignesChange() {
-    ModifieGrille(QStringLiteral("Nombre de lignes"), [this] {
-        NbLignes = ComboNbLignes->ItemIndex() + IndexPremierNombre;
-        verbarium::AfficheMotsCroises();
-    });
+    m_document->FixeNbLignes(ComboNbLignes->ItemIndex() + IndexPremierNombre);
 }
 
 void TForm1::ButtonCaseNoireClick() {
-    bool Refusee = false;
-    ModifieGrille(QStringLiteral("Case noire"), [&Refusee] { Refusee = NoircitCaseCourante(); });
-    if (Refusee) ShowMessage(this, VersTexte(MessageMaxCasesNoires()));
+    if (!m_document->NoircitCaseCourante()) ShowMessage(this, VersTexte(MessageMaxCasesNoires()));
 }
 
 void TForm1::ButtonCaseBlancheClick() {
-    ModifieGrille(QStringLiteral("Case blanche"), [] { BlanchitCaseCourante(); });
+    m_document->BlanchitCaseCourante();
 }
 
 void TForm1::ButtonToutEffacerClick() {
-    ModifieGrille(QStringLiteral("Tout effacer"), [] { ToutEffacer(); });
+    m_document->ToutEffacer();
 }
 
 void TForm1::ButtonChercheMotsHorizontalClick() {
-    SaisieHorizontale = true;
-    MontreSaisie();
-    RetientFenteProposee(true);
-    MontrePropositions(*this, ProposeMotHorizontal());
+    MontrePropositions(true);
 }
 
 void TForm1::ButtonchecheMotsVerticalClick() {
-    SaisieHorizontale = false;
-    MontreSaisie();
-    RetientFenteProposee(false);
-    MontrePropositions(*this, ProposeMotVertical());
+    MontrePropositions(false);
 }
 
-void TForm1::AfficheMotsCroises() {
-    verbarium::AfficheMotsCroises();
+void TForm1::MontrePropositions(bool Horizontal) {
+    m_document->FixeSaisieHorizontale(Horizontal);
+    MontreSaisie();
+    m_propositions = Propose(m_lexique, m_document->Grille(), m_document->LigCourante(), m_document->ColCourante(), Horizontal);
+    Notebook2->SetActivePage(CaptionMotsCroises);
+    MemoOrientation->SetLines({VersTexte(m_propositions->Orientation)});
+    MemoMotsCroisesSortie->SetLines(VersLignes(LignesPropositions(*m_propositions)));
+}
+
+void TForm1::DocumentChange() {
+    m_fentesSignalees.clear();
+    // Set by the program: the lists raise no change event.
+    const TGrille& Grille = m_document->Grille();
+    ComboNbLignes->SetItemIndex(Grille.Lignes() - IndexPremierNombre);
+    ComboNbColonnes->SetItemIndex(Grille.Colonnes() - IndexPremierNombre);
     MontreMotsCroises();
 }
 
 void TForm1::MontreMotsCroises() {
     TStringGrid* Grille = StringGridMotsCroises;
+    const TGrille& G = m_document->Grille();
     // When a count changes the grid reports its selected cell, which becomes the current square.
-    Grille->SetColCount(GrilleColCount());
-    Grille->SetRowCount(GrilleRowCount());
+    Grille->SetColCount(G.Colonnes() + 1);
+    Grille->SetRowCount(G.Lignes() + 1);
     Grille->SetBounds(Grille->x(), Grille->y(), Grille->ColCount() * Cote + Bordure,
                       Grille->RowCount() * Cote + Bordure);
     {
         // Writing cells is the program's doing, not the user's: no handler may hear of it.
         const QSignalBlocker Silence(Grille);
-        for (int Row = 0; Row < Grille->RowCount(); ++Row)
-            for (int Col = 0; Col < Grille->ColCount(); ++Col) {
-                Grille->SetCells(Col, Row, VersTexte(Cellule(Col, Row)));
-                if (Col > 0 && Row > 0)
-                    Grille->SetCellAccessibleText(Col, Row, AnnonceCase(Row, Col));
+        Grille->SetCells(0, 0, QString());
+        for (int Col = 1; Col <= G.Colonnes(); ++Col) Grille->SetCells(Col, 0, QString::number(Col));
+        for (int Row = 1; Row <= G.Lignes(); ++Row) {
+            Grille->SetCells(0, Row, QString::number(Row));
+            for (int Col = 1; Col <= G.Colonnes(); ++Col) {
+                Grille->SetCells(Col, Row, TexteCase(G, Row, Col));
+                Grille->SetCellAccessibleText(Col, Row, AnnonceCase(G, Row, Col));
             }
-    }
-    for (int K = 1; K <= NbMaxCasesNoires; ++K) {
-        const TPanneauCaseNoire& Place = PanneauxCasesNoires[static_cast<std::size_t>(K)];
-        TPanel* Panneau = PanelCaseNoire[static_cast<std::size_t>(K)];
-        if (!Place.Visible) {
-            Panneau->hide();
-            continue;
         }
-        Panneau->SetBounds(Grille->x() + Place.Col * Cote + Shift, Grille->y() + Place.Lig * Cote + Shift,
-                           Cote - Shift, Cote - Shift);
-        Panneau->show();
     }
+    // A panel over each of the first NbMaxCasesNoires black squares, in reading order.
+    int K = 0;
+    for (int Row = 1; Row <= G.Lignes(); ++Row)
+        for (int Col = 1; Col <= G.Colonnes() && K < NbMaxCasesNoires; ++Col) {
+            if (!G.Noire(Row, Col)) continue;
+            TPanel* Panneau = PanelCaseNoire[static_cast<std::size_t>(++K)];
+            Panneau->SetBounds(Grille->x() + Col * Cote + Shift, Grille->y() + Row * Cote + Shift, Cote - Shift,
+                               Cote - Shift);
+            Panneau->show();
+        }
+    while (K < NbMaxCasesNoires) PanelCaseNoire[static_cast<std::size_t>(++K)]->hide();
     MontreSaisie();
 }
 
 void TForm1::ChargeMotsCroises() {
-    // A fresh window starts from a fresh grid state, whatever an earlier window left.
-    InitMotsCroises();
-    if (!DossierAppData.empty())
-        verbarium::ChargeMotsCroises(CheminMotsCroises(DossierAppData));
-    // Selecting items from the program raises no change event: no redraw between the two.
-    ComboNbLignes->SetItemIndex(NbLignes - IndexPremierNombre);
-    ComboNbColonnes->SetItemIndex(NbColonnes - IndexPremierNombre);
+    m_document->Ouvre(m_dossierAppData.empty() ? std::string() : CheminMotsCroises(m_dossierAppData));
 }
 
 void TForm1::SauveMotsCroises() {
-    if (DossierAppData.empty())
-        return;
-    verbarium::SauveMotsCroises(CheminMotsCroises(DossierAppData));
+    m_document->Sauve();
 }
 
 void TForm1::StringGridMotsCroisesContextPopup(const QPoint& PositionEcran) {
@@ -210,7 +196,7 @@ void TForm1::ExporteGrilleClick(bool Solution) {
     if (!FormatDuNom(Chemin)) Chemin += ExtensionDuFiltre(Filtre);
     TOptionsExport Options;
     Options.Solution = Solution;
-    const QString Erreur = ExporteGrille(GrilleEnCours(), Chemin, Options);
+    const QString Erreur = ExporteGrille(m_document->Grille(), Chemin, Options);
     if (!Erreur.isEmpty()) ShowMessage(this, QStringLiteral("Exportation impossible : ") + Erreur + QLatin1Char('.'));
 }
 

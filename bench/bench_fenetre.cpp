@@ -63,7 +63,6 @@ int main(int argc, char* argv[]) {
     const int Fois = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     // The window saves its crossword on close: keep that away from the user's own folder.
     QStandardPaths::setTestModeEnabled(true);
-    DemarreModules();
     QApplication Application(argc, argv);
     TForm1 Form;
     Form.show();

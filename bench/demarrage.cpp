@@ -13,11 +13,10 @@
 #include <cstdlib>
 #include <ctime>
 
-using namespace verbarium;
-
 #ifndef VERBARIUM_FENETRE_MINIMALE
 #include "app/Form1.h"
 
+using namespace verbarium;
 #endif
 
 namespace {
@@ -54,7 +53,6 @@ int main(int argc, char* argv[]) {
 #ifndef VERBARIUM_FENETRE_MINIMALE
     const char* Donnees = std::getenv("VERBARIUM_DATA");
     if (!QDir::setCurrent(QString::fromLocal8Bit(Donnees ? Donnees : VERBARIUM_DATA_DIR))) return 1;
-    DemarreModules();
 #endif
     QApplication Application(argc, argv);
     TPremierePeinture Guet;

@@ -20,7 +20,6 @@
 #include "app/Form1.h"
 #include "common/aides.h"
 #include "common/dossiertest.h"
-#include "core/motscroises.h"
 #include "lcl/controles.h"
 #include "lcl/notebook.h"
 #include "lcl/stringgrid.h"
@@ -111,7 +110,6 @@ void TestExportFenetre::cleanup() {
 }
 
 bool TestExportFenetre::Ouvre() {
-    DemarreModules();
     m_form = std::make_unique<TForm1>();
     m_form->DemandeFichierExport = [this](const QString& Titre, QString* Filtre) {
         m_titre = Titre;

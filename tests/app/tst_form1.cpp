@@ -19,10 +19,7 @@
 #include "app/Form1.h"
 #include "common/aides.h"
 #include "common/dossiertest.h"
-#include "core/bd.h"
 #include "lcl/controles.h"
-#include "dico/dicofichier.h"
-#include "dico/esd.h"
 #include "lcl/memo.h"
 #include "lcl/memosortie.h"
 #include "lcl/notebook.h"
@@ -32,10 +29,20 @@ using namespace verbarium;
 
 namespace {
 
-// The module start of the program entry, then the window (which runs FormCreate).
-std::unique_ptr<TForm1> NouvelleFenetre() {
-    DemarreModules();
-    return std::make_unique<TForm1>();
+// The window as the program builds it (its constructor runs FormCreate).
+std::unique_ptr<TForm1> NouvelleFenetre(const TOptionsChargement& Options = {}) {
+    return std::make_unique<TForm1>(Options);
+}
+
+// The words a search for every word finds, through the search page's button, whichever page
+// is in front: what the dictionary list's choice scans.
+QStringList MotsTrouves(TForm1& Form) {
+    Form.LabeledEdit1->setText(QStringLiteral("*"));
+    Form.ButtonChercheMots->click();
+    QStringList Mots;
+    for (const QString& Ligne : Form.MemoResultat->Lines())
+        if (!Ligne.startsWith(QLatin1String("---"))) Mots << Ligne;
+    return Mots;
 }
 
 // Shown and active, so that clicks and keys reach it.
@@ -177,19 +184,23 @@ void TestForm1::startCreatesDataFolder() {
     qputenv("HOME", AncienHome);
 
     QVERIFY(Base.startsWith(Maison));
-    QCOMPARE(QString::fromStdString(DossierAppData), Base + QStringLiteral("/Verbarium/"));
-    QVERIFY(QFileInfo(QString::fromStdString(DossierAppData)).isDir());
+    QCOMPARE(QString::fromStdString(Form->DossierAppData()), Base + QStringLiteral("/Verbarium/"));
+    QVERIFY(QFileInfo(QString::fromStdString(Form->DossierAppData())).isDir());
 }
 
 void TestForm1::startPages() {
+    EcritListes(m_dossier->Chemin(), {"CHAT"}, {"PARIS"});
     auto Form = NouvelleFenetre();
     QCOMPARE(Form->Notebook1->ActivePage(), QStringLiteral("Recherche de mots"));
     QCOMPARE(Form->Notebook2->ActivePage(), QStringLiteral("Exemples"));
     QCOMPARE(Form->Notebook2->currentWidget(), Form->PageExemples);
-    QCOMPARE(DicoItemIndex, 2);
+    // The search scans both lists, as the dictionary list shows.
+    QCOMPARE(MotsTrouves(*Form), (QStringList{QStringLiteral("CHAT"), QStringLiteral("    PARIS")}));
 }
 
 void TestForm1::notebooksAreCoupled() {
+    EcritListes(m_dossier->Chemin(), {"CHAT"}, {"PARIS"});
+    const QStringList LesDeux{QStringLiteral("CHAT"), QStringLiteral("    PARIS")};
     auto Form = NouvelleFenetre();
     QVERIFY(Affiche(*Form));
     // The user picks "Noms communs", then another right-hand page.
@@ -197,14 +208,14 @@ void TestForm1::notebooksAreCoupled() {
     QTest::keyClick(Form->ComboBoxDictionnaires, Qt::Key_Up);
     QTest::keyClick(Form->ComboBoxDictionnaires, Qt::Key_Up);
     QCOMPARE(Form->ComboBoxDictionnaires->ItemIndex(), 0);
-    QCOMPARE(DicoItemIndex, 0);
+    QCOMPARE(MotsTrouves(*Form), QStringList{QStringLiteral("CHAT")});
     CliqueOnglet(Form->Notebook2, QStringLiteral("Aide"));
     QCOMPARE(Form->Notebook2->ActivePage(), QStringLiteral("Aide"));
 
     CliqueOnglet(Form->Notebook1, QStringLiteral("Mots croisés"));
     QCOMPARE(Form->Notebook1->currentWidget(), Form->PageMotsCroises);
     QCOMPARE(Form->ComboBoxDictionnaires->ItemIndex(), 2);
-    QCOMPARE(DicoItemIndex, 2);
+    QCOMPARE(MotsTrouves(*Form), LesDeux);
     QCOMPARE(Form->Notebook2->currentWidget(), Form->Page1);
 
     // The right notebook has no effect on the left one.
@@ -214,7 +225,7 @@ void TestForm1::notebooksAreCoupled() {
     CliqueOnglet(Form->Notebook1, QStringLiteral("Recherche de mots"));
     QCOMPARE(Form->Notebook2->currentWidget(), Form->PageExemples);
     QCOMPARE(Form->ComboBoxDictionnaires->ItemIndex(), 2);
-    QCOMPARE(DicoItemIndex, 2);
+    QCOMPARE(MotsTrouves(*Form), LesDeux);
 }
 
 void TestForm1::windowAndPages() {
@@ -668,7 +679,7 @@ void TestForm1::wordSearch() {
     Form->ComboBoxDictionnaires->setFocus();
     for (int I = 2; I > Dico; --I)
         QTest::keyClick(Form->ComboBoxDictionnaires, Qt::Key_Up);
-    QCOMPARE(DicoItemIndex, Dico);
+    QCOMPARE(Form->ComboBoxDictionnaires->ItemIndex(), Dico);
     QTest::mouseClick(Form->ButtonChercheMots, Qt::LeftButton);
     QCOMPARE(Form->MemoResultat->Lines(), Attendu);
     // The fields keep what the user typed.
@@ -707,12 +718,12 @@ void TestForm1::listsFoundBesideTheProgram() {
     // The current folder has no list; the program's folder has both.
     QTemporaryDir Programme;
     EcritListes(Programme.path(), {"BAS", "CHAT", "ETE"}, {"PARIS"});
-    DossierProgramme = Programme.path().toStdString();
-    auto Form = NouvelleFenetre();
-    DossierProgramme.clear();
+    TOptionsChargement Options;
+    Options.DossierProgramme = Programme.path().toStdString();
+    auto Form = NouvelleFenetre(Options);
     QCOMPARE(Form->MemoResultat->Lines(), QStringList());
-    QCOMPARE(*TableDico(4).NbreCommuns, 1);
-    QCOMPARE(*TableDico(5).NbreTotal, 1);
+    QCOMPARE(Form->Lexique().Table(4).NbreCommuns, 1);
+    QCOMPARE(Form->Lexique().Table(5).NbreTotal, 1);
 }
 
 void TestForm1::closeKeepsLetterBeingTyped() {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MPL-2.0
 // A random user for the window: a seeded sequence of searches, list choices, page switches,
 // squares selected and typed into, black and white squares, size changes, proposals, undo and
-// redo, with the grid on screen, the crossword state, the black panels and the saved file
+// redo, with the grid on screen, the document's grid, the black panels and the saved file
 // checked against each other after every step. VERBARIUM_HASARD_ACTIONS and
 // VERBARIUM_HASARD_GRAINE make the long runs (tests/app/hasard.sh).
 #include <QApplication>
@@ -14,7 +14,6 @@
 #include "app/Form1.h"
 #include "common/aides.h"
 #include "common/dossiertest.h"
-#include "core/motscroises.h"
 #include "lcl/controles.h"
 #include "lcl/notebook.h"
 #include "lcl/stringgrid.h"
@@ -34,17 +33,10 @@ QString FichierSauve() {
            QStringLiteral("/Verbarium/Mots croisés.txt");
 }
 
-// The crossword state as the file holds it: "*" black, "-" empty, else the letter.
-QByteArray EtatCoeur() {
+// The document's grid as the file holds it: rows of "*" black, "-" empty, else the letter.
+QByteArray EtatDocument(const TForm1& Form) {
     QByteArrayList Lignes;
-    for (int Lig = 1; Lig <= NbLignes; ++Lig) {
-        QByteArray Ligne;
-        for (int Col = 1; Col <= NbColonnes; ++Col) {
-            const std::string& T = Cellule(Col, Lig);
-            Ligne += EstNoire[Lig][Col] ? QByteArray("*") : T.empty() ? QByteArray("-") : QByteArray::fromStdString(T);
-        }
-        Lignes << Ligne;
-    }
+    for (const std::string& Rangee : Form.Document().Grille().Rangees()) Lignes << QByteArray::fromStdString(Rangee);
     return Lignes.join("\r\n");
 }
 
@@ -68,7 +60,6 @@ class TestForm1Hasard : public QObject {
     }
 
     void Ouvre() {
-        DemarreModules();
         m_form = std::make_unique<TForm1>();
         m_form->show();
         m_form->activateWindow();
@@ -146,8 +137,8 @@ class TestForm1Hasard : public QObject {
         switch (Tirage(10)) {
         case 0:
         case 1: {
-            const int Lig = 1 + Tirage(NbLignes);
-            const int Col = 1 + Tirage(NbColonnes);
+            const int Lig = 1 + Tirage(m_form->Document().Grille().Lignes());
+            const int Col = 1 + Tirage(m_form->Document().Grille().Colonnes());
             Note(QStringLiteral("case %1,%2").arg(Lig).arg(Col));
             CliqueCase(Lig, Col);
             break;
@@ -201,26 +192,25 @@ class TestForm1Hasard : public QObject {
         }
     }
 
-    // The grid on screen, the crossword state, the black panels and the saved file agree.
+    // The grid on screen, the document's grid, the black panels and the saved file agree.
     void Verifie(int Pas) {
         const QString Lieu = QStringLiteral("pas %1, dernières actions :\n%2").arg(Pas).arg(m_journal);
         QVERIFY2(!Grille()->Editing() || QTest::qWaitFor([this] { return !Grille()->Editing(); }, 200),
                  qPrintable(Lieu));
-        QVERIFY2(NbLignes >= 2 && NbLignes <= TailleGrilleMax && NbColonnes >= 2 && NbColonnes <= TailleGrilleMax,
+        const TGrille& G = m_form->Document().Grille();
+        QVERIFY2(G.Lignes() >= 2 && G.Lignes() <= TailleGrilleMax && G.Colonnes() >= 2 && G.Colonnes() <= TailleGrilleMax,
                  qPrintable(Lieu));
-        QVERIFY2(Grille()->RowCount() == NbLignes + 1 && Grille()->ColCount() == NbColonnes + 1, qPrintable(Lieu));
+        QVERIFY2(Grille()->RowCount() == G.Lignes() + 1 && Grille()->ColCount() == G.Colonnes() + 1, qPrintable(Lieu));
         QList<QPair<int, int>> Noires;
-        for (int Lig = 1; Lig <= NbLignes; ++Lig)
-            for (int Col = 1; Col <= NbColonnes; ++Col) {
-                // A black square may keep the text it had (it is neither shown nor saved).
-                const std::string& T = Cellule(Col, Lig);
-                if (EstNoire[Lig][Col]) {
+        for (int Lig = 1; Lig <= G.Lignes(); ++Lig)
+            for (int Col = 1; Col <= G.Colonnes(); ++Col) {
+                if (G.Noire(Lig, Col)) {
                     Noires << qMakePair(Lig, Col);
                 } else {
-                    QVERIFY2(T.empty() || (T.size() == 1 && T[0] >= 'A' && T[0] <= 'Z'), qPrintable(Lieu));
-                    QVERIFY2(Grille()->Cells(Col, Lig) == QString::fromStdString(T),
+                    const QString T = G.Lettre(Lig, Col) != 0 ? QString(QLatin1Char(G.Lettre(Lig, Col))) : QString();
+                    QVERIFY2(Grille()->Cells(Col, Lig) == T,
                              qPrintable(QStringLiteral("case %1,%2 : \"%3\" à l'écran, \"%4\" dans la grille ; ")
-                                            .arg(Lig).arg(Col).arg(Grille()->Cells(Col, Lig), QString::fromStdString(T)) + Lieu));
+                                            .arg(Lig).arg(Col).arg(Grille()->Cells(Col, Lig), T) + Lieu));
                 }
             }
         // The panels: one on each of the first 65 black squares in reading order, no other.
@@ -239,7 +229,7 @@ class TestForm1Hasard : public QObject {
         QVERIFY2(Couvertes.size() == Attendues.size(), qPrintable(Lieu));
         // What a save now writes is the state, square for square.
         m_form->SauveMotsCroises();
-        QVERIFY2(LitFichier(FichierSauve()) == EtatCoeur(), qPrintable(Lieu));
+        QVERIFY2(LitFichier(FichierSauve()) == EtatDocument(*m_form), qPrintable(Lieu));
     }
 
 private slots:
@@ -265,13 +255,13 @@ private slots:
             if (QTest::currentTestFailed()) return;
             // Now and then the window is closed and started again: the saved grid comes back.
             if (Pas % 100 == 0) {
-                const QByteArray Avant = EtatCoeur();
+                const QByteArray Avant = EtatDocument(*m_form);
                 Note(QStringLiteral("fermeture et redémarrage"));
                 m_form->close();
                 m_form.reset();
                 Ouvre();
                 ChangePage(m_form->Notebook1->tabText(m_form->Notebook1->indexOf(m_form->PageMotsCroises)));
-                QVERIFY2(EtatCoeur() == Avant, qPrintable(m_journal));
+                QVERIFY2(EtatDocument(*m_form) == Avant, qPrintable(m_journal));
                 Verifie(Pas);
                 if (QTest::currentTestFailed()) return;
             }

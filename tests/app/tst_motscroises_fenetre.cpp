@@ -24,12 +24,8 @@
 #include "common/aides.h"
 #include "common/dossiertest.h"
 #include "lcl/controles.h"
-#include "dico/dicofichier.h"
-#include "dico/esd.h"
-#include "lcl/memo.h"
-#include "lcl/memosortie.h"
-#include "core/motscroises.h"
 #include "dico/crypte.h"
+#include "lcl/memo.h"
 #include "lcl/memosortie.h"
 #include "lcl/notebook.h"
 #include "lcl/stringgrid.h"
@@ -70,11 +66,8 @@ class TFenetre {
 public:
     std::unique_ptr<TForm1> Form;
 
-    // The module start of the program entry, then the window (which runs FormCreate).
-    void Cree() {
-        DemarreModules();
-        Form = std::make_unique<TForm1>();
-    }
+    // The window as the program builds it (its constructor runs FormCreate).
+    void Cree() { Form = std::make_unique<TForm1>(); }
 
     // Shown, active, and the user has turned to the page "Mots croisés".
     bool Ouvre() {
@@ -313,12 +306,12 @@ void TestMotsCroisesFenetre::typedTextNormalisedAtEndOfEdit() {
     QCOMPARE(F.Grille()->Cells(2, 3), Attendu);
     QCOMPARE(F.Grille()->Col(), ColonneSuivante);
     QCOMPARE(F.Form->LabeledEditColonneCourante->text(), QString::number(ColonneSuivante));
-    // The grid state holds what the grid shows: the slot through the square reads it.
-    QString Mot(10, QLatin1Char('?'));
+    // The document holds what the grid shows: the slot through the square reads it.
+    QString Mot(10, QLatin1Char('-'));
     if (!Attendu.isEmpty())
         Mot[1] = Attendu[0];
-    const std::string_view Lu = StrMotHorizontal(3, 2).Texte();
-    QCOMPARE(QString::fromLatin1(Lu.data(), static_cast<qsizetype>(Lu.size())), Mot);
+    const TGrille& Grille = F.Form->Document().Grille();
+    QCOMPARE(QString::fromStdString(Grille.MotFente(Grille.FenteEn(3, 2, true))), Mot);
 }
 
 void TestMotsCroisesFenetre::blackAndWhiteSquaresWithTheirPanels() {

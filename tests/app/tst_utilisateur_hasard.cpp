@@ -20,8 +20,6 @@
 #include "app/Form1.h"
 #include "common/aides.h"
 #include "common/dossiertest.h"
-#include "core/motscroises.h"
-#include "core/sauvegarde.h"
 #include "lcl/controles.h"
 #include "lcl/memo.h"
 #include "lcl/memosortie.h"
@@ -38,22 +36,9 @@ int Variable(const char* Nom, int Defaut) {
     return Ok ? Valeur : Defaut;
 }
 
-// The grid as rows of text, from the core's state: "*" black, "-" empty, else the letter.
-QStringList RangeesCoeur() {
-    QStringList Rangees;
-    for (int Lig = 1; Lig <= NbLignes; ++Lig) {
-        QString R;
-        for (int Col = 1; Col <= NbColonnes; ++Col) {
-            if (EstNoire[static_cast<std::size_t>(Lig)][static_cast<std::size_t>(Col)])
-                R += QLatin1Char('*');
-            else if (const std::string& T = Cellule(Col, Lig); T.empty())
-                R += QLatin1Char('-');
-            else
-                R += QString::fromStdString(T);
-        }
-        Rangees << R;
-    }
-    return Rangees;
+QString FichierSauve() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/Verbarium/Mots croisés.txt");
 }
 
 }  // namespace
@@ -86,7 +71,6 @@ void TestUtilisateurHasard::initTestCase() {
                 {"A", "AS", "TA", "AT", "SA", "OS", "ET", "TE", "ES", "SE", "ETE", "TES", "SET", "OSE", "ROI", "RAT", "CHAT",
                  "CHAS", "RATS", "ROIS", "TOIT", "ETAT", "TETE", "OSER", "ROSE", "CHATS", "ROSES"},
                 {"PARIS", "ROSA", "TESS"});
-    DemarreModules();
     m_form = std::make_unique<TForm1>();
     // A fill on a grid that cannot be filled must not hold the test for long.
     m_form->DelaiRemplissageSecondes = 0.5;
@@ -213,20 +197,23 @@ void TestUtilisateurHasard::Verifie(int Pas) {
     TForm1& F = *m_form;
     TStringGrid* Grille = F.StringGridMotsCroises;
     const QString Ou = QStringLiteral("pas %1").arg(Pas);
-    // The grid shows the core's area and letters.
-    QCOMPARE(Grille->RowCount(), NbLignes + 1);
-    QCOMPARE(Grille->ColCount(), NbColonnes + 1);
-    for (int Lig = 1; Lig <= NbLignes; ++Lig)
-        for (int Col = 1; Col <= NbColonnes; ++Col)
-            QVERIFY2(Grille->Cells(Col, Lig) == QString::fromStdString(Cellule(Col, Lig)), qPrintable(Ou));
+    const TGrille& G = F.Document().Grille();
+    // The grid shows the document's area and letters; a black square shows no text.
+    QCOMPARE(Grille->RowCount(), G.Lignes() + 1);
+    QCOMPARE(Grille->ColCount(), G.Colonnes() + 1);
+    for (int Lig = 1; Lig <= G.Lignes(); ++Lig)
+        for (int Col = 1; Col <= G.Colonnes(); ++Col) {
+            const char L = G.Lettre(Lig, Col);
+            QVERIFY2(Grille->Cells(Col, Lig) == (L != 0 ? QString(QLatin1Char(L)) : QString()), qPrintable(Ou));
+        }
     // The size lists name the area.
-    QCOMPARE(F.ComboNbLignes->currentText().toInt(), NbLignes);
-    QCOMPARE(F.ComboNbColonnes->currentText().toInt(), NbColonnes);
+    QCOMPARE(F.ComboNbLignes->currentText().toInt(), G.Lignes());
+    QCOMPARE(F.ComboNbColonnes->currentText().toInt(), G.Colonnes());
     // The panels cover exactly the first 65 black squares, in reading order.
     int K = 0;
-    for (int Lig = 1; Lig <= NbLignes; ++Lig)
-        for (int Col = 1; Col <= NbColonnes; ++Col) {
-            if (!EstNoire[static_cast<std::size_t>(Lig)][static_cast<std::size_t>(Col)]) continue;
+    for (int Lig = 1; Lig <= G.Lignes(); ++Lig)
+        for (int Col = 1; Col <= G.Colonnes(); ++Col) {
+            if (!G.Noire(Lig, Col)) continue;
             if (++K > NbMaxCasesNoires) continue;
             const TPanel* P = F.PanelCaseNoire[static_cast<std::size_t>(K)];
             QVERIFY2(P->isVisibleTo(F.PageMotsCroises), qPrintable(Ou));
@@ -234,11 +221,12 @@ void TestUtilisateurHasard::Verifie(int Pas) {
         }
     for (int Reste = K + 1; Reste <= NbMaxCasesNoires; ++Reste)
         QVERIFY2(!F.PanelCaseNoire[static_cast<std::size_t>(Reste)]->isVisibleTo(F.PageMotsCroises), qPrintable(Ou));
-    QCOMPARE(K, NbCasesNoires);
-    // Saved now, the file holds the grid as the core holds it.
-    const QString Fichier = QDir(m_dossier->Chemin()).filePath(QStringLiteral("essai.txt"));
-    verbarium::SauveMotsCroises(Fichier.toStdString());
-    QCOMPARE(QString::fromLatin1(LitFichier(Fichier)).split(QStringLiteral("\r\n")), RangeesCoeur());
+    QCOMPARE(K, G.NbNoires());
+    // Saved now, the file holds the grid as the document holds it.
+    F.SauveMotsCroises();
+    QStringList Rangees;
+    for (const std::string& R : G.Rangees()) Rangees << QString::fromStdString(R);
+    QCOMPARE(QString::fromLatin1(LitFichier(FichierSauve())).split(QStringLiteral("\r\n")), Rangees);
 }
 
 void TestUtilisateurHasard::randomUserKeepsEverythingInStep() {

@@ -10,9 +10,6 @@
 #include "app/Form1.h"
 #include "common/aides.h"
 #include "lcl/controles.h"
-#include "dico/crypte.h"
-#include "dico/dicofichier.h"
-#include "dico/esd.h"
 #include "lcl/memo.h"
 #include "lcl/memosortie.h"
 #include "lcl/stringgrid.h"
@@ -42,7 +39,6 @@ private slots:
         EcritListes(Dossier.path(), Communs, Propres);
         Precedent = QDir::currentPath();
         QVERIFY(QDir::setCurrent(Dossier.path()));
-        DemarreModules();
         Form = std::make_unique<TForm1>();
         QCOMPARE(Form->MemoResultat->Lines(), QStringList{});
     }

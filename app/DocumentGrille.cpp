@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: MPL-2.0
+// The crossword document: edits as undoable commands over the grid value, and its autosave.
+#include "app/DocumentGrille.h"
+
+#include <QTimer>
+#include <QUndoStack>
+
+namespace verbarium {
+
+// One edit, kept as the grid before and after it: undoing a smaller area gives back the
+// letters the shrink dropped, and every kind of edit undoes the same way.
+class DocumentGrille::TModification : public QUndoCommand {
+public:
+    TModification(DocumentGrille& Document, const QString& Nom, TGrille Avant, TGrille Apres)
+        : QUndoCommand(Nom), m_document(Document), m_avant(std::move(Avant)), m_apres(std::move(Apres)) {}
+
+    void undo() override { m_document.Retablit(m_avant); }
+    void redo() override { m_document.Retablit(m_apres); }
+
+private:
+    DocumentGrille& m_document;
+    TGrille m_avant;
+    TGrille m_apres;
+};
+
+DocumentGrille::DocumentGrille(QObject* Parent) : QObject(Parent) {
+    m_pile = new QUndoStack(this);
+    m_pile->setUndoLimit(NbMinAnnulations);
+    m_minuterieSauvegarde = new QTimer(this);
+    m_minuterieSauvegarde->setSingleShot(true);
+    m_minuterieSauvegarde->setInterval(DelaiSauvegardeMs);
+    connect(m_minuterieSauvegarde, &QTimer::timeout, this, &DocumentGrille::Sauve);
+}
+
+void DocumentGrille::SelectionneCase(std::int32_t Lig, std::int32_t Col) {
+    m_ligCourante = Lig;
+    m_colCourante = Col;
+}
+
+void DocumentGrille::Modifie(const QString& Nom, const TGrille& Apres) {
+    if (Apres == m_grille) return;
+    // The stack does the step (redo) as it takes it.
+    m_pile->push(new TModification(*this, Nom, m_grille, Apres));
+}
+
+void DocumentGrille::Retablit(const TGrille& Grille) {
+    m_grille = Grille;
+    if (m_fichier) m_minuterieSauvegarde->start();
+    emit changed();
+}
+
+void DocumentGrille::TapeTexte(std::int32_t Lig, std::int32_t Col, std::string_view Texte) {
+    TGrille Apres = m_grille;
+    Apres.FixeLettre(Lig, Col, TGrille::LettreDeTexte(Texte));
+    Modifie(QStringLiteral("Lettre"), Apres);
+}
+
+void DocumentGrille::EffaceCase(std::int32_t Lig, std::int32_t Col) {
+    TGrille Apres = m_grille;
+    Apres.FixeLettre(Lig, Col, 0);
+    Modifie(QStringLiteral("Effacer"), Apres);
+}
+
+bool DocumentGrille::NoircitCaseCourante() {
+    if (m_grille.NbNoires() >= NbMaxCasesNoires) return false;
+    TGrille Apres = m_grille;
+    Apres.FixeNoire(m_ligCourante, m_colCourante, true);
+    Modifie(QStringLiteral("Case noire"), Apres);
+    return true;
+}
+
+void DocumentGrille::BlanchitCaseCourante() {
+    TGrille Apres = m_grille;
+    Apres.FixeNoire(m_ligCourante, m_colCourante, false);
+    Modifie(QStringLiteral("Case blanche"), Apres);
+}
+
+void DocumentGrille::ToutEffacer() {
+    TGrille Apres = m_grille;
+    Apres.Efface();
+    Modifie(QStringLiteral("Tout effacer"), Apres);
+}
+
+void DocumentGrille::FixeTaille(const QString& Nom, std::int32_t Lignes, std::int32_t Colonnes) {
+    TGrille Apres = m_grille;
+    Apres.Redimensionne(Lignes, Colonnes);
+    Modifie(Nom, Apres);
+}
+
+void DocumentGrille::FixeNbLignes(std::int32_t Lignes) {
+    FixeTaille(QStringLiteral("Nombre de lignes"), Lignes, m_grille.Colonnes());
+}
+
+void DocumentGrille::FixeNbColonnes(std::int32_t Colonnes) {
+    FixeTaille(QStringLiteral("Nombre de colonnes"), m_grille.Lignes(), Colonnes);
+}
+
+bool DocumentGrille::PlaceMot(const TFente& Fente, std::string_view Mot) {
+    if (Fente.Long <= 0 || Mot.size() != static_cast<std::size_t>(Fente.Long)) return false;
+    TGrille Apres = m_grille;
+    for (std::int32_t K = 0; K < Fente.Long; ++K) {
+        const char L = Mot[static_cast<std::size_t>(K)];
+        const std::int32_t Lig = Fente.LigCase(K);
+        const std::int32_t Col = Fente.ColCase(K);
+        if (L < 'A' || L > 'Z' || !m_grille.Blanche(Lig, Col)) return false;
+        const char Present = m_grille.Lettre(Lig, Col);
+        if (Present != 0 && Present != L) return false;
+        Apres.FixeLettre(Lig, Col, L);
+    }
+    Modifie(QStringLiteral("Mot placé"), Apres);
+    return true;
+}
+
+bool DocumentGrille::AppliqueRemplissage(const TGrille& Remplie) {
+    if (Remplie.Lignes() != m_grille.Lignes() || Remplie.Colonnes() != m_grille.Colonnes()) return false;
+    TGrille Apres = m_grille;
+    for (std::int32_t I = 1; I <= m_grille.Lignes(); ++I)
+        for (std::int32_t J = 1; J <= m_grille.Colonnes(); ++J) {
+            if (Remplie.Noire(I, J) != m_grille.Noire(I, J)) return false;
+            Apres.FixeLettre(I, J, Remplie.Lettre(I, J));
+        }
+    Modifie(QStringLiteral("Remplir la grille"), Apres);
+    return true;
+}
+
+void DocumentGrille::Ouvre(const std::string& Chemin) {
+    m_minuterieSauvegarde->stop();
+    m_pile->clear();
+    m_fichier.reset();
+    m_grille = TGrille();
+    if (!Chemin.empty()) {
+        m_fichier.emplace(Chemin);
+        m_grille = m_fichier->Charge();
+    }
+    emit changed();
+}
+
+void DocumentGrille::Sauve() {
+    m_minuterieSauvegarde->stop();
+    if (m_fichier) m_fichier->Sauve(m_grille);
+}
+
+std::string DocumentGrille::Chemin() const { return m_fichier ? m_fichier->Chemin() : std::string(); }
+
+}  // namespace verbarium

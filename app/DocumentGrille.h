@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: MPL-2.0
+// The crossword being edited in the window: the grid value, the current square, the typing
+// direction, the undo history and the file it is saved to shortly after each change. Every edit
+// of the grid is one command on the undo stack; the window paints from Grille() on `changed`.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/provisoire.h"  // TFichierMotsCroises (core/sauvegarde.h once merged)
+#include "core/grille.h"
+
+class QTimer;
+class QUndoStack;
+
+namespace verbarium {
+
+class DocumentGrille : public QObject {
+    Q_OBJECT
+public:
+    // Delay between the last change and the save that follows it.
+    static constexpr int DelaiSauvegardeMs = 1000;
+    // Steps the undo history keeps, at least.
+    static constexpr int NbMinAnnulations = 200;
+
+    // A fresh 10 x 10 grid, no current square, typing across, no file.
+    explicit DocumentGrille(QObject* Parent = nullptr);
+
+    const TGrille& Grille() const { return m_grille; }
+    QUndoStack* PileAnnulation() const { return m_pile; }
+
+    // The current square as the grid last reported it, (0, 0) before any report; it may lie
+    // outside the area. Choosing it is no edit: nothing is pushed, `changed` is not emitted.
+    std::int32_t LigCourante() const { return m_ligCourante; }
+    std::int32_t ColCourante() const { return m_colCourante; }
+    void SelectionneCase(std::int32_t Lig, std::int32_t Col);
+    bool CaseCouranteBlanche() const { return m_grille.Blanche(m_ligCourante, m_colCourante); }
+
+    // The direction typing moves in: across at start, then as the window sets it.
+    bool SaisieHorizontale() const { return m_saisieHorizontale; }
+    void FixeSaisieHorizontale(bool Horizontale) { m_saisieHorizontale = Horizontale; }
+
+    // The edits. Each one that changes the grid is one undoable step, named as the undo menu
+    // shows it; one that changes nothing pushes nothing.
+    // What a typed text puts in square (Lig, Col) (TGrille::LettreDeTexte: a letter, or empty).
+    void TapeTexte(std::int32_t Lig, std::int32_t Col, std::string_view Texte);
+    // Square (Lig, Col) emptied ("Effacer").
+    void EffaceCase(std::int32_t Lig, std::int32_t Col);
+    // "Case noire" on the current square; false, changing nothing, when the area already holds
+    // NbMaxCasesNoires black squares (whatever the current square).
+    bool NoircitCaseCourante();
+    // "Case blanche" on the current square: white and empty.
+    void BlanchitCaseCourante();
+    // "Tout effacer": the area white and empty; black squares outside it stay.
+    void ToutEffacer();
+    // A size list's new count: the letters of dropped squares go (an undo gives them back).
+    void FixeNbLignes(std::int32_t Lignes);
+    void FixeNbColonnes(std::int32_t Colonnes);
+    // A proposal made for Fente: written when, as the grid now stands, each of its squares is
+    // white and empty or already holds the word's letter; false, changing nothing, otherwise.
+    bool PlaceMot(const TFente& Fente, std::string_view Mot);
+    // The result of a fill: the letters of its white squares, when it has the area's size and
+    // black squares; false, changing nothing, otherwise.
+    bool AppliqueRemplissage(const TGrille& Remplie);
+
+    // From now on the crossword saved at Chemin: its grid (a fresh 10 x 10 one when the file is
+    // missing or refused), saved there shortly after each change. An empty Chemin: a fresh grid
+    // that is never saved. The undo history starts again.
+    void Ouvre(const std::string& Chemin);
+    // Writes the grid to its file now (a pending save is dropped); nothing without a file.
+    void Sauve();
+    // The file's path; empty when there is none.
+    std::string Chemin() const;
+
+signals:
+    // The grid changed: an edit, its undo or redo, or Ouvre.
+    void changed();
+
+private:
+    class TModification;
+    // Pushes the step from the grid as it is to Apres, unless they are equal.
+    void Modifie(const QString& Nom, const TGrille& Apres);
+    // The grid becomes Grille (a step done or undone): `changed`, and the save is due.
+    void Retablit(const TGrille& Grille);
+    void FixeTaille(const QString& Nom, std::int32_t Lignes, std::int32_t Colonnes);
+
+    TGrille m_grille;
+    std::int32_t m_ligCourante = 0;
+    std::int32_t m_colCourante = 0;
+    bool m_saisieHorizontale = true;
+    QUndoStack* m_pile = nullptr;
+    QTimer* m_minuterieSauvegarde = nullptr;
+    std::optional<TFichierMotsCroises> m_fichier;
+};
+
+}  // namespace verbarium
