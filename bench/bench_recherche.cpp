@@ -196,7 +196,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     // The proposals still read the old tables (TEMPORARY, until they take a lexicon).
-    LexiqueProvisoire() = ChargeLexique();
+    PoseLexiqueProvisoire(ChargeLexique());
     std::fprintf(stderr, "verbarium_bench: %d words loaded from %s\n", static_cast<int>(NbreMots(Lexique)), Dossier.c_str());
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -90,7 +90,7 @@ TLexique ChargeListes(const std::string& Dossier, TListesAbsentes& Absentes) {
 
 TListesAbsentes ChargeListes() {
     TListesAbsentes Absentes;
-    LexiqueProvisoire() = ChargeListes(DossierExecutable(), Absentes);
+    PoseLexiqueProvisoire(ChargeListes(DossierExecutable(), Absentes));
     return Absentes;
 }
 

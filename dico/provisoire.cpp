@@ -3,6 +3,7 @@
 #include "dico/provisoire.h"
 
 #include <memory>
+#include <utility>
 
 namespace verbarium {
 
@@ -14,12 +15,14 @@ namespace {
 std::unique_ptr<TLecteurLignes> Lecteur = std::make_unique<TLecteurLignes>();
 std::unique_ptr<TEcrivainLignes> Ecrivain = std::make_unique<TEcrivainLignes>();
 std::int32_t CompteursVides[2] = {0, 0};
+// Made on first use; a loading moves its lexicon in, so that no block is made for nothing.
+std::unique_ptr<TLexique> Lexique;
 
 }  // namespace
 
 TLexique& LexiqueProvisoire() {
-    static TLexique Lexique;
-    return Lexique;
+    if (!Lexique) Lexique = std::make_unique<TLexique>();
+    return *Lexique;
 }
 
 TVueTable TableDico(int N) {
@@ -41,12 +44,14 @@ void VideDicos() {
 
 void DemarreDictionnaires() {
     InitEsd();
-    LexiqueProvisoire().Vide();
+    Lexique.reset();
 }
 
+void PoseLexiqueProvisoire(TLexique Nouveau) { Lexique = std::make_unique<TLexique>(std::move(Nouveau)); }
+
 std::vector<std::string> ChargeDictionnaires() {
-    LexiqueProvisoire() = ChargeLexique({DossierProgramme});
-    return LexiqueProvisoire().Messages();
+    PoseLexiqueProvisoire(ChargeLexique({DossierProgramme}));
+    return Lexique->Messages();
 }
 
 void InitEsd() {

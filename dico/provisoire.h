@@ -20,6 +20,8 @@ namespace verbarium {
 
 // The lexicon the old calls read and fill.
 TLexique& LexiqueProvisoire();
+// Makes Nouveau that lexicon (moved in: no block is made for the one it replaces).
+void PoseLexiqueProvisoire(TLexique Nouveau);
 
 // The old per-table view with pointers to the counters of LexiqueProvisoire().
 struct TVueTable {

@@ -16,7 +16,7 @@ TLexique LexiqueDe(const std::vector<std::string>& Communs, const std::vector<st
 }
 
 void Remplit(const std::vector<std::string>& Communs, const std::vector<std::string>& Propres) {
-    LexiqueProvisoire() = LexiqueDe(Communs, Propres);
+    PoseLexiqueProvisoire(LexiqueDe(Communs, Propres));
 }
 
 std::vector<std::string> Mots(const QStringList& Liste) {
