@@ -10,14 +10,14 @@
 #include <system_error>
 #include <vector>
 
-#include "core/bd.h"
-#include "core/canaux.h"
-#include "dico/dicofichier.h"
 #include "core/motscroises.h"
 #include "core/recherche.h"
 #include "dico/cache.h"
 #include "dico/chargement.h"
+#include "dico/dicofichier.h"
 #include "dico/esd.h"
+#include "dico/lexique.h"
+#include "dico/provisoire.h"  // TEMPORARY, for the proposals' old tables; deleted at merge
 
 using namespace verbarium;
 
@@ -29,19 +29,28 @@ double TailleFichier(const char* Nom) {
     return Erreur ? 0.0 : static_cast<double>(Taille);
 }
 
-std::int32_t NbreMots() {
+// The lists of data/, loaded once by main.
+const TLexique* Reference = nullptr;
+
+std::int32_t NbreMots(const TLexique& Lexique) {
     std::int32_t N = 0;
-    for (int L = 1; L <= LongueurMax; ++L) N += *TableDico(L).NbreTotal;
+    for (int L = 1; L <= LongueurMax; ++L) N += Lexique.Table(L).NbreTotal;
     return N;
 }
 
+// The search and its lines, as the window shows them.
 void Cherche(benchmark::State& State, const char* Filtre, const char* Lettres, const char* Max) {
-    DicoItemIndex = 2;
+    TRequeteRecherche Requete;
+    Requete.Filtre = Filtre;
+    Requete.Lettres = Lettres;
+    Requete.Max = Max;
+    std::int32_t Mots = 0;
     for (auto _ : State) {
-        ChercheMots(Filtre, Lettres, Max);
-        benchmark::DoNotOptimize(LignesCanal(CanalMemoResultat).data());
+        const TResultatRecherche R = ChercheMots(*Reference, Requete);
+        benchmark::DoNotOptimize(LignesRecherche(R).data());
+        Mots = R.NbreMots();
     }
-    State.counters["mots"] = CompteurSorties;
+    State.counters["mots"] = Mots;
 }
 
 // Every word of every length, up to the largest maximum.
@@ -50,38 +59,43 @@ void BM_RechercheLourde(benchmark::State& State) { Cherche(State, "*", "*", "400
 void BM_Anagramme(benchmark::State& State) { Cherche(State, "???????", "ATHENES", "1000"); }
 void BM_Motif(benchmark::State& State) { Cherche(State, "?AB??S", "*", "1000"); }
 
-// Both lists parsed, as without a cache image.
+// Both lists parsed into a new lexicon, as without a cache image: each lexicon's block is new
+// memory, as in a program that has just started.
 void BM_ChargementListes(benchmark::State& State) {
     setenv(VariableSansCache, "1", 1);
-    for (auto _ : State) benchmark::DoNotOptimize(ChargeDictionnaires());
+    std::int32_t Mots = 0;
+    for (auto _ : State) {
+        const TLexique Lexique = ChargeLexique();
+        Mots = NbreMots(Lexique);
+    }
     unsetenv(VariableSansCache);
-    State.counters["mots"] = NbreMots();
+    State.counters["mots"] = Mots;
 }
 
 // The same tables and messages from the image in the cache folder (written by main's loading).
 void BM_ChargementCache(benchmark::State& State) {
+    std::int32_t Mots = 0;
     for (auto _ : State) {
-        benchmark::DoNotOptimize(ChargeDictionnaires());
-        if (!DernierChargementDuCache()) State.SkipWithError("no cache image");
+        TBilanChargement Bilan;
+        const TLexique Lexique = ChargeLexique({}, Bilan);
+        if (!Bilan.DuCache) State.SkipWithError("no cache image");
+        Mots = NbreMots(Lexique);
     }
-    State.counters["mots"] = NbreMots();
+    State.counters["mots"] = Mots;
 }
 
-// Each loader on its own, as start-up runs it.
+// Each loader on its own, as start-up runs it, into a lexicon already in memory.
 void BM_ChargeCommuns(benchmark::State& State) {
-    for (auto _ : State) {
-        MsgErr.Nbre = 0;
-        ChargeCommuns();
-    }
+    TLexique Lexique;
+    for (auto _ : State) benchmark::DoNotOptimize(ChargeCommuns(Lexique));
     State.counters["octets/s"] = benchmark::Counter(static_cast<double>(TailleFichier(NomFichierCommuns)),
                                                     benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void BM_ChargePropres(benchmark::State& State) {
-    for (auto _ : State) {
-        MsgErr.Nbre = 0;
-        ChargePropres();
-    }
+    TLexique Lexique;
+    ChargeCommuns(Lexique);
+    for (auto _ : State) benchmark::DoNotOptimize(ChargePropres(Lexique));
 }
 
 // The line reader alone over the common nouns.
@@ -89,10 +103,11 @@ void BM_LectureLignes(benchmark::State& State) {
     std::int64_t Lignes = 0;
     for (auto _ : State) {
         Lignes = 0;
-        if (!OuvreLect(NomFichierCommuns)) State.SkipWithError("Noms_communs.txt");
+        TLecteurLignes Lecteur;
+        if (!Lecteur.Ouvre(NomFichierCommuns)) State.SkipWithError("Noms_communs.txt");
         std::string_view S;
-        while (LisLigne(S)) ++Lignes;
-        FermeLect();
+        while (Lecteur.LisLigne(S)) ++Lignes;
+        Lecteur.Ferme();
     }
     State.counters["lignes"] = static_cast<double>(Lignes);
 }
@@ -114,6 +129,7 @@ void PoseGrille(const std::vector<std::string>& Rangees) {
     AfficheMotsCroises();
 }
 
+// TEMPORARY, until the proposals take a lexicon: the old globals of core/provisoire_recherche.h.
 void Propose(benchmark::State& State, bool Horizontal) {
     DicoItemIndex = 2;
     for (auto _ : State) benchmark::DoNotOptimize(Horizontal ? ProposeMotHorizontal() : ProposeMotVertical());
@@ -172,13 +188,16 @@ int main(int argc, char** argv) {
     char Cache[] = "/tmp/verbarium-bench-XXXXXX";
     if (mkdtemp(Cache) != nullptr) setenv("XDG_CACHE_HOME", Cache, 1);
     // Measuring searches over missing or broken lists would mean nothing.
-    const std::vector<std::string> Messages = ChargeDictionnaires();
-    if (!Messages.empty() || NbreMots() == 0) {
+    const TLexique Lexique = ChargeLexique();
+    Reference = &Lexique;
+    if (!Lexique.Messages().empty() || NbreMots(Lexique) == 0) {
         std::fprintf(stderr, "verbarium_bench: skipped, the lists in %s did not load cleanly:\n", Dossier.c_str());
-        for (const std::string& M : Messages) std::fprintf(stderr, "  %s\n", M.c_str());
+        for (const std::string& M : Lexique.Messages()) std::fprintf(stderr, "  %s\n", M.c_str());
         return 0;
     }
-    std::fprintf(stderr, "verbarium_bench: %d words loaded from %s\n", static_cast<int>(NbreMots()), Dossier.c_str());
+    // The proposals still read the old tables (TEMPORARY, until they take a lexicon).
+    PoseLexiqueProvisoire(ChargeLexique());
+    std::fprintf(stderr, "verbarium_bench: %d words loaded from %s\n", static_cast<int>(NbreMots(Lexique)), Dossier.c_str());
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -4,11 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/bd.h"
-#include "core/canaux.h"
 #include "cli/commandes.h"
-#include "core/recherche.h"
 #include "cli/sortie.h"
+#include "core/recherche.h"
 
 namespace verbarium {
 
@@ -23,9 +21,9 @@ constexpr std::string_view LigneUsage =
 
 int CommandeCherche(const std::vector<std::string>& Args) {
     // The window's fields as they stand at start-up.
-    std::string Filtre;
-    std::string Lettres = "*";
-    std::string Max = "1000";
+    TRequeteRecherche Requete;
+    Requete.Lettres = "*";
+    Requete.Max = "1000";
     std::int32_t Dico = 2;
 
     for (std::size_t I = 0; I < Args.size(); ++I) {
@@ -43,30 +41,31 @@ int CommandeCherche(const std::vector<std::string>& Args) {
             return Usage(LigneUsage);
         }
         if (Nom == "--filtre")
-            Filtre = Valeur;
+            Requete.Filtre = Valeur;
         else if (Nom == "--lettres")
-            Lettres = Valeur;
+            Requete.Lettres = Valeur;
         else if (Nom == "--max")
-            Max = Valeur;
+            Requete.Max = Valeur;
         else if (Nom == "--dico" && ChoixDico(Valeur) >= 0)
             Dico = ChoixDico(Valeur);
         else
             return Usage(LigneUsage);
     }
 
-    const TListesAbsentes Absentes = ChargeListes();
-    DicoItemIndex = Dico;
-    const bool FiltreLegal = ChercheMots(Filtre, Lettres, Max);
+    TListesAbsentes Absentes;
+    const TLexique Lexique = ChargeListes(DossierExecutable(), Absentes);
+    Requete.Choix = ChoixDicoDeIndex(Dico);
+    const TResultatRecherche Resultat = ChercheMots(Lexique, Requete);
     // The window's lines first, whatever the status: the twin stays line for line the window.
-    if (!EcritLignes("cherche", LignesCanal(CanalMemoResultat))) return SortieErreur;
-    if (!FiltreLegal) {
-        Signale("verbarium-cli cherche : le filtre « " + Filtre +
+    if (!EcritLignes("cherche", LignesRecherche(Resultat))) return SortieErreur;
+    if (!Resultat.FiltreLegal) {
+        Signale("verbarium-cli cherche : le filtre « " + Requete.Filtre +
                 " » est illégal : des lettres, des ? et au plus un *, sans autre caractère.");
         return SortieErreur;
     }
     const bool ListeManquante = ((Dico == 0 || Dico == 2) && Absentes.Communs) || (Dico >= 1 && Absentes.Propres);
     if (ListeManquante) return SortieErreur;
-    return CompteurSorties > 0 ? SortieTrouve : SortieRien;
+    return Resultat.NbreMots() > 0 ? SortieTrouve : SortieRien;
 }
 
 }  // namespace verbarium

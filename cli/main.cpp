@@ -76,7 +76,6 @@ constexpr std::string_view LigneUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
-    FixeDossierProgramme();
     if (argc < 2) return Usage(LigneUsage);
     const std::string Commande = argv[1];
     const std::vector<std::string> Args(argv + 2, argv + argc);

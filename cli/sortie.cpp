@@ -8,6 +8,7 @@
 
 #include "dico/chargement.h"
 #include "dico/dicofichier.h"
+#include "dico/provisoire.h"
 
 namespace verbarium {
 
@@ -51,39 +52,46 @@ int Usage(std::string_view Ligne) {
 
 namespace {
 
-std::string Absente(const char* Nom) {
+std::string Absente(const char* Nom, const std::string& Dossier) {
     std::error_code Erreur;
     const std::filesystem::path Courant = std::filesystem::current_path(Erreur);
     std::string Ligne = "verbarium-cli : " + std::string(Nom) + " n'a été trouvé ni dans le dossier courant (" +
                         Courant.string() + ")";
-    if (!DossierProgramme.empty()) Ligne += " ni dans celui du programme (" + DossierProgramme + ")";
+    if (!Dossier.empty()) Ligne += " ni dans celui du programme (" + Dossier + ")";
     return Ligne + ".";
 }
 
 }  // namespace
 
-TListesAbsentes ChargeListes() {
-    TListesAbsentes Absentes;
-    for (const std::string& Message : ChargeDictionnaires()) {
+std::string DossierExecutable() {
+    std::error_code Erreur;
+    const std::filesystem::path Programme = std::filesystem::read_symlink("/proc/self/exe", Erreur);
+    return Erreur ? std::string() : Programme.parent_path().string();
+}
+
+TLexique ChargeListes(const std::string& Dossier, TListesAbsentes& Absentes) {
+    Absentes = {};
+    TLexique Lexique = ChargeLexique({Dossier});
+    for (const std::string& Message : Lexique.Messages()) {
         // The window's pointer to its "Installation" page means nothing here.
         if (Message == MsgInstallation) continue;
         if (Message == MsgCommunsAbsent) {
             Absentes.Communs = true;
-            Signale(Absente(NomFichierCommuns));
+            Signale(Absente(NomFichierCommuns, Dossier));
         } else if (Message == MsgPropresAbsent) {
             Absentes.Propres = true;
-            Signale(Absente(NomFichierPropres));
+            Signale(Absente(NomFichierPropres, Dossier));
         } else {
             Signale(Message);
         }
     }
-    return Absentes;
+    return Lexique;
 }
 
-void FixeDossierProgramme() {
-    std::error_code Erreur;
-    const std::filesystem::path Programme = std::filesystem::read_symlink("/proc/self/exe", Erreur);
-    DossierProgramme = Erreur ? std::string() : Programme.parent_path().string();
+TListesAbsentes ChargeListes() {
+    TListesAbsentes Absentes;
+    PoseLexiqueProvisoire(ChargeListes(DossierExecutable(), Absentes));
+    return Absentes;
 }
 
 }  // namespace verbarium

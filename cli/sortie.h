@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "dico/lexique.h"
+
 namespace verbarium {
 
 
@@ -38,11 +40,17 @@ struct TListesAbsentes {
     bool Propres = false;
 };
 
-// Loads both lists; the loaders' messages go to the error output, except that a list found
-// nowhere is said in one line naming the folders looked in.
-TListesAbsentes ChargeListes();
+// Where the lists are looked for beside the current folder: this program's own folder (no
+// trailing separator), or nothing when the system does not say.
+std::string DossierExecutable();
 
-// Where the lists are looked for beside the current folder: this program's own folder.
-void FixeDossierProgramme();
+// Loads both lists from the current folder, else from Dossier; the loaders' messages go
+// to the error output, except that a list found nowhere is said in one line naming the folders
+// looked in (Absentes tells which).
+TLexique ChargeListes(const std::string& Dossier, TListesAbsentes& Absentes);
+
+// TEMPORARY, deleted at merge: the old loading into dico/provisoire.h's lexicon, from this
+// program's folder, for the commands not moved yet.
+TListesAbsentes ChargeListes();
 
 }  // namespace verbarium

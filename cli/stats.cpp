@@ -13,9 +13,10 @@ int CommandeStats(const std::vector<std::string>& Args) {
     if (!Args.empty()) {
         return Usage("usage : verbarium-cli stats");
     }
-    const TListesAbsentes Absentes = ChargeListes();
+    TListesAbsentes Absentes;
+    const TLexique Lexique = ChargeListes(DossierExecutable(), Absentes);
     std::string Texte;
-    for (const auto& Ligne : Statistiques()) {
+    for (const auto& Ligne : Statistiques(Lexique)) {
         for (std::size_t C = 0; C < Ligne.size(); ++C) {
             if (C > 0) Texte += '\t';
             Texte += Ligne[C];

@@ -2,16 +2,8 @@
 // The letter stock and the dictionary query.
 #include "core/bd.h"
 
-#include <algorithm>
-
-#include "core/canaux.h"
-#include "dico/dicofichier.h"
-
 namespace verbarium {
 
-
-TStock Stock{};
-std::int32_t DicoItemIndex = 0;
 
 namespace {
 
@@ -23,8 +15,8 @@ std::size_t IndexLettre(char C) { return static_cast<std::size_t>(C) - std::size
 
 }  // namespace
 
-void InitStock(const TStrMot& M) {
-    Stock.fill(0);
+TStock InitStock(const TStrMot& M) {
+    TStock Stock{};
     // At most 25 characters, so no count can pass 25.
     for (const char Brut : M.Texte()) {
         const char C = (Brut >= 'a' && Brut <= 'z') ? static_cast<char>(Brut - 'a' + 'A') : Brut;
@@ -35,9 +27,10 @@ void InitStock(const TStrMot& M) {
         else if (EstLettre(C))
             ++Stock[IndexLettre(C)];
     }
+    return Stock;
 }
 
-bool EstEnStock(std::string_view S) {
+bool EstEnStock(const TStock& Stock, std::string_view S) {
     if (Stock[IndexJoker] > 0) return true;
     TStock Reste = Stock;
     for (const char C : S) {
@@ -52,40 +45,18 @@ bool EstEnStock(std::string_view S) {
     return true;
 }
 
-namespace {
-
-void RepAjouteCommun(int Canal, std::string_view A) { Ecris(Canal, TMot{TStrMot(A), true}); }
-void RepAjoutePropre(int Canal, std::string_view A) { Ecris(Canal, TMot{TStrMot(A), false}); }
-
-}  // namespace
-
-TPlage PlageChoisie(const TVueTable& Vue) {
-    TPlage Plage;
-    Plage.NbreCommuns = std::clamp(*Vue.NbreCommuns, std::int32_t{0}, Vue.Capacite);
-    const std::int32_t Total = std::clamp(*Vue.NbreTotal, std::int32_t{0}, Vue.Capacite);
-    switch (DicoItemIndex) {
-        case 0: Plage.Dernier = Plage.NbreCommuns; break;
-        case 1: Plage.Premier = Plage.NbreCommuns + 1; Plage.Dernier = Total; break;
-        case 2: Plage.Dernier = Total; break;
-        default: break;
-    }
-    return Plage;
-}
-
-void BDQuest(const TContrainte& Contrainte, int Canal) {
+void BDQuest(const TLexique& Lexique, TChoixDico Choix, const TContrainte& Contrainte, const TStock& Stock,
+             std::int32_t Max, std::vector<TMot>& Mots) {
     const int N = Contrainte.Nb;
     if (N < 1 || N > LongueurMax) return;
-    const TVueTable Dico = TableDico(N);
-    const TPlage Plage = PlageChoisie(Dico);
+    const TVueDico Dico = Lexique.Table(N);
+    const TPlage Plage = PlageChoisie(Dico, Choix);
     for (std::int32_t I = Plage.Premier; I <= Plage.Dernier; ++I) {
-        if (CompteurSorties >= NbreMaxMotsTrouves) return;
+        if (static_cast<std::int64_t>(Mots.size()) >= Max) return;
         const std::string_view W = Dico.Mot(I);
         if (!Satisfait(W, Contrainte)) continue;
-        if (!EstEnStock(W)) continue;
-        if (I > Plage.NbreCommuns)
-            RepAjoutePropre(Canal, W);
-        else
-            RepAjouteCommun(Canal, W);
+        if (!EstEnStock(Stock, W)) continue;
+        Mots.push_back(TMot{TStrMot(W), I <= Plage.NbreCommuns});
     }
 }
 

@@ -5,31 +5,31 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "core/declarations.h"
-#include "dico/dicofichier.h"
+#include "dico/lexique.h"
 
 namespace verbarium {
 
 
 // [0] '*' count, [1..26] A..Z, [27] '?' blanks.
 using TStock = std::array<std::uint8_t, 28>;
-extern TStock Stock;
 
-void InitStock(const TStrMot& M);
-// Whether S (A..Z only) can be spelled with Stock; Stock is unchanged.
-bool EstEnStock(std::string_view S);
+// The stock of the letters of M: '*' and '?' counted apart, letters in either case, every
+// other byte ignored.
+TStock InitStock(const TStrMot& M);
+// Whether S (A..Z only) can be spelled with Stock: any word with a '*', else each letter uses its
+// own tile first and a blank only when none is left.
+bool EstEnStock(const TStock& Stock, std::string_view S);
 
-// 0 common nouns, 1 proper nouns, 2 both; any other value scans nothing.
-extern std::int32_t DicoItemIndex;
-
-// The entries Premier..Dernier of a table that the dictionary choice covers, with its
-// common nouns ending at NbreCommuns; counts are clamped to the table's capacity, and an
-// unknown choice gives an empty range.
-TPlage PlageChoisie(const TVueTable& Vue);
-
-// Writes to Canal every word of length Contrainte.Nb, in table order over the chosen
-// part, that satisfies Contrainte and the stock, until CompteurSorties reaches the maximum.
-void BDQuest(const TContrainte& Contrainte, int Canal);
+// Appends to Mots every word of length Contrainte.Nb, in table order over the entries Choix
+// covers, that satisfies Contrainte and can be spelled with Stock, until Mots.size() reaches Max
+// (words already in Mots count: a search over several lengths shares one maximum).
+void BDQuest(const TLexique& Lexique, TChoixDico Choix, const TContrainte& Contrainte, const TStock& Stock,
+             std::int32_t Max, std::vector<TMot>& Mots);
 
 }  // namespace verbarium
+
+// TEMPORARY, deleted at merge with core/provisoire_recherche.h: the old API for callers not moved yet.
+#include "core/provisoire_recherche.h"  // IWYU pragma: export

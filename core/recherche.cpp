@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: MPL-2.0
-// The word search of "Cherche les mots", and the start-up loading of both lists.
+// The word search of "Cherche les mots".
 #include "core/recherche.h"
-
-#include "core/bd.h"
-#include "core/canaux.h"
-#include "core/declarations.h"
 
 namespace verbarium {
 
@@ -27,56 +23,41 @@ bool FiltreLegal(std::string_view D, std::size_t& Position) {
 
 }  // namespace
 
-bool ChercheMots(std::string_view Filtre, std::string_view TexteStock, std::string_view TexteMax,
-                 std::int32_t MaxDefaut) {
-    Ouvre(CanalMemoResultat);
-
-    const std::string D = MajusculesAscii(PlieAccents(Filtre));
+TResultatRecherche ChercheMots(const TLexique& Lexique, const TRequeteRecherche& Requete) {
+    TResultatRecherche R;
+    const std::string D = MajusculesAscii(PlieAccents(Requete.Filtre));
     // Lengths are in bytes; a pasted text may be far longer than any word.
     const auto L = static_cast<std::int64_t>(D.size());
     std::size_t P = std::string_view::npos;
-    if (!FiltreLegal(D, P)) {
-        AjouteLigne(CanalMemoResultat, "La syntaxe du filtre de recherche est illégale.");
-        AjouteLigne(CanalMemoResultat, "Veuillez consulter la rubrique \"Aide\".");
-        return false;
-    }
-    const bool AvecJoker = P != std::string_view::npos;
-    if (AvecJoker)
-        AjouteLigne(CanalMemoResultat, "--- Mots ayant au moins " + std::to_string(L - 1) + " lettre(s) ---");
+    if (!FiltreLegal(D, P)) return R;
+    R.FiltreLegal = true;
+    R.AvecJoker = P != std::string_view::npos;
+    if (R.AvecJoker) R.AuMoins = L - 1;
 
-    InitStock(TStrMot(PlieAccents(TexteStock)));
-    std::int32_t A = 0;
-    if (Stock[IndexJoker] > 0) {
-        AjouteLigne(CanalMemoResultat, "--- Toutes les lettres à disposition ---");
-    } else {
-        for (std::size_t I = 1; I <= 27; ++I) A += Stock[I];
-        AjouteLigne(CanalMemoResultat, "--- " + LongIntToString(A) + " lettres à disposition ---");
-    }
+    R.Stock = InitStock(TStrMot(PlieAccents(Requete.Lettres)));
+    R.ToutesLettres = R.Stock[IndexJoker] > 0;
+    if (!R.ToutesLettres)
+        for (std::size_t I = 1; I <= 27; ++I) R.NbreLettres += R.Stock[I];
 
     std::int32_t Max = 0;
-    if (!LitLongint(TexteMax, Max)) {
-        NbreMaxMotsTrouves = MaxDefaut;
-        AjouteLigne(CanalMemoResultat, "--- Le \"Nombre maximal de mots trouvés\" est illégal;");
-        AjouteLigne(CanalMemoResultat,
-                    "      la valeur par défaut " + LongIntToString(NbreMaxMotsTrouves) + " a été utilisée. ---");
+    if (!LitLongint(Requete.Max, Max)) {
+        R.LectureMax = TLectureMax::Illegale;
+        R.Max = Requete.MaxDefaut;
     } else if (Max > NbreMaxMotsLimite) {
-        NbreMaxMotsTrouves = NbreMaxMotsLimite;
-        AjouteLigne(CanalMemoResultat, "--- Le \"Nombre maximal de mots trouvés\" est trop grand;");
-        AjouteLigne(CanalMemoResultat,
-                    "      la valeur maximale " + LongIntToString(NbreMaxMotsLimite) + " a été utilisée. ---");
+        R.LectureMax = TLectureMax::TropGrande;
+        R.Max = NbreMaxMotsLimite;
     } else {
-        NbreMaxMotsTrouves = Max;
+        R.Max = Max;
     }
 
     // Extra letters the '*' may stand for; negative means no length fits.
     std::int64_t X = 0;
-    if (AvecJoker) X = (Stock[IndexJoker] > 0) ? 26 - L : A + 1 - L;
+    if (R.AvecJoker) X = R.ToutesLettres ? 26 - L : R.NbreLettres + 1 - L;
 
-    CompteurSorties = 0;
     // X >= 0 with a '*' implies L <= 26, so every pattern below stays short.
-    for (std::int64_t K = 0; K <= X; ++K) {
+    for (std::int64_t K = 0; K <= X && Requete.Choix; ++K) {
         TStrMot Motif;
-        if (AvecJoker) {
+        if (R.AvecJoker) {
             std::string Texte(D, 0, P);
             Texte.append(static_cast<std::size_t>(K), '?');
             Texte.append(D, P + 1);
@@ -84,11 +65,9 @@ bool ChercheMots(std::string_view Filtre, std::string_view TexteStock, std::stri
         } else {
             Motif = TStrMot(D);
         }
-        BDQuest(StrMotToContrainte(Motif), CanalMemoResultat);
+        BDQuest(Lexique, *Requete.Choix, StrMotToContrainte(Motif), R.Stock, R.Max, R.Mots);
     }
-
-    Ferme(CanalMemoResultat);
-    return true;
+    return R;
 }
 
 }  // namespace verbarium

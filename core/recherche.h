@@ -1,22 +1,71 @@
 // SPDX-License-Identifier: MPL-2.0
-// The word search behind "Cherche les mots": from the three field texts to the lines of channel 1.
+// The word search behind "Cherche les mots": from the three field texts to the words found and
+// what the result memo's heading lines say.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
-namespace verbarium {
+#include "core/declarations.h"
+#include "dico/lexique.h"
 
+namespace verbarium {
 
 constexpr std::int32_t NbreMaxMotsDefaut = 1000;  // the tag of the maximum field
 constexpr std::int32_t NbreMaxMotsLimite = 40000;
 
-// Texts are UTF-8 bytes as typed; the filter and the letters are read with their accents
-// folded (PlieAccents). The lines end up in LignesCanal(CanalMemoResultat). False when the
-// filter is illegal (and only the two lines saying so were written).
-bool ChercheMots(std::string_view Filtre, std::string_view TexteStock, std::string_view TexteMax,
-                 std::int32_t MaxDefaut = NbreMaxMotsDefaut);
+}  // namespace verbarium
+
+// TEMPORARY order, restored at merge: after the constants, which the bridge that bd.h brings reads.
+#include "core/bd.h"
+
+namespace verbarium {
+
+
+// The three fields as typed (UTF-8 bytes; filter and letters are read with their accents folded
+// by PlieAccents), the value used when the maximum cannot be read, and the lists to scan
+// (nothing: no list chosen yet, nothing is scanned).
+struct TRequeteRecherche {
+    std::string Filtre;
+    std::string Lettres;
+    std::string Max;
+    std::int32_t MaxDefaut = NbreMaxMotsDefaut;
+    std::optional<TChoixDico> Choix = TChoixDico::Tous;
+};
+
+// How the maximum field was read.
+enum class TLectureMax { Lue, Illegale, TropGrande };
+
+struct TResultatRecherche {
+    // False: the filter is illegal, and nothing else was read.
+    bool FiltreLegal = false;
+    // With a '*' in the filter: words have at least AuMoins letters (the filter's other bytes).
+    bool AvecJoker = false;
+    std::int64_t AuMoins = 0;
+    // The letters at disposal: all of them when a '*' is among them, else NbreLettres.
+    TStock Stock{};
+    bool ToutesLettres = false;
+    std::int32_t NbreLettres = 0;
+    // The maximum used, and whether it is the field's value, the default or the limit.
+    TLectureMax LectureMax = TLectureMax::Lue;
+    std::int32_t Max = 0;
+    // The words found, in table order, each with its list; at most Max of them.
+    std::vector<TMot> Mots;
+
+    std::int32_t NbreMots() const { return static_cast<std::int32_t>(Mots.size()); }
+};
+
+// The search: every length the filter allows, shortest first, one shared maximum.
+TResultatRecherche ChercheMots(const TLexique& Lexique, const TRequeteRecherche& Requete);
+
+// The result memo's lines, byte for byte (core/formatage.cpp writes them): for an illegal filter
+// the two lines saying so; otherwise the '*' heading, the letters at disposal, the maximum's
+// two-line note when it was not the field's value, the words, the count and maximum lines.
+std::vector<std::string> LignesRecherche(const TResultatRecherche& Resultat);
 
 }  // namespace verbarium
+
+// TEMPORARY, deleted at merge with core/provisoire_recherche.h: the old API for callers not moved yet.
+#include "core/provisoire_recherche.h"  // IWYU pragma: export

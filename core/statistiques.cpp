@@ -3,12 +3,11 @@
 #include "core/statistiques.h"
 
 #include "core/declarations.h"
-#include "dico/dicofichier.h"
 
 namespace verbarium {
 
 
-TStatistiques Statistiques() {
+TStatistiques Statistiques(const TLexique& Lexique) {
     TStatistiques T;
     constexpr std::size_t LigneTotaux = 27;
     T[0] = {"", "Noms communs", "Noms propres", "Mots"};
@@ -21,13 +20,13 @@ TStatistiques Statistiques() {
     std::int32_t SommeCommuns = 0;
     std::int32_t SommeTotal = 0;
     for (int N = 1; N <= LongueurMax; ++N) {
-        const TVueTable Dico = TableDico(N);
+        const TVueDico Dico = Lexique.Table(N);
         auto& Ligne = T[static_cast<std::size_t>(N)];
-        Ligne[1] = LongIntToString(*Dico.NbreCommuns);
-        Ligne[3] = LongIntToString(*Dico.NbreTotal);
-        Ligne[2] = LongIntToString(*Dico.NbreTotal - *Dico.NbreCommuns);
-        SommeCommuns += *Dico.NbreCommuns;
-        SommeTotal += *Dico.NbreTotal;
+        Ligne[1] = LongIntToString(Dico.NbreCommuns);
+        Ligne[3] = LongIntToString(Dico.NbreTotal);
+        Ligne[2] = LongIntToString(Dico.NbreTotal - Dico.NbreCommuns);
+        SommeCommuns += Dico.NbreCommuns;
+        SommeTotal += Dico.NbreTotal;
     }
     T[LigneTotaux][1] = LongIntToString(SommeCommuns);
     T[LigneTotaux][3] = LongIntToString(SommeTotal);

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MPL-2.0
-// The table of the statistics page, from the word tables' counters.
+// The table of the statistics page, from a lexicon's counters.
 #pragma once
 
 #include <array>
 #include <string>
+
+#include "dico/lexique.h"
 
 namespace verbarium {
 
@@ -13,6 +15,9 @@ constexpr int NbLigStatistiques = 28;
 
 // Cells [row][column], 28 rows of 4 cells.
 using TStatistiques = std::array<std::array<std::string, NbColStatistiques>, NbLigStatistiques>;
-TStatistiques Statistiques();
+TStatistiques Statistiques(const TLexique& Lexique);
 
 }  // namespace verbarium
+
+// TEMPORARY, deleted at merge with core/provisoire_recherche.h: the old API for callers not moved yet.
+#include "core/provisoire_recherche.h"  // IWYU pragma: export

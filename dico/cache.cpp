@@ -12,7 +12,6 @@
 #include "dico/cache.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -31,8 +30,6 @@ namespace verbarium {
 
 
 namespace {
-
-bool DuCache = false;
 
 constexpr std::array<char, 8> Magie = {'V', 'R', 'B', 'T', 'A', 'B', 'L', 'E'};
 // Far above what two paths and 72 messages take; a larger header is damage.
@@ -71,9 +68,9 @@ bool EtatFichier(const std::string& Chemin, TEtatFichier& Etat) {
 
 // The paths the loaders will open and their files; false when either is not a regular file
 // (a missing list is never cached: the loaders' own messages say what is wrong).
-bool LitCle(TCle& Cle) {
-    Cle.Chemins[0] = CheminListe(NomFichierCommuns);
-    Cle.Chemins[1] = CheminListe(NomFichierPropres);
+bool LitCle(TCle& Cle, const std::string& Dossier) {
+    Cle.Chemins[0] = CheminListe(NomFichierCommuns, Dossier);
+    Cle.Chemins[1] = CheminListe(NomFichierPropres, Dossier);
     return EtatFichier(Cle.Chemins[0], Cle.Etats[0]) && EtatFichier(Cle.Chemins[1], Cle.Etats[1]);
 }
 
@@ -224,8 +221,8 @@ TCle LitCleImage(TLecture& L) {
     return Cle;
 }
 
-std::size_t OctetsTable(int N) {
-    return static_cast<std::size_t>(*TableDico(N).NbreTotal) * static_cast<std::size_t>(N);
+std::size_t OctetsTable(const TVueDico& Table) {
+    return static_cast<std::size_t>(Table.NbreTotal) * static_cast<std::size_t>(Table.N);
 }
 
 // Creates each missing level of the folder.
@@ -289,24 +286,6 @@ bool Majuscules(const char* P, std::size_t N) {
     return (Bons & Hauts) == Hauts && Hors == 0;
 }
 
-// Maps the used part of the tables in one call before the read fills it: one fault per 4 KiB
-// page would cost more than the copy. Only speed depends on it.
-void PrepareVecteurs(const iovec* V, int NbreV) {
-#ifdef MADV_POPULATE_WRITE
-    const auto Page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    if (Page == 0 || (Page & (Page - 1)) != 0) return;
-    for (int I = 0; I < NbreV; ++I) {
-        char* const Octets = static_cast<char*>(V[I].iov_base);
-        const std::uintptr_t Decalage = reinterpret_cast<std::uintptr_t>(Octets) & (Page - 1);
-        const std::uintptr_t Longueur = (Decalage + V[I].iov_len + Page - 1) & ~(Page - 1);
-        ::madvise(Octets - Decalage, Longueur, MADV_POPULATE_WRITE);
-    }
-#else
-    (void)V;
-    (void)NbreV;
-#endif
-}
-
 ssize_t LitDebut(int Fd, std::vector<unsigned char>& Tampon) {
     ssize_t Lu = -1;
     do Lu = ::pread(Fd, Tampon.data(), Tampon.size(), 0);
@@ -314,8 +293,9 @@ ssize_t LitDebut(int Fd, std::vector<unsigned char>& Tampon) {
     return Lu;
 }
 
-// Reads the image at Chemin into the tables when it matches Cle in every respect.
-bool LitImage(const std::string& Chemin, const TCle& Cle, std::vector<std::string>& Messages) {
+// Reads the image at Chemin into the lexicon when it matches Cle in every respect; on a refusal
+// the lexicon's counters and messages are left as they were.
+bool LitImage(const std::string& Chemin, const TCle& Cle, TLexique& Lexique) {
     const int Fd = ::open(Chemin.c_str(), O_RDONLY | O_CLOEXEC);
     if (Fd < 0) return false;
     struct Fermeture {
@@ -365,11 +345,9 @@ bool LitImage(const std::string& Chemin, const TCle& Cle, std::vector<std::strin
     if (!L.Ok || L.Reste() != 0) return false;  // the header ends exactly there
     if (static_cast<std::uint64_t>(S.st_size) != std::uint64_t{LongueurEntete} + Lettres + 8) return false;
 
-    // One call fills every table and the checksum, in the large-page block when there is one.
-    char* const Bloc = BlocTables();
+    // One call fills every table and the checksum.
     std::array<char*, LongueurMax + 1> Dest{};
-    for (int N = 1; N <= LongueurMax; ++N)
-        Dest[static_cast<std::size_t>(N)] = Bloc != nullptr ? Bloc + DecalageTable(N) : TableDico(N).Lettres;
+    for (int N = 1; N <= LongueurMax; ++N) Dest[static_cast<std::size_t>(N)] = Lexique.LettresTable(N);
     auto Octets = [&](int N) {
         return static_cast<std::size_t>(Totaux[static_cast<std::size_t>(N)]) * static_cast<std::size_t>(N);
     };
@@ -377,7 +355,6 @@ bool LitImage(const std::string& Chemin, const TCle& Cle, std::vector<std::strin
     int NbreV = 0;
     for (int N = 1; N <= LongueurMax; ++N)
         if (Octets(N) > 0) Vecteurs[static_cast<std::size_t>(NbreV++)] = {Dest[static_cast<std::size_t>(N)], Octets(N)};
-    if (Bloc == nullptr) PrepareVecteurs(Vecteurs.data(), NbreV);
     std::uint64_t Somme = 0;
     Vecteurs[static_cast<std::size_t>(NbreV++)] = {&Somme, sizeof Somme};
     if (!LitVecteurs(Fd, Vecteurs.data(), NbreV, static_cast<off_t>(LongueurEntete))) return false;
@@ -390,14 +367,11 @@ bool LitImage(const std::string& Chemin, const TCle& Cle, std::vector<std::strin
     for (int N = 1; N <= LongueurMax; ++N)
         if (!Majuscules(Dest[static_cast<std::size_t>(N)], Octets(N))) return false;
 
-    if (Bloc != nullptr) PlaceTablesDansBloc();
     for (int N = 1; N <= LongueurMax; ++N) {
-        *TableDico(N).NbreCommuns = Communs[static_cast<std::size_t>(N)];
-        *TableDico(N).NbreTotal = Totaux[static_cast<std::size_t>(N)];
+        Lexique.NbreCommuns(N) = Communs[static_cast<std::size_t>(N)];
+        Lexique.NbreTotal(N) = Totaux[static_cast<std::size_t>(N)];
     }
-    MsgErr.Nbre = static_cast<std::int32_t>(NbrePropres);
-    for (std::uint32_t I = 0; I < NbrePropres; ++I) MsgErr.Texto[I + 1] = Lus[NbreCommuns + I];
-    Messages = std::move(Lus);
+    Lexique.FixeMessages(std::move(Lus), NbreCommuns);
     return true;
 }
 
@@ -419,22 +393,19 @@ std::uint64_t SommeControle(const void* Octets, std::size_t Longueur) {
     return Calcul.Fin();
 }
 
-TCacheTables::TCacheTables() : m_dossier(DossierCache()), m_echecsLecture(NbreLecturesEchouees) {}
+TCacheTables::TCacheTables(const TOptionsChargement& Options)
+    : m_dossier(DossierCache()), m_dossierProgramme(Options.DossierProgramme) {}
 
 TCacheTables::~TCacheTables() {
     if (m_fd >= 0) ::close(m_fd);
     if (!m_temporaire.empty()) ::unlink(m_temporaire.c_str());
 }
 
-bool TCacheTables::Restaure(std::vector<std::string>& Messages) {
-    DuCache = false;
+bool TCacheTables::Restaure(TLexique& Lexique) {
     if (m_dossier.empty()) return false;
     TCle Cle;
-    if (!LitCle(Cle)) return false;
-    if (LitImage(m_dossier + '/' + NomFichierCache, Cle, Messages)) {
-        DuCache = true;
-        return true;
-    }
+    if (!LitCle(Cle, m_dossierProgramme)) return false;
+    if (LitImage(m_dossier + '/' + NomFichierCache, Cle, Lexique)) return true;
     // The new image's file is created now, before the lists are read: its time stamp then
     // tells whether a list may have changed during the reading (see Enregistre).
     if (!CreeDossier(m_dossier)) return false;
@@ -444,12 +415,14 @@ bool TCacheTables::Restaure(std::vector<std::string>& Messages) {
     return false;
 }
 
-void TCacheTables::Enregistre(const std::vector<std::string>& Messages, std::size_t NbreCommuns) {
+void TCacheTables::Enregistre(const TLexique& Lexique, bool ListesEntieres) {
+    const std::vector<std::string>& Messages = Lexique.Messages();
+    const std::size_t NbreCommuns = Lexique.NbreMessagesCommuns();
     // A list cut short by a read error is not what the file holds.
-    if (m_fd < 0 || NbreCommuns > Messages.size() || NbreLecturesEchouees != m_echecsLecture) return;
+    if (m_fd < 0 || NbreCommuns > Messages.size() || !ListesEntieres) return;
     struct stat Depart {};
     TCle Cle;
-    if (::fstat(m_fd, &Depart) != 0 || !LitCle(Cle)) return;
+    if (::fstat(m_fd, &Depart) != 0 || !LitCle(Cle, m_dossierProgramme)) return;
     // A list changed within the same clock tick as the reading could keep its size and time
     // stamps: only lists last changed strictly before the reading began are cached.
     for (const TEtatFichier& F : Cle.Etats)
@@ -461,8 +434,8 @@ void TCacheTables::Enregistre(const std::vector<std::string>& Messages, std::siz
     E.Ajoute(std::uint32_t{0});  // header length, set below
     EcritCle(E, Cle);
     for (int N = 1; N <= LongueurMax; ++N) {
-        E.Ajoute(*TableDico(N).NbreCommuns);
-        E.Ajoute(*TableDico(N).NbreTotal);
+        E.Ajoute(Lexique.Table(N).NbreCommuns);
+        E.Ajoute(Lexique.Table(N).NbreTotal);
     }
     E.Ajoute(static_cast<std::uint32_t>(NbreCommuns));
     E.Ajoute(static_cast<std::uint32_t>(Messages.size() - NbreCommuns));
@@ -475,8 +448,9 @@ void TCacheTables::Enregistre(const std::vector<std::string>& Messages, std::siz
     Calcul.Ajoute(E.Octets.data(), E.Octets.size());
     if (!EcritTout(m_fd, E.Octets.data(), E.Octets.size())) return;
     for (int N = 1; N <= LongueurMax; ++N) {
-        Calcul.Ajoute(TableDico(N).Lettres, OctetsTable(N));
-        if (!EcritTout(m_fd, TableDico(N).Lettres, OctetsTable(N))) return;
+        const TVueDico Table = Lexique.Table(N);
+        Calcul.Ajoute(Table.Lettres, OctetsTable(Table));
+        if (!EcritTout(m_fd, Table.Lettres, OctetsTable(Table))) return;
     }
     const std::uint64_t Somme = Calcul.Fin();
     if (!EcritTout(m_fd, reinterpret_cast<const char*>(&Somme), sizeof Somme)) return;
@@ -487,7 +461,5 @@ void TCacheTables::Enregistre(const std::vector<std::string>& Messages, std::siz
     m_fd = -1;
     if (::rename(m_temporaire.c_str(), (m_dossier + '/' + NomFichierCache).c_str()) == 0) m_temporaire.clear();
 }
-
-bool DernierChargementDuCache() { return DuCache; }
 
 }  // namespace verbarium

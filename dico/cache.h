@@ -8,7 +8,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
+
+#include "dico/chargement.h"
+#include "dico/lexique.h"
 
 namespace verbarium {
 
@@ -30,28 +32,26 @@ std::string DossierCache();
 // The checksum that ends the image: over every byte before it.
 std::uint64_t SommeControle(const void* Octets, std::size_t Longueur);
 
-// One loading through the cache. Built before the lists are read: Restaure fills the tables,
-// MsgErr (the proper-noun loader's messages) and Messages from a valid image; otherwise
-// Enregistre, called after the plain loading, writes the image from the tables as they are.
+// One loading through the cache, for the lists the options designate. Built before the lists are
+// read: Restaure fills an empty lexicon's tables and messages from a valid image; otherwise
+// Enregistre, called after the plain loading, writes the image from the lexicon as it is.
 class TCacheTables {
 public:
-    TCacheTables();
+    explicit TCacheTables(const TOptionsChargement& Options);
     ~TCacheTables();
     TCacheTables(const TCacheTables&) = delete;
     TCacheTables& operator=(const TCacheTables&) = delete;
 
-    bool Restaure(std::vector<std::string>& Messages);
-    // NbreCommuns: how many of Messages came from the common-noun loader.
-    void Enregistre(const std::vector<std::string>& Messages, std::size_t NbreCommuns);
+    bool Restaure(TLexique& Lexique);
+    // ListesEntieres: both lists were opened and read to their end (a list cut short by a read
+    // error is not what its file holds, and is never kept).
+    void Enregistre(const TLexique& Lexique, bool ListesEntieres);
 
 private:
     std::string m_dossier;
+    std::string m_dossierProgramme;
     std::string m_temporaire;  // created before the lists are read; its time stamp dates the read
     int m_fd = -1;
-    std::int32_t m_echecsLecture;
 };
-
-// Whether the last loading came from the image (for tests and benchmarks).
-bool DernierChargementDuCache();
 
 }  // namespace verbarium

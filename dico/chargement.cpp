@@ -1,43 +1,35 @@
 // SPDX-License-Identifier: MPL-2.0
-// Start-up of the dictionary modules and the loading of both lists.
+// The loading of both lists, through the cache image when it is current.
 #include "dico/chargement.h"
+
+#include <utility>
+#include <vector>
 
 #include "dico/cache.h"
 #include "dico/dicofichier.h"
-#include "dico/esd.h"
 
 namespace verbarium {
 
 
-namespace {
-
-void AjouteMessages(std::vector<std::string>& Messages) {
-    for (std::int32_t I = 1; I <= MsgErr.Nbre && I <= NbreMaxMsgErr; ++I)
-        Messages.push_back(MsgErr.Texto[static_cast<std::size_t>(I)]);
+TLexique ChargeLexique(const TOptionsChargement& Options) {
+    TBilanChargement Bilan;
+    return ChargeLexique(Options, Bilan);
 }
 
-}  // namespace
-
-void DemarreDictionnaires() {
-    InitEsd();
-    VideDicos();
-    MsgErr.Nbre = 0;
-}
-
-std::vector<std::string> ChargeDictionnaires() {
-    std::vector<std::string> Messages;
-    TCacheTables Cache;
-    if (Cache.Restaure(Messages)) return Messages;
-    VideDicos();
-    MsgErr.Nbre = 0;
-    ChargeCommuns();
-    AjouteMessages(Messages);
+TLexique ChargeLexique(const TOptionsChargement& Options, TBilanChargement& Bilan) {
+    TLexique Lexique;
+    TCacheTables Cache(Options);
+    Bilan.DuCache = Cache.Restaure(Lexique);
+    if (Bilan.DuCache) return Lexique;
+    TBilanListe Communs = ChargeCommuns(Lexique, Options);
+    TBilanListe Propres = ChargePropres(Lexique, Options);
+    std::vector<std::string> Messages = std::move(Communs.Messages);
     const std::size_t NbreCommuns = Messages.size();
-    MsgErr.Nbre = 0;
-    ChargePropres();
-    AjouteMessages(Messages);
-    Cache.Enregistre(Messages, NbreCommuns);
-    return Messages;
+    Messages.insert(Messages.end(), std::make_move_iterator(Propres.Messages.begin()),
+                    std::make_move_iterator(Propres.Messages.end()));
+    Lexique.FixeMessages(std::move(Messages), NbreCommuns);
+    Cache.Enregistre(Lexique, Communs.Complete && Propres.Complete);
+    return Lexique;
 }
 
 }  // namespace verbarium

@@ -1,22 +1,34 @@
 // SPDX-License-Identifier: MPL-2.0
-// Start-up of the dictionary modules and the loading of both lists, in one place for the
-// window, the command line, the list tool and the tests.
+// The loading of both lists into a lexicon, in one place for the window, the command line, the
+// list tool, the tests and the benchmarks.
 #pragma once
 
 #include <string>
-#include <vector>
+
+#include "dico/lexique.h"
 
 namespace verbarium {
 
 
-// The modules' start state: reader and writer reset, every table empty, no message.
-void DemarreDictionnaires();
+struct TOptionsChargement {
+    // The folder of the running program (UTF-8, no trailing separator), where the lists are
+    // looked for when the current folder lacks them; empty: the current folder only.
+    std::string DossierProgramme;
+};
 
-// Start-up loading: tables emptied, then the common nouns and the proper nouns from the
-// current folder, each loader with a fresh error list. Gives the messages of both loaders,
-// common nouns first; the error list is left holding the proper-noun loader's. When both lists
+// How a loading went, for tests and benchmarks.
+struct TBilanChargement {
+    bool DuCache = false;  // tables and messages came from the cache image
+};
+
+// Start-up loading: the common nouns, then the proper nouns behind them, each loader with its
+// own error list; Messages() holds both loaders' messages, common nouns first. When both lists
 // are the very files of the image in the cache folder (dico/cache.h), tables and messages come
 // from that image instead, identical; otherwise the image is written after the loading.
-std::vector<std::string> ChargeDictionnaires();
+TLexique ChargeLexique(const TOptionsChargement& Options = {});
+TLexique ChargeLexique(const TOptionsChargement& Options, TBilanChargement& Bilan);
 
 }  // namespace verbarium
+
+// TEMPORARY, deleted at merge with dico/provisoire.h: the old API for callers not moved yet.
+#include "dico/provisoire.h"  // IWYU pragma: export

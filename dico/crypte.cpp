@@ -2,14 +2,10 @@
 // The keyed stream of Noms_propres.dat: one MT19937 draw per enciphered byte.
 #include "dico/crypte.h"
 
-#include <random>
-
 namespace verbarium {
 
 
 namespace {
-
-std::mt19937 Generateur{Cle};
 
 // Enciphered bytes lie in this range; nothing else takes a draw.
 constexpr unsigned PremierChiffre = 48;
@@ -19,30 +15,28 @@ constexpr unsigned Decalage = 17;
 
 }  // namespace
 
-void RandomInit() { Generateur.seed(Cle); }
-
-std::uint32_t Random(std::uint32_t Borne) {
+std::uint32_t TFluxCle::Random(std::uint32_t Borne) {
     // Scaling, not a remainder: the file format depends on this exact mapping.
-    const std::uint64_t U = static_cast<std::uint32_t>(Generateur());
+    const std::uint64_t U = static_cast<std::uint32_t>(m_generateur());
     return static_cast<std::uint32_t>((U * Borne) >> 32);
 }
 
-unsigned char DecodeChar(unsigned char C) {
+unsigned char TFluxCle::DecodeChar(unsigned char C) {
     if (C < PremierChiffre || C > DernierChiffre) return '-';
     const std::uint32_t R = Random(Amplitude);
     return static_cast<unsigned char>(C + Decalage - R);
 }
 
-unsigned char EncodeChar(unsigned char P) {
+unsigned char TFluxCle::EncodeChar(unsigned char P) {
     const std::uint32_t R = Random(Amplitude);
     return static_cast<unsigned char>(P - Decalage + R);
 }
 
 std::string ChiffreNoms(const std::vector<std::string>& Noms) {
-    RandomInit();
+    TFluxCle Flux;
     std::string Contenu;
     for (const std::string& Nom : Noms) {
-        for (const char C : Nom) Contenu += static_cast<char>(EncodeChar(static_cast<unsigned char>(C)));
+        for (const char C : Nom) Contenu += static_cast<char>(Flux.EncodeChar(static_cast<unsigned char>(C)));
         Contenu += "\r\n";
     }
     return Contenu;

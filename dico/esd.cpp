@@ -2,18 +2,16 @@
 // Line reader over 16384-byte blocks and line writer with atomic replacement.
 #include "dico/esd.h"
 
-#include <algorithm>
-#include <bit>
-#include <cerrno>
-#include <cstddef>
-#include <cstdint>
-#include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <memory>
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -24,77 +22,17 @@ namespace {
 
 constexpr unsigned char FinFichier = 26;
 
-// Reader state. The file is read in runs of whole 16384-byte blocks; a line is handed out
-// as a view into the run when it holds no LF or byte 26, and is assembled in Reste otherwise
-// or when it spans two runs.
+// The file is read in runs of whole 16384-byte blocks; a line is handed out as a view into the
+// run when it holds no LF or byte 26, and is assembled apart otherwise or when it spans two runs.
 // Four blocks: small enough to stay in the cache the words are copied from.
 constexpr std::size_t TailleRun = 4 * static_cast<std::size_t>(TailleMax);
-std::unique_ptr<char[]> Run;
-std::size_t Valides = 0;  // bytes of Run holding data
-std::size_t Pos = 0;      // next byte of Run to consume
-bool FinDonnees = true;   // no further read will be made
-bool Epuise = true;       // the last line has been delivered
-std::string Reste;
-int FLect = -1;
-bool ErreurLect = true;
-long LimiteLecture = -1;
-long LusFichier = 0;
-// The test sources in memory by name, and the one the open reader draws from, if any.
-std::vector<std::pair<std::string, std::string_view>> SourcesMemoire;
-std::string_view OctetsMemoire;
-bool LitMemoire = false;
 
-// Writer state.
-std::string Tampon1;
-bool Tamp1Vide = true;
+// The test hooks (see esd.h).
+long LimiteLecture = -1;
 long LimiteEcriture = -1;
+std::vector<std::pair<std::string, std::string_view>> SourcesMemoire;
 
 bool NomValide(const std::string& Nom) { return !Nom.empty() && Nom.find('\0') == std::string::npos; }
-
-// One read(2), failing like a device error once the test limit is reached.
-ssize_t LitSysteme(char* Dest, std::size_t Nombre) {
-    if (LimiteLecture >= 0) {
-        if (LusFichier >= LimiteLecture) {
-            errno = EIO;
-            return -1;
-        }
-        Nombre = std::min(Nombre, static_cast<std::size_t>(LimiteLecture - LusFichier));
-    }
-    ssize_t R = 0;
-    if (LitMemoire) {
-        const auto Lus = static_cast<std::size_t>(LusFichier);
-        R = static_cast<ssize_t>(std::min(Nombre, OctetsMemoire.size() - std::min(Lus, OctetsMemoire.size())));
-        if (R > 0) std::memcpy(Dest, OctetsMemoire.data() + Lus, static_cast<std::size_t>(R));
-    } else {
-        R = read(FLect, Dest, Nombre);
-    }
-    if (R > 0) LusFichier += R;
-    return R;
-}
-
-// Fills Run until it is full or the file really ends (a short read is not the end). A failed
-// read loses the block it fell in, as a block-by-block reader would: only the whole blocks
-// read before it stay. Gives false on a failure.
-bool LitRun() {
-    std::size_t Lus = 0;
-    bool Succes = true;
-    while (Lus < TailleRun) {
-        const ssize_t R = LitSysteme(Run.get() + Lus, TailleRun - Lus);
-        if (R < 0) {
-            if (errno == EINTR) continue;
-            Lus -= Lus % static_cast<std::size_t>(TailleMax);
-            Succes = false;
-            break;
-        }
-        if (R == 0) break;
-        Lus += static_cast<std::size_t>(R);
-    }
-    Valides = Lus;
-    Pos = 0;
-    // Only a run made of full blocks can be followed by more data.
-    FinDonnees = !Succes || Lus < TailleRun;
-    return Succes;
-}
 
 // The first byte at or after I that is 26 or less (every line end and every dropped byte is),
 // or Fin. Letters, the usual bytes, are skipped eight at a time.
@@ -115,15 +53,6 @@ std::size_t ProchainBas(const unsigned char* Octets, std::size_t I, std::size_t 
     }
     while (I < Fin && Octets[I] > FinFichier) ++I;
     return I;
-}
-
-void FermeFichierLect() {
-    if (FLect >= 0) close(FLect);
-    FLect = -1;
-    LitMemoire = false;
-    Reste.clear();
-    // Only a long line's room is given back; a small one is kept for the next file.
-    if (Reste.capacity() > static_cast<std::size_t>(TailleMax)) Reste.shrink_to_fit();
 }
 
 // Opens for reading without ever blocking on a FIFO, and keeps only regular files.
@@ -197,134 +126,180 @@ void SynchroniseDossier(const std::string& Nom) {
 
 }  // namespace
 
-void InitEsd() {
-    FermeFichierLect();
-    Valides = 0;
-    Pos = 0;
-    FinDonnees = true;
-    Epuise = true;
-    ErreurLect = true;
-    Tampon1.clear();
-    Tamp1Vide = true;
+TLecteurLignes::TLecteurLignes() = default;
+
+TLecteurLignes::~TLecteurLignes() { FermeFichier(); }
+
+// One read(2), failing like a device error once the test limit is reached.
+long TLecteurLignes::LitSysteme(char* Dest, std::size_t Nombre) {
+    if (LimiteLecture >= 0) {
+        if (m_lus >= LimiteLecture) {
+            errno = EIO;
+            return -1;
+        }
+        Nombre = std::min(Nombre, static_cast<std::size_t>(LimiteLecture - m_lus));
+    }
+    long R = 0;
+    if (m_litMemoire) {
+        const auto Lus = static_cast<std::size_t>(m_lus);
+        R = static_cast<long>(std::min(Nombre, m_octetsMemoire.size() - std::min(Lus, m_octetsMemoire.size())));
+        if (R > 0) std::memcpy(Dest, m_octetsMemoire.data() + Lus, static_cast<std::size_t>(R));
+    } else {
+        R = static_cast<long>(read(m_fd, Dest, Nombre));
+    }
+    if (R > 0) m_lus += R;
+    return R;
 }
 
-bool OuvreLect(const std::string& N) {
-    // A second open abandons the first file.
-    FermeFichierLect();
-    Valides = 0;
-    Pos = 0;
-    FinDonnees = true;
-    Epuise = true;
-    ErreurLect = false;
-    LusFichier = 0;
-    if (!NomValide(N)) return false;
-    const auto Source = std::find_if(SourcesMemoire.begin(), SourcesMemoire.end(),
-                                     [&N](const auto& S) { return S.first == N; });
-    if (Source != SourcesMemoire.end()) {
-        OctetsMemoire = Source->second;
-        LitMemoire = true;
-    } else {
-        FLect = OuvreFichierRegulier(N);
-        if (FLect < 0) return false;
+// Fills the run until it is full or the file really ends (a short read is not the end). A failed
+// read loses the block it fell in, as a block-by-block reader would: only the whole blocks read
+// before it stay. Gives false on a failure.
+bool TLecteurLignes::LitRun() {
+    std::size_t Lus = 0;
+    bool Succes = true;
+    while (Lus < TailleRun) {
+        const long R = LitSysteme(m_run.get() + Lus, TailleRun - Lus);
+        if (R < 0) {
+            if (errno == EINTR) continue;
+            Lus -= Lus % static_cast<std::size_t>(TailleMax);
+            Succes = false;
+            break;
+        }
+        if (R == 0) break;
+        Lus += static_cast<std::size_t>(R);
     }
-    if (!Run) Run = std::make_unique_for_overwrite<char[]>(TailleRun);
+    m_valides = Lus;
+    m_pos = 0;
+    // Only a run made of full blocks can be followed by more data.
+    m_finDonnees = !Succes || Lus < TailleRun;
+    return Succes;
+}
+
+void TLecteurLignes::FermeFichier() {
+    if (m_fd >= 0) close(m_fd);
+    m_fd = -1;
+    m_litMemoire = false;
+    m_reste.clear();
+    // Only a long line's room is given back; a small one is kept for the next file.
+    if (m_reste.capacity() > static_cast<std::size_t>(TailleMax)) m_reste.shrink_to_fit();
+}
+
+bool TLecteurLignes::Ouvre(const std::string& Nom) {
+    FermeFichier();
+    m_valides = 0;
+    m_pos = 0;
+    m_finDonnees = true;
+    m_epuise = true;
+    m_erreur = false;
+    m_lus = 0;
+    if (!NomValide(Nom)) return false;
+    const auto Source = std::find_if(SourcesMemoire.begin(), SourcesMemoire.end(),
+                                     [&Nom](const auto& S) { return S.first == Nom; });
+    if (Source != SourcesMemoire.end()) {
+        m_octetsMemoire = Source->second;
+        m_litMemoire = true;
+    } else {
+        m_fd = OuvreFichierRegulier(Nom);
+        if (m_fd < 0) return false;
+    }
+    if (!m_run) m_run = std::make_unique_for_overwrite<char[]>(TailleRun);
     if (!LitRun()) {
         // A failure inside the first block fails the open; a later one shows at its place.
-        if (Valides == 0) {
-            FermeFichierLect();
+        if (m_valides == 0) {
+            FermeFichier();
             return false;
         }
-        ErreurLect = true;
+        m_erreur = true;
     }
-    Epuise = false;
+    m_epuise = false;
     return true;
 }
 
-bool LisLigne(std::string_view& S) {
+bool TLecteurLignes::LisLigne(std::string_view& S) {
     S = {};
-    if (Epuise) return false;
-    Reste.clear();
+    if (m_epuise) return false;
+    m_reste.clear();
     bool DansReste = false;
     for (;;) {
-        const auto* Octets = reinterpret_cast<const unsigned char*>(Run.get());
+        const auto* Octets = reinterpret_cast<const unsigned char*>(m_run.get());
         // LF is dropped wherever it stands; after CR LF every line starts with one.
-        while (Pos < Valides && Octets[Pos] == LF) ++Pos;
-        if (Pos < Valides) {
-            std::size_t Fin = Pos;
+        while (m_pos < m_valides && Octets[m_pos] == LF) ++m_pos;
+        if (m_pos < m_valides) {
+            std::size_t Fin = m_pos;
             bool Propre = true;
             for (;;) {
-                Fin = ProchainBas(Octets, Fin, Valides);
-                if (Fin >= Valides) break;
+                Fin = ProchainBas(Octets, Fin, m_valides);
+                if (Fin >= m_valides) break;
                 const unsigned char C = Octets[Fin];
                 if (C == CR) break;
                 if (C == LF || C == FinFichier) Propre = false;
                 ++Fin;
             }
-            const bool Cr = Fin < Valides;
-            const std::size_t Longueur = Fin - Pos;
-            const std::string_view Morceau(Run.get() + Pos, Longueur);
-            Pos += Longueur + (Cr ? 1 : 0);
+            const bool Cr = Fin < m_valides;
+            const std::size_t Longueur = Fin - m_pos;
+            const std::string_view Morceau(m_run.get() + m_pos, Longueur);
+            m_pos += Longueur + (Cr ? 1 : 0);
             if (Cr && !DansReste && Propre) {
                 S = Morceau;
                 return true;
             }
             DansReste = true;
             if (Propre) {
-                Reste.append(Morceau);
+                m_reste.append(Morceau);
             } else {
                 for (const char C : Morceau)
-                    if (static_cast<unsigned char>(C) != LF && static_cast<unsigned char>(C) != FinFichier) Reste += C;
+                    if (static_cast<unsigned char>(C) != LF && static_cast<unsigned char>(C) != FinFichier) m_reste += C;
             }
             if (Cr) {
-                S = Reste;
+                S = m_reste;
                 return true;
             }
             continue;
         }
-        if (!FinDonnees) {
-            if (!LitRun()) ErreurLect = true;
+        if (!m_finDonnees) {
+            if (!LitRun()) m_erreur = true;
             continue;
         }
         // The bytes after the last CR are one more line, even none; after a failed read
         // they are the partial line and the result is false.
-        Epuise = true;
-        S = Reste;
-        return !ErreurLect;
+        m_epuise = true;
+        S = m_reste;
+        return !m_erreur;
     }
 }
 
-bool LisStr(std::string& S) {
+bool TLecteurLignes::LisStr(std::string& S) {
     std::string_view Ligne;
     const bool Resultat = LisLigne(Ligne);
     S.assign(Ligne);
     return Resultat;
 }
 
-bool FermeLect() {
-    FermeFichierLect();
-    Epuise = true;
-    return !ErreurLect;
+bool TLecteurLignes::Ferme() {
+    FermeFichier();
+    m_epuise = true;
+    return !m_erreur;
 }
 
-void Ecris1(const std::string& Ligne) {
-    if (Tamp1Vide) {
-        Tampon1 = Ligne;
-        Tamp1Vide = false;
+void TEcrivainLignes::Ecris1(const std::string& Ligne) {
+    if (m_vide) {
+        m_tampon = Ligne;
+        m_vide = false;
     } else {
-        Tampon1 += static_cast<char>(CR);
-        Tampon1 += static_cast<char>(LF);
-        Tampon1 += Ligne;
+        m_tampon += static_cast<char>(CR);
+        m_tampon += static_cast<char>(LF);
+        m_tampon += Ligne;
     }
 }
 
-bool FermeEcrit1(const std::string& NomFichier) {
+bool TEcrivainLignes::FermeEcrit1(const std::string& NomFichier) {
     if (!NomValide(NomFichier) || LectureSeule(NomFichier)) return false;
     // A temporary file beside the target, renamed over it: the old file survives any failure.
     std::string NomTemp = NomFichier + ".XXXXXX";
     const int Fd = mkstemp(NomTemp.data());
     if (Fd < 0) return false;
     fcntl(Fd, F_SETFD, FD_CLOEXEC);
-    bool Succes = fchmod(Fd, ModeCible(NomFichier)) == 0 && EcritTout(Fd, Tampon1) && fsync(Fd) == 0;
+    bool Succes = fchmod(Fd, ModeCible(NomFichier)) == 0 && EcritTout(Fd, m_tampon) && fsync(Fd) == 0;
     if (close(Fd) != 0) Succes = false;
     if (Succes && std::rename(NomTemp.c_str(), NomFichier.c_str()) != 0) Succes = false;
     if (!Succes) {
@@ -332,8 +307,8 @@ bool FermeEcrit1(const std::string& NomFichier) {
         return false;
     }
     SynchroniseDossier(NomFichier);
-    Tampon1.clear();
-    Tamp1Vide = true;
+    m_tampon.clear();
+    m_vide = true;
     return true;
 }
 

@@ -20,23 +20,17 @@ using namespace verbarium;
 
 namespace {
 
+// A loading's whole lexicon, and whether it came from the image.
 struct TEtat {
-    std::string Tables;
-    std::vector<std::string> Messages;
-    std::vector<std::string> Erreurs;
-    bool operator==(const TEtat&) const = default;
+    std::string Lexique;
+    bool DuCache = false;
 };
 
-TEtat Etat(std::vector<std::string> Messages) {
-    TEtat E;
-    E.Messages = std::move(Messages);
-    for (int n = 1; n <= LongueurMax; ++n) {
-        const TVueTable t = TableDico(n);
-        E.Tables += std::to_string(*t.NbreCommuns) + '/' + std::to_string(*t.NbreTotal) + '=';
-        E.Tables.append(t.Lettres, static_cast<std::size_t>(*t.NbreTotal) * static_cast<std::size_t>(n));
-    }
-    for (std::int32_t i = 1; i <= MsgErr.Nbre; ++i) E.Erreurs.push_back(MsgErr.Texto[static_cast<std::size_t>(i)]);
-    return E;
+TEtat Charge() {
+    TBilanChargement Bilan;
+    const TLexique Lexique = ChargeLexique({}, Bilan);
+    VerifieLexique(Lexique);
+    return {EmpreinteLexique(Lexique), Bilan.DuCache};
 }
 
 std::string LitTout(const char* nom) {
@@ -54,7 +48,7 @@ void Ecrit(const char* nom, const std::string& contenu) {
 }
 
 const char* const Image = "cache/Verbarium/tables.bin";
-TEtat Reference;
+std::string Reference;
 std::string Valide;
 
 // Small lists with messages from both loaders, and the image they give.
@@ -79,10 +73,11 @@ void Prepare() {
         EXIGE(stat("sonde", &sonde) == 0);
     } while (sonde.st_mtim.tv_sec < liste.st_ctim.tv_sec ||
              (sonde.st_mtim.tv_sec == liste.st_ctim.tv_sec && sonde.st_mtim.tv_nsec <= liste.st_ctim.tv_nsec));
-    Reference = Etat(ChargeDictionnaires());
-    EXIGE(!DernierChargementDuCache());
-    EXIGE(Etat(ChargeDictionnaires()) == Reference);
-    EXIGE(DernierChargementDuCache());
+    const TEtat Premier = Charge();
+    Reference = Premier.Lexique;
+    EXIGE(!Premier.DuCache);
+    const TEtat Second = Charge();
+    EXIGE(Second.Lexique == Reference && Second.DuCache);
     Valide = LitTout(Image);
     EXIGE(Valide.size() > 8);
     fait = true;
@@ -113,8 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     Ecrit(Image, image);
-    const TEtat obtenu = Etat(ChargeDictionnaires());
-    VerifieTables();
-    if (!scelle) EXIGE(obtenu == Reference);
+    const TEtat obtenu = Charge();
+    if (!scelle) EXIGE(obtenu.Lexique == Reference);
     return 0;
 }

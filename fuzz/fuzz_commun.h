@@ -15,6 +15,8 @@
 #include "dico/chargement.h"
 #include "dico/dicofichier.h"
 #include "dico/esd.h"
+#include "dico/lexique.h"
+#include "dico/provisoire.h"  // TEMPORARY, for Range and VideDicos; deleted at merge
 
 using namespace verbarium;
 
@@ -51,64 +53,56 @@ inline void EcritFichier(const char* nom, const std::uint8_t* data, std::size_t 
     EXIGE(std::fclose(f) == 0);
 }
 
-// Counts within capacity, common before proper, only A..Z stored, at most 36 messages.
-inline void VerifieTables() {
-    EXIGE(MsgErr.Nbre >= 0 && MsgErr.Nbre <= NbreMaxMsgErr);
+// Counts within capacity, common before proper, only A..Z stored, at most 36 messages per loader.
+inline void VerifieLexique(const TLexique& Lexique) {
+    EXIGE(Lexique.NbreMessagesCommuns() <= static_cast<std::size_t>(NbreMaxMsgErr));
+    EXIGE(Lexique.Messages().size() - Lexique.NbreMessagesCommuns() <= static_cast<std::size_t>(NbreMaxMsgErr));
     for (int n = 1; n <= LongueurMax; ++n) {
-        const TVueTable t = TableDico(n);
-        EXIGE(*t.NbreCommuns >= 0);
-        EXIGE(*t.NbreCommuns <= *t.NbreTotal || *t.NbreTotal == 0);
-        EXIGE(*t.NbreTotal <= t.Capacite && *t.NbreCommuns <= t.Capacite);
-        const std::int32_t fin = *t.NbreTotal > *t.NbreCommuns ? *t.NbreTotal : *t.NbreCommuns;
+        const TVueDico t = Lexique.Table(n);
+        EXIGE(t.NbreCommuns >= 0);
+        EXIGE(t.NbreCommuns <= t.NbreTotal || t.NbreTotal == 0);
+        EXIGE(t.NbreTotal <= t.Capacite && t.NbreCommuns <= t.Capacite);
+        const std::int32_t fin = t.NbreTotal > t.NbreCommuns ? t.NbreTotal : t.NbreCommuns;
         for (std::int32_t i = 1; i <= fin; ++i)
             for (char c : t.Mot(i)) EXIGE(c >= 'A' && c <= 'Z');
     }
 }
 
-// Stores a word (A..Z) behind the common nouns (commun) or behind every word of its table,
-// as the loaders would; fixtures call it common nouns first.
-inline void Range(const char* mot, bool commun) {
-    const TVueTable t = TableDico(static_cast<int>(std::strlen(mot)));
-    if (commun) *t.NbreTotal = *t.NbreCommuns;
-    std::int32_t& n = commun ? *t.NbreCommuns : *t.NbreTotal;
-    ++n;
-    std::memcpy(t.Lettres + static_cast<std::size_t>(n - 1) * static_cast<std::size_t>(t.N), mot,
-                static_cast<std::size_t>(t.N));
-    if (commun) *t.NbreTotal = n;
-}
+// TEMPORARY, deleted at merge: stores a word into dico/provisoire.h's lexicon, for the targets
+// whose code under test still reads the old tables.
+inline void Range(const char* mot, bool commun) { LexiqueProvisoire().AjouteMot(mot, commun); }
 
 // Everything the loaders leave behind: every counter, every stored word, every message.
-inline std::string EmpreinteTables(const std::vector<std::string>& Messages) {
+inline std::string EmpreinteLexique(const TLexique& Lexique) {
     std::string E;
     for (int n = 1; n <= LongueurMax; ++n) {
-        const TVueTable t = TableDico(n);
-        E += std::to_string(*t.NbreCommuns) + '/' + std::to_string(*t.NbreTotal) + ':';
-        const std::int32_t fin = *t.NbreTotal > *t.NbreCommuns ? *t.NbreTotal : *t.NbreCommuns;
+        const TVueDico t = Lexique.Table(n);
+        E += std::to_string(t.NbreCommuns) + '/' + std::to_string(t.NbreTotal) + ':';
+        const std::int32_t fin = t.NbreTotal > t.NbreCommuns ? t.NbreTotal : t.NbreCommuns;
         for (std::int32_t i = 1; i <= fin && i <= t.Capacite; ++i) E += t.Mot(i);
         E += '\n';
     }
-    for (const std::string& m : Messages) E += m + '\n';
+    E += std::to_string(Lexique.NbreMessagesCommuns()) + '\n';
+    for (const std::string& m : Lexique.Messages()) E += m + '\n';
     return E;
 }
 
 // Loads both lists with Nom's bytes served from memory, as the programs load them; one input in
 // 64 (and any input replayed alone, being the first) is loaded again from a real file and must
-// give the same tables.
+// give the same lexicon.
 // Autre, when given, is the other list's content, served from memory (the file path reads the
 // copy the target keeps on disk).
-inline std::vector<std::string> ChargeDepuisMemoire(const char* Nom, const std::uint8_t* data, std::size_t size,
-                                                    const char* NomAutre = nullptr, std::string_view Autre = {}) {
+inline TLexique ChargeDepuisMemoire(const char* Nom, const std::uint8_t* data, std::size_t size,
+                                    const char* NomAutre = nullptr, std::string_view Autre = {}) {
     static unsigned Compteur = 0;
     SourceMemoireEsd(Nom, {reinterpret_cast<const char*>(data), size});
     if (NomAutre != nullptr) SourceMemoireEsd(NomAutre, Autre);
-    std::vector<std::string> Messages = ChargeDictionnaires();
+    TLexique Lexique = ChargeLexique();
     SourceMemoireEsd("", {});
     if (Compteur++ % 64 == 0) {
-        const std::string Memoire = EmpreinteTables(Messages);
         EcritFichier(Nom, data, size);
-        const std::vector<std::string> ParFichier = ChargeDictionnaires();
-        EXIGE(EmpreinteTables(ParFichier) == Memoire);
+        EXIGE(EmpreinteLexique(ChargeLexique()) == EmpreinteLexique(Lexique));
         std::remove(Nom);
     }
-    return Messages;
+    return Lexique;
 }

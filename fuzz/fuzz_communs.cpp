@@ -6,7 +6,6 @@ using namespace verbarium;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     DossierDeTravail();
-    ChargeDepuisMemoire(NomFichierCommuns, data, size);
-    VerifieTables();
+    VerifieLexique(ChargeDepuisMemoire(NomFichierCommuns, data, size));
     return 0;
 }

@@ -4,21 +4,20 @@
 #include <cstring>
 #include <vector>
 
-#include "core/bd.h"
-#include "core/canaux.h"
 #include "core/declarations.h"
-#include "fuzz/fuzz_commun.h"
 #include "core/recherche.h"
+#include "fuzz/fuzz_commun.h"
 
 using namespace verbarium;
 
 namespace {
 
-void Fixture() {
-    VideDicos();
+TLexique Fixture() {
+    TLexique Lexique;
     for (const char* m : {"A", "Y", "AS", "ET", "CHAT", "CHIEN", "ABACUS", "TABASSE", "ATHENES", "ANTICONSTITUTIONNELLEMENT"})
-        Range(m, true);
-    for (const char* m : {"PARIS", "ATHENES", "LOIRE"}) Range(m, false);
+        Lexique.AjouteMot(m, true);
+    for (const char* m : {"PARIS", "ATHENES", "LOIRE"}) Lexique.AjouteMot(m, false);
+    return Lexique;
 }
 
 bool EstMot(std::string_view s) {
@@ -36,13 +35,10 @@ bool FinitPar(std::string_view s, std::string_view fin) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static bool pret = false;
-    if (!pret) {
-        Fixture();
-        pret = true;
-    }
+    static const TLexique Lexique = Fixture();
     if (size == 0) return 0;
-    DicoItemIndex = static_cast<std::int32_t>(data[0] % 4);  // 3: a choice the list never gives
+    TRequeteRecherche requete;
+    requete.Choix = ChoixDicoDeIndex(static_cast<std::int32_t>(data[0] % 4));  // 3: a choice the list never gives
     std::string_view reste(reinterpret_cast<const char*>(data + 1), size - 1);
     std::string_view champs[3];
     for (int i = 0; i < 2; ++i) {
@@ -52,13 +48,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     champs[2] = reste;
 
-    ChercheMots(champs[0], champs[1], champs[2]);
+    requete.Filtre = champs[0];
+    requete.Lettres = champs[1];
+    requete.Max = champs[2];
+    const TResultatRecherche resultat = ChercheMots(Lexique, requete);
 
     std::int32_t max = 0;
     if (!LitLongint(champs[2], max)) max = NbreMaxMotsDefaut;
     if (max > NbreMaxMotsLimite) max = NbreMaxMotsLimite;
     std::int32_t mots = 0;
-    for (const std::string& l : LignesCanal(CanalMemoResultat)) {
+    for (const std::string& l : LignesRecherche(resultat)) {
         const std::string_view s = l;
         if (EstMot(s) || (CommencePar(s, "    ") && EstMot(s.substr(4)))) {
             ++mots;
@@ -76,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               (CommencePar(s, "--- ") && FinitPar(s, " lettres à disposition ---")) ||
               (CommencePar(s, "--- ") && FinitPar(s, " mot(s) trouvé(s) ---")));
     }
-    EXIGE(mots == CompteurSorties);
+    EXIGE(mots == resultat.NbreMots());
     EXIGE(mots <= (max > 0 ? max : 0));
     return 0;
 }

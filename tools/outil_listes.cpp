@@ -15,6 +15,7 @@
 #include "dico/chargement.h"
 #include "dico/crypte.h"
 #include "dico/dicofichier.h"
+#include "dico/lexique.h"
 
 using namespace verbarium;
 
@@ -43,19 +44,19 @@ int Chiffre() {
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
-// Loads both lists as start-up does: the error list is emptied before each loader.
+// Loads both lists as start-up does (each loader with its own error list).
 int Relis(bool AvecPropres) {
-    const std::vector<std::string> Messages = ChargeDictionnaires();
+    const TLexique Lexique = ChargeLexique();
 
-    for (const std::string& M : Messages) std::cout << "message " << M << '\n';
+    for (const std::string& M : Lexique.Messages()) std::cout << "message " << M << '\n';
     for (int N = 1; N <= LongueurMax; ++N) {
-        const TVueTable T = TableDico(N);
-        std::cout << "longueur " << N << ' ' << *T.NbreCommuns << ' ' << (*T.NbreTotal - *T.NbreCommuns) << '\n';
+        const TVueDico T = Lexique.Table(N);
+        std::cout << "longueur " << N << ' ' << T.NbreCommuns << ' ' << (T.NbreTotal - T.NbreCommuns) << '\n';
     }
     if (AvecPropres) {
         for (int N = 1; N <= LongueurMax; ++N) {
-            const TVueTable T = TableDico(N);
-            for (std::int32_t I = *T.NbreCommuns + 1; I <= *T.NbreTotal; ++I) std::cout << "propre " << T.Mot(I) << '\n';
+            const TVueDico T = Lexique.Table(N);
+            for (std::int32_t I = T.NbreCommuns + 1; I <= T.NbreTotal; ++I) std::cout << "propre " << T.Mot(I) << '\n';
         }
     }
     return 0;

@@ -5,14 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "core/bd.h"
-#include "core/canaux.h"
-#include "dico/crypte.h"
-#include "dico/dicofichier.h"
-#include "core/recherche.h"
-#include "dico/chargement.h"
-#include "core/statistiques.h"
 #include "common/aides.h"
+#include "core/recherche.h"
+#include "core/statistiques.h"
+#include "dico/chargement.h"
+#include "dico/lexique.h"
 
 using namespace verbarium;
 
@@ -52,6 +49,7 @@ private:
     QTemporaryDir Dossier;
     QTemporaryDir Vide;
     QString DossierAvant;
+    TLexique Lexique;
 };
 
 void TestCliCherche::initTestCase() {
@@ -62,8 +60,9 @@ void TestCliCherche::initTestCase() {
     // The reference: the same lists loaded here, by the same loaders.
     DossierAvant = QDir::currentPath();
     QVERIFY(QDir::setCurrent(Dossier.path()));
-    QVERIFY(ChargeDictionnaires().empty());
-    QCOMPARE(int(*TableDico(7).NbreTotal), 3);
+    Lexique = ChargeLexique();
+    QVERIFY(Lexique.Messages().empty());
+    QCOMPARE(int(Lexique.Table(7).NbreTotal), 3);
 }
 
 void TestCliCherche::cleanupTestCase() { QDir::setCurrent(DossierAvant); }
@@ -112,14 +111,18 @@ void TestCliCherche::chercheMatchesSearchLines() {
     if (!max.isNull()) Arguments << ("--max=" + max);
     if (!dico.isNull()) Arguments << "--dico" << dico;
 
-    DicoItemIndex = choix;
-    const bool Legal = ChercheMots(Filtre.toStdString(), Lettres.toStdString(), Max.toStdString());
-    const QByteArray Attendu = EnTexte(LignesCanal(CanalMemoResultat));
+    TRequeteRecherche Requete;
+    Requete.Filtre = Filtre.toStdString();
+    Requete.Lettres = Lettres.toStdString();
+    Requete.Max = Max.toStdString();
+    Requete.Choix = ChoixDicoDeIndex(choix);
+    const TResultatRecherche R = ChercheMots(Lexique, Requete);
+    const QByteArray Attendu = EnTexte(LignesRecherche(R));
 
     const TSortieCli S = LanceCli(Dossier.path(), Arguments);
     QCOMPARE(S.Standard, Attendu);
-    if (Legal) {
-        QCOMPARE(S.Code, CompteurSorties > 0 ? 0 : 1);
+    if (R.FiltreLegal) {
+        QCOMPARE(S.Code, R.NbreMots() > 0 ? 0 : 1);
         QCOMPARE(S.Erreur, QByteArray());
     } else {
         QCOMPARE(S.Code, 2);
@@ -130,7 +133,7 @@ void TestCliCherche::chercheMatchesSearchLines() {
 
 void TestCliCherche::statsMatchesStatisticsTable() {
     QByteArray Attendu;
-    for (const auto& Ligne : Statistiques()) {
+    for (const auto& Ligne : Statistiques(Lexique)) {
         QByteArrayList Cellules;
         for (const std::string& C : Ligne) Cellules << QByteArray::fromStdString(C);
         Attendu += Cellules.join('\t') + '\n';

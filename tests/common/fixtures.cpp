@@ -2,30 +2,21 @@
 // Small fixtures shared by the tests.
 #include "common/fixtures.h"
 
-#include <cstring>
-
-#include "dico/dicofichier.h"
 #include "core/motscroises.h"
+#include "dico/provisoire.h"
 
 namespace verbarium {
 
 
-namespace {
-
-void Ajoute(const std::string& W, std::int32_t* (*Compteur)(const TVueTable&)) {
-    const TVueTable V = TableDico(static_cast<int>(W.size()));
-    std::int32_t* N = Compteur(V);
-    std::memcpy(V.Lettres + static_cast<std::size_t>(*N) * W.size(), W.data(), W.size());
-    ++*N;
+TLexique LexiqueDe(const std::vector<std::string>& Communs, const std::vector<std::string>& Propres) {
+    TLexique Lexique;
+    for (const std::string& W : Communs) Lexique.AjouteMot(W, true);
+    for (const std::string& W : Propres) Lexique.AjouteMot(W, false);
+    return Lexique;
 }
 
-}  // namespace
-
 void Remplit(const std::vector<std::string>& Communs, const std::vector<std::string>& Propres) {
-    VideDicos();
-    for (const std::string& W : Communs) Ajoute(W, [](const TVueTable& V) { return V.NbreCommuns; });
-    for (int N = 1; N <= LongueurMax; ++N) *TableDico(N).NbreTotal = *TableDico(N).NbreCommuns;
-    for (const std::string& W : Propres) Ajoute(W, [](const TVueTable& V) { return V.NbreTotal; });
+    PoseLexiqueProvisoire(LexiqueDe(Communs, Propres));
 }
 
 std::vector<std::string> Mots(const QStringList& Liste) {

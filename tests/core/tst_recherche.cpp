@@ -4,25 +4,36 @@
 
 #include "common/aides.h"
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "core/bd.h"
-#include "core/canaux.h"
-#include "core/declarations.h"
-#include "dico/dicofichier.h"
 #include "common/fixtures.h"
+#include "core/bd.h"
+#include "core/declarations.h"
 #include "core/recherche.h"
+#include "dico/lexique.h"
 
 using namespace verbarium;
 
 namespace {
 
 
-QStringList Lignes() {
+QStringList Lignes(const TResultatRecherche& Resultat) {
     QStringList R;
-    for (const std::string& L : LignesCanal(CanalMemoResultat)) R << QString::fromStdString(L);
+    for (const std::string& L : LignesRecherche(Resultat)) R << QString::fromStdString(L);
+    return R;
+}
+
+TRequeteRecherche Requete(const std::string& Filtre, const std::string& Lettres, const std::string& Max,
+                          std::optional<TChoixDico> Choix = TChoixDico::Tous) {
+    TRequeteRecherche R;
+    R.Filtre = Filtre;
+    R.Lettres = Lettres;
+    R.Max = Max;
+    R.Choix = Choix;
     return R;
 }
 
@@ -47,15 +58,18 @@ void Colonnes() {
     QTest::addColumn<QStringList>("lignes");
 }
 
-void Verifie() {
+void Verifie(const TLexique& Lexique) {
     QFETCH(QByteArray, filtre);
     QFETCH(QByteArray, stock);
     QFETCH(QByteArray, maximum);
     QFETCH(int, choix);
     QFETCH(QStringList, lignes);
-    DicoItemIndex = choix;
-    ChercheMots(Octets(filtre), Octets(stock), Octets(maximum));
-    QCOMPARE(Lignes(), lignes);
+    const TResultatRecherche R = ChercheMots(Lexique, Requete(Octets(filtre), Octets(stock), Octets(maximum), ChoixDicoDeIndex(choix)));
+    QCOMPARE(Lignes(R), lignes);
+    // The words are the lines between the headings and the count.
+    QCOMPARE(R.NbreMots(), static_cast<std::int32_t>(std::count_if(lignes.begin(), lignes.end(), [](const QString& L) {
+                 return !L.startsWith("---") && !L.startsWith("      ") && !L.endsWith('.');
+             })));
 }
 
 }  // namespace
@@ -63,31 +77,33 @@ void Verifie() {
 class TestRecherche : public QObject {
     Q_OBJECT
 
+    TLexique Lexique;
+
 private slots:
     void init();
 
     void filterShapes_data();
-    void filterShapes() { Verifie(); }
+    void filterShapes() { Verifie(Lexique); }
     void stockLimits_data();
-    void stockLimits() { Verifie(); }
+    void stockLimits() { Verifie(Lexique); }
     void illegalFilterGivesOnlyTwoLines_data();
     void illegalFilterGivesOnlyTwoLines();
     void maximumOutcomes_data();
-    void maximumOutcomes() { Verifie(); }
+    void maximumOutcomes() { Verifie(Lexique); }
     void dictionaryChoices_data();
-    void dictionaryChoices() { Verifie(); }
+    void dictionaryChoices() { Verifie(Lexique); }
     void hostileTexts_data();
-    void hostileTexts() { Verifie(); }
+    void hostileTexts() { Verifie(Lexique); }
     void accentedTextsAreFolded_data();
     void accentedTextsAreFolded();
 
-    void searchLeavesStockAndMaximumAsSet();
+    void resultTellsStockAndMaximumUsed();
     void unreadableMaximumUsesGivenDefault();
-    void previousResultsAreReplaced();
+    void searchesDoNotCarryOver();
 };
 
 void TestRecherche::init() {
-    Remplit({"A", "Y", "AS", "TA", "ETA", "SAC", "THE", "CHAT", "CHAS", "ETAT", "CHATS", "TABLES", "CABLES",
+    Lexique = LexiqueDe({"A", "Y", "AS", "TA", "ETA", "SAC", "THE", "CHAT", "CHAS", "ETAT", "CHATS", "TABLES", "CABLES",
              "CHATTE", "FABLES", "HANTEES", "CHATTES", Long25.toStdString()},
             {"RAS", "CHAT", "FABIUS", "ATHENES"});
 }
@@ -156,8 +172,7 @@ void TestRecherche::accentedTextsAreFolded_data() {
 }
 
 void TestRecherche::accentedTextsAreFolded() {
-    Remplit({"ETA", "CAT", "ETATS", "NAEY", "OEUVRE", Long25.toStdString()});
-    Verifie();
+    Verifie(LexiqueDe({"ETA", "CAT", "ETATS", "NAEY", "OEUVRE", Long25.toStdString()}));
 }
 
 void TestRecherche::stockLimits_data() {
@@ -200,15 +215,13 @@ void TestRecherche::illegalFilterGivesOnlyTwoLines_data() {
 
 void TestRecherche::illegalFilterGivesOnlyTwoLines() {
     QFETCH(QByteArray, filtre);
-    DicoItemIndex = 2;
-    InitStock(TStrMot("AB"));
-    NbreMaxMotsTrouves = 77;
-    ChercheMots(Octets(filtre), "*", "5");
-    QCOMPARE(Lignes(), Syntaxe);
-    // Nothing else was read: stock and maximum are untouched.
-    QCOMPARE(int(NbreMaxMotsTrouves), 77);
-    QCOMPARE(int(Stock[0]), 0);
-    QCOMPARE(int(Stock[1]), 1);
+    const TResultatRecherche R = ChercheMots(Lexique, Requete(Octets(filtre), "*", "5"));
+    QVERIFY(!R.FiltreLegal);
+    QCOMPARE(Lignes(R), Syntaxe);
+    // Nothing else was read: no stock, no maximum, no word.
+    QCOMPARE(R.Stock, TStock{});
+    QCOMPARE(int(R.Max), 0);
+    QVERIFY(R.Mots.empty());
 }
 
 void TestRecherche::maximumOutcomes_data() {
@@ -278,28 +291,40 @@ void TestRecherche::hostileTexts_data() {
                                        << QStringList{ADisposition(0), Illegal, Defaut, Trouves(0)};
 }
 
-void TestRecherche::searchLeavesStockAndMaximumAsSet() {
-    DicoItemIndex = 2;
-    ChercheMots("C*", "chats?", "50000");
-    QCOMPARE(int(NbreMaxMotsTrouves), 40000);
-    QCOMPARE(int(Stock[0]), 0);
-    QCOMPARE(int(Stock[3]), 1);   // C
-    QCOMPARE(int(Stock[27]), 1);  // ?
-    QCOMPARE(int(CompteurSorties), 4);
+// The values behind the heading lines: the stock read from the letters, the maximum used.
+void TestRecherche::resultTellsStockAndMaximumUsed() {
+    const TResultatRecherche R = ChercheMots(Lexique, Requete("C*", "chats?", "50000"));
+    QVERIFY(R.FiltreLegal && R.AvecJoker);
+    QCOMPARE(int(R.AuMoins), 1);
+    QCOMPARE(R.LectureMax, TLectureMax::TropGrande);
+    QCOMPARE(int(R.Max), 40000);
+    QVERIFY(!R.ToutesLettres);
+    QCOMPARE(int(R.NbreLettres), 6);
+    QCOMPARE(int(R.Stock[0]), 0);
+    QCOMPARE(int(R.Stock[3]), 1);   // C
+    QCOMPARE(int(R.Stock[27]), 1);  // ?
+    QCOMPARE(int(R.NbreMots()), 4);
+    QVERIFY(R.Mots[2].Str.Texte() == "CHAT" && !R.Mots[2].Commun);
 }
 
 void TestRecherche::unreadableMaximumUsesGivenDefault() {
-    DicoItemIndex = 2;
-    ChercheMots("ETA", "*", "", 500);
-    QCOMPARE(Lignes(), (QStringList{Toutes, Illegal, "      la valeur par défaut 500 a été utilisée. ---", "ETA", Trouves(1)}));
-    QCOMPARE(int(NbreMaxMotsTrouves), 500);
+    TRequeteRecherche Q = Requete("ETA", "*", "");
+    Q.MaxDefaut = 500;
+    const TResultatRecherche R = ChercheMots(Lexique, Q);
+    QCOMPARE(Lignes(R), (QStringList{Toutes, Illegal, "      la valeur par défaut 500 a été utilisée. ---", "ETA", Trouves(1)}));
+    QCOMPARE(R.LectureMax, TLectureMax::Illegale);
+    QCOMPARE(int(R.Max), 500);
 }
 
-void TestRecherche::previousResultsAreReplaced() {
-    DicoItemIndex = 2;
-    ChercheMots("ETA", "*", "1000");
-    ChercheMots("THE", "*", "1000");
-    QCOMPARE(Lignes(), (QStringList{Toutes, "THE", Trouves(1)}));
+// A search gives only its own words: one made before it, or on another lexicon, leaves no trace.
+void TestRecherche::searchesDoNotCarryOver() {
+    const TResultatRecherche Seule = ChercheMots(Lexique, Requete("THE", "*", "1000"));
+    const TResultatRecherche Avant = ChercheMots(Lexique, Requete("ETA", "*", "1000"));
+    const TLexique Autre = LexiqueDe({"THE", "THE"});
+    QCOMPARE(Lignes(ChercheMots(Autre, Requete("THE", "*", "1000"))), (QStringList{Toutes, "THE", "THE", Trouves(2)}));
+    QCOMPARE(Lignes(ChercheMots(Lexique, Requete("THE", "*", "1000"))), (QStringList{Toutes, "THE", Trouves(1)}));
+    QCOMPARE(Lignes(Seule), Lignes(ChercheMots(Lexique, Requete("THE", "*", "1000"))));
+    QCOMPARE(Lignes(Avant), (QStringList{Toutes, "ETA", Trouves(1)}));
 }
 
 QTEST_GUILESS_MAIN(TestRecherche)

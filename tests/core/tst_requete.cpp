@@ -1,42 +1,45 @@
 // SPDX-License-Identifier: MPL-2.0
-// The output channels and the dictionary query over a small fixture dictionary.
+// The dictionary query over a small fixture lexicon, and the lines found words are shown as.
 #include <QtTest>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "core/bd.h"
-#include "core/canaux.h"
-#include "core/declarations.h"
-#include "dico/dicofichier.h"
 #include "common/fixtures.h"
+#include "core/bd.h"
+#include "core/declarations.h"
+#include "core/formatage.h"
+#include "dico/lexique.h"
 
 using namespace verbarium;
 
 namespace {
 
-QStringList Lignes(int Canal) {
+QStringList Lignes(const std::vector<TMot>& Mots) {
     QStringList R;
-    for (const std::string& L : LignesCanal(Canal)) R << QString::fromStdString(L);
+    for (const TMot& M : Mots) R << QString::fromStdString(LigneMot(M));
     return R;
 }
 
 TContrainte Contrainte(const char* Filtre) { return StrMotToContrainte(TStrMot(Filtre)); }
+
+const TStock Tout = InitStock(TStrMot("*"));
 
 }  // namespace
 
 class TestRequete : public QObject {
     Q_OBJECT
 
+    TLexique Lexique;
+
 private slots:
     void init();
 
-    void channelLinesAndIndent();
-    void fermeWritesMaximumLineWhenReached_data();
-    void fermeWritesMaximumLineWhenReached();
-    void ouvreEmptiesOnlyItsOwnChannel();
-    void unknownChannelCountsButShowsNothing();
+    void ligneMotIndentsProperNouns();
+    void ajouteLignesFinWritesMaximumLineWhenReached_data();
+    void ajouteLignesFinWritesMaximumLineWhenReached();
+    void choiceIndexesOfTheList_data();
+    void choiceIndexesOfTheList();
 
     void bdquestScansChosenPart_data();
     void bdquestScansChosenPart();
@@ -48,25 +51,16 @@ private slots:
     void bdquestReadsFullTable();
 };
 
-void TestRequete::init() {
-    Remplit({"CHAT", "CHOU", "RAT", "CHAS", "ZOO"}, {"CHAM", "RAS", "CHAT"});
-    DicoItemIndex = 2;
-    InitStock(TStrMot("*"));
-    NbreMaxMotsTrouves = 1000;
-    Ouvre(CanalMemoResultat);
-    Ouvre(CanalMemoMotsCroisesSortie);
+void TestRequete::init() { Lexique = LexiqueDe({"CHAT", "CHOU", "RAT", "CHAS", "ZOO"}, {"CHAM", "RAS", "CHAT"}); }
+
+void TestRequete::ligneMotIndentsProperNouns() {
+    QCOMPARE(LigneMot(TMot{TStrMot("CHAT"), true}), std::string("CHAT"));
+    const std::string Propre = LigneMot(TMot{TStrMot("ANTICONSTITUTIONNELLEMENT"), false});
+    QCOMPARE(Propre, std::string("    ANTICONSTITUTIONNELLEMENT"));
+    QCOMPARE(Propre.size(), std::size_t{29});
 }
 
-void TestRequete::channelLinesAndIndent() {
-    Ouvre(CanalMemoResultat);
-    Ecris(CanalMemoResultat, TMot{TStrMot("CHAT"), true});
-    Ecris(CanalMemoResultat, TMot{TStrMot("ANTICONSTITUTIONNELLEMENT"), false});
-    Ferme(CanalMemoResultat);
-    QCOMPARE(Lignes(CanalMemoResultat), (QStringList{"CHAT", "    ANTICONSTITUTIONNELLEMENT", "--- 2 mot(s) trouvé(s) ---"}));
-    QCOMPARE(LignesCanal(CanalMemoResultat)[1].size(), std::size_t{29});
-}
-
-void TestRequete::fermeWritesMaximumLineWhenReached_data() {
+void TestRequete::ajouteLignesFinWritesMaximumLineWhenReached_data() {
     QTest::addColumn<int>("ecrits");
     QTest::addColumn<int>("maximum");
     QTest::addColumn<QStringList>("lignes");
@@ -78,41 +72,33 @@ void TestRequete::fermeWritesMaximumLineWhenReached_data() {
     QTest::addRow("none, maximum 1") << 0 << 1 << QStringList{"--- 0 mot(s) trouvé(s) ---"};
 }
 
-void TestRequete::fermeWritesMaximumLineWhenReached() {
+// The lines already there stay as they are; the count and maximum lines follow them.
+void TestRequete::ajouteLignesFinWritesMaximumLineWhenReached() {
     QFETCH(int, ecrits);
     QFETCH(int, maximum);
     QFETCH(QStringList, lignes);
-    NbreMaxMotsTrouves = maximum;
-    Ouvre(CanalMemoMotsCroisesSortie);
-    for (int I = 0; I < ecrits; ++I) Ecris(CanalMemoMotsCroisesSortie, TMot{TStrMot("CHAT"), true});
-    Ferme(CanalMemoMotsCroisesSortie);
-    QCOMPARE(Lignes(CanalMemoMotsCroisesSortie), lignes);
+    std::vector<std::string> L(static_cast<std::size_t>(ecrits), "CHAT");
+    AjouteLignesFin(L, ecrits, maximum);
+    QStringList R;
+    for (const std::string& Ligne : L) R << QString::fromStdString(Ligne);
+    QCOMPARE(R, lignes);
 }
 
-void TestRequete::ouvreEmptiesOnlyItsOwnChannel() {
-    AjouteLigne(CanalMemoResultat, "titre");
-    Ecris(CanalMemoMotsCroisesSortie, TMot{TStrMot("RAT"), true});
-    Ferme(CanalMemoMotsCroisesSortie);
-    Ecris(CanalMemoMotsCroisesSortie, TMot{TStrMot("RAS"), false});
-    Ferme(CanalMemoMotsCroisesSortie);  // a second close counts again, with the new total
-    QCOMPARE(Lignes(CanalMemoMotsCroisesSortie),
-             (QStringList{"RAT", "--- 1 mot(s) trouvé(s) ---", "    RAS", "--- 2 mot(s) trouvé(s) ---"}));
-    Ouvre(CanalMemoMotsCroisesSortie);
-    QCOMPARE(int(CompteurSorties), 0);
-    QVERIFY(LignesCanal(CanalMemoMotsCroisesSortie).empty());
-    QCOMPARE(Lignes(CanalMemoResultat), QStringList{"titre"});
+void TestRequete::choiceIndexesOfTheList_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("choix");  // -1: nothing, a list not filled yet
+    QTest::addRow("common nouns") << 0 << int(TChoixDico::Communs);
+    QTest::addRow("proper nouns") << 1 << int(TChoixDico::Propres);
+    QTest::addRow("both") << 2 << int(TChoixDico::Tous);
+    QTest::addRow("no item yet") << -1 << -1;
+    QTest::addRow("past the items") << 3 << -1;
 }
 
-void TestRequete::unknownChannelCountsButShowsNothing() {
-    for (const int Canal : {0, 3, -1}) {
-        Ecris(Canal, TMot{TStrMot("CHAT"), true});
-        AjouteLigne(Canal, "rien");
-        Ferme(Canal);
-        QVERIFY(LignesCanal(Canal).empty());
-    }
-    QCOMPARE(int(CompteurSorties), 3);
-    QVERIFY(LignesCanal(CanalMemoResultat).empty());
-    QVERIFY(LignesCanal(CanalMemoMotsCroisesSortie).empty());
+void TestRequete::choiceIndexesOfTheList() {
+    QFETCH(int, index);
+    QFETCH(int, choix);
+    const std::optional<TChoixDico> C = ChoixDicoDeIndex(index);
+    QCOMPARE(C.has_value() ? int(*C) : -1, choix);
 }
 
 void TestRequete::bdquestScansChosenPart_data() {
@@ -123,8 +109,6 @@ void TestRequete::bdquestScansChosenPart_data() {
     QTest::addRow("proper nouns") << 1 << QByteArray("CHA?") << QStringList{"    CHAM", "    CHAT"};
     QTest::addRow("both, commons first") << 2 << QByteArray("CHA?") << QStringList{"CHAT", "CHAS", "    CHAM", "    CHAT"};
     QTest::addRow("proper nouns of a length without any") << 1 << QByteArray("??????") << QStringList{};
-    QTest::addRow("choice -1 scans nothing") << -1 << QByteArray("????") << QStringList{};
-    QTest::addRow("choice 3 scans nothing") << 3 << QByteArray("????") << QStringList{};
     QTest::addRow("every letter allowed") << 2 << QByteArray("???") << QStringList{"RAT", "ZOO", "    RAS"};
 }
 
@@ -132,29 +116,25 @@ void TestRequete::bdquestScansChosenPart() {
     QFETCH(int, choix);
     QFETCH(QByteArray, filtre);
     QFETCH(QStringList, lignes);
-    DicoItemIndex = choix;
-    BDQuest(Contrainte(filtre.constData()), CanalMemoResultat);
-    QCOMPARE(Lignes(CanalMemoResultat), lignes);
-    QCOMPARE(int(CompteurSorties), lignes.size());
+    std::vector<TMot> Mots;
+    BDQuest(Lexique, static_cast<TChoixDico>(choix), Contrainte(filtre.constData()), Tout, 1000, Mots);
+    QCOMPARE(Lignes(Mots), lignes);
 }
 
 void TestRequete::bdquestStopsAtMaximumAcrossCalls() {
-    NbreMaxMotsTrouves = 3;
-    BDQuest(Contrainte("????"), CanalMemoResultat);  // five 4-letter words match
-    BDQuest(Contrainte("???"), CanalMemoResultat);
-    QCOMPARE(Lignes(CanalMemoResultat), (QStringList{"CHAT", "CHOU", "CHAS"}));
-    QCOMPARE(int(CompteurSorties), 3);
+    std::vector<TMot> Mots;
+    BDQuest(Lexique, TChoixDico::Tous, Contrainte("????"), Tout, 3, Mots);  // five 4-letter words match
+    BDQuest(Lexique, TChoixDico::Tous, Contrainte("???"), Tout, 3, Mots);
+    QCOMPARE(Lignes(Mots), (QStringList{"CHAT", "CHOU", "CHAS"}));
 }
 
 void TestRequete::bdquestWritesNothingWhenAlreadyAtMaximum() {
-    NbreMaxMotsTrouves = 1;
-    Ecris(CanalMemoResultat, TMot{TStrMot("X"), true});
-    BDQuest(Contrainte("???"), CanalMemoResultat);
-    QCOMPARE(Lignes(CanalMemoResultat), QStringList{"X"});
-    NbreMaxMotsTrouves = -1;
-    Ouvre(CanalMemoResultat);
-    BDQuest(Contrainte("???"), CanalMemoResultat);
-    QVERIFY(LignesCanal(CanalMemoResultat).empty());
+    std::vector<TMot> Mots{TMot{TStrMot("X"), true}};
+    BDQuest(Lexique, TChoixDico::Tous, Contrainte("???"), Tout, 1, Mots);
+    QCOMPARE(Lignes(Mots), QStringList{"X"});
+    Mots.clear();
+    BDQuest(Lexique, TChoixDico::Tous, Contrainte("???"), Tout, -1, Mots);
+    QVERIFY(Mots.empty());
 }
 
 void TestRequete::bdquestIgnoresLengthsOutsideTables_data() {
@@ -169,26 +149,27 @@ void TestRequete::bdquestIgnoresLengthsOutsideTables() {
     TContrainte C;
     C.Nb = static_cast<std::uint8_t>(longueur);
     for (auto& E : C.El) E = TEnsLettres::Alphabet();
-    BDQuest(C, CanalMemoResultat);
-    QVERIFY(LignesCanal(CanalMemoResultat).empty());
-    QCOMPARE(int(CompteurSorties), 0);
+    std::vector<TMot> Mots;
+    BDQuest(Lexique, TChoixDico::Tous, C, Tout, 1000, Mots);
+    QVERIFY(Mots.empty());
 }
 
 void TestRequete::bdquestSkipsWordsTheStockCannotSpell() {
-    InitStock(TStrMot("TACH"));
-    NbreMaxMotsTrouves = 2;
     // CHAT is spelled, CHOU and CHAS are not and must not use up the maximum.
-    BDQuest(Contrainte("????"), CanalMemoResultat);
-    QCOMPARE(Lignes(CanalMemoResultat), (QStringList{"CHAT", "    CHAT"}));
+    std::vector<TMot> Mots;
+    BDQuest(Lexique, TChoixDico::Tous, Contrainte("????"), InitStock(TStrMot("TACH")), 2, Mots);
+    QCOMPARE(Lignes(Mots), (QStringList{"CHAT", "    CHAT"}));
 }
 
 void TestRequete::bdquestReadsFullTable() {
     // The 25-letter table at capacity: its last entry is found.
-    std::vector<std::string> Mots(static_cast<std::size_t>(Taille[25]), std::string(25, 'A'));
-    Mots.back() = std::string(24, 'A') + "Z";
-    Remplit(Mots, {});
-    BDQuest(Contrainte("????????????????????????Z"), CanalMemoResultat);
-    QCOMPARE(Lignes(CanalMemoResultat), QStringList{QString(24, 'A') + "Z"});
+    std::vector<std::string> Pleine(static_cast<std::size_t>(Taille[25]), std::string(25, 'A'));
+    Pleine.back() = std::string(24, 'A') + "Z";
+    const TLexique Plein = LexiqueDe(Pleine, {});
+    QCOMPARE(Plein.Table(25).NbreCommuns, Taille[25]);
+    std::vector<TMot> Mots;
+    BDQuest(Plein, TChoixDico::Tous, Contrainte("????????????????????????Z"), Tout, 1000, Mots);
+    QCOMPARE(Lignes(Mots), QStringList{QString(24, 'A') + "Z"});
 }
 
 QTEST_GUILESS_MAIN(TestRequete)

@@ -5,17 +5,17 @@
 #include <cstring>
 #include <string>
 
-#include "dico/dicofichier.h"
 #include "core/statistiques.h"
+#include "dico/lexique.h"
 
 using namespace verbarium;
 
 namespace {
 
 // Sets the two counters of the N-letter table; the letters are never read here.
-void Compte(int N, std::int32_t Communs, std::int32_t Total) {
-    *TableDico(N).NbreCommuns = Communs;
-    *TableDico(N).NbreTotal = Total;
+void Compte(TLexique& Lexique, int N, std::int32_t Communs, std::int32_t Total) {
+    Lexique.NbreCommuns(N) = Communs;
+    Lexique.NbreTotal(N) = Total;
 }
 
 QStringList Ligne(const TStatistiques& T, int I) {
@@ -36,8 +36,7 @@ private slots:
 };
 
 void TestStatistiques::labelsAndZerosWithEmptyTables() {
-    VideDicos();
-    const TStatistiques T = Statistiques();
+    const TStatistiques T = Statistiques(TLexique());
     QCOMPARE(Ligne(T, 0), (QStringList{"", "Noms communs", "Noms propres", "Mots"}));
     QCOMPARE(Ligne(T, 1), (QStringList{"1 lettre", "0", "0", "0"}));
     for (int N = 2; N <= 25; ++N) QCOMPARE(Ligne(T, N), (QStringList{QString("%1 lettres").arg(N), "0", "0", "0"}));
@@ -53,11 +52,11 @@ void TestStatistiques::countsAndTotals_data() {
 
 void TestStatistiques::countsAndTotals() {
     QFETCH(bool, propres);
-    VideDicos();
-    Compte(1, 26, propres ? 28 : 26);
-    Compte(7, 20000, propres ? 27313 : 20000);
-    Compte(25, 0, propres ? 3 : 0);
-    const TStatistiques T = Statistiques();
+    TLexique Lexique;
+    Compte(Lexique, 1, 26, propres ? 28 : 26);
+    Compte(Lexique, 7, 20000, propres ? 27313 : 20000);
+    Compte(Lexique, 25, 0, propres ? 3 : 0);
+    const TStatistiques T = Statistiques(Lexique);
     QCOMPARE(Ligne(T, 1), (QStringList{"1 lettre", "26", propres ? "2" : "0", propres ? "28" : "26"}));
     QCOMPARE(Ligne(T, 7), (QStringList{"7 lettres", "20000", propres ? "7313" : "0", propres ? "27313" : "20000"}));
     QCOMPARE(Ligne(T, 25), (QStringList{"25 lettres", "0", propres ? "3" : "0", propres ? "3" : "0"}));

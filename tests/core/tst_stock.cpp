@@ -33,7 +33,7 @@ class TestStock : public QObject {
 private slots:
     void initStockCounts_data();
     void initStockCounts();
-    void initStockReplacesPreviousStock();
+    void initStockStartsFromNothing();
     void estEnStock_data();
     void estEnStock();
     void estEnStockLeavesStockUnchanged();
@@ -57,14 +57,15 @@ void TestStock::initStockCounts_data() {
 void TestStock::initStockCounts() {
     QFETCH(QByteArray, texte);
     QFETCH(QByteArray, comptes);
-    InitStock(TStrMot(Octets(texte)));
-    QCOMPARE(Decrit(Stock), comptes);
+    QCOMPARE(Decrit(InitStock(TStrMot(Octets(texte)))), comptes);
 }
 
-void TestStock::initStockReplacesPreviousStock() {
-    InitStock(TStrMot("*ABC??"));
-    InitStock(TStrMot("Z"));
-    QCOMPARE(Decrit(Stock), QByteArray("Z1"));
+// Each stock counts its own letters only, whatever was counted before.
+void TestStock::initStockStartsFromNothing() {
+    const TStock Premier = InitStock(TStrMot("*ABC??"));
+    const TStock Second = InitStock(TStrMot("Z"));
+    QCOMPARE(Decrit(Second), QByteArray("Z1"));
+    QCOMPARE(Decrit(Premier), QByteArray("*1 A1 B1 C1 ?2"));
 }
 
 void TestStock::estEnStock_data() {
@@ -92,16 +93,15 @@ void TestStock::estEnStock() {
     QFETCH(QByteArray, stock);
     QFETCH(QByteArray, mot);
     QFETCH(bool, attendu);
-    InitStock(TStrMot(Octets(stock)));
-    QCOMPARE(EstEnStock(Octets(mot)), attendu);
+    QCOMPARE(EstEnStock(InitStock(TStrMot(Octets(stock))), Octets(mot)), attendu);
 }
 
 void TestStock::estEnStockLeavesStockUnchanged() {
-    InitStock(TStrMot("ABC?"));
+    const TStock Stock = InitStock(TStrMot("ABC?"));
     const TStock Avant = Stock;
-    QVERIFY(EstEnStock("CAB"));
-    QVERIFY(EstEnStock("CABZ"));
-    QVERIFY(!EstEnStock("CABZZ"));
+    QVERIFY(EstEnStock(Stock, "CAB"));
+    QVERIFY(EstEnStock(Stock, "CABZ"));
+    QVERIFY(!EstEnStock(Stock, "CABZZ"));
     QCOMPARE(Decrit(Stock), Decrit(Avant));
 }
 

@@ -17,29 +17,37 @@
 #include "dico/crypte.h"
 #include "dico/dicofichier.h"
 #include "dico/esd.h"
+#include "dico/lexique.h"
 
 using namespace verbarium;
 
 namespace {
 
-// Everything a loading leaves behind.
+// Everything a loading leaves in its lexicon.
 struct TEtat {
     QByteArray Tables;  // per length: counts, then the used letters
     QByteArrayList Messages;
-    QByteArrayList Erreurs;  // MsgErr
+    qsizetype NbreCommuns = 0;  // how many of Messages the common-noun loader gave
     bool operator==(const TEtat&) const = default;
 };
 
+// The folder the lists are looked for beside the current one.
+std::string DossierDuProgramme;
+bool DuCache = false;
+
 TEtat Charge() {
     TEtat E;
-    for (const std::string& M : ChargeDictionnaires()) E.Messages << QByteArray::fromStdString(M);
+    TBilanChargement Bilan;
+    const TLexique Lexique = ChargeLexique({DossierDuProgramme}, Bilan);
+    DuCache = Bilan.DuCache;
+    for (const std::string& M : Lexique.Messages()) E.Messages << QByteArray::fromStdString(M);
+    E.NbreCommuns = static_cast<qsizetype>(Lexique.NbreMessagesCommuns());
     for (int N = 1; N <= LongueurMax; ++N) {
-        const TVueTable T = TableDico(N);
-        E.Tables += QByteArray::number(N) + ':' + QByteArray::number(*T.NbreCommuns) + '/' +
-                    QByteArray::number(*T.NbreTotal) + '=';
-        E.Tables += QByteArray(T.Lettres, static_cast<qsizetype>(*T.NbreTotal) * N) + '\n';
+        const TVueDico T = Lexique.Table(N);
+        E.Tables += QByteArray::number(N) + ':' + QByteArray::number(T.NbreCommuns) + '/' +
+                    QByteArray::number(T.NbreTotal) + '=';
+        E.Tables += QByteArray(T.Lettres, static_cast<qsizetype>(T.NbreTotal) * N) + '\n';
     }
-    for (int I = 1; I <= MsgErr.Nbre; ++I) E.Erreurs << QByteArray::fromStdString(MsgErr.Texto[static_cast<std::size_t>(I)]);
     return E;
 }
 
@@ -76,7 +84,8 @@ bool FixeDateModif(const char* Chemin, struct timespec Date) {
 // (a few milliseconds) until a new file's time stamp is past both lists' change time.
 bool AttendsHorloge() {
     struct stat A {}, B {};
-    if (::stat(CheminListe(NomFichierCommuns).c_str(), &A) != 0 || ::stat(CheminListe(NomFichierPropres).c_str(), &B) != 0)
+    if (::stat(CheminListe(NomFichierCommuns, DossierDuProgramme).c_str(), &A) != 0 ||
+        ::stat(CheminListe(NomFichierPropres, DossierDuProgramme).c_str(), &B) != 0)
         return true;
     QDeadlineTimer Limite(10000);
     while (!Limite.hasExpired()) {
@@ -121,27 +130,27 @@ private slots:
     void init() {
         qputenv("XDG_CACHE_HOME", m_cache.path().toUtf8());
         QVERIFY(QDir(m_cache.filePath(QStringLiteral("Verbarium"))).removeRecursively());
-        DossierProgramme.clear();
+        DossierDuProgramme.clear();
         // Each test in a folder of its own, which is also the working folder.
         const QString Dossier = m_listes.filePath(QString::number(++m_essai));
         QVERIFY(QDir().mkpath(Dossier) && QDir::setCurrent(Dossier));
         EcritListes(Dossier, Communs(), Propres());
         QVERIFY(AttendsHorloge());
         Charge();
-        QVERIFY(!DernierChargementDuCache());
+        QVERIFY(!DuCache);
         QVERIFY(QFile::exists(Image()));
     }
-    void cleanup() { DossierProgramme.clear(); }
+    void cleanup() { DossierDuProgramme.clear(); }
 
     void restoresTheSameTablesAndMessages() {
         const TEtat Attendu = ChargeSansCache();
         QCOMPARE(Attendu.Messages.size(), 37);
-        QCOMPARE(Attendu.Erreurs.size(), 1);
+        QCOMPARE(Attendu.NbreCommuns, 36);
         const TEtat Restaure = Charge();
-        QVERIFY(DernierChargementDuCache());
+        QVERIFY(DuCache);
         QCOMPARE(Restaure.Tables, Attendu.Tables);
         QCOMPARE(Restaure.Messages, Attendu.Messages);
-        QCOMPARE(Restaure.Erreurs, Attendu.Erreurs);
+        QCOMPARE(Restaure.NbreCommuns, Attendu.NbreCommuns);
     }
 
     void staleImageIsNeverUsed_data() {
@@ -164,7 +173,7 @@ private slots:
         QFETCH(QString, Changement);
         QFETCH(bool, ListesPresentes);
         QVERIFY(Charge() == ChargeSansCache());
-        QVERIFY(DernierChargementDuCache());
+        QVERIFY(DuCache);
 
         const QByteArray AutresCommuns = ListeCommuns([] {
             QByteArrayList L;
@@ -192,7 +201,7 @@ private slots:
             QVERIFY(QDir().mkpath(QStringLiteral("prog")));
             EcritFichier(QStringLiteral("prog/") + NomFichierCommuns, AutresCommuns);
             QVERIFY(FixeDateModif("prog/Noms_communs.txt", Avant));
-            DossierProgramme = QDir::current().filePath(QStringLiteral("prog")).toStdString();
+            DossierDuProgramme = QDir::current().filePath(QStringLiteral("prog")).toStdString();
             QVERIFY(QFile::remove(NomFichierCommuns));
         } else if (Changement == "version") {
             const std::uint32_t Autre = VersionCache + 1;
@@ -216,12 +225,12 @@ private slots:
 
         const TEtat Attendu = ChargeSansCache();
         QVERIFY(Charge() == Attendu);
-        QVERIFY(!DernierChargementDuCache());
+        QVERIFY(!DuCache);
         // The image is written again from the lists as they now are.
         QVERIFY(AttendsHorloge());
         QVERIFY(Charge() == Attendu);
         QVERIFY(Charge() == Attendu);
-        QCOMPARE(DernierChargementDuCache(), ListesPresentes);
+        QCOMPARE(DuCache, ListesPresentes);
     }
 
     // A list that failed to open or was cut short by a read error is never kept as the copy
@@ -244,9 +253,9 @@ private slots:
         LimiteLectureEsd(-1);
         QVERIFY(Coupe.Tables != Entier.Tables);
         QVERIFY(Charge() == Entier);
-        QVERIFY(!DernierChargementDuCache());
+        QVERIFY(!DuCache);
         QVERIFY(Charge() == Entier);
-        QVERIFY(DernierChargementDuCache());
+        QVERIFY(DuCache);
     }
 
     // Loading stays what it is, only slower, wherever the image cannot live.
@@ -276,7 +285,7 @@ private slots:
         qputenv("HOME", AncienHome);
         QVERIFY(Premier == Attendu);
         QVERIFY(Second == Attendu);
-        QVERIFY(!DernierChargementDuCache());
+        QVERIFY(!DuCache);
         QVERIFY(!QFileInfo::exists(QStringLiteral("relatif")));
         const QFileInfo Image(QString::fromLatin1(Xdg) + "/Verbarium/tables.bin");
         QVERIFY(!Image.exists() || Image.isDir());
@@ -290,7 +299,7 @@ private slots:
         const TEtat Attendu = ChargeSansCache();
         const TEtat Ecrit = Charge();
         const TEtat Relu = Charge();
-        QVERIFY(DernierChargementDuCache());
+        QVERIFY(DuCache);
         QVERIFY(Ecrit == Attendu);
         QCOMPARE(Relu.Tables.size(), Attendu.Tables.size());
         QVERIFY(Relu == Attendu);

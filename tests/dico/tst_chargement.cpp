@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MPL-2.0
-// Loading Noms_communs.txt and Noms_propres.dat into the per-length tables.
+// Loading Noms_communs.txt and Noms_propres.dat into a lexicon's per-length tables.
 #include <QtTest>
 
 #include "common/aides.h"
@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "dico/cache.h"
+#include "dico/chargement.h"
 #include "dico/crypte.h"
 #include "dico/dicofichier.h"
-#include "dico/esd.h"
+#include "dico/lexique.h"
 
 using namespace verbarium;
 
@@ -45,19 +47,19 @@ QByteArray Lignes(const QByteArrayList& L) {
     return Contenu;
 }
 
-QByteArrayList Messages() {
+QByteArrayList EnListe(const std::vector<std::string>& Messages) {
     QByteArrayList M;
-    for (int I = 1; I <= MsgErr.Nbre; ++I) M << QByteArray::fromStdString(MsgErr.Texto[static_cast<std::size_t>(I)]);
+    for (const std::string& Message : Messages) M << QByteArray::fromStdString(Message);
     return M;
 }
 
 // Stored words as "length:word", table by table, entries in order; proper nouns after "|".
-QByteArrayList Contenu() {
+QByteArrayList Contenu(const TLexique& Lexique) {
     QByteArrayList L;
     for (int N = 1; N <= LongueurMax; ++N) {
-        const TVueTable T = TableDico(N);
-        for (std::int32_t I = 1; I <= *T.NbreTotal || I <= *T.NbreCommuns; ++I)
-            L << (QByteArray::number(N) + (I > *T.NbreCommuns ? "|" : ":") +
+        const TVueDico T = Lexique.Table(N);
+        for (std::int32_t I = 1; I <= T.NbreTotal || I <= T.NbreCommuns; ++I)
+            L << (QByteArray::number(N) + (I > T.NbreCommuns ? "|" : ":") +
                   QByteArray(T.Mot(I).data(), static_cast<qsizetype>(T.Mot(I).size())));
     }
     return L;
@@ -102,6 +104,7 @@ class TstChargement : public QObject {
 
     std::unique_ptr<QTemporaryDir> Dossier;
     QString AncienDossier;
+    TLexique Lexique;
 
     void Ecrit(const QString& Nom, const QByteArray& Octets) { EcritFichier(Dossier->filePath(Nom), Octets); }
 
@@ -123,6 +126,9 @@ private slots:
     void wrongKeyFillsErrorList();
     void propresFullTable_data();
     void propresFullTable();
+    void lexiconHoldsBothLoadersMessagesInOrder();
+    void lexiconsFromTwoFoldersDoNotInterfere_data();
+    void lexiconsFromTwoFoldersDoNotInterfere();
 };
 
 void TstChargement::init() {
@@ -131,12 +137,13 @@ void TstChargement::init() {
     AncienDossier = QDir::currentPath();
     // The lists are opened by bare name in the current folder.
     QVERIFY(QDir::setCurrent(Dossier->path()));
-    VideDicos();
-    MsgErr.Nbre = 0;
-    InitEsd();
+    Lexique = TLexique();
 }
 
-void TstChargement::cleanup() { QDir::setCurrent(AncienDossier); }
+void TstChargement::cleanup() {
+    QDir::setCurrent(AncienDossier);
+    qunsetenv(VariableSansCache);
+}
 
 void TstChargement::msgDicoPleinAgreesInNumber_data() {
     QTest::addColumn<int>("longueur");
@@ -165,15 +172,15 @@ void TstChargement::missingFileGivesTwoMessages() {
     QFETCH(QByteArrayList, messages);
     // Leftovers the loader must overwrite.
     for (int N = 1; N <= LongueurMax; ++N) {
-        *TableDico(N).NbreCommuns = N % 4;
-        *TableDico(N).NbreTotal = 99;
+        Lexique.NbreCommuns(N) = N % 4;
+        Lexique.NbreTotal(N) = 99;
     }
-    if (propres) ChargePropres();
-    else ChargeCommuns();
-    QCOMPARE(Messages(), messages);
+    const TBilanListe Bilan = propres ? ChargePropres(Lexique) : ChargeCommuns(Lexique);
+    QCOMPARE(EnListe(Bilan.Messages), messages);
+    QVERIFY(!Bilan.Complete);
     for (int N = 1; N <= LongueurMax; ++N) {
-        QCOMPARE(*TableDico(N).NbreCommuns, propres ? N % 4 : 0);
-        QCOMPARE(*TableDico(N).NbreTotal, propres ? N % 4 : 99);
+        QCOMPARE(Lexique.Table(N).NbreCommuns, propres ? N % 4 : 0);
+        QCOMPARE(Lexique.Table(N).NbreTotal, propres ? N % 4 : 99);
     }
 }
 
@@ -210,11 +217,12 @@ void TstChargement::communsStoresValidWords() {
     QFETCH(QByteArrayList, ranges);
     QFETCH(QByteArrayList, messages);
     Ecrit(NomFichierCommuns, fichier);
-    ChargeCommuns();
-    QCOMPARE(Contenu(), ranges);
-    QCOMPARE(Messages(), messages);
+    const TBilanListe Bilan = ChargeCommuns(Lexique);
+    QCOMPARE(Contenu(Lexique), ranges);
+    QCOMPARE(EnListe(Bilan.Messages), messages);
+    QVERIFY(Bilan.Complete);
     // The proper-noun counters are left to the other loader.
-    for (int N = 1; N <= LongueurMax; ++N) QCOMPARE(*TableDico(N).NbreTotal, 0);
+    for (int N = 1; N <= LongueurMax; ++N) QCOMPARE(Lexique.Table(N).NbreTotal, 0);
 }
 
 void TstChargement::communsFullTable_data() {
@@ -233,13 +241,13 @@ void TstChargement::communsFullTable() {
         Mots << QByteArray(longueur, static_cast<char>('A' + I % 26));
     Mots << "NEZ" << "abc";
     Ecrit(NomFichierCommuns, Entete() + Lignes(Mots));
-    ChargeCommuns();
+    const TBilanListe Bilan = ChargeCommuns(Lexique);
 
-    const TVueTable T = TableDico(longueur);
-    QCOMPARE(*T.NbreCommuns, Capacite);
+    const TVueDico T = Lexique.Table(longueur);
+    QCOMPARE(T.NbreCommuns, Capacite);
     QCOMPARE(QByteArray(T.Mot(Capacite).data(), longueur), Mots[Capacite - 1]);
-    QCOMPARE(Messages(), (QByteArrayList{QByteArray::fromStdString(MsgDicoPlein(longueur)), CommunsNonAlpha}));
-    QCOMPARE(*TableDico(3).NbreCommuns, 1);
+    QCOMPARE(EnListe(Bilan.Messages), (QByteArrayList{QByteArray::fromStdString(MsgDicoPlein(longueur)), CommunsNonAlpha}));
+    QCOMPARE(Lexique.Table(3).NbreCommuns, 1);
 }
 
 // 36 bad lines, then a 29th one-letter word: the 37th message takes the 36th slot.
@@ -248,12 +256,13 @@ void TstChargement::errorListKeepsLastAs36th() {
     for (int I = 0; I < 36; ++I) L << "abc";
     for (int I = 0; I < 29; ++I) L << "A";
     Ecrit(NomFichierCommuns, Entete() + Lignes(L));
-    ChargeCommuns();
-    QCOMPARE(MsgErr.Nbre, NbreMaxMsgErr);
-    const QByteArrayList M = Messages();
+    const QByteArrayList M = EnListe(ChargeCommuns(Lexique).Messages);
+    QCOMPARE(M.size(), NbreMaxMsgErr);
     QCOMPARE(M.mid(0, 35), QByteArrayList(35, CommunsNonAlpha));
     QCOMPARE(M[35], QByteArray("Le dictionnaire des mots de 1 lettre est plein."));
-    QCOMPARE(*TableDico(1).NbreCommuns, 28);
+    QCOMPARE(Lexique.Table(1).NbreCommuns, 28);
+    // The next loading starts a list of its own.
+    QCOMPARE(EnListe(ChargeCommuns(Lexique).Messages), M);
 }
 
 void TstChargement::propresDecipheredBehindCommuns_data() {
@@ -302,10 +311,10 @@ void TstChargement::propresDecipheredBehindCommuns() {
     }
     Ecrit(NomFichierCommuns, Entete() + "CHAT\r\n");
     Ecrit(NomFichierPropres, Fichier);
-    ChargeCommuns();
-    ChargePropres();
-    QCOMPARE(Contenu(), ranges);
-    QCOMPARE(Messages(), QByteArrayList(nbMessages, PropresNonAlpha));
+    QVERIFY(ChargeCommuns(Lexique).Messages.empty());
+    const TBilanListe Bilan = ChargePropres(Lexique);
+    QCOMPARE(Contenu(Lexique), ranges);
+    QCOMPARE(EnListe(Bilan.Messages), QByteArrayList(nbMessages, PropresNonAlpha));
 }
 
 // A damaged first byte outside 48..122 takes no draw: every later byte gets the
@@ -315,22 +324,21 @@ void TstChargement::damagedByteShiftsStream() {
     QByteArray Fichier = Chiffre(Noms);
     Fichier[0] = '!';
     Ecrit(NomFichierPropres, Fichier);
-    ChargePropres();
+    const QByteArrayList Messages = EnListe(ChargePropres(Lexique).Messages);
 
-    const QByteArrayList Ranges = Contenu();
+    const QByteArrayList Ranges = Contenu(Lexique);
     for (const QByteArray& Nom : Noms) QVERIFY2(!Ranges.contains("12|" + Nom), Nom.constData());
-    QVERIFY(MsgErr.Nbre >= 1);
-    QCOMPARE(Messages(), QByteArrayList(MsgErr.Nbre, PropresNonAlpha));
+    QVERIFY(!Messages.isEmpty());
+    QCOMPARE(Messages, QByteArrayList(Messages.size(), PropresNonAlpha));
     // Each line is either stored (as deciphered) or reported.
-    QCOMPARE(Ranges.size() + MsgErr.Nbre, Noms.size());
+    QCOMPARE(Ranges.size() + Messages.size(), Noms.size());
 }
 
 void TstChargement::wrongKeyFillsErrorList() {
     const QByteArrayList Noms = NomsLongs(60);
     Ecrit(NomFichierPropres, ChiffreAvecGraine(Noms, Cle + 1));
-    ChargePropres();
-    QCOMPARE(Messages(), QByteArrayList(NbreMaxMsgErr, PropresNonAlpha));
-    for (const QByteArray& R : Contenu()) QVERIFY2(!Noms.contains(R.mid(3)), R.constData());
+    QCOMPARE(EnListe(ChargePropres(Lexique).Messages), QByteArrayList(NbreMaxMsgErr, PropresNonAlpha));
+    for (const QByteArray& R : Contenu(Lexique)) QVERIFY2(!Noms.contains(R.mid(3)), R.constData());
 }
 
 void TstChargement::propresFullTable_data() {
@@ -354,15 +362,89 @@ void TstChargement::propresFullTable() {
     Propres << "PARIS";
     Ecrit(NomFichierCommuns, Entete() + Lignes(Communs));
     Ecrit(NomFichierPropres, Chiffre(Propres));
-    ChargeCommuns();
-    ChargePropres();
+    ChargeCommuns(Lexique);
+    const QByteArrayList Messages = EnListe(ChargePropres(Lexique).Messages);
 
-    const TVueTable T = TableDico(longueur);
-    QCOMPARE(*T.NbreCommuns, nbCommuns);
-    QCOMPARE(*T.NbreTotal, nbCommuns + nbRanges);
-    QCOMPARE(*TableDico(5).NbreTotal, 1);
-    QCOMPARE(Messages(), QByteArrayList(nbPropres - nbRanges, QByteArray::fromStdString(MsgDicoPlein(longueur))));
-    if (longueur == 4) QCOMPARE(Messages().value(0), QByteArray("Le dictionnaire des mots de 4 lettres est plein."));
+    const TVueDico T = Lexique.Table(longueur);
+    QCOMPARE(T.NbreCommuns, nbCommuns);
+    QCOMPARE(T.NbreTotal, nbCommuns + nbRanges);
+    QCOMPARE(Lexique.Table(5).NbreTotal, 1);
+    QCOMPARE(Messages, QByteArrayList(nbPropres - nbRanges, QByteArray::fromStdString(MsgDicoPlein(longueur))));
+    if (longueur == 4) QCOMPARE(Messages.value(0), QByteArray("Le dictionnaire des mots de 4 lettres est plein."));
+}
+
+// The lexicon keeps each loader's own list: the common nouns' messages first, then the proper
+// nouns', however many each has (36 at most each).
+void TstChargement::lexiconHoldsBothLoadersMessagesInOrder() {
+    qputenv(VariableSansCache, "1");
+    QByteArrayList Mauvaises;
+    for (int I = 0; I < 40; ++I) Mauvaises << "abc";
+    Ecrit(NomFichierCommuns, Entete() + Lignes(Mauvaises + QByteArrayList{"CHAT"}));
+    const TLexique SansPropres = ChargeLexique();
+    const QByteArrayList Attendus = QByteArrayList(36, CommunsNonAlpha) + QByteArrayList{PropresAbsent, Installation};
+    QCOMPARE(EnListe(SansPropres.Messages()), Attendus);
+    QCOMPARE(SansPropres.NbreMessagesCommuns(), std::size_t{36});
+    QCOMPARE(SansPropres.Table(4).NbreTotal, 1);
+
+    Ecrit(NomFichierCommuns, Entete() + "CHAT\r\n");
+    Ecrit(NomFichierPropres, Chiffre({"PARIS"}) + "\x7F\r\n");
+    const TLexique AvecPropres = ChargeLexique();
+    QCOMPARE(EnListe(AvecPropres.Messages()), QByteArrayList{PropresNonAlpha});
+    QCOMPARE(AvecPropres.NbreMessagesCommuns(), std::size_t{0});
+    QCOMPARE(Contenu(AvecPropres), (QByteArrayList{"4:CHAT", "5|PARIS"}));
+}
+
+void TstChargement::lexiconsFromTwoFoldersDoNotInterfere_data() {
+    QTest::addColumn<bool>("parProgramme");  // the lists found beside the program, not in the current folder
+    QTest::addColumn<bool>("cache");
+    QTest::addRow("current folder") << false << false;
+    QTest::addRow("program folder") << true << false;
+    QTest::addRow("program folder, through the cache") << true << true;
+}
+
+// Two lexicons loaded from two folders live side by side: loading, emptying or dropping one
+// leaves the other's tables and messages as they were.
+void TstChargement::lexiconsFromTwoFoldersDoNotInterfere() {
+    QFETCH(bool, parProgramme);
+    QFETCH(bool, cache);
+    qputenv("XDG_CACHE_HOME", Dossier->filePath(QStringLiteral("cache")).toUtf8());
+    if (!cache) qputenv(VariableSansCache, "1");
+    const QString A = Dossier->filePath(QStringLiteral("a"));
+    const QString B = Dossier->filePath(QStringLiteral("b"));
+    QVERIFY(QDir().mkpath(A) && QDir().mkpath(B) && QDir().mkpath(Dossier->filePath(QStringLiteral("vide"))));
+    EcritFichier(QDir(A).filePath(NomFichierCommuns), Entete() + Lignes({"CHAT", "abc", "NEZ"}));
+    EcritFichier(QDir(A).filePath(NomFichierPropres), Chiffre({"PARIS"}));
+    EcritFichier(QDir(B).filePath(NomFichierCommuns), Entete() + Lignes({"LOUP", "OS"}));
+    EcritFichier(QDir(B).filePath(NomFichierPropres), Chiffre({"LYON", "NICE"}));
+
+    auto Charge = [&](const QString& Ou) {
+        if (parProgramme) return ChargeLexique({QDir(Ou).absolutePath().toStdString()});
+        QDir::setCurrent(Ou);
+        TLexique L = ChargeLexique();
+        QDir::setCurrent(Dossier->path());
+        return L;
+    };
+    if (parProgramme) QVERIFY(QDir::setCurrent(Dossier->filePath(QStringLiteral("vide"))));
+    const QByteArrayList ContenuA{"3:NEZ", "4:CHAT", "5|PARIS"};
+    const QByteArrayList ContenuB{"2:OS", "4:LOUP", "4|LYON", "4|NICE"};
+    TLexique LexiqueA = Charge(A);
+    TLexique LexiqueB = Charge(B);
+    QCOMPARE(Contenu(LexiqueA), ContenuA);
+    QCOMPARE(EnListe(LexiqueA.Messages()), QByteArrayList{CommunsNonAlpha});
+    QCOMPARE(Contenu(LexiqueB), ContenuB);
+    QVERIFY(LexiqueB.Messages().empty());
+    // Again, in the other order, over the lexicons already held.
+    LexiqueB = Charge(B);
+    LexiqueA = Charge(A);
+    LexiqueB.Vide();
+    QCOMPARE(Contenu(LexiqueA), ContenuA);
+    QCOMPARE(LexiqueB.Table(4).NbreTotal, 0);
+    {
+        const TLexique Passager = Charge(B);
+        QCOMPARE(Contenu(Passager), ContenuB);
+    }
+    QCOMPARE(Contenu(LexiqueA), ContenuA);
+    QCOMPARE(EnListe(LexiqueA.Messages()), QByteArrayList{CommunsNonAlpha});
 }
 
 QTEST_GUILESS_MAIN(TstChargement)

@@ -19,6 +19,7 @@ private slots:
     void onlyEncipheredBytesDrawFromStream_data();
     void onlyEncipheredBytesDrawFromStream();
     void decipheringInvertsEnciphering();
+    void streamsAdvanceIndependently();
 };
 
 // The shipped list depends on these exact draws: MT19937 seeded with the key,
@@ -26,9 +27,9 @@ private slots:
 void TstCrypte::firstDrawsOfStreamAreFixed() {
     const std::vector<std::uint32_t> Attendus = {14, 33, 7, 14, 15, 28, 36, 37, 48, 24, 4, 29};
     for (int Passe = 0; Passe < 2; ++Passe) {
-        RandomInit();
+        TFluxCle Flux;
         std::vector<std::uint32_t> Obtenus;
-        for (std::size_t I = 0; I < Attendus.size(); ++I) Obtenus.push_back(Random(50));
+        for (std::size_t I = 0; I < Attendus.size(); ++I) Obtenus.push_back(Flux.Random(50));
         QCOMPARE(Obtenus, Attendus);
     }
 }
@@ -73,9 +74,9 @@ void TstCrypte::onlyEncipheredBytesDrawFromStream() {
     QFETCH(int, octet);
     QFETCH(int, dechiffre);
     QFETCH(quint32, tirageSuivant);
-    RandomInit();
-    QCOMPARE(int(DecodeChar(static_cast<unsigned char>(octet))), dechiffre);
-    QCOMPARE(Random(50), tirageSuivant);
+    TFluxCle Flux;
+    QCOMPARE(int(Flux.DecodeChar(static_cast<unsigned char>(octet))), dechiffre);
+    QCOMPARE(Flux.Random(50), tirageSuivant);
 }
 
 // Every letter at every place of a long stream comes back, and its cipher byte
@@ -84,22 +85,43 @@ void TstCrypte::decipheringInvertsEnciphering() {
     std::string Clair;
     for (int Tour = 0; Tour < 200; ++Tour)
         for (char C = 'A'; C <= 'Z'; ++C) Clair += C;
-    RandomInit();
+    TFluxCle Chiffrement;
     std::string Chiffre;
-    for (const char C : Clair) Chiffre += static_cast<char>(EncodeChar(static_cast<unsigned char>(C)));
+    for (const char C : Clair) Chiffre += static_cast<char>(Chiffrement.EncodeChar(static_cast<unsigned char>(C)));
     int Minimum = 255;
     int Maximum = 0;
-    RandomInit();
+    TFluxCle Dechiffrement;
     std::string Retour;
     for (const char C : Chiffre) {
         const auto Octet = static_cast<unsigned char>(C);
         Minimum = std::min<int>(Minimum, Octet);
         Maximum = std::max<int>(Maximum, Octet);
-        Retour += static_cast<char>(DecodeChar(Octet));
+        Retour += static_cast<char>(Dechiffrement.DecodeChar(Octet));
     }
     QVERIFY(Retour == Clair);
     QVERIFY(Minimum >= 48);
     QVERIFY(Maximum <= 122);
+}
+
+// Two passes in step, one lagging behind: each stream draws only for its own bytes, so a list
+// deciphered while another is enciphered keeps its place in the stream.
+void TstCrypte::streamsAdvanceIndependently() {
+    TFluxCle A;
+    TFluxCle B;
+    const std::vector<std::uint32_t> Attendus = {14, 33, 7, 14, 15, 28};
+    std::vector<std::uint32_t> TiragesA;
+    std::vector<std::uint32_t> TiragesB;
+    for (std::size_t I = 0; I < Attendus.size(); ++I) {
+        TiragesA.push_back(A.Random(50));
+        if (I % 2 == 1) {
+            TiragesB.push_back(B.Random(50));
+            TiragesB.push_back(B.Random(50));
+        }
+        // A byte outside 48..122 takes no draw from either.
+        QCOMPARE(int(B.DecodeChar('\r')), int('-'));
+    }
+    QCOMPARE(TiragesA, Attendus);
+    QCOMPARE(TiragesB, Attendus);
 }
 
 QTEST_GUILESS_MAIN(TstCrypte)

@@ -23,12 +23,15 @@ namespace {
 QByteArray Repete(char C, int N) { return QByteArray(N, C); }
 
 // Every line delivered with true, in order; the bound stops a reader that never ends.
-QByteArrayList LignesLues() {
+QByteArrayList LignesLues(TLecteurLignes& Lecteur) {
     QByteArrayList Lignes;
     std::string S;
-    while (Lignes.size() < 100000 && LisStr(S)) Lignes << QByteArray::fromStdString(S);
+    while (Lignes.size() < 100000 && Lecteur.LisStr(S)) Lignes << QByteArray::fromStdString(S);
     return Lignes;
 }
+
+// How many files this process has open.
+int FichiersOuverts() { return static_cast<int>(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size()); }
 
 // The reader as first written: 16384-byte blocks filled by a loop of reads, one byte taken
 // at a time. It reads from memory through the same failure rule LimiteLectureEsd sets up.
@@ -123,8 +126,10 @@ QByteArray ContenuAleatoire(QRandomGenerator& Hasard, qsizetype TailleVisee) {
 class TstEsd : public QObject {
     Q_OBJECT
 
-    // A fresh folder for every test function and row.
+    // A fresh folder, reader and writer for every test function and row.
     std::unique_ptr<QTemporaryDir> Dossier;
+    std::unique_ptr<TLecteurLignes> Lecteur;
+    std::unique_ptr<TEcrivainLignes> Ecrivain;
 
     QString Chemin(const QString& Nom) const { return Dossier->filePath(Nom); }
     std::string CheminStd(const QString& Nom) const { return Chemin(Nom).toStdString(); }
@@ -147,12 +152,18 @@ private slots:
     void failedWriteKeepsPendingContent();
     void shortWriteLeavesOldFileIntact();
     void newFileHasOrdinaryPermissions();
+    void readerClosesItsFile_data();
+    void readerClosesItsFile();
+    void readersInterleaveWithoutSharingState_data();
+    void readersInterleaveWithoutSharingState();
+    void readerKeepsItsFileWhileWriterReplacesIt();
 };
 
 void TstEsd::init() {
     Dossier = std::make_unique<QTemporaryDir>();
     QVERIFY(Dossier->isValid());
-    InitEsd();
+    Lecteur = std::make_unique<TLecteurLignes>();
+    Ecrivain = std::make_unique<TEcrivainLignes>();
     LimiteLectureEsd(-1);
 }
 
@@ -196,15 +207,15 @@ void TstEsd::readerSplitsAtCarriageReturns() {
     QFETCH(QByteArrayList, lignes);
     EcritFichier(Chemin("lu.txt"), contenu);
 
-    QVERIFY(OuvreLect(CheminStd("lu.txt")));
-    QCOMPARE(LignesLues(), lignes);
+    QVERIFY(Lecteur->Ouvre(CheminStd("lu.txt")));
+    QCOMPARE(LignesLues(*Lecteur), lignes);
     // Exhausted for good: every later call is false with an empty line.
     for (int I = 0; I < 3; ++I) {
         std::string S = "reste";
-        QVERIFY(!LisStr(S));
+        QVERIFY(!Lecteur->LisStr(S));
         QVERIFY(S.empty());
     }
-    QVERIFY(FermeLect());
+    QVERIFY(Lecteur->Ferme());
 }
 
 void TstEsd::openRefusesNonRegularFiles_data() {
@@ -224,18 +235,18 @@ void TstEsd::openRefusesNonRegularFiles() {
     if (genre == "fifo") QCOMPARE(mkfifo(Nom.c_str(), 0600), 0);
     if (genre == "peripherique") Nom = "/dev/zero";
 
-    QVERIFY(!OuvreLect(Nom));
+    QVERIFY(!Lecteur->Ouvre(Nom));
     // A regular file opened afterwards reads normally.
     EcritFichier(Chemin("ok.txt"), "X\rY");
-    QVERIFY(OuvreLect(CheminStd("ok.txt")));
-    QCOMPARE(LignesLues(), (QByteArrayList{"X", "Y"}));
-    QVERIFY(FermeLect());
+    QVERIFY(Lecteur->Ouvre(CheminStd("ok.txt")));
+    QCOMPARE(LignesLues(*Lecteur), (QByteArrayList{"X", "Y"}));
+    QVERIFY(Lecteur->Ferme());
 }
 
 void TstEsd::fermeLectWithoutOpenReportsError() {
-    QVERIFY(!FermeLect());
+    QVERIFY(!Lecteur->Ferme());
     std::string S;
-    QVERIFY(!LisStr(S));
+    QVERIFY(!Lecteur->LisStr(S));
 }
 
 void TstEsd::readFaultReportedAtClose_data() {
@@ -255,14 +266,14 @@ void TstEsd::readFaultReportedAtClose() {
     const QByteArray Longue(5 * TailleMax, 'L');
     EcritFichier(Chemin("liste.txt"), "UN\r" + Longue + "\r" + "DEUX");
     LimiteLectureEsd(limite);
-    QVERIFY(OuvreLect(CheminStd("liste.txt")));
-    QByteArrayList Lignes = LignesLues();
+    QVERIFY(Lecteur->Ouvre(CheminStd("liste.txt")));
+    QByteArrayList Lignes = LignesLues(*Lecteur);
     if (Lignes.size() >= 2) {
         QCOMPARE(Lignes[1], Longue);
         Lignes.removeAt(1);
     }
     QTEST(Lignes, "lignes");
-    QTEST(FermeLect(), "ferme");
+    QTEST(Lecteur->Ferme(), "ferme");
 }
 
 // The memory source gives what the file gives, read faults included, and only under its name.
@@ -273,18 +284,18 @@ void TstEsd::memorySourceReadsLikeFile() {
     const std::string_view Octets(Contenu.constData(), static_cast<std::size_t>(Contenu.size()));
     for (const long Limite : {-1L, 3L * TailleMax + 5}) {
         LimiteLectureEsd(Limite);
-        QVERIFY(OuvreLect(CheminStd("disque.txt")));
-        const QByteArrayList ParFichier = LignesLues();
-        const bool FermeFichier = FermeLect();
+        QVERIFY(Lecteur->Ouvre(CheminStd("disque.txt")));
+        const QByteArrayList ParFichier = LignesLues(*Lecteur);
+        const bool FermeFichier = Lecteur->Ferme();
         SourceMemoireEsd("memoire.txt", Octets);
-        QVERIFY(OuvreLect("memoire.txt"));
-        const QByteArrayList EnMemoire = LignesLues();
-        QCOMPARE(FermeLect(), FermeFichier);
+        QVERIFY(Lecteur->Ouvre("memoire.txt"));
+        const QByteArrayList EnMemoire = LignesLues(*Lecteur);
+        QCOMPARE(Lecteur->Ferme(), FermeFichier);
         QCOMPARE(EnMemoire, ParFichier);
         // Another name still goes to the disk.
-        QVERIFY(!OuvreLect(CheminStd("memoire.txt")));
+        QVERIFY(!Lecteur->Ouvre(CheminStd("memoire.txt")));
         SourceMemoireEsd("", {});
-        QVERIFY(!OuvreLect("memoire.txt"));
+        QVERIFY(!Lecteur->Ouvre("memoire.txt"));
     }
 }
 
@@ -330,7 +341,7 @@ void TstEsd::readerMatchesBlockReader() {
                 TLecteurReference Reference(Contenu, Limite);
                 LimiteLectureEsd(Limite);
                 const bool OuvertRef = Reference.OuvreLect();
-                QCOMPARE(OuvreLect(CheminStd("hasard.txt")), OuvertRef);
+                QCOMPARE(Lecteur->Ouvre(CheminStd("hasard.txt")), OuvertRef);
                 if (!OuvertRef) continue;
                 // Lines compared one by one; a few calls past the end as well.
                 int ApresFin = 0;
@@ -338,9 +349,9 @@ void TstEsd::readerMatchesBlockReader() {
                     QByteArray Attendue;
                     const bool ResultatRef = Reference.LisStr(Attendue);
                     std::string Lue = "reste";
-                    const bool Resultat = Ligne % 2 ? LisStr(Lue) : [&] {
+                    const bool Resultat = Ligne % 2 ? Lecteur->LisStr(Lue) : [&] {
                         std::string_view Vue;
-                        const bool R = LisLigne(Vue);
+                        const bool R = Lecteur->LisLigne(Vue);
                         Lue.assign(Vue);
                         return R;
                     }();
@@ -350,7 +361,7 @@ void TstEsd::readerMatchesBlockReader() {
                               "\" au lieu de " + QByteArray::number(ResultatRef) + " \"" + Attendue.left(40).toPercentEncoding() + "\"");
                     if (!ResultatRef) ++ApresFin;
                 }
-                QCOMPARE(FermeLect(), Reference.FermeLect());
+                QCOMPARE(Lecteur->Ferme(), Reference.FermeLect());
             }
         }
     }
@@ -375,63 +386,156 @@ void TstEsd::writerJoinsLinesWithCrLf() {
     QFETCH(bool, ancienFichier);
     if (ancienFichier) EcritFichier(Chemin("ecrit.txt"), Repete('Z', 5000));
 
-    for (const QByteArray& L : lignes) Ecris1(L.toStdString());
-    QVERIFY(FermeEcrit1(CheminStd("ecrit.txt")));
+    for (const QByteArray& L : lignes) Ecrivain->Ecris1(L.toStdString());
+    QVERIFY(Ecrivain->FermeEcrit1(CheminStd("ecrit.txt")));
     QCOMPARE(LitFichier(Chemin("ecrit.txt")), contenu);
     QCOMPARE(QDir(Dossier->path()).entryList(QDir::Files), QStringList{"ecrit.txt"});
 
     // What was written reads back as the very lines given.
     if (!lignes.isEmpty()) {
-        QVERIFY(OuvreLect(CheminStd("ecrit.txt")));
-        QCOMPARE(LignesLues(), lignes);
-        QVERIFY(FermeLect());
+        QVERIFY(Lecteur->Ouvre(CheminStd("ecrit.txt")));
+        QCOMPARE(LignesLues(*Lecteur), lignes);
+        QVERIFY(Lecteur->Ferme());
     }
 }
 
 void TstEsd::failedWriteKeepsPendingContent() {
-    Ecris1("A");
-    QVERIFY(!FermeEcrit1(CheminStd("absent/x.txt")));
+    Ecrivain->Ecris1("A");
+    QVERIFY(!Ecrivain->FermeEcrit1(CheminStd("absent/x.txt")));
     QVERIFY(!QFileInfo::exists(Chemin("absent")));
     // A folder named as the file cannot be replaced either.
     QVERIFY(QDir(Dossier->path()).mkdir("dossier.txt"));
-    QVERIFY(!FermeEcrit1(CheminStd("dossier.txt")));
+    QVERIFY(!Ecrivain->FermeEcrit1(CheminStd("dossier.txt")));
     QVERIFY(QFileInfo(Chemin("dossier.txt")).isDir());
     QCOMPARE(QDir(Dossier->path()).entryList(QDir::Files), QStringList{});
 
-    Ecris1("B");
-    QVERIFY(FermeEcrit1(CheminStd("x.txt")));
+    Ecrivain->Ecris1("B");
+    QVERIFY(Ecrivain->FermeEcrit1(CheminStd("x.txt")));
     QCOMPARE(LitFichier(Chemin("x.txt")), QByteArray("A\r\nB"));
     // After a success the writer starts again from empty.
-    Ecris1("C");
-    QVERIFY(FermeEcrit1(CheminStd("y.txt")));
+    Ecrivain->Ecris1("C");
+    QVERIFY(Ecrivain->FermeEcrit1(CheminStd("y.txt")));
     QCOMPARE(LitFichier(Chemin("y.txt")), QByteArray("C"));
 }
 
 void TstEsd::shortWriteLeavesOldFileIntact() {
     EcritFichier(Chemin("grille.txt"), "ANCIEN");
-    Ecris1("NOUVELLE");
-    Ecris1("GRILLE");
+    Ecrivain->Ecris1("NOUVELLE");
+    Ecrivain->Ecris1("GRILLE");
 
     LimiteEcritureEsd(5);
-    QVERIFY(!FermeEcrit1(CheminStd("grille.txt")));
+    QVERIFY(!Ecrivain->FermeEcrit1(CheminStd("grille.txt")));
     QCOMPARE(LitFichier(Chemin("grille.txt")), QByteArray("ANCIEN"));
     QCOMPARE(QDir(Dossier->path()).entryList(QDir::Files), QStringList{"grille.txt"});
 
     LimiteEcritureEsd(-1);
-    QVERIFY(FermeEcrit1(CheminStd("grille.txt")));
+    QVERIFY(Ecrivain->FermeEcrit1(CheminStd("grille.txt")));
     QCOMPARE(LitFichier(Chemin("grille.txt")), QByteArray("NOUVELLE\r\nGRILLE"));
     QCOMPARE(QDir(Dossier->path()).entryList(QDir::Files), QStringList{"grille.txt"});
 }
 
 void TstEsd::newFileHasOrdinaryPermissions() {
     const mode_t Ancien = umask(027);
-    Ecris1("A");
-    const bool Ecrit = FermeEcrit1(CheminStd("droits.txt"));
+    Ecrivain->Ecris1("A");
+    const bool Ecrit = Ecrivain->FermeEcrit1(CheminStd("droits.txt"));
     umask(Ancien);
     QVERIFY(Ecrit);
     struct stat Etat {};
     QCOMPARE(stat(CheminStd("droits.txt").c_str(), &Etat), 0);
     QCOMPARE(Etat.st_mode & 0777, mode_t{0640});
+}
+
+void TstEsd::readerClosesItsFile_data() {
+    QTest::addColumn<QString>("fin");  // how the reader lets its file go
+    QTest::addRow("destroyed mid-file") << "detruit";
+    QTest::addRow("destroyed after the last line") << "epuise";
+    QTest::addRow("closed") << "ferme";
+    QTest::addRow("opened again on another file") << "rouvert";
+}
+
+// However a reader ends, the file it opened is closed: no descriptor outlives it.
+void TstEsd::readerClosesItsFile() {
+    QFETCH(QString, fin);
+    EcritFichier(Chemin("a.txt"), Repete('A', 3 * 4 * TailleMax) + "\rB");
+    EcritFichier(Chemin("b.txt"), "C\rD");
+    Lecteur.reset();
+    const int Avant = FichiersOuverts();
+    {
+        TLecteurLignes L;
+        QVERIFY(L.Ouvre(CheminStd("a.txt")));
+        QVERIFY(L.EstOuvert());
+        QCOMPARE(FichiersOuverts(), Avant + 1);
+        std::string S;
+        QVERIFY(L.LisStr(S));
+        if (fin == "epuise") QCOMPARE(LignesLues(L), QByteArrayList{"B"});
+        if (fin == "ferme") {
+            QVERIFY(L.Ferme());
+            QVERIFY(!L.EstOuvert());
+            QCOMPARE(FichiersOuverts(), Avant);
+        }
+        if (fin == "rouvert") {
+            QVERIFY(L.Ouvre(CheminStd("b.txt")));
+            QCOMPARE(FichiersOuverts(), Avant + 1);
+            QCOMPARE(LignesLues(L), (QByteArrayList{"C", "D"}));
+        }
+    }
+    QCOMPARE(FichiersOuverts(), Avant);
+}
+
+void TstEsd::readersInterleaveWithoutSharingState_data() {
+    QTest::addColumn<int>("longueur");  // of each line: short, or spanning the reader's runs
+    QTest::addRow("short lines") << 5;
+    QTest::addRow("lines over several runs") << 5 * TailleMax;
+}
+
+// Two readers read their own files line by line in turn: each gives its own file's lines, and a
+// read failure set up for one file (the limit counts each file's own bytes) does not leak.
+void TstEsd::readersInterleaveWithoutSharingState() {
+    QFETCH(int, longueur);
+    QByteArrayList LignesA, LignesB;
+    for (int I = 0; I < 6; ++I) {
+        LignesA << Repete(static_cast<char>('A' + I), longueur);
+        LignesB << Repete(static_cast<char>('a' + I), longueur / 2 + 1);
+    }
+    EcritFichier(Chemin("a.txt"), LignesA.join('\r'));
+    EcritFichier(Chemin("b.txt"), LignesB.join("\r\n"));
+    TLecteurLignes A;
+    TLecteurLignes B;
+    QVERIFY(A.Ouvre(CheminStd("a.txt")));
+    QVERIFY(B.Ouvre(CheminStd("b.txt")));
+    QByteArrayList LusA, LusB;
+    std::string S;
+    std::string_view V;
+    for (int I = 0; I < 6; ++I) {
+        QVERIFY(A.LisLigne(V));
+        QVERIFY(B.LisStr(S));
+        LusA << QByteArray(V.data(), static_cast<qsizetype>(V.size()));
+        LusB << QByteArray::fromStdString(S);
+    }
+    QCOMPARE(LusA, LignesA);
+    QCOMPARE(LusB, LignesB);
+    QVERIFY(!A.LisStr(S));
+    QVERIFY(A.Ferme());
+    QVERIFY(B.Ferme());
+}
+
+// A save that replaces a list being read does not disturb the reading: the reader goes on with
+// the file it opened, and the writer's new file is whole.
+void TstEsd::readerKeepsItsFileWhileWriterReplacesIt() {
+    QByteArrayList Anciennes;
+    for (int I = 0; I < 20000; ++I) Anciennes << "ANCIENNE" + QByteArray::number(I);
+    EcritFichier(Chemin("liste.txt"), Anciennes.join("\r\n"));
+    QVERIFY(Lecteur->Ouvre(CheminStd("liste.txt")));
+    std::string S;
+    QVERIFY(Lecteur->LisStr(S));
+    QCOMPARE(S, std::string("ANCIENNE0"));
+    for (int I = 0; I < 3; ++I) Ecrivain->Ecris1("NOUVELLE" + std::to_string(I));
+    QVERIFY(Ecrivain->FermeEcrit1(CheminStd("liste.txt")));
+    QByteArrayList Reste = LignesLues(*Lecteur);
+    QVERIFY(Lecteur->Ferme());
+    Reste.prepend("ANCIENNE0");
+    QCOMPARE(Reste, Anciennes);
+    QCOMPARE(LitFichier(Chemin("liste.txt")), QByteArray("NOUVELLE0\r\nNOUVELLE1\r\nNOUVELLE2"));
 }
 
 QTEST_GUILESS_MAIN(TstEsd)

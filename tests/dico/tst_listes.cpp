@@ -7,18 +7,16 @@
 #include <string_view>
 #include <vector>
 
-#include "core/bd.h"
-#include "core/canaux.h"
-#include "dico/dicofichier.h"
 #include "core/recherche.h"
 #include "dico/chargement.h"
+#include "dico/lexique.h"
 
 using namespace verbarium;
 
 class TstListes : public QObject {
     Q_OBJECT
 
-    std::vector<std::string> MessagesDemarrage;
+    TLexique Lexique;
 
 private slots:
     void initTestCase() {
@@ -26,23 +24,23 @@ private slots:
         QVERIFY2(!Dossier.isEmpty(), "VERBARIUM_DATA must name the data/ folder");
         // The lists are opened by their bare names, as the program does from data/.
         QVERIFY(QDir::setCurrent(QString::fromLocal8Bit(Dossier)));
-        MessagesDemarrage = ChargeDictionnaires();
+        Lexique = ChargeLexique();
     }
 
     void startUpShowsNoMessage() {
         QStringList Messages;
-        for (const std::string& M : MessagesDemarrage) Messages << QString::fromStdString(M);
+        for (const std::string& M : Lexique.Messages()) Messages << QString::fromStdString(M);
         QCOMPARE(Messages, QStringList());
     }
 
     void everyTableHoldsBothListsWithinItsCapacity() {
         std::int64_t Communs = 0, Propres = 0;
         for (int N = 1; N <= LongueurMax; ++N) {
-            const TVueTable T = TableDico(N);
-            QVERIFY2(0 < *T.NbreCommuns && *T.NbreCommuns <= *T.NbreTotal && *T.NbreTotal <= Taille[N],
-                     qPrintable(QString("longueur %1: %2 communs, %3 en tout").arg(N).arg(*T.NbreCommuns).arg(*T.NbreTotal)));
-            Communs += *T.NbreCommuns;
-            Propres += *T.NbreTotal - *T.NbreCommuns;
+            const TVueDico T = Lexique.Table(N);
+            QVERIFY2(0 < T.NbreCommuns && T.NbreCommuns <= T.NbreTotal && T.NbreTotal <= Taille[N],
+                     qPrintable(QString("longueur %1: %2 communs, %3 en tout").arg(N).arg(T.NbreCommuns).arg(T.NbreTotal)));
+            Communs += T.NbreCommuns;
+            Propres += T.NbreTotal - T.NbreCommuns;
         }
         // The counts the help pages promise.
         QVERIFY2(Communs > 260000, qPrintable(QString::number(Communs)));
@@ -53,14 +51,14 @@ private slots:
     void everyWordIsCapitalLettersInAlphabeticalOrder() {
         QStringList Fautes;
         for (int N = 1; N <= LongueurMax; ++N) {
-            const TVueTable T = TableDico(N);
-            for (std::int32_t I = 1; I <= *T.NbreTotal; ++I) {
+            const TVueDico T = Lexique.Table(N);
+            for (std::int32_t I = 1; I <= T.NbreTotal; ++I) {
                 const std::string_view Mot = T.Mot(I);
                 const QString Texte = QString::fromLatin1(Mot.data(), static_cast<qsizetype>(Mot.size()));
                 if (!std::all_of(Mot.begin(), Mot.end(), [](char C) { return C >= 'A' && C <= 'Z'; }))
                     Fautes << "pas A-Z: " + Texte;
                 // Each list starts again at the first proper noun.
-                if (I > 1 && I != *T.NbreCommuns + 1 && !(T.Mot(I - 1) < Mot)) Fautes << "hors d'ordre ou double: " + Texte;
+                if (I > 1 && I != T.NbreCommuns + 1 && !(T.Mot(I - 1) < Mot)) Fautes << "hors d'ordre ou double: " + Texte;
             }
         }
         QVERIFY2(Fautes.isEmpty(), qPrintable(Fautes.mid(0, 10).join(", ")));
@@ -90,10 +88,13 @@ private slots:
         QFETCH(QByteArray, lettres);
         QFETCH(int, dictionnaires);
         QFETCH(QStringList, attendus);
-        DicoItemIndex = dictionnaires;
-        ChercheMots(filtre.toStdString(), lettres.toStdString(), "1000");
+        TRequeteRecherche Requete;
+        Requete.Filtre = filtre.toStdString();
+        Requete.Lettres = lettres.toStdString();
+        Requete.Max = "1000";
+        Requete.Choix = ChoixDicoDeIndex(dictionnaires);
         QStringList Lignes;
-        for (const std::string& L : LignesCanal(CanalMemoResultat)) Lignes << QString::fromStdString(L);
+        for (const std::string& L : LignesRecherche(ChercheMots(Lexique, Requete))) Lignes << QString::fromStdString(L);
         for (const QString& A : attendus) QVERIFY2(Lignes.contains(A), qPrintable(A + " absent de: " + Lignes.join('|').left(400)));
     }
 
@@ -122,10 +123,13 @@ private slots:
     void everyDayWordsAreFoundAndFragmentsAreNot() {
         QFETCH(QByteArray, mot);
         QFETCH(bool, present);
-        DicoItemIndex = 0;
-        ChercheMots(mot.toStdString(), "*", "1000");
+        TRequeteRecherche Requete;
+        Requete.Filtre = mot.toStdString();
+        Requete.Lettres = "*";
+        Requete.Max = "1000";
+        Requete.Choix = TChoixDico::Communs;
         QStringList Lignes;
-        for (const std::string& L : LignesCanal(CanalMemoResultat)) Lignes << QString::fromStdString(L);
+        for (const std::string& L : LignesRecherche(ChercheMots(Lexique, Requete))) Lignes << QString::fromStdString(L);
         QVERIFY2(Lignes.contains(QString::fromLatin1(mot)) == present, qPrintable(Lignes.join('|').left(400)));
     }
 };

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MPL-2.0
+// The French lines of the word search's result memo and of found words.
+#include "core/formatage.h"
+
+#include <utility>
+
+#include "core/recherche.h"
+
+namespace verbarium {
+
+
+std::string LigneMot(const TMot& Mot) {
+    std::string Ligne;
+    Ligne.reserve(4 + TailleStrMot);
+    if (!Mot.Commun) Ligne.append(4, ' ');
+    Ligne.append(Mot.Str.Texte());
+    return Ligne;
+}
+
+void AjouteLignesFin(std::vector<std::string>& Lignes, std::int32_t Compte, std::int32_t Max) {
+    Lignes.push_back("--- " + LongIntToString(Compte) + " mot(s) trouvé(s) ---");
+    if (Compte >= Max) Lignes.emplace_back("--- Le nombre maximal étant atteint, la recherche a été interrompue ---");
+}
+
+std::vector<std::string> LignesRecherche(const TResultatRecherche& R) {
+    if (!R.FiltreLegal) return {"La syntaxe du filtre de recherche est illégale.", "Veuillez consulter la rubrique \"Aide\"."};
+    std::vector<std::string> Lignes;
+    Lignes.reserve(R.Mots.size() + 6);
+    if (R.AvecJoker) Lignes.push_back("--- Mots ayant au moins " + std::to_string(R.AuMoins) + " lettre(s) ---");
+    if (R.ToutesLettres)
+        Lignes.emplace_back("--- Toutes les lettres à disposition ---");
+    else
+        Lignes.push_back("--- " + LongIntToString(R.NbreLettres) + " lettres à disposition ---");
+    if (R.LectureMax == TLectureMax::Illegale) {
+        Lignes.emplace_back("--- Le \"Nombre maximal de mots trouvés\" est illégal;");
+        Lignes.push_back("      la valeur par défaut " + LongIntToString(R.Max) + " a été utilisée. ---");
+    } else if (R.LectureMax == TLectureMax::TropGrande) {
+        Lignes.emplace_back("--- Le \"Nombre maximal de mots trouvés\" est trop grand;");
+        Lignes.push_back("      la valeur maximale " + LongIntToString(R.Max) + " a été utilisée. ---");
+    }
+    for (const TMot& Mot : R.Mots) Lignes.push_back(LigneMot(Mot));
+    AjouteLignesFin(Lignes, R.NbreMots(), R.Max);
+    return Lignes;
+}
+
+}  // namespace verbarium
