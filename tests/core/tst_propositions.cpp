@@ -11,7 +11,7 @@
 #include "core/declarations.h"
 #include "dico/dicofichier.h"
 #include "common/fixtures.h"
-#include "core/motscroises.h"
+#include "core/propositions.h"
 
 using namespace verbarium;
 
@@ -501,4 +501,4 @@ void TestMotsCroises::shrinkingAreaDropsLettersKeepsBlackSquares() {
 }
 
 QTEST_GUILESS_MAIN(TestMotsCroises)
-#include "tst_motscroises.moc"
+#include "tst_propositions.moc"

@@ -7,7 +7,7 @@
 // Calls out: Caractere, StrMotToContrainte, Satisfait, LongIntToString (declarations),
 // Ouvre/Ecris/Ferme/AjouteLigne on channel 2 (canaux), InitStock/BDQuest/DicoItemIndex (bd),
 // TableDico (dicofichier).
-#include "core/motscroises.h"
+#include "core/propositions.h"
 
 #include <algorithm>
 
