@@ -3,3 +3,4 @@
 #pragma once
 
 #include "core/propositions.h"
+#include "core/provisoire_grille.h"
