@@ -26,7 +26,8 @@ struct TFenteAbsente {
 };
 
 struct TPropositions {
-    // (Lig, Col) is a white square of the area; nothing else is filled otherwise.
+    // (Lig, Col) is a white square of the area; otherwise only the heading is filled and the
+    // slot is empty (Long 0).
     bool CaseBlanche = false;
     // The heading: "Propositions de mots de N lettre(s) pour la ligne L" (or "la colonne C"),
     // or "Sélectionner une case blanche".
