@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/provisoire.h"  // TFichierMotsCroises (core/sauvegarde.h once merged)
+#include "core/sauvegarde.h"
 #include "core/grille.h"
 
 class QTimer;

@@ -15,8 +15,13 @@
 #include <vector>
 
 #include "app/DocumentGrille.h"
-#include "app/provisoire.h"  // the core API (see the list at the top of that file)
 #include "core/grille.h"
+#include "core/indexmots.h"
+#include "core/propositions.h"
+#include "core/recherche.h"
+#include "core/remplissage.h"
+#include "core/statistiques.h"
+#include "dico/chargement.h"
 #include "dico/lexique.h"
 
 class QAction;
@@ -205,7 +210,7 @@ private:
 
     // What the fill's worker hands back to the window's thread.
     struct TFinRemplissage {
-        TIssueRemplissage Issue = TIssueRemplissage::Refuse;
+        TIssueRemplissage Issue = TIssueRemplissage::Impossible;
         TGrille Grille;
         std::vector<std::string> Lignes;
         std::vector<TFente> Fautives;

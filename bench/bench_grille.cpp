@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "bench/naif/naif.h"
-#include "core/provisoire_solveur.h"  // PROVISOIRE: LexiqueDesTables, until the lists load into a TLexique
 #include "core/remplissage.h"
 #include "dico/chargement.h"
 
@@ -161,9 +160,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "verbarium_bench_grille: skipped, cannot enter %s\n", Dossier.c_str());
         return 0;
     }
-    const std::vector<std::string> Messages = ChargeDictionnaires();
-    const TLexique Charge = LexiqueDesTables();
-    if (!Messages.empty() || NbreMots(Charge) == 0) {
+    const TLexique Charge = ChargeLexique();
+    if (!Charge.Messages().empty() || NbreMots(Charge) == 0) {
         std::fprintf(stderr, "verbarium_bench_grille: skipped, the lists in %s did not load cleanly\n", Dossier.c_str());
         return 0;
     }

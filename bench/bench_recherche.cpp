@@ -10,14 +10,13 @@
 #include <system_error>
 #include <vector>
 
-#include "core/motscroises.h"
 #include "core/recherche.h"
 #include "dico/cache.h"
 #include "dico/chargement.h"
 #include "dico/dicofichier.h"
 #include "dico/esd.h"
 #include "dico/lexique.h"
-#include "dico/provisoire.h"  // TEMPORARY, for the proposals' old tables; deleted at merge
+#include "core/propositions.h"
 
 using namespace verbarium;
 
@@ -112,35 +111,22 @@ void BM_LectureLignes(benchmark::State& State) {
     State.counters["lignes"] = static_cast<double>(Lignes);
 }
 
-// Lays out a grid given as rows: '*' black, '-' empty, a letter.
-void PoseGrille(const std::vector<std::string>& Rangees) {
-    InitMotsCroises();
-    NbLignes = static_cast<std::int32_t>(Rangees.size());
-    NbColonnes = static_cast<std::int32_t>(Rangees[0].size());
-    for (std::size_t I = 0; I < Rangees.size(); ++I)
-        for (std::size_t J = 0; J < Rangees[I].size(); ++J) {
-            const auto Lig = static_cast<std::int32_t>(I + 1);
-            const auto Col = static_cast<std::int32_t>(J + 1);
-            if (Rangees[I][J] == '*')
-                EstNoire[static_cast<std::size_t>(Lig)][static_cast<std::size_t>(Col)] = true;
-            else if (Rangees[I][J] != '-')
-                FixeCellule(Col, Lig, std::string(1, Rangees[I][J]));
-        }
-    AfficheMotsCroises();
-}
-
-// TEMPORARY, until the proposals take a lexicon: the old globals of core/provisoire_recherche.h.
-void Propose(benchmark::State& State, bool Horizontal) {
-    DicoItemIndex = 2;
-    for (auto _ : State) benchmark::DoNotOptimize(Horizontal ? ProposeMotHorizontal() : ProposeMotVertical());
-    State.counters["mots"] = CompteurSorties;
+// The proposals for the square (Lig, Col) of a grid given as rows ('*' black, '-' empty, a letter).
+void Propose(benchmark::State& State, const std::vector<std::string>& Rangees, std::int32_t Lig, std::int32_t Col,
+             bool Horizontal) {
+    const TGrille Grille = *TGrille::DepuisRangees(Rangees);
+    std::int32_t NbMots = 0;
+    for (auto _ : State) {
+        const TPropositions P = verbarium::Propose(*Reference, Grille, Lig, Col, Horizontal);
+        NbMots = P.NbMots;
+        benchmark::DoNotOptimize(P.Mots.data());
+    }
+    State.counters["mots"] = NbMots;
 }
 
 // Row 1 of an empty 25 x 25 grid: 25 crossings of 25 squares each, then the 25-letter query.
 void BM_PropositionGrilleVide25(benchmark::State& State) {
-    PoseGrille(std::vector<std::string>(25, std::string(25, '-')));
-    SelectionneCase(1, 1);
-    Propose(State, true);
+    Propose(State, std::vector<std::string>(25, std::string(25, '-')), 1, 1, true);
 }
 
 // A 13 x 13 grid being filled: the slot of MAISON, and the column through its M.
@@ -149,17 +135,8 @@ const std::vector<std::string> Grille13{
     "*------------", "---*----*----", "------------*", "--*-----*----", "-----*-------",
     "-*----*---*--", "------*------", "-----*-------"};
 
-void BM_PropositionGrille13Horizontal(benchmark::State& State) {
-    PoseGrille(Grille13);
-    SelectionneCase(2, 1);
-    Propose(State, true);
-}
-
-void BM_PropositionGrille13Vertical(benchmark::State& State) {
-    PoseGrille(Grille13);
-    SelectionneCase(1, 2);
-    Propose(State, false);
-}
+void BM_PropositionGrille13Horizontal(benchmark::State& State) { Propose(State, Grille13, 1, 2, true); }
+void BM_PropositionGrille13Vertical(benchmark::State& State) { Propose(State, Grille13, 2, 1, false); }
 
 }  // namespace
 
@@ -195,8 +172,6 @@ int main(int argc, char** argv) {
         for (const std::string& M : Lexique.Messages()) std::fprintf(stderr, "  %s\n", M.c_str());
         return 0;
     }
-    // The proposals still read the old tables (TEMPORARY, until they take a lexicon).
-    PoseLexiqueProvisoire(ChargeLexique());
     std::fprintf(stderr, "verbarium_bench: %d words loaded from %s\n", static_cast<int>(NbreMots(Lexique)), Dossier.c_str());
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -1,20 +1,15 @@
 // SPDX-License-Identifier: MPL-2.0
 // verbarium-cli croise: proposals for a slot of a saved crossword, as the window gives them.
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
-#include "core/bd.h"
-#include "core/canaux.h"
 #include "cli/commandes.h"
-#include "core/declarations.h"
-#include "core/motscroises.h"
-#include "core/recherche.h"
-#include "core/sauvegarde.h"
 #include "cli/sortie.h"
+#include "core/declarations.h"
+#include "core/propositions.h"
+#include "core/sauvegarde.h"
 
 namespace verbarium {
-
 
 namespace {
 
@@ -32,36 +27,31 @@ int CommandeCroise(const std::vector<std::string>& Args) {
 
     // The grid file is only read: nothing is saved or kept aside from here. A grid that
     // cannot be read stops the command rather than proposing words for an empty one.
-    InitMotsCroises();
-    std::string Raison;
-    if (!ChargeMotsCroises(Args[0], &Raison)) {
-        if (Raison.empty())
+    const TLectureGrille Lecture = LitMotsCroises(Args[0]);
+    if (!Lecture.Grille) {
+        if (Lecture.Motif.empty())
             Signale("verbarium-cli croise : « " + Args[0] + " » n'a pas pu être lu.");
         else
-            Signale("verbarium-cli croise : « " + Args[0] + " » est refusé, " + Raison);
+            Signale("verbarium-cli croise : « " + Args[0] + " » est refusé, " + Lecture.Motif);
         return SortieErreur;
     }
-    const TListesAbsentes Absentes = ChargeListes();
+    TListesAbsentes Absentes;
+    const TLexique Lexique = ChargeListes(DossierExecutable(), Absentes);
 
-    AfficheMotsCroises();
-    SelectionneCase(Col, Lig);
-    DicoItemIndex = 2;  // as on the crossword page
-
-    const bool SurCaseBlanche = CaseCouranteDansZone() && !EstNoire[LigCrt][ColCrt];
-    const std::string Orientation = Sens == "horizontal" ? ProposeMotHorizontal() : ProposeMotVertical();
-    std::string Texte = Orientation + '\n';
-    for (const std::string& Ligne : LignesCanal(CanalMemoMotsCroisesSortie)) {
+    const TPropositions P = Propose(Lexique, *Lecture.Grille, Lig, Col, Sens == "horizontal");
+    std::string Texte = P.Orientation + '\n';
+    for (const std::string& Ligne : LignesPropositions(P)) {
         Texte += Ligne;
         Texte += '\n';
     }
     if (!EcritResultat("croise", Texte)) return SortieErreur;
-    if (!SurCaseBlanche) {
+    if (!P.CaseBlanche) {
         Signale("verbarium-cli croise : la case de la ligne " + Args[1] + ", colonne " + Args[2] +
                 " n'est pas une case blanche de la grille.");
         return SortieErreur;
     }
     if (Absentes.Communs || Absentes.Propres) return SortieErreur;
-    return CompteurSorties > 0 ? SortieTrouve : SortieRien;
+    return P.NbMots > 0 ? SortieTrouve : SortieRien;
 }
 
 }  // namespace verbarium

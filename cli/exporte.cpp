@@ -14,12 +14,10 @@
 
 #include "cli/sortie.h"
 #include "core/declarations.h"
-#include "core/motscroises.h"
 #include "core/sauvegarde.h"
 #include "export/exporte.h"
 
 using namespace verbarium;
-
 
 namespace {
 
@@ -71,13 +69,13 @@ int main(int argc, char** argv) {
         return Usage(Prefixe + "--dpi attend un nombre de " + std::to_string(DpiMin) + " à " + std::to_string(DpiMax) +
                      ".");
 
-    InitMotsCroises();
-    std::string Raison;
-    if (!ChargeMotsCroises(Appel.Grille, &Raison)) {
-        if (Raison.empty())
+    const TLectureGrille Lecture = LitMotsCroises(Appel.Grille);
+    if (!Lecture.Grille) {
+        if (Lecture.Motif.empty())
             Signale(Prefixe + "la grille « " + Appel.Grille + " » n'a pas pu être lue ; aucun fichier écrit.");
         else
-            Signale(Prefixe + "la grille « " + Appel.Grille + " » est refusée, " + Raison + " Aucun fichier écrit.");
+            Signale(Prefixe + "la grille « " + Appel.Grille + " » est refusée, " + Lecture.Motif +
+                    " Aucun fichier écrit.");
         return SortieUsage;
     }
 
@@ -93,7 +91,7 @@ int main(int argc, char** argv) {
     std::array<char*, 2> ArgvQt{argv[0], nullptr};
     const QGuiApplication Application(ArgcQt, ArgvQt.data());
 
-    const QString Erreur = ExporteGrille(GrilleEnCours(), Fichier, Appel.Options);
+    const QString Erreur = ExporteGrille(*Lecture.Grille, Fichier, Appel.Options);
     if (!Erreur.isEmpty()) {
         Signale(Prefixe + Erreur.toStdString() + ".");
         return SortieUsage;

@@ -2,21 +2,19 @@
 // verbarium-cli verifie and remplit: the whole-grid check and fill of a saved crossword.
 //
 // Calls in: main.cpp's table of sub-commands.
-// Calls out: LitMotsCroises, EcritMotsCroises (cli/provisoire_grille until core/sauvegarde has
-// them); ChargeListes and the output helpers (cli/sortie); LexiqueDesTables
-// (core/provisoire_solveur); ConstruitIndexMots, VerifieGrille, RemplitGrille (core).
+// Calls out: LitMotsCroises, EcritMotsCroises (core/sauvegarde); ChargeListes and the output
+// helpers (cli/sortie); ConstruitIndexMots, VerifieGrille, RemplitGrille (core).
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "cli/commandes.h"
-#include "cli/provisoire_grille.h"  // PROVISOIRE: core/sauvegarde.h at merge
 #include "cli/sortie.h"
 #include "core/declarations.h"
 #include "core/indexmots.h"
-#include "core/provisoire_solveur.h"  // PROVISOIRE: LexiqueDesTables, until the lists load into a TLexique
 #include "core/remplissage.h"
+#include "core/sauvegarde.h"
 
 namespace verbarium {
 
@@ -70,8 +68,8 @@ int CommandeVerifie(const std::vector<std::string>& Args) {
     if (Args.size() != 1 || Args[0].starts_with("-")) return Usage(UsageVerifie);
     const std::optional<TGrille> Grille = LitGrille("verifie", Args[0]);
     if (!Grille) return SortieErreur;
-    ChargeListes();
-    const TLexique Lexique = LexiqueDesTables();
+    TListesAbsentes Absentes;
+    const TLexique Lexique = ChargeListes(DossierExecutable(), Absentes);
     // Both lists, as on the crossword page.
     const TVerification V = VerifieGrille(*Grille, ConstruitIndexMots(Lexique, TChoixDico::Tous));
     if (!EcritLignes("verifie", V.Lignes)) return SortieErreur;
@@ -115,8 +113,8 @@ int CommandeRemplit(const std::vector<std::string>& Args) {
 
     const std::optional<TGrille> Grille = LitGrille("remplit", Chemin);
     if (!Grille) return SortieErreur;
-    ChargeListes();
-    const TLexique Lexique = LexiqueDesTables();
+    TListesAbsentes Absentes;
+    const TLexique Lexique = ChargeListes(DossierExecutable(), Absentes);
     // One index per run: the cache would only add its fingerprint.
     const TRemplissage R = RemplitGrille(*Grille, ConstruitIndexMots(Lexique, Choix), Options);
     if (R.Issue != TIssueRemplissage::Rempli) {

@@ -14,7 +14,6 @@
 
 namespace verbarium {
 
-
 namespace {
 
 constexpr const char* NomCompagnon = "verbarium-exporte";

@@ -8,7 +8,6 @@
 
 #include "dico/chargement.h"
 #include "dico/dicofichier.h"
-#include "dico/provisoire.h"
 
 namespace verbarium {
 
@@ -88,10 +87,5 @@ TLexique ChargeListes(const std::string& Dossier, TListesAbsentes& Absentes) {
     return Lexique;
 }
 
-TListesAbsentes ChargeListes() {
-    TListesAbsentes Absentes;
-    PoseLexiqueProvisoire(ChargeListes(DossierExecutable(), Absentes));
-    return Absentes;
-}
 
 }  // namespace verbarium

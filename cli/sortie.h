@@ -49,8 +49,4 @@ std::string DossierExecutable();
 // looked in (Absentes tells which).
 TLexique ChargeListes(const std::string& Dossier, TListesAbsentes& Absentes);
 
-// TEMPORARY, deleted at merge: the old loading into dico/provisoire.h's lexicon, from this
-// program's folder, for the commands not moved yet.
-TListesAbsentes ChargeListes();
-
 }  // namespace verbarium

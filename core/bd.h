@@ -31,5 +31,3 @@ void BDQuest(const TLexique& Lexique, TChoixDico Choix, const TContrainte& Contr
 
 }  // namespace verbarium
 
-// TEMPORARY, deleted at merge with core/provisoire_recherche.h: the old API for callers not moved yet.
-#include "core/provisoire_recherche.h"  // IWYU pragma: export

@@ -16,6 +16,10 @@ std::int32_t Borne(std::int32_t N) { return std::clamp(N, TailleGrilleMin, Taill
 
 }  // namespace
 
+std::string MessageMaxCasesNoires() {
+    return "le nombre maximal de cases noires " + LongIntToString(NbMaxCasesNoires) + " est dépassé.";
+}
+
 std::int32_t TFente::Rang(std::int32_t L, std::int32_t C) const {
     const std::int32_t K = Horizontal ? C - Col : L - Lig;
     const bool MemeRangee = Horizontal ? L == Lig : C == Col;

@@ -19,6 +19,10 @@ constexpr std::int32_t TailleGrilleMin = 2;
 constexpr std::int32_t TailleGrilleDefaut = 10;
 constexpr std::int32_t NbMaxCasesNoires = 65;
 
+// What the window says when a 66th black square is asked for: "le nombre maximal de cases
+// noires 65 est dépassé."
+std::string MessageMaxCasesNoires();
+
 // The saved crossword's notation for a square.
 constexpr char CaseNoire = '*';
 constexpr char CaseBlanche = '-';

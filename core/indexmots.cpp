@@ -3,7 +3,7 @@
 //
 // Calls in: whoever hands an index to VerifieGrille and RemplitGrille: ConstruitIndexMots from
 // verbarium-cli verifie and remplit (one index per run) and the fuzzer; IndexMots from the
-// window (through core/provisoire_solveur for now) and the benchmark; both from the tests.
+// window and the benchmark; both from the tests.
 // Calls out: TLexique::Table and PlageChoisie (dico/lexique) only.
 #include "core/indexmots.h"
 

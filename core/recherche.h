@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/bd.h"
 #include "core/declarations.h"
 #include "dico/lexique.h"
 
@@ -15,14 +16,6 @@ namespace verbarium {
 
 constexpr std::int32_t NbreMaxMotsDefaut = 1000;  // the tag of the maximum field
 constexpr std::int32_t NbreMaxMotsLimite = 40000;
-
-}  // namespace verbarium
-
-// TEMPORARY order, restored at merge: after the constants, which the bridge that bd.h brings reads.
-#include "core/bd.h"
-
-namespace verbarium {
-
 
 // The three fields as typed (UTF-8 bytes; filter and letters are read with their accents folded
 // by PlieAccents), the value used when the maximum cannot be read, and the lists to scan
@@ -67,5 +60,3 @@ std::vector<std::string> LignesRecherche(const TResultatRecherche& Resultat);
 
 }  // namespace verbarium
 
-// TEMPORARY, deleted at merge with core/provisoire_recherche.h: the old API for callers not moved yet.
-#include "core/provisoire_recherche.h"  // IWYU pragma: export

@@ -61,4 +61,3 @@ std::chrono::steady_clock::time_point EcheanceRemplissage(std::chrono::steady_cl
 }  // namespace verbarium
 
 // Until the window works on its own grid value: the bridges from its old grid state.
-#include "core/provisoire_solveur.h"  // PROVISOIRE: delete with core/provisoire_solveur.*

@@ -1,31 +1,24 @@
 // SPDX-License-Identifier: MPL-2.0
-// Saved crossword: writer, reader, and the keeping aside of a refused file.
+// Saved crossword: reader, writer, and the keeping aside of a refused file.
 #include "core/sauvegarde.h"
 
-#include <array>
-#include <cstdint>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "core/declarations.h"
 #include "dico/esd.h"
-#include "core/motscroises.h"
 
 namespace verbarium {
 
-
 namespace {
 
-constexpr std::int32_t TailleRepli = 10;
 constexpr int NbreMaxFichiersRefuses = 1000;
 
-// The path of the last refused load; its file is kept aside before the next save there.
-std::string CheminRefuse;
-
 std::filesystem::path CheminFs(const std::string& Chemin) {
-    return std::filesystem::path(
-        std::u8string(reinterpret_cast<const char8_t*>(Chemin.data()), Chemin.size()));
+    return std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(Chemin.data()), Chemin.size()));
 }
 
 bool Existe(const std::filesystem::path& P) {
@@ -51,14 +44,6 @@ bool MetDeCote(const std::string& Chemin) {
     return false;
 }
 
-void Efface() {
-    for (auto& Ligne : EstNoire) Ligne.fill(false);
-    for (std::int32_t I = 1; I <= TailleGrilleMax; ++I)
-        for (std::int32_t J = 1; J <= TailleGrilleMax; ++J) FixeCellule(J, I, "");
-}
-
-bool CaractereLegal(char C) { return C == CaseNoire || C == CaseBlanche || (C >= 'A' && C <= 'Z'); }
-
 }  // namespace
 
 std::string CheminMotsCroises(const std::string& Dossier) {
@@ -74,89 +59,51 @@ std::string NomFichierRefuse(const std::string& Chemin, int N) {
     return Chemin.substr(0, Point) + " (refusé " + LongIntToString(N) + ")" + Chemin.substr(Point);
 }
 
-void SauveMotsCroises(const std::string& Chemin) {
-    if (!CheminRefuse.empty() && CheminRefuse == Chemin) {
-        // Never write over a refused file that could not be kept aside.
-        if (!MetDeCote(Chemin)) return;
-        CheminRefuse.clear();
-    }
-    InitEsd();  // a failed earlier save leaves its lines pending in the writer
+// One line past the largest grid is enough for the validator to say "trop grand"; a read
+// failure counts only when the lines read so far hold no other fault.
+TLectureGrille LitMotsCroises(const std::string& Chemin) {
+    TLectureGrille Lecture;
+    TLecteurLignes Lecteur;
+    if (!Lecteur.Ouvre(Chemin)) return Lecture;
+    std::vector<std::string> Rangees;
     std::string Ligne;
-    for (std::int32_t I = 1; I <= NbLignes && I <= TailleGrilleMax; ++I) {
-        Ligne.clear();
-        for (std::int32_t J = 1; J <= NbColonnes && J <= TailleGrilleMax; ++J) {
-            if (EstNoire[I][J]) {
-                Ligne += CaseNoire;
-            } else {
-                const char C = Caractere(Cellule(J, I));
-                Ligne += C >= 'A' && C <= 'Z' ? C : CaseBlanche;
-            }
-        }
-        Ecris1(Ligne);
+    while (Rangees.size() <= static_cast<std::size_t>(TailleGrilleMax) && Lecteur.LisStr(Ligne)) Rangees.push_back(Ligne);
+    const bool Complet = Lecteur.Ferme();
+    Lecture.Grille = TGrille::DepuisRangees(Rangees, &Lecture.Motif);
+    if (Lecture.Motif.empty() && !Complet) {
+        Lecture.Grille.reset();
+        Lecture.Motif = "le fichier n'a pas pu être lu jusqu'au bout.";
     }
-    (void)FermeEcrit1(Chemin);
+    return Lecture;
 }
 
-bool ChargeMotsCroises(const std::string& Chemin, std::string* Raison) {
-    std::string Motif;
-    if (Raison != nullptr) Raison->clear();
-    CheminRefuse.clear();
+bool EcritMotsCroises(const std::string& Chemin, const TGrille& Grille) {
+    TEcrivainLignes Ecrivain;
+    for (const std::string& Rangee : Grille.Rangees()) Ecrivain.Ecris1(Rangee);
+    return Ecrivain.FermeEcrit1(Chemin);
+}
 
-    std::array<std::string, TailleGrilleMax> Lignes;
-    std::int32_t NLig = 0;
-    std::size_t NCol = 0;
-    if (!OuvreLect(Chemin)) {
-        Efface();
-        NbLignes = TailleRepli;
-        NbColonnes = TailleRepli;
-        return false;
-    }
-    std::string S;
-    while (Motif.empty() && LisStr(S)) {
-        if (NLig == TailleGrilleMax) {
-            Motif = "le nombre de lignes est trop grand.";
-            break;
-        }
-        ++NLig;
-        if (NLig == 1) NCol = S.size();
-        // Tested per line, not per character: an empty line after the first is refused too.
-        if (S.size() != NCol) {
-            Motif = "les lignes sont de longueurs inégales.";
-            break;
-        }
-        for (const char C : S) {
-            if (!CaractereLegal(C)) {
-                Motif = "des caractères caractères illégaux ont été rencontrés.";
-                break;
-            }
-        }
-        Lignes[NLig - 1] = S;
-    }
-    if (Motif.empty() && NLig < 2) Motif = "le nombre de lignes est trop petit.";
-    if (Motif.empty() && (NCol < 2 || NCol > TailleGrilleMax))
-        Motif = "la première ligne doit avoir de 2 à 25 caractères.";
-    if (!FermeLect() && Motif.empty()) Motif = "le fichier n'a pas pu être lu jusqu'au bout.";
+TFichierMotsCroises::TFichierMotsCroises(std::string Chemin) : m_chemin(std::move(Chemin)) {}
 
-    Efface();
-    if (!Motif.empty()) {
-        NbLignes = TailleRepli;
-        NbColonnes = TailleRepli;
-        CheminRefuse = Chemin;
-        if (Raison != nullptr) *Raison = Motif;
-        return false;
+TLectureGrille TFichierMotsCroises::Lit() {
+    TLectureGrille Lecture = LitMotsCroises(m_chemin);
+    m_refuse = !Lecture.Motif.empty();
+    return Lecture;
+}
+
+TGrille TFichierMotsCroises::Charge(std::string* Raison) {
+    TLectureGrille Lecture = Lit();
+    if (Raison != nullptr) *Raison = Lecture.Motif;
+    return Lecture.Grille ? *Lecture.Grille : TGrille();
+}
+
+void TFichierMotsCroises::Sauve(const TGrille& Grille) {
+    if (m_refuse) {
+        // Never write over a refused file that could not be kept aside.
+        if (!MetDeCote(m_chemin)) return;
+        m_refuse = false;
     }
-    for (std::int32_t I = 1; I <= NLig; ++I) {
-        const std::string& Ligne = Lignes[I - 1];
-        for (std::size_t J = 1; J <= NCol; ++J) {
-            const char C = Ligne[J - 1];
-            const auto Col = static_cast<std::int32_t>(J);
-            EstNoire[I][Col] = C == CaseNoire;
-            if (C >= 'A' && C <= 'Z') FixeCellule(Col, I, std::string_view(&C, 1));
-        }
-    }
-    NbLignes = NLig;
-    NbColonnes = static_cast<std::int32_t>(NCol);
-    return true;
+    (void)EcritMotsCroises(m_chemin, Grille);
 }
 
 }  // namespace verbarium

@@ -3,30 +3,51 @@
 // letter; lines joined by CR LF, no line end after the last.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/grille.h"
 
 namespace verbarium {
 
-
 constexpr const char* NomFichierMotsCroises = "Mots croisés.txt";
 
 // Dossier + a separator unless it ends with one + "Mots croisés.txt".
 std::string CheminMotsCroises(const std::string& Dossier);
 
-// Writes the area in use to Chemin, replacing the file atomically; a failure is silent.
-// A file that the last load refused at this same path is first kept aside (NomFichierRefuse).
-void SauveMotsCroises(const std::string& Chemin);
-
-// Restores the grid and the two counts from Chemin; called before the first redraw, while
-// the grid still holds its 26 x 26 cells. A missing or refused file gives an
-// all-white, empty 10 x 10 area; nothing of a refused file reaches the grid. Returns true
-// when the file was accepted; Raison, when given, receives why a file was refused (empty
-// when it was accepted or missing).
-bool ChargeMotsCroises(const std::string& Chemin, std::string* Raison = nullptr);
-
 // The name under which the N-th refused file of Chemin is kept: "Mots croisés (refusé N).txt".
 std::string NomFichierRefuse(const std::string& Chemin, int N);
+
+// What reading a saved crossword gave: the grid, or why the file was refused (the reader's
+// sentence); neither when the file could not be opened.
+struct TLectureGrille {
+    std::optional<TGrille> Grille;
+    std::string Motif;
+};
+TLectureGrille LitMotsCroises(const std::string& Chemin);
+
+// Writes the area in use to Chemin, replacing the file in one step; false leaves it untouched.
+bool EcritMotsCroises(const std::string& Chemin, const TGrille& Grille);
+
+// The window's working file. A file refused by the last load is never written over: the next
+// save first renames it to the first free NomFichierRefuse, and does not write if it cannot.
+class TFichierMotsCroises {
+public:
+    explicit TFichierMotsCroises(std::string Chemin);
+
+    // Reads the file and remembers whether it was refused.
+    TLectureGrille Lit();
+    // The saved grid, or a fresh 10 x 10 one when the file is missing or refused; Raison, when
+    // given, receives why it was refused (empty otherwise).
+    TGrille Charge(std::string* Raison = nullptr);
+    // Keeps a refused file aside first, then writes; silent on failure.
+    void Sauve(const TGrille& Grille);
+
+    const std::string& Chemin() const { return m_chemin; }
+
+private:
+    std::string m_chemin;
+    bool m_refuse = false;
+};
 
 }  // namespace verbarium

@@ -19,5 +19,3 @@ TStatistiques Statistiques(const TLexique& Lexique);
 
 }  // namespace verbarium
 
-// TEMPORARY, deleted at merge with core/provisoire_recherche.h: the old API for callers not moved yet.
-#include "core/provisoire_recherche.h"  // IWYU pragma: export

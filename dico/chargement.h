@@ -30,5 +30,3 @@ TLexique ChargeLexique(const TOptionsChargement& Options, TBilanChargement& Bila
 
 }  // namespace verbarium
 
-// TEMPORARY, deleted at merge with dico/provisoire.h: the old API for callers not moved yet.
-#include "dico/provisoire.h"  // IWYU pragma: export

@@ -48,5 +48,3 @@ TBilanListe ChargePropres(TLexique& Lexique, const TOptionsChargement& Options =
 
 }  // namespace verbarium
 
-// TEMPORARY, deleted at merge with dico/provisoire.h: the old API for callers not moved yet.
-#include "dico/provisoire.h"  // IWYU pragma: export

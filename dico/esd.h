@@ -87,5 +87,3 @@ void SourceMemoireEsd(const std::string& Nom, std::string_view Octets);
 
 }  // namespace verbarium
 
-// TEMPORARY, deleted at merge with dico/provisoire.h: the old API for callers not moved yet.
-#include "dico/provisoire.h"  // IWYU pragma: export

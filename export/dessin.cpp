@@ -6,15 +6,9 @@
 #include <QPainter>
 #include <QPen>
 
-#include <algorithm>
 #include <array>
 
-#include "core/declarations.h"
-#include "core/motscroises.h"
-#include "core/sauvegarde.h"
-
 namespace verbarium {
-
 
 namespace {
 
@@ -41,28 +35,9 @@ QRectF EnPixels(const QRectF& Mm, double K) {
 
 }  // namespace
 
-TGrilleExport GrilleEnCours() {
-    TGrilleExport G;
-    G.NbLignes = std::clamp(NbLignes, std::int32_t{2}, TailleGrilleMax);
-    G.NbColonnes = std::clamp(NbColonnes, std::int32_t{2}, TailleGrilleMax);
-    for (std::int32_t Lig = 1; Lig <= G.NbLignes; ++Lig) {
-        std::string Rangee;
-        for (std::int32_t Col = 1; Col <= G.NbColonnes; ++Col) {
-            if (EstNoire[static_cast<std::size_t>(Lig)][static_cast<std::size_t>(Col)]) {
-                Rangee += CaseNoire;
-                continue;
-            }
-            const char C = Caractere(Cellule(Col, Lig));
-            Rangee += C == '?' ? CaseBlanche : C;
-        }
-        G.Rangees.push_back(Rangee);
-    }
-    return G;
-}
-
-QSizeF TailleDessinMm(std::int32_t NbLignes_, std::int32_t NbColonnes_) {
-    return {2 * MargeMm + LargeurNumerosLignesMm + NbColonnes_ * CoteCaseMm,
-            2 * MargeMm + HauteurNumerosColonnesMm + NbLignes_ * CoteCaseMm};
+QSizeF TailleDessinMm(std::int32_t Lignes, std::int32_t Colonnes) {
+    return {2 * MargeMm + LargeurNumerosLignesMm + Colonnes * CoteCaseMm,
+            2 * MargeMm + HauteurNumerosColonnesMm + Lignes * CoteCaseMm};
 }
 
 QRectF RectCaseMm(std::int32_t Lig, std::int32_t Col) {
@@ -85,10 +60,10 @@ QString ChiffresRomains(std::int32_t N) {
     return Texte;
 }
 
-void DessineGrille(QPainter& Peintre, const TGrilleExport& Grille, bool Solution, double PixelsParMm) {
+void DessineGrille(QPainter& Peintre, const TGrille& Grille, bool Solution, double PixelsParMm) {
     const double K = PixelsParMm;
-    const std::int32_t R = Grille.NbLignes;
-    const std::int32_t C = Grille.NbColonnes;
+    const std::int32_t R = Grille.Lignes();
+    const std::int32_t C = Grille.Colonnes();
     Peintre.save();
     Peintre.setRenderHint(QPainter::Antialiasing);
     Peintre.setRenderHint(QPainter::TextAntialiasing);

@@ -9,28 +9,12 @@
 #include <QString>
 
 #include <cstdint>
-#include <string>
-#include <vector>
+
+#include "core/grille.h"
 
 class QPainter;
 
 namespace verbarium {
-
-
-// A snapshot of the area in use, in the saved crossword's notation: one string per row,
-// '*' black, '-' white and empty, 'A'..'Z' a white square's letter.
-struct TGrilleExport {
-    std::int32_t NbLignes = 0;
-    std::int32_t NbColonnes = 0;
-    std::vector<std::string> Rangees;
-
-    char Case(std::int32_t Lig, std::int32_t Col) const {
-        return Rangees[static_cast<std::size_t>(Lig - 1)][static_cast<std::size_t>(Col - 1)];
-    }
-};
-
-// The core's grid state (area in use, black squares, letters as Caractere reads them).
-TGrilleExport GrilleEnCours();
 
 // Sizes chosen so that a 25 x 25 grid with its numbers fits an A4 page (210 x 297 mm).
 constexpr double CoteCaseMm = 7.0;
@@ -39,7 +23,7 @@ constexpr double LargeurNumerosLignesMm = 1.4 * CoteCaseMm;
 constexpr double HauteurNumerosColonnesMm = 0.9 * CoteCaseMm;
 
 // The whole drawing, margins included.
-QSizeF TailleDessinMm(std::int32_t NbLignes, std::int32_t NbColonnes);
+QSizeF TailleDessinMm(std::int32_t Lignes, std::int32_t Colonnes);
 // Square (Lig, Col), both from 1, inside the drawing.
 QRectF RectCaseMm(std::int32_t Lig, std::int32_t Col);
 
@@ -49,6 +33,6 @@ QString ChiffresRomains(std::int32_t N);
 // Draws the grid with its top-left corner at the painter's origin, at PixelsParMm device
 // pixels per millimetre (the device's logical resolution divided by 25.4). With Solution the
 // white squares show their letters.
-void DessineGrille(QPainter& Peintre, const TGrilleExport& Grille, bool Solution, double PixelsParMm);
+void DessineGrille(QPainter& Peintre, const TGrille& Grille, bool Solution, double PixelsParMm);
 
 }  // namespace verbarium

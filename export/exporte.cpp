@@ -17,10 +17,9 @@
 
 #include <cmath>
 
-#include "core/sauvegarde.h"
+#include "core/grille.h"
 
 namespace verbarium {
-
 
 namespace {
 
@@ -33,7 +32,7 @@ QString Titre(bool Solution) {
     return Solution ? QStringLiteral("Grille de mots croisés (solution)") : QStringLiteral("Grille de mots croisés");
 }
 
-QByteArray Pdf(const TGrilleExport& Grille, bool Solution) {
+QByteArray Pdf(const TGrille& Grille, bool Solution) {
     QByteArray Octets;
     QBuffer Tampon(&Octets);
     Tampon.open(QIODevice::WriteOnly);
@@ -46,19 +45,19 @@ QByteArray Pdf(const TGrilleExport& Grille, bool Solution) {
         QPainter Peintre(&Pdf);
         const double K = ResolutionPdf / MmParPouce;
         // Centred across the page, from the top.
-        const double Largeur = TailleDessinMm(Grille.NbLignes, Grille.NbColonnes).width() * K;
+        const double Largeur = TailleDessinMm(Grille.Lignes(), Grille.Colonnes()).width() * K;
         Peintre.translate((Pdf.width() - Largeur) / 2, 0);
         DessineGrille(Peintre, Grille, Solution, K);
     }
     return Octets;
 }
 
-QByteArray Svg(const TGrilleExport& Grille, bool Solution) {
+QByteArray Svg(const TGrille& Grille, bool Solution) {
     QByteArray Octets;
     QBuffer Tampon(&Octets);
     Tampon.open(QIODevice::WriteOnly);
     const double K = ResolutionSvg / MmParPouce;
-    const QSizeF Mm = TailleDessinMm(Grille.NbLignes, Grille.NbColonnes);
+    const QSizeF Mm = TailleDessinMm(Grille.Lignes(), Grille.Colonnes());
     const QSize Taille(static_cast<int>(std::lround(Mm.width() * K)), static_cast<int>(std::lround(Mm.height() * K)));
     QSvgGenerator Svg;
     Svg.setOutputDevice(&Tampon);
@@ -73,7 +72,7 @@ QByteArray Svg(const TGrilleExport& Grille, bool Solution) {
     return Octets;
 }
 
-QByteArray Png(const TGrilleExport& Grille, bool Solution, int Dpi) {
+QByteArray Png(const TGrille& Grille, bool Solution, int Dpi) {
     QByteArray Octets;
     QBuffer Tampon(&Octets);
     Tampon.open(QIODevice::WriteOnly);
@@ -96,13 +95,13 @@ QString FiltresExport() {
     return QStringLiteral("PDF (*.pdf);;SVG (*.svg);;PNG (*.png);;ipuz (*.ipuz)");
 }
 
-QByteArray Ipuz(const TGrilleExport& Grille) {
+QByteArray Ipuz(const TGrille& Grille) {
     QJsonArray Puzzle;
     QJsonArray Solution;
-    for (std::int32_t Lig = 1; Lig <= Grille.NbLignes; ++Lig) {
+    for (std::int32_t Lig = 1; Lig <= Grille.Lignes(); ++Lig) {
         QJsonArray RangeePuzzle;
         QJsonArray RangeeSolution;
-        for (std::int32_t Col = 1; Col <= Grille.NbColonnes; ++Col) {
+        for (std::int32_t Col = 1; Col <= Grille.Colonnes(); ++Col) {
             const char C = Grille.Case(Lig, Col);
             if (C == CaseNoire) {
                 RangeePuzzle.append(QStringLiteral("#"));
@@ -119,7 +118,7 @@ QByteArray Ipuz(const TGrilleExport& Grille) {
         {QStringLiteral("version"), QStringLiteral("http://ipuz.org/v2")},
         {QStringLiteral("kind"), QJsonArray{QStringLiteral("http://ipuz.org/crossword#1")}},
         {QStringLiteral("dimensions"),
-         QJsonObject{{QStringLiteral("width"), Grille.NbColonnes}, {QStringLiteral("height"), Grille.NbLignes}}},
+         QJsonObject{{QStringLiteral("width"), Grille.Colonnes()}, {QStringLiteral("height"), Grille.Lignes()}}},
         {QStringLiteral("puzzle"), Puzzle},
         {QStringLiteral("solution"), Solution},
         {QStringLiteral("clues"), QJsonObject{{QStringLiteral("Across"), QJsonArray()}, {QStringLiteral("Down"), QJsonArray()}}},
@@ -127,9 +126,9 @@ QByteArray Ipuz(const TGrilleExport& Grille) {
     return QJsonDocument(Racine).toJson(QJsonDocument::Indented);
 }
 
-QImage ImageGrille(const TGrilleExport& Grille, bool Solution, int Dpi) {
+QImage ImageGrille(const TGrille& Grille, bool Solution, int Dpi) {
     const double K = Dpi / MmParPouce;
-    const QSizeF Mm = TailleDessinMm(Grille.NbLignes, Grille.NbColonnes);
+    const QSizeF Mm = TailleDessinMm(Grille.Lignes(), Grille.Colonnes());
     QImage Image(static_cast<int>(std::lround(Mm.width() * K)), static_cast<int>(std::lround(Mm.height() * K)),
                  QImage::Format_RGB32);
     const int PointsParMetre = static_cast<int>(std::lround(Dpi / MmParPouce * 1000.0));
@@ -141,7 +140,7 @@ QImage ImageGrille(const TGrilleExport& Grille, bool Solution, int Dpi) {
     return Image;
 }
 
-QByteArray ContenuExport(const TGrilleExport& Grille, TFormatExport Format, const TOptionsExport& Options) {
+QByteArray ContenuExport(const TGrille& Grille, TFormatExport Format, const TOptionsExport& Options) {
     switch (Format) {
     case TFormatExport::Pdf: return Pdf(Grille, Options.Solution);
     case TFormatExport::Svg: return Svg(Grille, Options.Solution);
@@ -151,7 +150,7 @@ QByteArray ContenuExport(const TGrilleExport& Grille, TFormatExport Format, cons
     return {};
 }
 
-QString ExporteGrille(const TGrilleExport& Grille, const QString& Chemin, const TOptionsExport& Options) {
+QString ExporteGrille(const TGrille& Grille, const QString& Chemin, const TOptionsExport& Options) {
     const std::optional<TFormatExport> Format = FormatDuNom(Chemin);
     if (!Format)
         return QStringLiteral("le nom « %1 » ne finit pas par .pdf, .svg, .png ou .ipuz").arg(Chemin);

@@ -14,7 +14,6 @@
 
 namespace verbarium {
 
-
 enum class TFormatExport { Pdf, Svg, Png, Ipuz };
 
 // From the file name's extension, in any case: .pdf, .svg, .png, .ipuz; nothing otherwise.
@@ -32,14 +31,14 @@ struct TOptionsExport {
 };
 
 // ipuz: dimensions, puzzle ("#" black, 0 white), solution (letters, null empty, "#"), no clues.
-QByteArray Ipuz(const TGrilleExport& Grille);
+QByteArray Ipuz(const TGrille& Grille);
 // The drawing on a white image at Dpi dots per inch, which the image records.
-QImage ImageGrille(const TGrilleExport& Grille, bool Solution, int Dpi);
+QImage ImageGrille(const TGrille& Grille, bool Solution, int Dpi);
 // The file's bytes in the given format.
-QByteArray ContenuExport(const TGrilleExport& Grille, TFormatExport Format, const TOptionsExport& Options);
+QByteArray ContenuExport(const TGrille& Grille, TFormatExport Format, const TOptionsExport& Options);
 
 // Writes the grid to Chemin in the format of its extension. Empty on success; otherwise a
 // French sentence without capital or final stop saying why, and no file was written or changed.
-QString ExporteGrille(const TGrilleExport& Grille, const QString& Chemin, const TOptionsExport& Options);
+QString ExporteGrille(const TGrille& Grille, const QString& Chemin, const TOptionsExport& Options);
 
 }  // namespace verbarium

@@ -16,7 +16,6 @@
 #include "dico/dicofichier.h"
 #include "dico/esd.h"
 #include "dico/lexique.h"
-#include "dico/provisoire.h"  // TEMPORARY, for Range and VideDicos; deleted at merge
 
 using namespace verbarium;
 
@@ -67,10 +66,6 @@ inline void VerifieLexique(const TLexique& Lexique) {
             for (char c : t.Mot(i)) EXIGE(c >= 'A' && c <= 'Z');
     }
 }
-
-// TEMPORARY, deleted at merge: stores a word into dico/provisoire.h's lexicon, for the targets
-// whose code under test still reads the old tables.
-inline void Range(const char* mot, bool commun) { LexiqueProvisoire().AjouteMot(mot, commun); }
 
 // Everything the loaders leave behind: every counter, every stored word, every message.
 inline std::string EmpreinteLexique(const TLexique& Lexique) {

@@ -5,22 +5,13 @@
 #include <string>
 
 #include "common/aides.h"
-#include "common/fixtures.h"
-#include "core/motscroises.h"
+#include "common/grilles.h"
 #include "core/sauvegarde.h"
 #include "dico/esd.h"
 
 using namespace verbarium;
 
 namespace {
-
-// Every square of the 25 x 25 room white and empty.
-bool ToutBlancEtVide() {
-    for (int I = 1; I <= TailleGrilleMax; ++I)
-        for (int J = 1; J <= TailleGrilleMax; ++J)
-            if (EstNoire[I][J] || !Cellule(J, I).empty()) return false;
-    return true;
-}
 
 std::string Std(const QString& S) { return S.toStdString(); }
 
@@ -40,11 +31,9 @@ class TestSauvegarde : public QObject {
     Q_OBJECT
 
 private slots:
-    void init();
-
     void writerBytes_data();
     void writerBytes();
-    void writerSkipsHiddenTextAndSquaresOutsideArea();
+    void writerWritesTheAreaOnly();
     void roundTrip_data();
     void roundTrip();
     void readerRefusals_data();
@@ -56,14 +45,11 @@ private slots:
     void fileNames();
 };
 
-void TestSauvegarde::init() { InitMotsCroises(); }
-
 void TestSauvegarde::writerBytes_data() {
     QTest::addColumn<QStringList>("grille");
     QTest::addColumn<QByteArray>("octets");
     QTest::addRow("three rows of four") << QStringList{"CHAT", "-*--", "----"} << QByteArray("CHAT\r\n-*--\r\n----");
     QTest::addRow("smallest") << QStringList{"-*", "Z-"} << QByteArray("-*\r\nZ-");
-    QTest::addRow("texts not in normal form") << QStringList{"aB", "é?"} << QByteArray("-B\r\n--");
     QTest::addRow("largest") << QStringList(25, QString(25, 'X')) << Lignes(25, QByteArray(25, 'X'));
 }
 
@@ -71,24 +57,21 @@ void TestSauvegarde::writerBytes() {
     QFETCH(QStringList, grille);
     QTemporaryDir Dossier;
     const QString Chemin = Dossier.filePath(Nom);
-    PoseGrille(grille);
-    SauveMotsCroises(Std(Chemin));
+    QVERIFY(EcritMotsCroises(Std(Chemin), GrilleDe(grille)));
     QTEST(LitFichier(Chemin), "octets");
     QCOMPARE(Fichiers(Dossier.path()), QStringList{Nom});
 }
 
-void TestSauvegarde::writerSkipsHiddenTextAndSquaresOutsideArea() {
+void TestSauvegarde::writerWritesTheAreaOnly() {
     QTemporaryDir Dossier;
     const QString Chemin = Dossier.filePath(Nom);
-    PoseGrille({"A*--", "----", "--B-", "---*"});
-    FixeCellule(2, 1, "Q");  // under the black square
-    NbLignes = 3;
-    NbColonnes = 3;
-    SauveMotsCroises(Std(Chemin));
+    TGrille Grille = GrilleDe({"A*--", "----", "--B-", "---*"});
+    Grille.Redimensionne(3, 3);
+    QVERIFY(EcritMotsCroises(Std(Chemin), Grille));
     QCOMPARE(LitFichier(Chemin), QByteArray("A*-\r\n---\r\n--B"));
 
     // A second save starts afresh, whatever the first one left.
-    SauveMotsCroises(Std(Chemin));
+    QVERIFY(EcritMotsCroises(Std(Chemin), Grille));
     QCOMPARE(LitFichier(Chemin), QByteArray("A*-\r\n---\r\n--B"));
 }
 
@@ -108,16 +91,19 @@ void TestSauvegarde::roundTrip() {
     QFETCH(QStringList, grille);
     QTemporaryDir Dossier;
     const std::string Chemin = Std(Dossier.filePath(Nom));
-    PoseGrille(grille);
-    SauveMotsCroises(Chemin);
+    const TGrille Ecrite = GrilleDe(grille);
+    QVERIFY(EcritMotsCroises(Chemin, Ecrite));
 
-    InitMotsCroises();
+    const TLectureGrille Lecture = LitMotsCroises(Chemin);
+    QCOMPARE(QString::fromStdString(Lecture.Motif), QString());
+    QVERIFY(Lecture.Grille.has_value());
+    QCOMPARE(RangeesDe(*Lecture.Grille), grille);
+    QCOMPARE(*Lecture.Grille, Ecrite);
+
     std::string Raison = "?";
-    QVERIFY(ChargeMotsCroises(Chemin, &Raison));
+    TFichierMotsCroises Fichier(Chemin);
+    QCOMPARE(Fichier.Charge(&Raison), Ecrite);
     QCOMPARE(QString::fromStdString(Raison), QString());
-    QCOMPARE(NbLignes, int(grille.size()));
-    QCOMPARE(NbColonnes, int(grille[0].size()));
-    QCOMPARE(Rangees(), grille);
 }
 
 void TestSauvegarde::readerRefusals_data() {
@@ -158,47 +144,52 @@ void TestSauvegarde::readerRefusals() {
     QTemporaryDir Dossier;
     const QString Chemin = Dossier.filePath(Nom);
     EcritFichier(Chemin, octets);
-    PoseGrille({"AB*", "C*D"});  // whatever was there must not survive
 
-    std::string Raison;
     LimiteLectureEsd(limite);
-    const bool Charge = ChargeMotsCroises(Std(Chemin), &Raison);
+    const TLectureGrille Lecture = LitMotsCroises(Std(Chemin));
     LimiteLectureEsd(-1);
-    QVERIFY(!Charge);
+    QVERIFY(!Lecture.Grille.has_value());
+    QTEST(QString::fromStdString(Lecture.Motif), "raison");
+
+    // The window gets a fresh 10 x 10 grid, all white and empty, and the reason.
+    std::string Raison;
+    TFichierMotsCroises Fichier(Std(Chemin));
+    LimiteLectureEsd(limite);
+    const TGrille Grille = Fichier.Charge(&Raison);
+    LimiteLectureEsd(-1);
     QTEST(QString::fromStdString(Raison), "raison");
-    QCOMPARE(NbLignes, 10);
-    QCOMPARE(NbColonnes, 10);
-    QVERIFY(ToutBlancEtVide());
+    QCOMPARE(Grille, TGrille());
+    QCOMPARE(RangeesDe(Grille), QStringList(10, QString(10, '-')));
     QCOMPARE(LitFichier(Chemin), octets);
 }
 
 void TestSauvegarde::missingFileGivesEmptyTenByTen() {
     QTemporaryDir Dossier;
     const QString Chemin = Dossier.filePath(Nom);
-    PoseGrille({"AB*", "C*D"});
+    const TLectureGrille Lecture = LitMotsCroises(Std(Chemin));
+    QVERIFY(!Lecture.Grille.has_value());
+    QCOMPARE(QString::fromStdString(Lecture.Motif), QString());
+
     std::string Raison = "?";
-    QVERIFY(!ChargeMotsCroises(Std(Chemin), &Raison));
+    TFichierMotsCroises Fichier(Std(Chemin));
+    QCOMPARE(Fichier.Charge(&Raison), TGrille());
     QCOMPARE(QString::fromStdString(Raison), QString());
-    QCOMPARE(NbLignes, 10);
-    QCOMPARE(NbColonnes, 10);
-    QVERIFY(ToutBlancEtVide());
 
     // Nothing to keep aside: the save just writes the file.
-    SauveMotsCroises(Std(Chemin));
+    Fichier.Sauve(TGrille());
     QCOMPARE(Fichiers(Dossier.path()), QStringList{Nom});
     QCOMPARE(LitFichier(Chemin), Lignes(10, "----------"));
 }
 
 void TestSauvegarde::saveIntoMissingFolderLeavesNothing() {
     QTemporaryDir Dossier;
-    PoseGrille({"CHAT", "----"});
-    SauveMotsCroises(Std(Dossier.filePath("absent/" + Nom)));
+    QVERIFY(!EcritMotsCroises(Std(Dossier.filePath("absent/" + Nom)), GrilleDe({"CHAT", "----"})));
+    TFichierMotsCroises(Std(Dossier.filePath("absent/" + Nom))).Sauve(GrilleDe({"CHAT", "----"}));
     QVERIFY(Fichiers(Dossier.path()).isEmpty());
 
     // The failed save leaves nothing pending for the next one.
     const QString Chemin = Dossier.filePath(Nom);
-    PoseGrille({"--", "-Z"});
-    SauveMotsCroises(Std(Chemin));
+    QVERIFY(EcritMotsCroises(Std(Chemin), GrilleDe({"--", "-Z"})));
     QCOMPARE(LitFichier(Chemin), QByteArray("--\r\n-Z"));
 }
 
@@ -207,34 +198,47 @@ void TestSauvegarde::refusedFileKeptAsideBeforeNextSave() {
     const QString Chemin = Dossier.filePath(Nom);
     const QString Garde1 = "Mots croisés (refusé 1).txt";
     const QString Garde2 = "Mots croisés (refusé 2).txt";
+    TFichierMotsCroises Fichier(Std(Chemin));
+    QCOMPARE(QString::fromStdString(Fichier.Chemin()), Chemin);
     EcritFichier(Chemin, "CHAT\r\nchat");
-    QVERIFY(!ChargeMotsCroises(Std(Chemin)));
+    TGrille Grille = Fichier.Charge();
     QCOMPARE(Fichiers(Dossier.path()), QStringList{Nom});  // nothing moves before the save
 
-    FixeCellule(1, 1, "A");
-    SauveMotsCroises(Std(Chemin));
+    Grille.FixeLettre(1, 1, 'A');
+    Fichier.Sauve(Grille);
     QCOMPARE(Fichiers(Dossier.path()), (QStringList{Garde1, Nom}));
     QCOMPARE(LitFichier(Dossier.filePath(Garde1)), QByteArray("CHAT\r\nchat"));
     QCOMPARE(LitFichier(Chemin), "A---------\r\n" + Lignes(9, "----------"));
 
     // Kept once: the next save only writes.
-    SauveMotsCroises(Std(Chemin));
+    Fichier.Sauve(Grille);
     QCOMPARE(Fichiers(Dossier.path()), (QStringList{Garde1, Nom}));
 
     // A later refused file gets a name of its own.
     EcritFichier(Chemin, "--\r\n-");
-    QVERIFY(!ChargeMotsCroises(Std(Chemin)));
-    SauveMotsCroises(Std(Chemin));
+    Grille = Fichier.Charge();
+    Fichier.Sauve(Grille);
     QCOMPARE(Fichiers(Dossier.path()), (QStringList{Garde1, Garde2, Nom}));
     QCOMPARE(LitFichier(Dossier.filePath(Garde1)), QByteArray("CHAT\r\nchat"));
     QCOMPARE(LitFichier(Dossier.filePath(Garde2)), QByteArray("--\r\n-"));
 
     // An accepted load forgets the refusal.
     EcritFichier(Chemin, "*x\r\n--");
-    QVERIFY(!ChargeMotsCroises(Std(Chemin)));
+    QVERIFY(!Fichier.Lit().Grille.has_value());
     EcritFichier(Chemin, "*-\r\n--");
-    QVERIFY(ChargeMotsCroises(Std(Chemin)));
-    SauveMotsCroises(Std(Chemin));
+    Grille = Fichier.Charge();
+    QCOMPARE(RangeesDe(Grille), (QStringList{"*-", "--"}));
+    Fichier.Sauve(Grille);
+    QCOMPARE(Fichiers(Dossier.path()), (QStringList{Garde1, Garde2, Nom}));
+    QCOMPARE(LitFichier(Chemin), QByteArray("*-\r\n--"));
+
+    // A missing file forgets it too.
+    EcritFichier(Chemin, "ab\r\ncd");
+    Fichier.Charge();
+    QVERIFY(QFile::remove(Chemin));
+    Fichier.Charge();
+    EcritFichier(Chemin, "ab\r\ncd");
+    Fichier.Sauve(Grille);
     QCOMPARE(Fichiers(Dossier.path()), (QStringList{Garde1, Garde2, Nom}));
     QCOMPARE(LitFichier(Chemin), QByteArray("*-\r\n--"));
 }

@@ -10,11 +10,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "dico/esd.h"
 #include "common/aides.h"
-#include "common/fixtures.h"
-#include "core/motscroises.h"
+#include "common/grilles.h"
 #include "core/sauvegarde.h"
+#include "dico/esd.h"
 
 using namespace verbarium;
 
@@ -31,10 +30,6 @@ class TestSauvegardePannes : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        InitEsd();
-        InitMotsCroises();
-    }
     void cleanup() { LimiteEcritureEsd(-1); }
 
     // A save cut short (disk full) leaves the previous file whole; the next start gets it back.
@@ -48,25 +43,21 @@ private slots:
         QFETCH(long, Limite);
         QTemporaryDir Dossier;
         const std::string Chemin = CheminMotsCroises(Dossier.path().toStdString());
-        PoseGrille(Ancienne);
-        SauveMotsCroises(Chemin);
+        QVERIFY(EcritMotsCroises(Chemin, GrilleDe(Ancienne)));
         QCOMPARE(LitFichier(QString::fromStdString(Chemin)), AnciensOctets);
 
-        PoseGrille(Nouvelle);
         LimiteEcritureEsd(Limite);
-        SauveMotsCroises(Chemin);
+        QVERIFY(!EcritMotsCroises(Chemin, GrilleDe(Nouvelle)));
         LimiteEcritureEsd(-1);
         QCOMPARE(LitFichier(QString::fromStdString(Chemin)), AnciensOctets);
         QCOMPARE(QDir(Dossier.path()).entryList(QDir::Files), QStringList{"Mots croisés.txt"});
 
-        InitMotsCroises();
-        QVERIFY(ChargeMotsCroises(Chemin));
-        QCOMPARE(Rangees(), Ancienne);
+        TFichierMotsCroises Fichier(Chemin);
+        QCOMPARE(RangeesDe(Fichier.Charge()), Ancienne);
 
         // The next save that goes through writes the new grid, not leftovers of the failed one.
-        PoseGrille(Nouvelle);
-        SauveMotsCroises(Chemin);
-        QCOMPARE(LitFichier(QString::fromStdString(Chemin)), QByteArray("LOUP*\r\n-----"));
+        Fichier.Sauve(GrilleDe(Nouvelle));
+        QCOMPARE(LitFichier(QString::fromStdString(Chemin)), NouveauxOctets);
     }
 
     // A configuration "folder" that is in fact a file: the save fails silently, the file stays.
@@ -79,13 +70,12 @@ private slots:
             F.write("pas un dossier");
         }
         const std::string Chemin = CheminMotsCroises(Faux.toStdString());
-        PoseGrille(Nouvelle);
-        SauveMotsCroises(Chemin);
+        TFichierMotsCroises Fichier(Chemin);
+        Fichier.Sauve(GrilleDe(Nouvelle));
         QCOMPARE(LitFichier(Faux), QByteArray("pas un dossier"));
-        InitMotsCroises();
-        QVERIFY(!ChargeMotsCroises(Chemin));
-        QCOMPARE(NbLignes, 10);
-        QCOMPARE(NbColonnes, 10);
+        std::string Raison = "?";
+        QCOMPARE(Fichier.Charge(&Raison), TGrille());
+        QCOMPARE(QString::fromStdString(Raison), QString());
     }
 
     // A child saving the two grids in turn, killed at random moments: what is on disk is always
@@ -94,8 +84,9 @@ private slots:
         QTemporaryDir Dossier;
         const std::string Chemin = CheminMotsCroises(Dossier.path().toStdString());
         const QString CheminQ = QString::fromStdString(Chemin);
-        PoseGrille(Ancienne);
-        SauveMotsCroises(Chemin);
+        const TGrille GrilleAncienne = GrilleDe(Ancienne);
+        const TGrille GrilleNouvelle = GrilleDe(Nouvelle);
+        QVERIFY(EcritMotsCroises(Chemin, GrilleAncienne));
         QRandomGenerator Hasard(18);
         int Anciens = 0;
         int Nouveaux = 0;
@@ -104,10 +95,8 @@ private slots:
             QVERIFY(Fils >= 0);
             if (Fils == 0) {
                 for (;;) {
-                    PoseGrille(Nouvelle);
-                    SauveMotsCroises(Chemin);
-                    PoseGrille(Ancienne);
-                    SauveMotsCroises(Chemin);
+                    (void)EcritMotsCroises(Chemin, GrilleNouvelle);
+                    (void)EcritMotsCroises(Chemin, GrilleAncienne);
                 }
             }
             usleep(Hasard.bounded(1U, 20000U));
@@ -137,8 +126,8 @@ private slots:
             ~Demonte() { umount2(P.constData(), MNT_DETACH); }
         } Garde{PointC};
         const std::string Chemin = CheminMotsCroises(Point.path().toStdString());
-        PoseGrille(Ancienne);
-        SauveMotsCroises(Chemin);
+        TFichierMotsCroises Fichier(Chemin);
+        Fichier.Sauve(GrilleDe(Ancienne));
         QCOMPARE(LitFichier(QString::fromStdString(Chemin)), AnciensOctets);
 
         // Fill every block that is left.
@@ -150,16 +139,16 @@ private slots:
             while (F.write(Bloc) == Bloc.size() && F.flush()) {
             }
         }
-        PoseGrille(Nouvelle);
-        SauveMotsCroises(Chemin);
+        const TGrille GrilleNouvelle = GrilleDe(Nouvelle);
+        Fichier.Sauve(GrilleNouvelle);
         QCOMPARE(LitFichier(QString::fromStdString(Chemin)), AnciensOctets);
-        QCOMPARE(Rangees(), Nouvelle);
+        QCOMPARE(RangeesDe(GrilleNouvelle), Nouvelle);
         QStringList Restes = QDir(Point.path()).entryList(QDir::Files);
         Restes.sort();
         QCOMPARE(Restes, (QStringList{"Mots croisés.txt", "bourre"}));
 
         QVERIFY(QFile::remove(Bourre));
-        SauveMotsCroises(Chemin);
+        Fichier.Sauve(GrilleNouvelle);
         QCOMPARE(LitFichier(QString::fromStdString(Chemin)), NouveauxOctets);
     }
 
@@ -168,11 +157,9 @@ private slots:
         if (geteuid() == 0) QSKIP("permissions do not apply to root");
         QTemporaryDir Dossier;
         const std::string Chemin = CheminMotsCroises(Dossier.path().toStdString());
-        PoseGrille(Ancienne);
-        SauveMotsCroises(Chemin);
+        QVERIFY(EcritMotsCroises(Chemin, GrilleDe(Ancienne)));
         QVERIFY(QFile::setPermissions(Dossier.path(), QFile::ReadOwner | QFile::ExeOwner));
-        PoseGrille(Nouvelle);
-        SauveMotsCroises(Chemin);
+        QVERIFY(!EcritMotsCroises(Chemin, GrilleDe(Nouvelle)));
         QFile::setPermissions(Dossier.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(LitFichier(QString::fromStdString(Chemin)), AnciensOctets);
     }

@@ -15,21 +15,17 @@
 #include <cmath>
 
 #include "common/aides.h"
-#include "common/fixtures.h"
-#include "core/motscroises.h"
+#include "common/grilles.h"
 #include "export/exporte.h"
 
 using namespace verbarium;
 
 namespace {
 
-// Black squares at (1, 2) and (3, 3); letters in row 1 and at (3, 4); "e" is no letter.
-const QStringList Exemple{"C*AT", "-e--", "--*A"};
+// Black squares at (1, 2) and (3, 3); letters in row 1 and at (3, 4).
+const QStringList Exemple{"C*AT", "----", "--*A"};
 
-TGrilleExport Grille(const QStringList& Rangees) {
-    PoseGrille(Rangees);
-    return GrilleEnCours();
-}
+TGrille Grille(const QStringList& Rangees) { return GrilleDe(Rangees); }
 
 // A square's inner part, away from its lines, on an image drawn at K pixels per millimetre.
 QRect Interieur(int Lig, int Col, double K) {
@@ -48,11 +44,11 @@ int PixelsSombres(const QImage& Image, const QRect& Zone) {
 }
 
 // Each square of the area as the image shows it: "*" all dark, "L" some ink, "-" blank.
-QStringList Lecture(const QImage& Image, const TGrilleExport& G, double K) {
+QStringList Lecture(const QImage& Image, const TGrille& G, double K) {
     QStringList Rangees;
-    for (int Lig = 1; Lig <= G.NbLignes; ++Lig) {
+    for (int Lig = 1; Lig <= G.Lignes(); ++Lig) {
         QString Rangee;
-        for (int Col = 1; Col <= G.NbColonnes; ++Col) {
+        for (int Col = 1; Col <= G.Colonnes(); ++Col) {
             const QRect Zone = Interieur(Lig, Col, K);
             const int Sombres = PixelsSombres(Image, Zone);
             Rangee += Sombres == Zone.width() * Zone.height() ? QLatin1Char('*')
@@ -81,6 +77,8 @@ private slots:
     void romanNumeralsForRows();
     void largestGridFitsA4();
     void ipuzOfSmallGrid();
+    void onlyTheAreaIsExported_data();
+    void onlyTheAreaIsExported();
     void pdfIsOneA4PageWithVectorText();
     void svgMeasuresInSquaresAndShowsBlackSquares();
     void pngSizeFollowsResolution_data();
@@ -155,6 +153,25 @@ void TestExporte::ipuzOfSmallGrid() {
     QCOMPARE(QJsonDocument::fromJson(Lit(Chemin)), QJsonDocument::fromJson(Attendu));
 }
 
+void TestExporte::onlyTheAreaIsExported_data() {
+    QTest::addColumn<int>("format");
+    QTest::addRow("svg") << int(TFormatExport::Svg);
+    QTest::addRow("png") << int(TFormatExport::Png);
+    QTest::addRow("ipuz") << int(TFormatExport::Ipuz);
+}
+
+void TestExporte::onlyTheAreaIsExported() {
+    QFETCH(int, format);
+    // Black squares and letters beyond the area, as a shrunk grid keeps them, are not drawn.
+    TGrille Reduite = Grille({"C*AT*", "----Z", "--*A*", "*****"});
+    Reduite.Redimensionne(3, 4);
+    TOptionsExport Options;
+    Options.Solution = true;
+    const QByteArray Octets = ContenuExport(Reduite, TFormatExport(format), Options);
+    QVERIFY(!Octets.isEmpty());
+    QCOMPARE(Octets, ContenuExport(Grille(Exemple), TFormatExport(format), Options));
+}
+
 void TestExporte::pdfIsOneA4PageWithVectorText() {
     QTemporaryDir Dossier;
     const QString Chemin = Dossier.filePath("grille.pdf");
@@ -177,9 +194,9 @@ void TestExporte::pdfIsOneA4PageWithVectorText() {
 
 void TestExporte::svgMeasuresInSquaresAndShowsBlackSquares() {
     QTemporaryDir Dossier;
-    const TGrilleExport G = Grille(Exemple);
+    const TGrille G = Grille(Exemple);
     QCOMPARE(ExporteGrille(G, Dossier.filePath("a.svg"), {}), QString());
-    QCOMPARE(ExporteGrille(Grille({"C*ATS", "-e---", "--*A-"}), Dossier.filePath("b.svg"), {}), QString());
+    QCOMPARE(ExporteGrille(Grille({"C*ATS", "-----", "--*A-"}), Dossier.filePath("b.svg"), {}), QString());
     QSvgRenderer A(Dossier.filePath("a.svg"));
     QSvgRenderer B(Dossier.filePath("b.svg"));
     QVERIFY(A.isValid() && B.isValid());
@@ -213,9 +230,9 @@ void TestExporte::pngSizeFollowsResolution() {
     const int Dpi = Options.Dpi;
     const double K = Dpi / 25.4;
     QTemporaryDir Dossier;
-    const TGrilleExport G = Grille(Exemple);
+    const TGrille G = Grille(Exemple);
     QCOMPARE(ExporteGrille(G, Dossier.filePath("a.png"), Options), QString());
-    QCOMPARE(ExporteGrille(Grille({"C*AT", "-e--", "--*A", "----"}), Dossier.filePath("b.png"), Options), QString());
+    QCOMPARE(ExporteGrille(Grille({"C*AT", "----", "--*A", "----"}), Dossier.filePath("b.png"), Options), QString());
     const QImage A(Dossier.filePath("a.png"));
     const QImage B(Dossier.filePath("b.png"));
     QVERIFY(!A.isNull() && !B.isNull());
@@ -242,7 +259,7 @@ void TestExporte::lettersOnlyInSolution_data() {
 
 void TestExporte::lettersOnlyInSolution() {
     QFETCH(bool, solution);
-    const TGrilleExport G = Grille(Exemple);
+    const TGrille G = Grille(Exemple);
     const int Dpi = 200;
     QTEST(Lecture(ImageGrille(G, solution, Dpi), G, Dpi / 25.4), "vu");
 }
