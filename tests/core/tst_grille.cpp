@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/naif/naif.h"
+#include "common/fixtures.h"
 #include "core/indexmots.h"
 #include "core/redaction.h"
 #include "core/remplissage.h"
@@ -26,20 +27,6 @@ TGrille G(const QStringList& Rangees) {
     std::vector<std::string> R;
     for (const QString& Q : Rangees) R.push_back(Q.toStdString());
     return TGrille::DepuisRangees(R).value();
-}
-
-// Common nouns first, then proper nouns, as the loaders store them.
-TLexique Lexique(const std::vector<std::string>& Communs, const std::vector<std::string>& Propres = {}) {
-    TLexique L;
-    for (const std::string& M : Communs) L.AjouteMot(M, true);
-    for (const std::string& M : Propres) L.AjouteMot(M, false);
-    return L;
-}
-
-std::vector<std::string> Mots(const QStringList& Liste) {
-    std::vector<std::string> R;
-    for (const QString& Q : Liste) R.push_back(Q.toStdString());
-    return R;
 }
 
 QStringList Q(const std::vector<std::string>& Lignes) {
@@ -218,7 +205,7 @@ void TestGrille::checkLines_data() {
 void TestGrille::checkLines() {
     QFETCH(QStringList, mots);
     QFETCH(QStringList, rangees);
-    const TVerification V = VerifieGrille(G(rangees), ConstruitIndexMots(Lexique(Mots(mots)), TChoixDico::Tous));
+    const TVerification V = VerifieGrille(G(rangees), ConstruitIndexMots(LexiqueDe(Mots(mots)), TChoixDico::Tous));
     QTEST(Q(V.Lignes), "lignes");
     // The faulty slots are the ones the lines name, in the same order.
     QStringList Nommees;
@@ -247,7 +234,7 @@ void TestGrille::fillKeepsLettersAndBlackSquares() {
     TAvancement Avancement;
     TOptionsRemplissage Options;
     Options.Avancement = &Avancement;
-    const TRemplissage R = RemplitGrille(Avant, ConstruitIndexMots(Lexique(Liste), TChoixDico::Tous), Options);
+    const TRemplissage R = RemplitGrille(Avant, ConstruitIndexMots(LexiqueDe(Liste), TChoixDico::Tous), Options);
     QCOMPARE(R.Issue, TIssueRemplissage::Rempli);
     QVERIFY(R.Lignes.empty());
     const QString F = Faute(Avant, R.Grille, Mots);
@@ -269,7 +256,7 @@ void TestGrille::fillUsesTheChosenLists_data() {
 void TestGrille::fillUsesTheChosenLists() {
     QFETCH(int, choix);
     QFETCH(bool, rempli);
-    const TIndexMots Index = ConstruitIndexMots(Lexique({"CHAT", "OS"}, {"HA"}), static_cast<TChoixDico>(choix));
+    const TIndexMots Index = ConstruitIndexMots(LexiqueDe({"CHAT", "OS"}, {"HA"}), static_cast<TChoixDico>(choix));
     const TRemplissage R = RemplitGrille(G({"C---*", "*-***"}), Index, {});
     QCOMPARE(R.Issue == TIssueRemplissage::Rempli, rempli);
     if (rempli) QTEST(Q(R.Grille.Rangees()), "attendu");
@@ -277,7 +264,7 @@ void TestGrille::fillUsesTheChosenLists() {
 
 void TestGrille::deadSlotIsReportedWithoutSearching() {
     // No word of the list has a Z: row 2 is dead whatever its crossings do.
-    const TIndexMots Index = ConstruitIndexMots(Lexique(MotsAeirst()), TChoixDico::Tous);
+    const TIndexMots Index = ConstruitIndexMots(LexiqueDe(MotsAeirst()), TChoixDico::Tous);
     const TRemplissage R = RemplitGrille(G({"-----", "-Z---", "-----", "-----"}), Index, {});
     QCOMPARE(R.Issue, TIssueRemplissage::Impossible);
     QCOMPARE(Q(R.Lignes), (QStringList{"Ligne 2, colonnes 1 à 5 : aucun mot possible",
@@ -290,20 +277,20 @@ void TestGrille::deadSlotIsReportedWithoutSearching() {
 void TestGrille::oneWordOnceMakesSomeGridsImpossible() {
     // Over A and B a 2 x 2 square needs some two-letter word twice: the check, which knows
     // crossings only, finds nothing; the fill must say no.
-    const TIndexMots Index = ConstruitIndexMots(Lexique({"AA", "AB", "BA", "BB"}), TChoixDico::Tous);
+    const TIndexMots Index = ConstruitIndexMots(LexiqueDe({"AA", "AB", "BA", "BB"}), TChoixDico::Tous);
     QCOMPARE(Q(VerifieGrille(G({"--", "--"}), Index).Lignes), QStringList{"Aucun problème"});
     const TRemplissage R = RemplitGrille(G({"--", "--"}), Index, {});
     QCOMPARE(R.Issue, TIssueRemplissage::Impossible);
     QCOMPARE(Q(R.Lignes), QStringList{"Aucun remplissage possible avec ces listes de mots."});
     QCOMPARE(RemplitNaif(G({"--", "--"}), Index, {}).Issue, TIssueRemplissage::Impossible);
     // A word in both lists is still one word.
-    const TIndexMots Double = ConstruitIndexMots(Lexique({"AB", "BA"}, {"AB"}), TChoixDico::Tous);
+    const TIndexMots Double = ConstruitIndexMots(LexiqueDe({"AB", "BA"}, {"AB"}), TChoixDico::Tous);
     QCOMPARE(RemplitGrille(G({"-*", "--"}), Double, {}).Issue, TIssueRemplissage::Rempli);
     QCOMPARE(RemplitGrille(G({"--", "--"}), Double, {}).Issue, TIssueRemplissage::Impossible);
 }
 
 void TestGrille::repeatedFullWordIsReported() {
-    const TIndexMots Index = ConstruitIndexMots(Lexique(Mots(Deux)), TChoixDico::Tous);
+    const TIndexMots Index = ConstruitIndexMots(LexiqueDe(Mots(Deux)), TChoixDico::Tous);
     const TRemplissage R = RemplitGrille(G({"AS*", "***", "AS*"}), Index, {});
     QCOMPARE(R.Issue, TIssueRemplissage::Impossible);
     QCOMPARE(Q(R.Lignes), QStringList{"Ligne 3, colonnes 1 à 2 : AS figure déjà en Ligne 1, colonnes 1 à 2"});
@@ -311,7 +298,7 @@ void TestGrille::repeatedFullWordIsReported() {
 }
 
 void TestGrille::sameSeedSameFillOtherSeedOtherFill() {
-    const TIndexMots Index = ConstruitIndexMots(Lexique(MotsAeirst()), TChoixDico::Tous);
+    const TIndexMots Index = ConstruitIndexMots(LexiqueDe(MotsAeirst()), TChoixDico::Tous);
     const TGrille Avant = G({"-----", "--*--", "-----", "-*---"});
     std::set<std::vector<std::string>> Differents;
     for (std::uint32_t Graine = 1; Graine <= 6; ++Graine) {
@@ -332,7 +319,7 @@ void TestGrille::timeLimitStopsTheSearch() {
                           "AP", "AQ", "AR", "AS", "AT", "AU", "AV", "AW", "AX", "AY", "AZ", "BA", "CA", "DA",
                           "EA", "FA", "GA", "HA", "IA", "JA", "KA", "LA", "MA", "NA"})
         Liste.emplace_back(M);
-    const TIndexMots Index = ConstruitIndexMots(Lexique(Liste), TChoixDico::Tous);  // 38 words for 39 slots
+    const TIndexMots Index = ConstruitIndexMots(LexiqueDe(Liste), TChoixDico::Tous);  // 38 words for 39 slots
     const TGrille Grille = Tiroirs();
     QCOMPARE(Grille.Fentes().size(), std::size_t{39});
     TOptionsRemplissage Options;
@@ -348,7 +335,7 @@ void TestGrille::cancelFromAnotherThread() {
     std::vector<std::string> Liste;
     for (char A = 'A'; A <= 'E'; ++A)
         for (char B = 'A'; B <= 'G'; ++B) Liste.push_back(std::string{A, B});
-    const TIndexMots Index = ConstruitIndexMots(Lexique(Liste), TChoixDico::Tous);  // 35 words for 39 slots
+    const TIndexMots Index = ConstruitIndexMots(LexiqueDe(Liste), TChoixDico::Tous);  // 35 words for 39 slots
     std::atomic<bool> Annulation{false};
     TAvancement Avancement;
     TOptionsRemplissage Options;
@@ -382,7 +369,7 @@ void TestGrille::plainBacktrackingAgrees() {
     QFETCH(bool, possible);
     const std::vector<std::string> Liste = MotsAeirst();
     const std::set<std::string> Mots(Liste.begin(), Liste.end());
-    const TIndexMots Index = ConstruitIndexMots(Lexique(Liste), TChoixDico::Tous);
+    const TIndexMots Index = ConstruitIndexMots(LexiqueDe(Liste), TChoixDico::Tous);
     const TRemplissage R = RemplitNaif(G(rangees), Index, {});
     QCOMPARE(R.Issue == TIssueRemplissage::Rempli, possible);
     QCOMPARE(RemplitGrille(G(rangees), Index, {}).Issue == TIssueRemplissage::Rempli, possible);
@@ -404,7 +391,7 @@ void TestGrille::indexHoldsEachWordOnce_data() {
 void TestGrille::indexHoldsEachWordOnce() {
     QFETCH(int, choix);
     QFETCH(QStringList, deux);
-    const TIndexMots Index = ConstruitIndexMots(Lexique({"AS", "A-", "SA", "CHAT"}, {"AS", "OR"}), static_cast<TChoixDico>(choix));
+    const TIndexMots Index = ConstruitIndexMots(LexiqueDe({"AS", "A-", "SA", "CHAT"}, {"AS", "OR"}), static_cast<TChoixDico>(choix));
     QCOMPARE(Index.Choix, static_cast<TChoixDico>(choix));
     const TListeLongueur& Liste = Index.Listes[2];
     QStringList Listes;
@@ -423,8 +410,8 @@ void TestGrille::indexHoldsEachWordOnce() {
 }
 
 void TestGrille::indexCacheFollowsTheLexiconContent() {
-    TLexique Premier = Lexique({"AS", "SA"});
-    const TLexique Autre = Lexique({"OS", "SO", "ET"});
+    TLexique Premier = LexiqueDe({"AS", "SA"});
+    const TLexique Autre = LexiqueDe({"OS", "SO", "ET"});
     const auto IndexPremier = IndexMots(Premier, TChoixDico::Tous);
     const auto IndexAutre = IndexMots(Autre, TChoixDico::Tous);
     QCOMPARE(IndexPremier->Listes[2].NbMots, 2);
@@ -433,7 +420,7 @@ void TestGrille::indexCacheFollowsTheLexiconContent() {
     QCOMPARE(IndexMots(Premier, TChoixDico::Tous), IndexPremier);
     QCOMPARE(IndexMots(Autre, TChoixDico::Tous), IndexAutre);
     // ...and so does another lexicon holding the same words: the key is the content.
-    QCOMPARE(IndexMots(Lexique({"AS", "SA"}), TChoixDico::Tous), IndexPremier);
+    QCOMPARE(IndexMots(LexiqueDe({"AS", "SA"}), TChoixDico::Tous), IndexPremier);
     // Another choice is another index.
     const auto Propres = IndexMots(Premier, TChoixDico::Propres);
     QVERIFY(Propres != IndexPremier);
@@ -451,8 +438,8 @@ void TestGrille::indexCacheFollowsTheLexiconContent() {
 }
 
 void TestGrille::indexCacheSharedAcrossThreads() {
-    const TLexique Premier = Lexique(MotsAeirst());
-    const TLexique Autre = Lexique(Mots(Deux));
+    const TLexique Premier = LexiqueDe(MotsAeirst());
+    const TLexique Autre = LexiqueDe(Mots(Deux));
     constexpr int NbFils = 4;
     std::vector<std::shared_ptr<const TIndexMots>> Vus(NbFils * 20);
     std::vector<std::thread> Fils;
