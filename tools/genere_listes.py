@@ -761,11 +761,11 @@ def version_dicollecte(aff: str) -> str:
 
 def lit_tailles() -> list[int]:
     """The capacities of the program's tables, read from its own header."""
-    texte = (RACINE / "dico" / "dicofichier.h").read_text(encoding="utf-8")
+    texte = (RACINE / "dico" / "lexique.h").read_text(encoding="utf-8")
     bloc = re.search(r"Taille\s*=\s*\{([^}]*)\}", texte)
     valeurs = [int(v) for v in re.findall(r"\d+", bloc.group(1))] if bloc else []
     if len(valeurs) != LONGUEUR_MAX + 1:
-        sys.exit("dico/dicofichier.h: les 26 capacités Taille sont introuvables")
+        sys.exit("dico/lexique.h: les 26 capacités Taille sont introuvables")
     return valeurs
 
 
