@@ -26,8 +26,7 @@ constexpr int IndexLesDeux = 2;  // the dictionary list's item for both lists
 QStringList VersLignes(const std::vector<std::string>& Lignes) {
     QStringList Resultat;
     Resultat.reserve(static_cast<qsizetype>(Lignes.size()));
-    for (const std::string& Ligne : Lignes)
-        Resultat << QString::fromStdString(Ligne);
+    for (const std::string& Ligne : Lignes) Resultat << QString::fromStdString(Ligne);
     return Resultat;
 }
 
@@ -43,8 +42,7 @@ TForm1::TForm1(const TOptionsChargement& Options, QWidget* Parent) : QWidget(Par
 // on a window that is half gone.
 TForm1::~TForm1() {
     ArreteRemplissage();
-    for (QObject* Controle : findChildren<QObject*>())
-        disconnect(Controle, nullptr, this, nullptr);
+    for (QObject* Controle : findChildren<QObject*>()) disconnect(Controle, nullptr, this, nullptr);
 }
 
 void TForm1::FormCreate() {
@@ -113,8 +111,6 @@ void TForm1::ButtonChercheMotsClick() {
     MemoResultat->SetLines(VersLignes(LignesRecherche(ChercheMots(m_lexique, Requete))));
 }
 
-void TForm1::ComboBoxDictionnairesChange() {
-    m_choixDico = ChoixDicoDeIndex(ComboBoxDictionnaires->ItemIndex());
-}
+void TForm1::ComboBoxDictionnairesChange() { m_choixDico = ChoixDicoDeIndex(ComboBoxDictionnaires->ItemIndex()); }
 
 }  // namespace verbarium

@@ -13,7 +13,6 @@
 
 namespace verbarium {
 
-
 namespace {
 
 const QString CaptionMotsCroises = QStringLiteral("Mots croisés");
@@ -56,7 +55,8 @@ void TForm1::RemplitGrilleClick() {
     // finished is delivered on the window's thread, once the worker is done with the result.
     connect(m_travailRemplissage, &QThread::finished, this, &TForm1::FinRemplissage, Qt::QueuedConnection);
 
-    DialogueRemplissage = new QProgressDialog(QStringLiteral("Remplissage de la grille…"), QStringLiteral("Annuler"), 0, 0, this);
+    DialogueRemplissage =
+        new QProgressDialog(QStringLiteral("Remplissage de la grille…"), QStringLiteral("Annuler"), 0, 0, this);
     DialogueRemplissage->setObjectName(QStringLiteral("DialogueRemplissage"));
     DialogueRemplissage->setWindowTitle(QStringLiteral("Remplir la grille"));
     DialogueRemplissage->setWindowModality(Qt::WindowModal);

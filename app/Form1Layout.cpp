@@ -13,7 +13,6 @@
 
 namespace verbarium {
 
-
 namespace {
 
 // The two output memos: 13-pixel "Courier New" in black (Liberation Mono stands in for it).
@@ -63,16 +62,14 @@ TMemoSortie* CreeMemoSortie(QWidget* Page, const char* Nom, QRect Place, const Q
 void OrdreTabulation(std::initializer_list<QWidget*> Controles) {
     QWidget* Precedent = nullptr;
     for (QWidget* Controle : Controles) {
-        if (Precedent)
-            QWidget::setTabOrder(Precedent, Controle);
+        if (Precedent) QWidget::setTabOrder(Precedent, Controle);
         Precedent = Controle;
     }
 }
 
 QStringList NombresDeDeuxAVingtCinq() {
     QStringList Items;
-    for (int N = 2; N <= 25; ++N)
-        Items << QString::number(N);
+    for (int N = 2; N <= 25; ++N) Items << QString::number(N);
     return Items;
 }
 
@@ -91,7 +88,8 @@ void TForm1::CreeControles() {
     PageMotsCroises = Notebook1->AddPage(QStringLiteral("PageMotsCroises"), QStringLiteral("Mots croisés"));
     Notebook1->SetBoundsClient(8, 16, QSize(736, 772));
 
-    LabeledEdit1 = new TLabeledEdit(PageChercheMots, QStringLiteral("LabeledEdit1"), QStringLiteral("Filtre de recherche"));
+    LabeledEdit1 =
+        new TLabeledEdit(PageChercheMots, QStringLiteral("LabeledEdit1"), QStringLiteral("Filtre de recherche"));
     LabeledEdit1->SetBounds(108, 24, 352, 23);
 
     LabeledEditStock =
@@ -105,7 +103,8 @@ void TForm1::CreeControles() {
     LabeledEditNbreMaxMotsTrouves->setText(QStringLiteral("1000"));
     LabeledEditNbreMaxMotsTrouves->SetTag(1000);
 
-    LabelDicoActif = new TLabel(PageChercheMots, QStringLiteral("LabelDicoActif"), QStringLiteral("Dictionnaire(s) actif(s)"));
+    LabelDicoActif =
+        new TLabel(PageChercheMots, QStringLiteral("LabelDicoActif"), QStringLiteral("Dictionnaire(s) actif(s)"));
     LabelDicoActif->SetBounds(108, 152, 117, 16);
 
     ComboBoxDictionnaires = new TComboBox(PageChercheMots, QStringLiteral("ComboBoxDictionnaires"));
@@ -117,12 +116,13 @@ void TForm1::CreeControles() {
     ComboBoxDictionnaires->setAccessibleName(LabelDicoActif->text());
     LabelDicoActif->setBuddy(ComboBoxDictionnaires);
 
-    ButtonChercheMots = new TButton(PageChercheMots, QStringLiteral("ButtonChercheMots"), QStringLiteral("Cherche les mots"));
+    ButtonChercheMots =
+        new TButton(PageChercheMots, QStringLiteral("ButtonChercheMots"), QStringLiteral("Cherche les mots"));
     ButtonChercheMots->SetBounds(108, 208, 352, 32);
     ButtonChercheMots->setDefault(true);
 
-    MemoResultat =
-        CreeMemoSortie(PageChercheMots, "MemoResultat", {108, 246, 352, 498}, QStringLiteral("Résultat de la recherche"));
+    MemoResultat = CreeMemoSortie(PageChercheMots, "MemoResultat", {108, 246, 352, 498},
+                                  QStringLiteral("Résultat de la recherche"));
 
     LabelRetrait = new TLabel(PageChercheMots, QStringLiteral("LabelRetrait"),
                               QStringLiteral("Les noms propres sont affichés en retrait"));
@@ -132,7 +132,8 @@ void TForm1::CreeControles() {
                      ComboBoxDictionnaires});
 
     // Left notebook, page "Mots croisés": the grid and its buttons.
-    ButtonToutEffacer = new TButton(PageMotsCroises, QStringLiteral("ButtonToutEffacer"), QStringLiteral("Tout effacer"));
+    ButtonToutEffacer =
+        new TButton(PageMotsCroises, QStringLiteral("ButtonToutEffacer"), QStringLiteral("Tout effacer"));
     ButtonToutEffacer->SetBounds(20, 16, 100, 25);
 
     Label1 = new TLabel(PageMotsCroises, QStringLiteral("Label1"), QStringLiteral("Nombre de colonnes"));
@@ -155,14 +156,15 @@ void TForm1::CreeControles() {
     ComboNbLignes->setAccessibleName(Label2->text());
     Label2->setBuddy(ComboNbLignes);
 
-    GroupBoxCasesNoires =
-        new TGroupBox(PageMotsCroises, QStringLiteral("GroupBoxCasesNoires"), QStringLiteral("Définir les cases noires"));
+    GroupBoxCasesNoires = new TGroupBox(PageMotsCroises, QStringLiteral("GroupBoxCasesNoires"),
+                                        QStringLiteral("Définir les cases noires"));
     GroupBoxCasesNoires->SetBounds(148, 16, 185, 122);
     GroupBoxCasesNoires->SetClientSize(181, 104);
     ButtonCaseBlanche =
         new TButton(GroupBoxCasesNoires->Client(), QStringLiteral("ButtonCaseBlanche"), QStringLiteral("Case blanche"));
     ButtonCaseBlanche->SetBounds(14, 22, 152, 25);
-    ButtonCaseNoire = new TButton(GroupBoxCasesNoires->Client(), QStringLiteral("ButtonCaseNoire"), QStringLiteral("Case noire"));
+    ButtonCaseNoire =
+        new TButton(GroupBoxCasesNoires->Client(), QStringLiteral("ButtonCaseNoire"), QStringLiteral("Case noire"));
     ButtonCaseNoire->SetBounds(14, 70, 152, 25);
 
     GroupBoxChercheMotsCroises = new TGroupBox(PageMotsCroises, QStringLiteral("GroupBoxChercheMotsCroises"),
@@ -173,15 +175,16 @@ void TForm1::CreeControles() {
     ButtonChercheMotsHorizontal =
         new TButton(Propositions, QStringLiteral("ButtonChercheMotsHorizontal"), QStringLiteral("Mot horizontal"));
     ButtonChercheMotsHorizontal->SetBounds(22, 22, 136, 25);
-    ButtonchecheMotsVertical = new TButton(Propositions, QStringLiteral("ButtonchecheMotsVertical"), QStringLiteral("Mot vertical"));
+    ButtonchecheMotsVertical =
+        new TButton(Propositions, QStringLiteral("ButtonchecheMotsVertical"), QStringLiteral("Mot vertical"));
     ButtonchecheMotsVertical->SetBounds(22, 70, 136, 25);
     LabeledEditLigneCourante =
         new TLabeledEdit(Propositions, QStringLiteral("LabeledEditLigneCourante"), QStringLiteral("Ligne courante"));
     LabeledEditLigneCourante->SetBounds(190, 24, 80, 23);
     LabeledEditLigneCourante->SetReadOnly(true);
     SetCouleurFond(LabeledEditLigneCourante, CouleurFaceBouton());
-    LabeledEditColonneCourante =
-        new TLabeledEdit(Propositions, QStringLiteral("LabeledEditColonneCourante"), QStringLiteral("Colonne courante"));
+    LabeledEditColonneCourante = new TLabeledEdit(Propositions, QStringLiteral("LabeledEditColonneCourante"),
+                                                  QStringLiteral("Colonne courante"));
     LabeledEditColonneCourante->SetBounds(190, 72, 80, 23);
     LabeledEditColonneCourante->SetReadOnly(true);
     SetCouleurFond(LabeledEditColonneCourante, CouleurFaceBouton());
@@ -221,12 +224,15 @@ void TForm1::CreeControles() {
     PageAPropos = Notebook2->AddPage(QStringLiteral("PageAPropos"), QStringLiteral("A propos"));
     Notebook2->SetBoundsClient(688, 16, QSize(536, 772));
 
-    MemoInstallation = CreeMemo(PageInstallation, "MemoInstallation", {12, 10, 488, 752}, QStringLiteral("Installation"),
-                                TexteInstallation());
-    MemoCommuns = CreeMemo(PageDictionnaire, "MemoCommuns", {4, 10, 496, 758}, QStringLiteral("Noms communs"), TexteCommuns());
-    MemoPropres = CreeMemo(PagePropres, "MemoPropres", {12, 13, 486, 755}, QStringLiteral("Noms propres"), TextePropres());
+    MemoInstallation = CreeMemo(PageInstallation, "MemoInstallation", {12, 10, 488, 752},
+                                QStringLiteral("Installation"), TexteInstallation());
+    MemoCommuns =
+        CreeMemo(PageDictionnaire, "MemoCommuns", {4, 10, 496, 758}, QStringLiteral("Noms communs"), TexteCommuns());
+    MemoPropres =
+        CreeMemo(PagePropres, "MemoPropres", {12, 13, 486, 755}, QStringLiteral("Noms propres"), TextePropres());
     MemoAide = CreeMemo(PageAide, "MemoAide", {4, 8, 520, 758}, QStringLiteral("Aide"), TexteAide());
-    MemoExemples = CreeMemo(PageExemples, "MemoExemples", {4, 16, 520, 752}, QStringLiteral("Exemples"), TexteExemples());
+    MemoExemples =
+        CreeMemo(PageExemples, "MemoExemples", {4, 16, 520, 752}, QStringLiteral("Exemples"), TexteExemples());
 
     MemoMotsCroisesAide = CreeMemo(Page1, "MemoMotsCroisesAide", {4, 0, 528, 256}, QStringLiteral("Mots croisés"),
                                    TexteMotsCroisesAide());
@@ -249,7 +255,8 @@ void TForm1::CreeControles() {
     MemoAPropos = CreeMemo(PageAPropos, "MemoAPropos", {12, 10, 512, 758}, QStringLiteral("A propos"), TexteAPropos());
 
     // The fixed texts are laid out line by line: none of their lines may wrap.
-    for (TMemo* Memo : {MemoInstallation, MemoCommuns, MemoPropres, MemoAide, MemoExemples, MemoMotsCroisesAide, MemoAPropos})
+    for (TMemo* Memo :
+         {MemoInstallation, MemoCommuns, MemoPropres, MemoAide, MemoExemples, MemoMotsCroisesAide, MemoAPropos})
         Memo->AjustePoliceAuxLignes();
 
     OrdreTabulation({Notebook1, Notebook2});

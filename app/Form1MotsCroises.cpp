@@ -68,38 +68,27 @@ void TForm1::StringGridMotsCroisesEditingDone() {
     MontreMotsCroises();
 }
 
-void TForm1::ComboNbColonnesChange() {
-    m_document->FixeNbColonnes(ComboNbColonnes->ItemIndex() + IndexPremierNombre);
-}
+void TForm1::ComboNbColonnesChange() { m_document->FixeNbColonnes(ComboNbColonnes->ItemIndex() + IndexPremierNombre); }
 
-void TForm1::ComboNbLignesChange() {
-    m_document->FixeNbLignes(ComboNbLignes->ItemIndex() + IndexPremierNombre);
-}
+void TForm1::ComboNbLignesChange() { m_document->FixeNbLignes(ComboNbLignes->ItemIndex() + IndexPremierNombre); }
 
 void TForm1::ButtonCaseNoireClick() {
     if (!m_document->NoircitCaseCourante()) ShowMessage(this, VersTexte(MessageMaxCasesNoires()));
 }
 
-void TForm1::ButtonCaseBlancheClick() {
-    m_document->BlanchitCaseCourante();
-}
+void TForm1::ButtonCaseBlancheClick() { m_document->BlanchitCaseCourante(); }
 
-void TForm1::ButtonToutEffacerClick() {
-    m_document->ToutEffacer();
-}
+void TForm1::ButtonToutEffacerClick() { m_document->ToutEffacer(); }
 
-void TForm1::ButtonChercheMotsHorizontalClick() {
-    MontrePropositions(true);
-}
+void TForm1::ButtonChercheMotsHorizontalClick() { MontrePropositions(true); }
 
-void TForm1::ButtonchecheMotsVerticalClick() {
-    MontrePropositions(false);
-}
+void TForm1::ButtonchecheMotsVerticalClick() { MontrePropositions(false); }
 
 void TForm1::MontrePropositions(bool Horizontal) {
     m_document->FixeSaisieHorizontale(Horizontal);
     MontreSaisie();
-    m_propositions = Propose(m_lexique, m_document->Grille(), m_document->LigCourante(), m_document->ColCourante(), Horizontal);
+    m_propositions =
+        Propose(m_lexique, m_document->Grille(), m_document->LigCourante(), m_document->ColCourante(), Horizontal);
     Notebook2->SetActivePage(CaptionMotsCroises);
     MemoOrientation->SetLines({VersTexte(m_propositions->Orientation)});
     MemoMotsCroisesSortie->SetLines(VersLignes(LignesPropositions(*m_propositions)));
@@ -153,9 +142,7 @@ void TForm1::ChargeMotsCroises() {
     m_document->Ouvre(m_dossierAppData.empty() ? std::string() : CheminMotsCroises(m_dossierAppData));
 }
 
-void TForm1::SauveMotsCroises() {
-    m_document->Sauve();
-}
+void TForm1::SauveMotsCroises() { m_document->Sauve(); }
 
 void TForm1::StringGridMotsCroisesContextPopup(const QPoint& PositionEcran) {
     QMenu* Menu = CreeMenuGrille(this);

@@ -4,7 +4,6 @@
 
 namespace verbarium {
 
-
 namespace {
 
 // What depends on where the program and its lists come from; update these lines together.

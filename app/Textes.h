@@ -6,7 +6,6 @@
 
 namespace verbarium {
 
-
 QStringList TexteInstallation();
 QStringList TexteCommuns();
 QStringList TextePropres();

@@ -40,8 +40,7 @@ double CliqueJusquaPeint(QPushButton* Bouton, QAbstractScrollArea* Memo) {
     QElapsedTimer Chrono;
     Chrono.start();
     QTest::mouseClick(Bouton, Qt::LeftButton);
-    while (!Guet.Peint && Chrono.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    while (!Guet.Peint && Chrono.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents);
     const double Ms = static_cast<double>(Chrono.nsecsElapsed()) / 1e6;
     Memo->viewport()->removeEventFilter(&Guet);
     return Ms;
@@ -82,8 +81,7 @@ int main(int argc, char* argv[]) {
     Form.Notebook1->SetActivePage(QStringLiteral("Mots croisés"));
     QCoreApplication::processEvents();
     std::vector<double> Croises;
-    for (int I = 0; I < Fois; ++I)
-        Croises.push_back(CliqueJusquaPeint(Form.ButtonChercheMotsHorizontal, Propositions));
+    for (int I = 0; I < Fois; ++I) Croises.push_back(CliqueJusquaPeint(Form.ButtonChercheMotsHorizontal, Propositions));
 
     std::printf("platform %s, %d clicks each (median)\n", qPrintable(QGuiApplication::platformName()), Fois);
     std::printf("search '*' both lists, max 40000 -> painted: %.2f ms\n", Mediane(Recherche));

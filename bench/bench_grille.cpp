@@ -103,7 +103,8 @@ void Remplit(benchmark::State& State, TRemplisseur Remplisseur, const TGrille& G
     State.counters["impossibles"] = static_cast<double>(Impossibles);
     State.counters["delais"] = static_cast<double>(Delais);
     State.counters["pire_s"] = Pire;  // the slowest seed, wall time
-    State.counters["mots_essayes"] = benchmark::Counter(static_cast<double>(Noeuds), benchmark::Counter::kAvgIterations);
+    State.counters["mots_essayes"] =
+        benchmark::Counter(static_cast<double>(Noeuds), benchmark::Counter::kAvgIterations);
 }
 
 // Plain backtracking gets this long per grid before it is stopped.
@@ -162,7 +163,8 @@ int main(int argc, char** argv) {
     }
     const TLexique Charge = ChargeLexique();
     if (!Charge.Messages().empty() || NbreMots(Charge) == 0) {
-        std::fprintf(stderr, "verbarium_bench_grille: skipped, the lists in %s did not load cleanly\n", Dossier.c_str());
+        std::fprintf(stderr, "verbarium_bench_grille: skipped, the lists in %s did not load cleanly\n",
+                     Dossier.c_str());
         return 0;
     }
     // Built once after loading, as the window and the command line do.

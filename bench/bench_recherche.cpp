@@ -130,10 +130,10 @@ void BM_PropositionGrilleVide25(benchmark::State& State) {
 }
 
 // A 13 x 13 grid being filled: the slot of MAISON, and the column through its M.
-const std::vector<std::string> Grille13{
-    "MAISON*CHAT-*", "-----*-------", "-*----*---*--", "R-----------*", "--*-----*----",
-    "*------------", "---*----*----", "------------*", "--*-----*----", "-----*-------",
-    "-*----*---*--", "------*------", "-----*-------"};
+const std::vector<std::string> Grille13{"MAISON*CHAT-*", "-----*-------", "-*----*---*--", "R-----------*",
+                                        "--*-----*----", "*------------", "---*----*----", "------------*",
+                                        "--*-----*----", "-----*-------", "-*----*---*--", "------*------",
+                                        "-----*-------"};
 
 void BM_PropositionGrille13Horizontal(benchmark::State& State) { Propose(State, Grille13, 1, 2, true); }
 void BM_PropositionGrille13Vertical(benchmark::State& State) { Propose(State, Grille13, 2, 1, false); }
@@ -172,7 +172,8 @@ int main(int argc, char** argv) {
         for (const std::string& M : Lexique.Messages()) std::fprintf(stderr, "  %s\n", M.c_str());
         return 0;
     }
-    std::fprintf(stderr, "verbarium_bench: %d words loaded from %s\n", static_cast<int>(NbreMots(Lexique)), Dossier.c_str());
+    std::fprintf(stderr, "verbarium_bench: %d words loaded from %s\n", static_cast<int>(NbreMots(Lexique)),
+                 Dossier.c_str());
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

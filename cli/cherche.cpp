@@ -10,7 +10,6 @@
 
 namespace verbarium {
 
-
 namespace {
 
 constexpr std::string_view LigneUsage =

@@ -7,7 +7,6 @@
 
 namespace verbarium {
 
-
 // Arguments after the sub-command's name.
 int CommandeCherche(const std::vector<std::string>& Args);
 int CommandeStats(const std::vector<std::string>& Args);

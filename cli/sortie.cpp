@@ -11,7 +11,6 @@
 
 namespace verbarium {
 
-
 bool EcritResultat(std::string_view Commande, std::string_view Texte) {
     const bool Ecrit = std::fwrite(Texte.data(), 1, Texte.size(), stdout) == Texte.size();
     if (std::fflush(stdout) == 0 && Ecrit) return true;
@@ -54,8 +53,8 @@ namespace {
 std::string Absente(const char* Nom, const std::string& Dossier) {
     std::error_code Erreur;
     const std::filesystem::path Courant = std::filesystem::current_path(Erreur);
-    std::string Ligne = "verbarium-cli : " + std::string(Nom) + " n'a été trouvé ni dans le dossier courant (" +
-                        Courant.string() + ")";
+    std::string Ligne =
+        "verbarium-cli : " + std::string(Nom) + " n'a été trouvé ni dans le dossier courant (" + Courant.string() + ")";
     if (!Dossier.empty()) Ligne += " ni dans celui du programme (" + Dossier + ")";
     return Ligne + ".";
 }
@@ -86,6 +85,5 @@ TLexique ChargeListes(const std::string& Dossier, TListesAbsentes& Absentes) {
     }
     return Lexique;
 }
-
 
 }  // namespace verbarium

@@ -12,7 +12,6 @@
 
 namespace verbarium {
 
-
 // Exit statuses, as grep has them: a word listed, none found, a wrong call or an error.
 constexpr int SortieTrouve = 0;
 constexpr int SortieRien = 1;

@@ -8,7 +8,6 @@
 
 namespace verbarium {
 
-
 int CommandeStats(const std::vector<std::string>& Args) {
     if (!Args.empty()) {
         return Usage("usage : verbarium-cli stats");

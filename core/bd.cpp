@@ -4,7 +4,6 @@
 
 namespace verbarium {
 
-
 namespace {
 
 constexpr std::size_t IndexJoker = 0;

@@ -12,7 +12,6 @@
 
 namespace verbarium {
 
-
 // [0] '*' count, [1..26] A..Z, [27] '?' blanks.
 using TStock = std::array<std::uint8_t, 28>;
 
@@ -30,4 +29,3 @@ void BDQuest(const TLexique& Lexique, TChoixDico Choix, const TContrainte& Contr
              std::int32_t Max, std::vector<TMot>& Mots);
 
 }  // namespace verbarium
-

@@ -7,7 +7,6 @@
 
 namespace verbarium {
 
-
 TStrMot::TStrMot(std::string_view S) {
     const std::size_t N = S.size() < TailleStrMot ? S.size() : std::size_t{TailleStrMot};
     if (N > 0) std::memcpy(Car.data(), S.data(), N);
@@ -103,16 +102,39 @@ namespace {
 // (0x20) cleared; nullptr for a letter the lists do not fold.
 const char* PlieLatin1(unsigned char Octet) {
     switch (Octet & ~0x20U) {
-        case 0x80: case 0x81: case 0x82: case 0x84: return "A";  // À Á Â Ä
-        case 0x86: return "AE";                                   // Æ
-        case 0x87: return "C";                                    // Ç
-        case 0x88: case 0x89: case 0x8A: case 0x8B: return "E";  // È É Ê Ë
-        case 0x8D: case 0x8E: case 0x8F: return "I";             // Í Î Ï
-        case 0x91: return "N";                                    // Ñ
-        case 0x93: case 0x94: case 0x96: return "O";             // Ó Ô Ö
-        case 0x99: case 0x9A: case 0x9B: case 0x9C: return "U";  // Ù Ú Û Ü
-        case 0x9F: return Octet == 0xBF ? "Y" : nullptr;          // ÿ (0x9F is ß)
-        default: return nullptr;
+        case 0x80:
+        case 0x81:
+        case 0x82:
+        case 0x84:
+            return "A";  // À Á Â Ä
+        case 0x86:
+            return "AE";  // Æ
+        case 0x87:
+            return "C";  // Ç
+        case 0x88:
+        case 0x89:
+        case 0x8A:
+        case 0x8B:
+            return "E";  // È É Ê Ë
+        case 0x8D:
+        case 0x8E:
+        case 0x8F:
+            return "I";  // Í Î Ï
+        case 0x91:
+            return "N";  // Ñ
+        case 0x93:
+        case 0x94:
+        case 0x96:
+            return "O";  // Ó Ô Ö
+        case 0x99:
+        case 0x9A:
+        case 0x9B:
+        case 0x9C:
+            return "U";  // Ù Ú Û Ü
+        case 0x9F:
+            return Octet == 0xBF ? "Y" : nullptr;  // ÿ (0x9F is ß)
+        default:
+            return nullptr;
     }
 }
 
@@ -125,9 +147,12 @@ std::string PlieAccents(std::string_view S) {
         const auto C0 = static_cast<unsigned char>(S[I]);
         const auto C1 = I + 1 < S.size() ? static_cast<unsigned char>(S[I + 1]) : 0U;
         const char* Lettres = nullptr;
-        if (C0 == 0xC3 && C1 >= 0x80 && C1 <= 0xBF) Lettres = PlieLatin1(static_cast<unsigned char>(C1));
-        else if (C0 == 0xC5 && (C1 == 0x92 || C1 == 0x93)) Lettres = "OE";  // Œ œ
-        else if (C0 == 0xC5 && C1 == 0xB8) Lettres = "Y";                   // Ÿ
+        if (C0 == 0xC3 && C1 >= 0x80 && C1 <= 0xBF)
+            Lettres = PlieLatin1(static_cast<unsigned char>(C1));
+        else if (C0 == 0xC5 && (C1 == 0x92 || C1 == 0x93))
+            Lettres = "OE";  // Œ œ
+        else if (C0 == 0xC5 && C1 == 0xB8)
+            Lettres = "Y";  // Ÿ
         else if ((C0 == 0xCC && C1 >= 0x80 && C1 <= 0xBF) || (C0 == 0xCD && C1 >= 0x80 && C1 <= 0xAF))
             Lettres = "";  // a combining accent after its letter
         if (Lettres != nullptr) {

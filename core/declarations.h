@@ -9,7 +9,6 @@
 
 namespace verbarium {
 
-
 constexpr int TailleStrMot = 25;
 
 // A word of at most 25 bytes; a longer text keeps its first 25.

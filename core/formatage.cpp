@@ -8,7 +8,6 @@
 
 namespace verbarium {
 
-
 std::string LigneMot(const TMot& Mot) {
     std::string Ligne;
     Ligne.reserve(4 + TailleStrMot);
@@ -23,7 +22,8 @@ void AjouteLignesFin(std::vector<std::string>& Lignes, std::int32_t Compte, std:
 }
 
 std::vector<std::string> LignesRecherche(const TResultatRecherche& R) {
-    if (!R.FiltreLegal) return {"La syntaxe du filtre de recherche est illégale.", "Veuillez consulter la rubrique \"Aide\"."};
+    if (!R.FiltreLegal)
+        return {"La syntaxe du filtre de recherche est illégale.", "Veuillez consulter la rubrique \"Aide\"."};
     std::vector<std::string> Lignes;
     Lignes.reserve(R.Mots.size() + 6);
     if (R.AvecJoker) Lignes.push_back("--- Mots ayant au moins " + std::to_string(R.AuMoins) + " lettre(s) ---");

@@ -11,7 +11,6 @@
 
 namespace verbarium {
 
-
 // The word as the memos list it: a proper noun indented by four blanks.
 std::string LigneMot(const TMot& Mot);
 

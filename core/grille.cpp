@@ -63,7 +63,8 @@ std::optional<TGrille> TGrille::DepuisRangees(const std::vector<std::string>& Ra
 }
 
 std::vector<std::string> TGrille::Rangees() const {
-    std::vector<std::string> R(static_cast<std::size_t>(m_lignes), std::string(static_cast<std::size_t>(m_colonnes), CaseBlanche));
+    std::vector<std::string> R(static_cast<std::size_t>(m_lignes),
+                               std::string(static_cast<std::size_t>(m_colonnes), CaseBlanche));
     for (std::int32_t I = 1; I <= m_lignes; ++I)
         for (std::int32_t J = 1; J <= m_colonnes; ++J)
             R[static_cast<std::size_t>(I - 1)][static_cast<std::size_t>(J - 1)] = Case(I, J);

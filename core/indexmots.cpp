@@ -41,7 +41,8 @@ std::uint64_t Empreinte(const TLexique& Lexique, TChoixDico Choix) {
         std::size_t I = 0;
         for (; I + 8 <= Taille; I += 8) {
             std::uint64_t V = 0;
-            for (std::size_t K = 0; K < 8; ++K) V |= static_cast<std::uint64_t>(static_cast<unsigned char>(P[I + K])) << (8 * K);
+            for (std::size_t K = 0; K < 8; ++K)
+                V |= static_cast<std::uint64_t>(static_cast<unsigned char>(P[I + K])) << (8 * K);
             Melange(V);
         }
         for (; I < Taille; ++I) Melange(static_cast<unsigned char>(P[I]));
@@ -61,7 +62,8 @@ public:
                                     [&](const TEntree& T) { return T.Empreinte == E && T.Index->Choix == Choix; });
         if (Trouvee == m_entrees.end()) {
             if (m_entrees.size() == NbEntrees) m_entrees.pop_back();
-            m_entrees.insert(m_entrees.begin(), {E, std::make_shared<const TIndexMots>(ConstruitIndexMots(Lexique, Choix))});
+            m_entrees.insert(m_entrees.begin(),
+                             {E, std::make_shared<const TIndexMots>(ConstruitIndexMots(Lexique, Choix))});
         } else {
             std::rotate(m_entrees.begin(), Trouvee, Trouvee + 1);
         }
@@ -100,7 +102,8 @@ TIndexMots ConstruitIndexMots(const TLexique& Lexique, TChoixDico Choix) {
         Liste.Bits.assign(static_cast<std::size_t>(L) * NbLettres * NbBlocs, 0);
         for (std::int32_t W = 0; W < Liste.NbMots; ++W)
             for (int P = 0; P < L; ++P) {
-                const char C = Liste.Lettres[static_cast<std::size_t>(W) * static_cast<std::size_t>(L) + static_cast<std::size_t>(P)];
+                const char C = Liste.Lettres[static_cast<std::size_t>(W) * static_cast<std::size_t>(L) +
+                                             static_cast<std::size_t>(P)];
                 const std::size_t Ligne = static_cast<std::size_t>(P) * NbLettres + static_cast<std::size_t>(C - 'A');
                 Liste.Bits[Ligne * NbBlocs + static_cast<std::size_t>(W / 64)] |= std::uint64_t{1} << (W % 64);
             }

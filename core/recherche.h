@@ -59,4 +59,3 @@ TResultatRecherche ChercheMots(const TLexique& Lexique, const TRequeteRecherche&
 std::vector<std::string> LignesRecherche(const TResultatRecherche& Resultat);
 
 }  // namespace verbarium
-

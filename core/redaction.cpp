@@ -50,10 +50,14 @@ std::string LigneRepetee(const TFente& Fente, std::string_view Mot, const TFente
 
 std::string LigneEchec(TIssueRemplissage Issue, double DelaiSecondes) {
     switch (Issue) {
-        case TIssueRemplissage::Impossible: return "Aucun remplissage possible avec ces listes de mots.";
-        case TIssueRemplissage::DelaiDepasse: return LigneDelai(DelaiSecondes);
-        case TIssueRemplissage::Annule: return "Remplissage interrompu.";
-        case TIssueRemplissage::Rempli: break;
+        case TIssueRemplissage::Impossible:
+            return "Aucun remplissage possible avec ces listes de mots.";
+        case TIssueRemplissage::DelaiDepasse:
+            return LigneDelai(DelaiSecondes);
+        case TIssueRemplissage::Annule:
+            return "Remplissage interrompu.";
+        case TIssueRemplissage::Rempli:
+            break;
     }
     return {};
 }

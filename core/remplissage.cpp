@@ -20,9 +20,7 @@ namespace {
 
 using THorloge = std::chrono::steady_clock;
 
-double Ecoule(THorloge::time_point Debut) {
-    return std::chrono::duration<double>(THorloge::now() - Debut).count();
-}
+double Ecoule(THorloge::time_point Debut) { return std::chrono::duration<double>(THorloge::now() - Debut).count(); }
 
 // The check's findings, and the solver left at the fixpoint when nothing was wrong.
 struct TBilan {

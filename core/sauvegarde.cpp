@@ -67,7 +67,8 @@ TLectureGrille LitMotsCroises(const std::string& Chemin) {
     if (!Lecteur.Ouvre(Chemin)) return Lecture;
     std::vector<std::string> Rangees;
     std::string Ligne;
-    while (Rangees.size() <= static_cast<std::size_t>(TailleGrilleMax) && Lecteur.LisStr(Ligne)) Rangees.push_back(Ligne);
+    while (Rangees.size() <= static_cast<std::size_t>(TailleGrilleMax) && Lecteur.LisStr(Ligne))
+        Rangees.push_back(Ligne);
     const bool Complet = Lecteur.Ferme();
     Lecture.Grille = TGrille::DepuisRangees(Rangees, &Lecture.Motif);
     if (Lecture.Motif.empty() && !Complet) {

@@ -44,7 +44,8 @@ TSolveur::TSolveur(const TGrille& Grille, const TIndexMots& Index, const std::ve
         const TListeLongueur& Liste = ListeDe(S);
         m_debutDomaine[S + 1] = m_debutDomaine[S] + static_cast<std::size_t>(Liste.NbBlocs);
         for (std::int32_t K = 0; K < Fe.Long; ++K) {
-            const std::int32_t Sq = (Fe.Lig - 1 + (Fe.Horizontal ? 0 : K)) * m_nCol + Fe.Col - 1 + (Fe.Horizontal ? K : 0);
+            const std::int32_t Sq =
+                (Fe.Lig - 1 + (Fe.Horizontal ? 0 : K)) * m_nCol + Fe.Col - 1 + (Fe.Horizontal ? K : 0);
             m_cases.push_back(Sq);
             const std::size_t D = Fe.Horizontal ? 0 : 1;
             m_caseFentes[static_cast<std::size_t>(Sq)][D] = static_cast<std::int32_t>(S);
@@ -62,7 +63,8 @@ TSolveur::TSolveur(const TGrille& Grille, const TIndexMots& Index, const std::ve
         E.Lo = 0;
         E.Hi = Liste.NbBlocs;
         E.Compte = Liste.NbMots;
-        if (Liste.NbMots % 64 != 0) m_domaines[m_debutDomaine[S + 1] - 1] = (std::uint64_t{1} << (Liste.NbMots % 64)) - 1;
+        if (Liste.NbMots % 64 != 0)
+            m_domaines[m_debutDomaine[S + 1] - 1] = (std::uint64_t{1} << (Liste.NbMots % 64)) - 1;
         // The given letters act as letters removed from a full alphabet.
         for (std::size_t K = m_debutCases[S]; K < m_debutCases[S + 1]; ++K)
             m_retire[K] = Alphabet & ~m_masques[static_cast<std::size_t>(m_cases[K])];
@@ -99,7 +101,8 @@ TIssueRemplissage TSolveur::Cherche(const TOptionsRemplissage& Options, std::chr
     std::int32_t Relance = 1;
     std::int64_t Seuil = SeuilRelance(Relance);
     for (;;) {
-        if (Options.Annulation != nullptr && Options.Annulation->load(std::memory_order_relaxed)) return TIssueRemplissage::Annule;
+        if (Options.Annulation != nullptr && Options.Annulation->load(std::memory_order_relaxed))
+            return TIssueRemplissage::Annule;
         if (std::chrono::steady_clock::now() >= Limite) return TIssueRemplissage::DelaiDepasse;
         const std::int32_t S = ChoisitFente();
         if (S < 0) return TIssueRemplissage::Rempli;
@@ -152,8 +155,8 @@ std::string_view TSolveur::MotNumero(std::size_t S, std::int32_t W) const {
 
 const std::uint64_t* TSolveur::Bits(std::size_t S, std::int32_t Pos, int Lettre) const {
     const TListeLongueur& Liste = ListeDe(S);
-    return Liste.Bits.data() +
-           (static_cast<std::size_t>(Pos) * NbLettres + static_cast<std::size_t>(Lettre)) * static_cast<std::size_t>(Liste.NbBlocs);
+    return Liste.Bits.data() + (static_cast<std::size_t>(Pos) * NbLettres + static_cast<std::size_t>(Lettre)) *
+                                   static_cast<std::size_t>(Liste.NbBlocs);
 }
 
 // Luby's sequence times a base: short runs mostly, now and then a long one.
@@ -243,8 +246,11 @@ bool TSolveur::ReduitCase(std::int32_t Sq, TMasque Nouveau, std::int32_t Source)
     }
     for (std::size_t D = 0; D < 2; ++D) {
         const std::int32_t T = m_caseFentes[static_cast<std::size_t>(Sq)][D];
-        if (T < 0 || T == Source || m_exclues[static_cast<std::size_t>(T)] != 0 || m_etats[static_cast<std::size_t>(T)].Placee) continue;
-        m_retire[m_debutCases[static_cast<std::size_t>(T)] + static_cast<std::size_t>(m_casePos[static_cast<std::size_t>(Sq)][D])] |= Partis;
+        if (T < 0 || T == Source || m_exclues[static_cast<std::size_t>(T)] != 0 ||
+            m_etats[static_cast<std::size_t>(T)].Placee)
+            continue;
+        m_retire[m_debutCases[static_cast<std::size_t>(T)] +
+                 static_cast<std::size_t>(m_casePos[static_cast<std::size_t>(Sq)][D])] |= Partis;
         Enfile(T);
     }
     return true;
@@ -370,7 +376,8 @@ std::int32_t TSolveur::ChoisitFente() const {
             continue;
         }
         const TEtat& M = m_etats[static_cast<std::size_t>(Meilleure)];
-        if (E.Compte < M.Compte || (E.Compte == M.Compte && m_fentes[S].Long > m_fentes[static_cast<std::size_t>(Meilleure)].Long))
+        if (E.Compte < M.Compte ||
+            (E.Compte == M.Compte && m_fentes[S].Long > m_fentes[static_cast<std::size_t>(Meilleure)].Long))
             Meilleure = static_cast<std::int32_t>(S);
     }
     return Meilleure;

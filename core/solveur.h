@@ -25,7 +25,8 @@ public:
     // The grid's letters as the squares' masks, every slot's domain full. Fentes are the grid's
     // slots and must outlive the solver, as must the index; Exclues marks (non-zero) the slots
     // that take no part.
-    TSolveur(const TGrille& Grille, const TIndexMots& Index, const std::vector<TFente>& Fentes, std::vector<char> Exclues);
+    TSolveur(const TGrille& Grille, const TIndexMots& Index, const std::vector<TFente>& Fentes,
+             std::vector<char> Exclues);
 
     // Filters every slot by the letters in place alone; the slots left without a word.
     std::vector<std::int32_t> FiltreLettres();
@@ -99,7 +100,7 @@ private:
     std::array<std::vector<std::int32_t>, LongueurMax + 1> m_parLongueur;
     std::vector<TMasque> m_retire;  // per slot square: letters removed, not yet applied to its domain
     std::vector<char> m_enFile;
-    std::vector<char> m_change;     // domain changed, its letters not yet recomputed
+    std::vector<char> m_change;  // domain changed, its letters not yet recomputed
     std::vector<std::int32_t> m_file;
     std::size_t m_tete = 0;
     std::int32_t m_videe = -1;

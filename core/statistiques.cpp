@@ -6,7 +6,6 @@
 
 namespace verbarium {
 
-
 TStatistiques Statistiques(const TLexique& Lexique) {
     TStatistiques T;
     constexpr std::size_t LigneTotaux = 27;

@@ -9,7 +9,6 @@
 
 namespace verbarium {
 
-
 constexpr int NbColStatistiques = 4;
 constexpr int NbLigStatistiques = 28;
 
@@ -18,4 +17,3 @@ using TStatistiques = std::array<std::array<std::string, NbColStatistiques>, NbL
 TStatistiques Statistiques(const TLexique& Lexique);
 
 }  // namespace verbarium
-

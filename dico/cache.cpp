@@ -28,7 +28,6 @@
 
 namespace verbarium {
 
-
 namespace {
 
 constexpr std::array<char, 8> Magie = {'V', 'R', 'B', 'T', 'A', 'B', 'L', 'E'};
@@ -59,8 +58,8 @@ struct TCle {
 bool EtatFichier(const std::string& Chemin, TEtatFichier& Etat) {
     struct stat S {};
     if (::stat(Chemin.c_str(), &S) != 0 || !S_ISREG(S.st_mode)) return false;
-    Etat = {static_cast<std::uint64_t>(S.st_dev), static_cast<std::uint64_t>(S.st_ino),
-            static_cast<std::int64_t>(S.st_size),   static_cast<std::int64_t>(S.st_mtim.tv_sec),
+    Etat = {static_cast<std::uint64_t>(S.st_dev),         static_cast<std::uint64_t>(S.st_ino),
+            static_cast<std::int64_t>(S.st_size),         static_cast<std::int64_t>(S.st_mtim.tv_sec),
             static_cast<std::int64_t>(S.st_mtim.tv_nsec), static_cast<std::int64_t>(S.st_ctim.tv_sec),
             static_cast<std::int64_t>(S.st_ctim.tv_nsec)};
     return true;
@@ -311,7 +310,8 @@ bool LitImage(const std::string& Chemin, const TCle& Cle, TLexique& Lexique) {
     if (Lu < 16) return false;
     std::uint32_t Annonce = 0;
     std::memcpy(&Annonce, Tampon.data() + 12, sizeof Annonce);
-    if (Annonce > static_cast<std::size_t>(Lu) && Annonce <= EnteteMax && Annonce <= static_cast<std::uint64_t>(S.st_size)) {
+    if (Annonce > static_cast<std::size_t>(Lu) && Annonce <= EnteteMax &&
+        Annonce <= static_cast<std::uint64_t>(S.st_size)) {
         Tampon.resize(Annonce);
         Lu = LitDebut(Fd, Tampon);
     }

@@ -14,7 +14,6 @@
 
 namespace verbarium {
 
-
 // Raised whenever the image's layout or anything that shapes the tables changes (line rule,
 // header lines, deciphering), so that an older image is never taken for a current one.
 constexpr std::uint32_t VersionCache = 1;

@@ -10,7 +10,6 @@
 
 namespace verbarium {
 
-
 TLexique ChargeLexique(const TOptionsChargement& Options) {
     TBilanChargement Bilan;
     return ChargeLexique(Options, Bilan);

@@ -9,7 +9,6 @@
 
 namespace verbarium {
 
-
 struct TOptionsChargement {
     // The folder of the running program (UTF-8, no trailing separator), where the lists are
     // looked for when the current folder lacks them; empty: the current folder only.
@@ -29,4 +28,3 @@ TLexique ChargeLexique(const TOptionsChargement& Options = {});
 TLexique ChargeLexique(const TOptionsChargement& Options, TBilanChargement& Bilan);
 
 }  // namespace verbarium
-

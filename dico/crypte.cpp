@@ -4,7 +4,6 @@
 
 namespace verbarium {
 
-
 namespace {
 
 // Enciphered bytes lie in this range; nothing else takes a draw.

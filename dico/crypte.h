@@ -9,7 +9,6 @@
 
 namespace verbarium {
 
-
 // The seed of the stream. It belongs to the file format of Noms_propres.dat:
 // changing it makes every shipped list unreadable.
 constexpr std::uint32_t Cle = 271828182;

@@ -14,7 +14,6 @@
 
 namespace verbarium {
 
-
 std::string MsgDicoPlein(int K) {
     if (K == 1) return "Le dictionnaire des mots de 1 lettre est plein.";
     return "Le dictionnaire des mots de " + std::to_string(K) + " lettres est plein.";
@@ -78,8 +77,8 @@ struct TTelQuel {
 // counter of its table (Rangs[K]), or report it.
 template <typename TLit>
 TBilanListe ChargeListe(TLexique& Lexique, const std::array<std::int32_t*, LongueurMax + 1>& Rangs,
-                        const std::string& Chemin, int LignesInactives, const char* MsgAbsent,
-                        const char* MsgNonAlpha, TLit Lit) {
+                        const std::string& Chemin, int LignesInactives, const char* MsgAbsent, const char* MsgNonAlpha,
+                        TLit Lit) {
     TMsgErr Erreurs;
     TBilanListe Bilan;
     TLecteurLignes Lecteur;
@@ -140,8 +139,8 @@ TBilanListe ChargeCommuns(TLexique& Lexique, const TOptionsChargement& Options) 
         Lexique.NbreCommuns(N) = 0;
         Rangs[static_cast<std::size_t>(N)] = &Lexique.NbreCommuns(N);
     }
-    return ChargeListe(Lexique, Rangs, CheminListe(NomFichierCommuns, Options.DossierProgramme),
-                       LignesInactivesCommuns, MsgCommunsAbsent, MsgCommunsNonAlpha, TTelQuel{});
+    return ChargeListe(Lexique, Rangs, CheminListe(NomFichierCommuns, Options.DossierProgramme), LignesInactivesCommuns,
+                       MsgCommunsAbsent, MsgCommunsNonAlpha, TTelQuel{});
 }
 
 TBilanListe ChargePropres(TLexique& Lexique, const TOptionsChargement& Options) {
@@ -152,9 +151,8 @@ TBilanListe ChargePropres(TLexique& Lexique, const TOptionsChargement& Options) 
         Rangs[static_cast<std::size_t>(N)] = &Lexique.NbreTotal(N);
     }
     TFluxCle Flux;
-    return ChargeListe(Lexique, Rangs, CheminListe(NomFichierPropres, Options.DossierProgramme),
-                       LignesInactivesPropres, MsgPropresAbsent, MsgPropresNonAlpha,
-                       [&Flux](unsigned char C) { return Flux.DecodeChar(C); });
+    return ChargeListe(Lexique, Rangs, CheminListe(NomFichierPropres, Options.DossierProgramme), LignesInactivesPropres,
+                       MsgPropresAbsent, MsgPropresNonAlpha, [&Flux](unsigned char C) { return Flux.DecodeChar(C); });
 }
 
 }  // namespace verbarium

@@ -11,7 +11,6 @@
 
 namespace verbarium {
 
-
 // A loader keeps at most this many messages: once 36 are held, each new one replaces the 36th.
 constexpr int NbreMaxMsgErr = 36;
 constexpr int LignesInactivesCommuns = 101;
@@ -47,4 +46,3 @@ TBilanListe ChargeCommuns(TLexique& Lexique, const TOptionsChargement& Options =
 TBilanListe ChargePropres(TLexique& Lexique, const TOptionsChargement& Options = {});
 
 }  // namespace verbarium
-

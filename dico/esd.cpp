@@ -17,7 +17,6 @@
 
 namespace verbarium {
 
-
 namespace {
 
 constexpr unsigned char FinFichier = 26;
@@ -193,8 +192,8 @@ bool TLecteurLignes::Ouvre(const std::string& Nom) {
     m_erreur = false;
     m_lus = 0;
     if (!NomValide(Nom)) return false;
-    const auto Source = std::find_if(SourcesMemoire.begin(), SourcesMemoire.end(),
-                                     [&Nom](const auto& S) { return S.first == Nom; });
+    const auto Source =
+        std::find_if(SourcesMemoire.begin(), SourcesMemoire.end(), [&Nom](const auto& S) { return S.first == Nom; });
     if (Source != SourcesMemoire.end()) {
         m_octetsMemoire = Source->second;
         m_litMemoire = true;
@@ -248,7 +247,8 @@ bool TLecteurLignes::LisLigne(std::string_view& S) {
                 m_reste.append(Morceau);
             } else {
                 for (const char C : Morceau)
-                    if (static_cast<unsigned char>(C) != LF && static_cast<unsigned char>(C) != FinFichier) m_reste += C;
+                    if (static_cast<unsigned char>(C) != LF && static_cast<unsigned char>(C) != FinFichier)
+                        m_reste += C;
             }
             if (Cr) {
                 S = m_reste;

@@ -10,7 +10,6 @@
 
 namespace verbarium {
 
-
 constexpr int TailleMax = 16384;
 constexpr unsigned char CR = 13;
 constexpr unsigned char LF = 10;
@@ -47,9 +46,9 @@ private:
     bool m_finDonnees = true;   // no further read will be made
     bool m_epuise = true;       // the last line has been delivered
     bool m_erreur = true;
-    std::string m_reste;        // a line assembled across runs or with dropped bytes
+    std::string m_reste;  // a line assembled across runs or with dropped bytes
     int m_fd = -1;
-    long m_lus = 0;             // bytes read from the open file, for the test read limit
+    long m_lus = 0;  // bytes read from the open file, for the test read limit
     std::string_view m_octetsMemoire;
     bool m_litMemoire = false;
 };
@@ -86,4 +85,3 @@ void LimiteLectureEsd(long Octets);
 void SourceMemoireEsd(const std::string& Nom, std::string_view Octets);
 
 }  // namespace verbarium
-

@@ -62,7 +62,8 @@ char* AlloueBloc() {
     }
     return Bloc;
 #else
-    void* const Zone = mmap(nullptr, LongueurCarte + Grande, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* const Zone =
+        mmap(nullptr, LongueurCarte + Grande, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (Zone == MAP_FAILED) throw std::bad_alloc();
     // Only the aligned span is kept.
     char* const Brut = static_cast<char*>(Zone);
@@ -87,10 +88,14 @@ bool LongueurValide(int N) { return N >= 1 && N <= LongueurMax; }
 
 std::optional<TChoixDico> ChoixDicoDeIndex(std::int32_t Index) {
     switch (Index) {
-        case 0: return TChoixDico::Communs;
-        case 1: return TChoixDico::Propres;
-        case 2: return TChoixDico::Tous;
-        default: return std::nullopt;
+        case 0:
+            return TChoixDico::Communs;
+        case 1:
+            return TChoixDico::Propres;
+        case 2:
+            return TChoixDico::Tous;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -99,12 +104,16 @@ TPlage PlageChoisie(const TVueDico& Vue, TChoixDico Choix) {
     Plage.NbreCommuns = std::clamp(Vue.NbreCommuns, std::int32_t{0}, Vue.Capacite);
     const std::int32_t Total = std::clamp(Vue.NbreTotal, std::int32_t{0}, Vue.Capacite);
     switch (Choix) {
-        case TChoixDico::Communs: Plage.Dernier = Plage.NbreCommuns; break;
+        case TChoixDico::Communs:
+            Plage.Dernier = Plage.NbreCommuns;
+            break;
         case TChoixDico::Propres:
             Plage.Premier = Plage.NbreCommuns + 1;
             Plage.Dernier = Total;
             break;
-        case TChoixDico::Tous: Plage.Dernier = std::max(Plage.NbreCommuns, Total); break;
+        case TChoixDico::Tous:
+            Plage.Dernier = std::max(Plage.NbreCommuns, Total);
+            break;
     }
     return Plage;
 }
@@ -133,8 +142,12 @@ TVueDico TLexique::Table(int N) const {
 }
 
 char* TLexique::LettresTable(int N) { return m_bloc.get() + DecalageTable(N); }
-std::int32_t& TLexique::NbreCommuns(int N) { return m_nbreCommuns[static_cast<std::size_t>(std::clamp(N, 0, LongueurMax))]; }
-std::int32_t& TLexique::NbreTotal(int N) { return m_nbreTotal[static_cast<std::size_t>(std::clamp(N, 0, LongueurMax))]; }
+std::int32_t& TLexique::NbreCommuns(int N) {
+    return m_nbreCommuns[static_cast<std::size_t>(std::clamp(N, 0, LongueurMax))];
+}
+std::int32_t& TLexique::NbreTotal(int N) {
+    return m_nbreTotal[static_cast<std::size_t>(std::clamp(N, 0, LongueurMax))];
+}
 
 void TLexique::FixeMessages(std::vector<std::string> Messages, std::size_t NbreCommuns) {
     m_messages = std::move(Messages);

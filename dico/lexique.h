@@ -19,8 +19,8 @@ constexpr int LongueurMax = 25;
 
 // Capacity of the table of each word length (index 0 unused); 283 966 entries in all.
 constexpr std::array<std::int32_t, LongueurMax + 1> Taille = {
-    0,     28,    192,   812,   3114,  8521, 17148, 27313, 36820, 42304, 41948, 36344, 27621,
-    18414, 11011, 6037,  3078,  1554,  782,  452,   201,   126,   71,    34,    25,    16};
+    0,     28,    192,  812,  3114, 8521, 17148, 27313, 36820, 42304, 41948, 36344, 27621,
+    18414, 11011, 6037, 3078, 1554, 782,  452,   201,   126,   71,    34,    25,    16};
 
 // Which list a query scans: the dictionary list's items, in their order.
 enum class TChoixDico : std::int32_t { Communs = 0, Propres = 1, Tous = 2 };

@@ -29,9 +29,7 @@ QFont Police(double EmMm) {
     return F;
 }
 
-QRectF EnPixels(const QRectF& Mm, double K) {
-    return {Mm.x() * K, Mm.y() * K, Mm.width() * K, Mm.height() * K};
-}
+QRectF EnPixels(const QRectF& Mm, double K) { return {Mm.x() * K, Mm.y() * K, Mm.width() * K, Mm.height() * K}; }
 
 }  // namespace
 
@@ -51,9 +49,19 @@ QString ChiffresRomains(std::int32_t N) {
         std::int32_t Valeur;
         const char* Texte;
     };
-    static constexpr std::array<TChiffre, 13> Chiffres{{{1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"},
-                                                         {100, "C"}, {90, "XC"}, {50, "L"}, {40, "XL"},
-                                                         {10, "X"}, {9, "IX"}, {5, "V"}, {4, "IV"}, {1, "I"}}};
+    static constexpr std::array<TChiffre, 13> Chiffres{{{1000, "M"},
+                                                        {900, "CM"},
+                                                        {500, "D"},
+                                                        {400, "CD"},
+                                                        {100, "C"},
+                                                        {90, "XC"},
+                                                        {50, "L"},
+                                                        {40, "XL"},
+                                                        {10, "X"},
+                                                        {9, "IX"},
+                                                        {5, "V"},
+                                                        {4, "IV"},
+                                                        {1, "I"}}};
     QString Texte;
     for (const TChiffre& C : Chiffres)
         for (; N >= C.Valeur; N -= C.Valeur) Texte += QLatin1String(C.Texte);

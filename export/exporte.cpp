@@ -91,9 +91,7 @@ std::optional<TFormatExport> FormatDuNom(const QString& Chemin) {
     return std::nullopt;
 }
 
-QString FiltresExport() {
-    return QStringLiteral("PDF (*.pdf);;SVG (*.svg);;PNG (*.png);;ipuz (*.ipuz)");
-}
+QString FiltresExport() { return QStringLiteral("PDF (*.pdf);;SVG (*.svg);;PNG (*.png);;ipuz (*.ipuz)"); }
 
 QByteArray Ipuz(const TGrille& Grille) {
     QJsonArray Puzzle;
@@ -109,7 +107,8 @@ QByteArray Ipuz(const TGrille& Grille) {
                 continue;
             }
             RangeePuzzle.append(0);
-            RangeeSolution.append(C == CaseBlanche ? QJsonValue(QJsonValue::Null) : QJsonValue(QString(QLatin1Char(C))));
+            RangeeSolution.append(C == CaseBlanche ? QJsonValue(QJsonValue::Null)
+                                                   : QJsonValue(QString(QLatin1Char(C))));
         }
         Puzzle.append(RangeePuzzle);
         Solution.append(RangeeSolution);
@@ -121,7 +120,8 @@ QByteArray Ipuz(const TGrille& Grille) {
          QJsonObject{{QStringLiteral("width"), Grille.Colonnes()}, {QStringLiteral("height"), Grille.Lignes()}}},
         {QStringLiteral("puzzle"), Puzzle},
         {QStringLiteral("solution"), Solution},
-        {QStringLiteral("clues"), QJsonObject{{QStringLiteral("Across"), QJsonArray()}, {QStringLiteral("Down"), QJsonArray()}}},
+        {QStringLiteral("clues"),
+         QJsonObject{{QStringLiteral("Across"), QJsonArray()}, {QStringLiteral("Down"), QJsonArray()}}},
     };
     return QJsonDocument(Racine).toJson(QJsonDocument::Indented);
 }
@@ -142,18 +142,21 @@ QImage ImageGrille(const TGrille& Grille, bool Solution, int Dpi) {
 
 QByteArray ContenuExport(const TGrille& Grille, TFormatExport Format, const TOptionsExport& Options) {
     switch (Format) {
-    case TFormatExport::Pdf: return Pdf(Grille, Options.Solution);
-    case TFormatExport::Svg: return Svg(Grille, Options.Solution);
-    case TFormatExport::Png: return Png(Grille, Options.Solution, Options.Dpi);
-    case TFormatExport::Ipuz: return Ipuz(Grille);
+        case TFormatExport::Pdf:
+            return Pdf(Grille, Options.Solution);
+        case TFormatExport::Svg:
+            return Svg(Grille, Options.Solution);
+        case TFormatExport::Png:
+            return Png(Grille, Options.Solution, Options.Dpi);
+        case TFormatExport::Ipuz:
+            return Ipuz(Grille);
     }
     return {};
 }
 
 QString ExporteGrille(const TGrille& Grille, const QString& Chemin, const TOptionsExport& Options) {
     const std::optional<TFormatExport> Format = FormatDuNom(Chemin);
-    if (!Format)
-        return QStringLiteral("le nom « %1 » ne finit pas par .pdf, .svg, .png ou .ipuz").arg(Chemin);
+    if (!Format) return QStringLiteral("le nom « %1 » ne finit pas par .pdf, .svg, .png ou .ipuz").arg(Chemin);
     if (Options.Dpi < DpiMin || Options.Dpi > DpiMax)
         return QStringLiteral("la résolution doit être de %1 à %2 points par pouce").arg(DpiMin).arg(DpiMax);
     const QFileInfo Cible(Chemin);
@@ -166,7 +169,8 @@ QString ExporteGrille(const TGrille& Grille, const QString& Chemin, const TOptio
     // A temporary file beside the target, renamed over it only once complete.
     QSaveFile Fichier(Chemin);
     if (!Fichier.open(QIODevice::WriteOnly))
-        return QStringLiteral("« %1 » ne peut pas être écrit (dossier ou fichier en lecture seule) ; aucun fichier écrit")
+        return QStringLiteral(
+                   "« %1 » ne peut pas être écrit (dossier ou fichier en lecture seule) ; aucun fichier écrit")
             .arg(Chemin);
     if (Fichier.write(Octets) != Octets.size() || !Fichier.commit())
         return QStringLiteral("l'écriture de « %1 » a échoué (disque plein ?) ; aucun fichier écrit").arg(Chemin);

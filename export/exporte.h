@@ -26,8 +26,8 @@ constexpr int DpiMin = 50;
 constexpr int DpiMax = 600;
 
 struct TOptionsExport {
-    bool Solution = false;     // letters in the white squares (the ipuz file holds them anyway)
-    int Dpi = DpiParDefaut;    // PNG only; DpiMin..DpiMax
+    bool Solution = false;   // letters in the white squares (the ipuz file holds them anyway)
+    int Dpi = DpiParDefaut;  // PNG only; DpiMin..DpiMax
 };
 
 // ipuz: dimensions, puzzle ("#" black, 0 white), solution (letters, null empty, "#"), no clues.

@@ -62,11 +62,13 @@ void Prepare() {
     EXIGE(unsetenv(VariableSansCache) == 0);
     std::string communs;
     for (int i = 1; i <= LignesInactivesCommuns; ++i) communs += "en-tete\r\n";
-    for (const char* mot : {"CHAT", "CHIEN", "ABRI", "E\xC3\xA9T", "ZEBRE", "A", "OUI"}) communs += std::string(mot) + "\r\n";
+    for (const char* mot : {"CHAT", "CHIEN", "ABRI", "E\xC3\xA9T", "ZEBRE", "A", "OUI"})
+        communs += std::string(mot) + "\r\n";
     Ecrit(NomFichierCommuns, communs);
     Ecrit(NomFichierPropres, ChiffreNoms({"PARIS", "LYON", "X1Y"}));
     // The image is only written for lists older than the loading's clock tick.
-    struct stat liste {}, sonde {};
+    struct stat liste {
+    }, sonde{};
     EXIGE(stat(NomFichierPropres, &liste) == 0);
     do {
         Ecrit("sonde", "x");

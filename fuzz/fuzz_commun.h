@@ -20,12 +20,12 @@
 using namespace verbarium;
 
 // Like assert, but kept in release builds: the fuzzer records the input.
-#define EXIGE(cond)                                                              \
-    do {                                                                         \
-        if (!(cond)) {                                                           \
+#define EXIGE(cond)                                                                            \
+    do {                                                                                       \
+        if (!(cond)) {                                                                         \
             std::fprintf(stderr, "invariant broken: %s (%s:%d)\n", #cond, __FILE__, __LINE__); \
-            std::abort();                                                        \
-        }                                                                        \
+            std::abort();                                                                      \
+        }                                                                                      \
     } while (0)
 
 // A smaller quarantine than the default 256 MB: freed blocks are still poisoned long after the

@@ -13,7 +13,8 @@ namespace {
 // Every two-letter word, so that the 4000 cap can be reached on some slots.
 TLexique Fixture() {
     TLexique lexique;
-    for (const char* m : {"A", "Y", "CHAT", "CHIEN", "ABACUS", "TABASSE", "ATHENES", "ET", "AS"}) lexique.AjouteMot(m, true);
+    for (const char* m : {"A", "Y", "CHAT", "CHIEN", "ABACUS", "TABASSE", "ATHENES", "ET", "AS"})
+        lexique.AjouteMot(m, true);
     char mot[3] = "AA";
     for (char a = 'A'; a <= 'Z'; ++a)
         for (char b = 'A'; b <= 'Z'; ++b) {
@@ -50,9 +51,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::int32_t i = 1; i <= TailleGrilleMax && k < size; ++i)
         for (std::int32_t j = 1; j <= TailleGrilleMax && k < size; ++j, ++k) {
             const std::uint8_t b = data[k];
-            if (b < 40) g.FixeNoire(i, j, true);
-            else if (b >= 'A' && b <= 'Z') g.FixeLettre(i, j, static_cast<char>(b));
-            else if (b > 200) g.FixeLettre(i, j, TGrille::LettreDeTexte("\xc3\xa9"));
+            if (b < 40)
+                g.FixeNoire(i, j, true);
+            else if (b >= 'A' && b <= 'Z')
+                g.FixeLettre(i, j, static_cast<char>(b));
+            else if (b > 200)
+                g.FixeLettre(i, j, TGrille::LettreDeTexte("\xc3\xa9"));
         }
     g.Redimensionne(2 + data[0] % 24, 2 + data[1] % 24);
 
@@ -63,8 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         EXIGE(p.NbMots >= 0 && p.NbMots <= NbreMaxPropositions && p.NbMots == static_cast<std::int32_t>(p.Mots.size()));
         const std::vector<std::string> lignes = LignesPropositions(p);
         EXIGE(lignes.size() <= static_cast<std::size_t>(NbreMaxPropositions) + 25 + 4);
-        if (!p.CaseBlanche) EXIGE(lignes.empty() && p.NbMots == 0);
-        else EXIGE(p.Fente == g.FenteEn(lig, col, horizontal) && p.Fente.Long >= 1);
+        if (!p.CaseBlanche)
+            EXIGE(lignes.empty() && p.NbMots == 0);
+        else
+            EXIGE(p.Fente == g.FenteEn(lig, col, horizontal) && p.Fente.Long >= 1);
         std::int32_t mots = 0;
         for (std::size_t i = 0; i <= lignes.size(); ++i) {
             const std::optional<std::string> mot = MotDeLigne(p, i);

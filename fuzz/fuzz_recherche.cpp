@@ -14,7 +14,8 @@ namespace {
 
 TLexique Fixture() {
     TLexique Lexique;
-    for (const char* m : {"A", "Y", "AS", "ET", "CHAT", "CHIEN", "ABACUS", "TABASSE", "ATHENES", "ANTICONSTITUTIONNELLEMENT"})
+    for (const char* m :
+         {"A", "Y", "AS", "ET", "CHAT", "CHIEN", "ABACUS", "TABASSE", "ATHENES", "ANTICONSTITUTIONNELLEMENT"})
         Lexique.AjouteMot(m, true);
     for (const char* m : {"PARIS", "ATHENES", "LOIRE"}) Lexique.AjouteMot(m, false);
     return Lexique;
@@ -64,8 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             continue;
         }
         EXIGE(s == "La syntaxe du filtre de recherche est illégale." ||
-              s == "Veuillez consulter la rubrique \"Aide\"." ||
-              s == "--- Toutes les lettres à disposition ---" ||
+              s == "Veuillez consulter la rubrique \"Aide\"." || s == "--- Toutes les lettres à disposition ---" ||
               s == "--- Le \"Nombre maximal de mots trouvés\" est illégal;" ||
               s == "      la valeur par défaut 1000 a été utilisée. ---" ||
               s == "--- Le \"Nombre maximal de mots trouvés\" est trop grand;" ||

@@ -103,8 +103,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const std::uint8_t B = data[K];
             const auto L = static_cast<std::int32_t>(I);
             const auto C = static_cast<std::int32_t>(J);
-            if (B < 70) Grille.FixeNoire(L, C, true);
-            else if (B < 90) Grille.FixeLettre(L, C, static_cast<char>('A' + B % 4));
+            if (B < 70)
+                Grille.FixeNoire(L, C, true);
+            else if (B < 90)
+                Grille.FixeLettre(L, C, static_cast<char>('A' + B % 4));
         }
     const std::set<std::string> Mots = Listes(F, Choix);
 
@@ -118,7 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Options.DelaiSecondes = 2;
     const TRemplissage R = RemplitGrille(Grille, Index[Choix], Options);
     EXIGE(R.Issue != TIssueRemplissage::Annule);
-    if (!V.Fautives.empty()) EXIGE(R.Issue == TIssueRemplissage::Impossible && R.Noeuds == 0 && R.Fautives == V.Fautives);
+    if (!V.Fautives.empty())
+        EXIGE(R.Issue == TIssueRemplissage::Impossible && R.Noeuds == 0 && R.Fautives == V.Fautives);
     if (R.Issue == TIssueRemplissage::Rempli) {
         EXIGE(R.Lignes.empty());
         EXIGE(Valide(Grille, R.Grille, Mots));

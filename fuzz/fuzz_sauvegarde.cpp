@@ -8,7 +8,9 @@ using namespace verbarium;
 
 namespace {
 
-bool MemeLecture(const TLectureGrille& a, const TLectureGrille& b) { return a.Grille == b.Grille && a.Motif == b.Motif; }
+bool MemeLecture(const TLectureGrille& a, const TLectureGrille& b) {
+    return a.Grille == b.Grille && a.Motif == b.Motif;
+}
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 // Plain controls of the stand-in layer.
 #include "lcl/controles.h"
 
-
 #include <QApplication>
 #include <QMessageBox>
 #include <QStyleOptionGroupBox>
@@ -11,10 +10,7 @@
 
 namespace verbarium {
 
-
-QColor CouleurFaceBouton() {
-    return QApplication::palette().color(QPalette::Button);
-}
+QColor CouleurFaceBouton() { return QApplication::palette().color(QPalette::Button); }
 
 void SetCouleurFond(QWidget* Controle, const QColor& Couleur) {
     QPalette Palette = Controle->palette();
@@ -46,9 +42,7 @@ void TLabeledEdit::SetBounds(int Left, int Top, int Width, int Height) {
     PlaceLabel();
 }
 
-void TLabeledEdit::SetReadOnly(bool LectureSeule) {
-    setReadOnly(LectureSeule);
-}
+void TLabeledEdit::SetReadOnly(bool LectureSeule) { setReadOnly(LectureSeule); }
 
 void TLabeledEdit::moveEvent(QMoveEvent* Event) {
     QLineEdit::moveEvent(Event);
@@ -61,8 +55,7 @@ void TLabeledEdit::resizeEvent(QResizeEvent* Event) {
 }
 
 void TLabeledEdit::PlaceLabel() {
-    if (!m_label)
-        return;
+    if (!m_label) return;
     m_label->setGeometry(x(), y() - EspaceLabel - HauteurLabel, m_label->sizeHint().width(), HauteurLabel);
 }
 
@@ -101,13 +94,9 @@ void TComboBox::wheelEvent(QWheelEvent* Event) {
     QComboBox::wheelEvent(Event);
 }
 
-void TComboBox::SetBounds(int Left, int Top, int Width, int Height) {
-    setGeometry(Left, Top, Width, Height);
-}
+void TComboBox::SetBounds(int Left, int Top, int Width, int Height) { setGeometry(Left, Top, Width, Height); }
 
-void TComboBox::SetItemHeight(int Hauteur) {
-    setItemDelegate(new TDelegueHauteur(Hauteur, this));
-}
+void TComboBox::SetItemHeight(int Hauteur) { setItemDelegate(new TDelegueHauteur(Hauteur, this)); }
 
 TButton::TButton(QWidget* Parent, const QString& Nom, const QString& Caption) : QPushButton(Caption, Parent) {
     setObjectName(Nom);
@@ -115,9 +104,7 @@ TButton::TButton(QWidget* Parent, const QString& Nom, const QString& Caption) : 
     setAutoDefault(false);
 }
 
-void TButton::SetBounds(int Left, int Top, int Width, int Height) {
-    setGeometry(Left, Top, Width, Height);
-}
+void TButton::SetBounds(int Left, int Top, int Width, int Height) { setGeometry(Left, Top, Width, Height); }
 
 TPanel::TPanel(QWidget* Parent, const QString& Nom) : QWidget(Parent) {
     setObjectName(Nom);
@@ -125,13 +112,9 @@ TPanel::TPanel(QWidget* Parent, const QString& Nom) : QWidget(Parent) {
     setAutoFillBackground(true);
 }
 
-void TPanel::SetBounds(int Left, int Top, int Width, int Height) {
-    setGeometry(Left, Top, Width, Height);
-}
+void TPanel::SetBounds(int Left, int Top, int Width, int Height) { setGeometry(Left, Top, Width, Height); }
 
-void TPanel::SetColor(const QColor& Couleur) {
-    SetCouleurFond(this, Couleur);
-}
+void TPanel::SetColor(const QColor& Couleur) { SetCouleurFond(this, Couleur); }
 
 TGroupBox::TGroupBox(QWidget* Parent, const QString& Nom, const QString& Caption)
     : QGroupBox(Caption, Parent), m_client(new QWidget(this)) {
@@ -173,9 +156,7 @@ TStaticText::TStaticText(QWidget* Parent, const QString& Nom, const QString& Cap
     setWordWrap(true);
 }
 
-void TStaticText::SetBounds(int Left, int Top, int Width, int Height) {
-    setGeometry(Left, Top, Width, Height);
-}
+void TStaticText::SetBounds(int Left, int Top, int Width, int Height) { setGeometry(Left, Top, Width, Height); }
 
 void ShowMessage(QWidget* Parent, const QString& Texte) {
     QWidget* Fenetre = Parent ? Parent->window() : nullptr;

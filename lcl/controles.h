@@ -13,7 +13,6 @@
 
 namespace verbarium {
 
-
 // The colour of button faces, used as background of read-only fields.
 QColor CouleurFaceBouton();
 // Paints the widget's background (and its text base) in the given colour.

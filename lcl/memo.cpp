@@ -12,7 +12,6 @@
 
 namespace verbarium {
 
-
 TMemo::TMemo(QWidget* Parent, const QString& Nom) : QPlainTextEdit(Parent) {
     setObjectName(Nom);
     setUndoRedoEnabled(false);
@@ -23,22 +22,17 @@ TMemo::TMemo(QWidget* Parent, const QString& Nom) : QPlainTextEdit(Parent) {
     SetReadOnly(true);
 }
 
-void TMemo::SetBounds(int Left, int Top, int Width, int Height) {
-    setGeometry(Left, Top, Width, Height);
-}
+void TMemo::SetBounds(int Left, int Top, int Width, int Height) { setGeometry(Left, Top, Width, Height); }
 
 void TMemo::Clear() {
     clear();
     m_sansLigne = true;
 }
 
-void TMemo::Append(const QString& Ligne) {
-    AppendLines({Ligne});
-}
+void TMemo::Append(const QString& Ligne) { AppendLines({Ligne}); }
 
 void TMemo::AppendLines(const QStringList& Lignes) {
-    if (Lignes.isEmpty())
-        return;
+    if (Lignes.isEmpty()) return;
     const QString Texte = Lignes.join(QLatin1Char('\n'));
     if (m_sansLigne) {
         setPlainText(Texte);
@@ -57,19 +51,15 @@ void TMemo::SetLines(const QStringList& Lignes) {
 }
 
 QStringList TMemo::Lines() const {
-    if (m_sansLigne)
-        return {};
+    if (m_sansLigne) return {};
     return toPlainText().split(QLatin1Char('\n'));
 }
 
-int TMemo::LineCount() const {
-    return m_sansLigne ? 0 : blockCount();
-}
+int TMemo::LineCount() const { return m_sansLigne ? 0 : blockCount(); }
 
 void TMemo::SetReadOnly(bool LectureSeule) {
     setReadOnly(LectureSeule);
-    if (LectureSeule)
-        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    if (LectureSeule) setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 void TMemo::SetVerticalScrollBar(bool Visible) {

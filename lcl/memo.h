@@ -7,7 +7,6 @@
 
 namespace verbarium {
 
-
 // Read-only by default (the user can still select and copy), word-wrapped display,
 // no scroll bar unless asked. A memo with no line and a memo with one empty line differ.
 class TMemo : public QPlainTextEdit {

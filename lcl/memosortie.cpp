@@ -14,7 +14,6 @@
 
 namespace verbarium {
 
-
 // All lines joined in one string, with the offset where each starts: a line costs its own
 // characters and one offset, never a string object of its own.
 class TModeleLignes : public QAbstractListModel {

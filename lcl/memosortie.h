@@ -11,7 +11,6 @@
 
 namespace verbarium {
 
-
 class TModeleLignes;
 
 // Read-only lines, selectable with the mouse and the keyboard (Ctrl+A selects all), copied

@@ -8,7 +8,6 @@
 
 namespace verbarium {
 
-
 // Tabs as wide as their caption plus a small margin, in an Arial-metric font, so that the
 // eight captions of a 544-pixel notebook fit without scroll arrows.
 class TOnglets : public QTabBar {
@@ -31,10 +30,8 @@ public:
             Police.setPixelSize(Taille);
             setFont(Police);
             int Total = 0;
-            for (int Index = 0; Index < count(); ++Index)
-                Total += tabSizeHint(Index).width();
-            if (Largeur <= 0 || Total <= Largeur)
-                return;
+            for (int Index = 0; Index < count(); ++Index) Total += tabSizeHint(Index).width();
+            if (Largeur <= 0 || Total <= Largeur) return;
         }
     }
 
@@ -61,10 +58,8 @@ protected:
             }
         };
         for (int Index = 0; Index < count(); ++Index)
-            if (Index != currentIndex())
-                Dessine(Index);
-        if (currentIndex() >= 0)
-            Dessine(currentIndex());
+            if (Index != currentIndex()) Dessine(Index);
+        if (currentIndex() >= 0) Dessine(currentIndex());
     }
 };
 
@@ -74,8 +69,7 @@ TNotebook::TNotebook(QWidget* Parent, const QString& Nom) : QTabWidget(Parent), 
     // currentChanged also fires on the first addTab and on setCurrentIndex: only the
     // user's page turns get through.
     connect(this, &QTabWidget::currentChanged, this, [this] {
-        if (m_parProgramme == 0)
-            emit OnPageChanged();
+        if (m_parProgramme == 0) emit OnPageChanged();
     });
 }
 

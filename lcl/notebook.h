@@ -7,7 +7,6 @@
 
 namespace verbarium {
 
-
 // OnPageChanged fires when the user turns a page, never when the program adds or selects one.
 class TOnglets;
 

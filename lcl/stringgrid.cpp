@@ -12,7 +12,6 @@
 
 namespace verbarium {
 
-
 // Draws the fixed row and column as headers and keeps track of the open editor.
 class TDelegueGrille : public QStyledItemDelegate {
 public:
@@ -43,8 +42,7 @@ public:
     QWidget* createEditor(QWidget* Parent, const QStyleOptionViewItem& Option,
                           const QModelIndex& Index) const override {
         QWidget* Editeur = QStyledItemDelegate::createEditor(Parent, Option, Index);
-        if (auto* Ligne = qobject_cast<QLineEdit*>(Editeur))
-            Ligne->setAlignment(Alignement);
+        if (auto* Ligne = qobject_cast<QLineEdit*>(Editeur)) Ligne->setAlignment(Alignement);
         m_editeur = Editeur;
         m_index = Index;
         return Editeur;
@@ -88,9 +86,7 @@ TStringGrid::TStringGrid(QWidget* Parent, const QString& Nom, int ColCount, int 
     --m_silence;
 }
 
-void TStringGrid::SetBounds(int Left, int Top, int Width, int Height) {
-    setGeometry(Left, Top, Width, Height);
-}
+void TStringGrid::SetBounds(int Left, int Top, int Width, int Height) { setGeometry(Left, Top, Width, Height); }
 
 QString TStringGrid::Cells(int Col, int Row) const {
     const QTableWidgetItem* Element = item(Row, Col);
@@ -111,63 +107,52 @@ void SetEnteteTexte(QTableWidgetItem* Entete, const QString& Texte, TPose Pose) 
 }  // namespace
 
 void TStringGrid::SetCells(int Col, int Row, const QString& Texte) {
-    if (Col < 0 || Row < 0 || Col >= columnCount() || Row >= rowCount())
-        return;
+    if (Col < 0 || Row < 0 || Col >= columnCount() || Row >= rowCount()) return;
     // The hidden headers are what screen readers may read for a row or a column: they carry
     // the fixed cells' texts, not Qt's own numbering.
-    if (Col == 0) SetEnteteTexte(verticalHeaderItem(Row), Texte, [&](QTableWidgetItem* I) { setVerticalHeaderItem(Row, I); });
-    if (Row == 0) SetEnteteTexte(horizontalHeaderItem(Col), Texte, [&](QTableWidgetItem* I) { setHorizontalHeaderItem(Col, I); });
+    if (Col == 0)
+        SetEnteteTexte(verticalHeaderItem(Row), Texte, [&](QTableWidgetItem* I) { setVerticalHeaderItem(Row, I); });
+    if (Row == 0)
+        SetEnteteTexte(horizontalHeaderItem(Col), Texte, [&](QTableWidgetItem* I) { setHorizontalHeaderItem(Col, I); });
     // An empty text needs no item of its own.
-    if (Texte.isEmpty() && !item(Row, Col))
-        return;
+    if (Texte.isEmpty() && !item(Row, Col)) return;
     Element(Col, Row)->setText(Texte);
 }
 
 void TStringGrid::SetCellAccessibleText(int Col, int Row, const QString& Texte) {
-    if (Col < 0 || Row < 0 || Col >= columnCount() || Row >= rowCount())
-        return;
+    if (Col < 0 || Row < 0 || Col >= columnCount() || Row >= rowCount()) return;
     Element(Col, Row)->setData(Qt::AccessibleTextRole, Texte);
 }
 
 void TStringGrid::SetCellColor(int Col, int Row, const QColor& Couleur) {
-    if (Col < 0 || Row < 0 || Col >= columnCount() || Row >= rowCount())
-        return;
+    if (Col < 0 || Row < 0 || Col >= columnCount() || Row >= rowCount()) return;
     QTableWidgetItem* Existant = item(Row, Col);
-    if (!Couleur.isValid() && (!Existant || !Existant->data(Qt::BackgroundRole).isValid()))
-        return;
+    if (!Couleur.isValid() && (!Existant || !Existant->data(Qt::BackgroundRole).isValid())) return;
     Element(Col, Row)->setData(Qt::BackgroundRole, Couleur.isValid() ? QVariant(QBrush(Couleur)) : QVariant());
 }
 
 void TStringGrid::SelectCell(int Col, int Row) {
-    if (Col < 0 || Row < 0 || Col >= columnCount() || Row >= rowCount() || EstFixe(Col, Row))
-        return;
+    if (Col < 0 || Row < 0 || Col >= columnCount() || Row >= rowCount() || EstFixe(Col, Row)) return;
     setCurrentCell(Row, Col);
 }
 
 // The cell's item, made on first use; a fixed cell's item can be neither selected nor edited.
 QTableWidgetItem* TStringGrid::Element(int Col, int Row) {
-    if (QTableWidgetItem* Existant = item(Row, Col))
-        return Existant;
+    if (QTableWidgetItem* Existant = item(Row, Col)) return Existant;
     auto* Nouveau = new QTableWidgetItem;
-    if (EstFixe(Col, Row))
-        Nouveau->setFlags(Qt::NoItemFlags);
+    if (EstFixe(Col, Row)) Nouveau->setFlags(Qt::NoItemFlags);
     setItem(Row, Col, Nouveau);
     return Nouveau;
 }
 
-void TStringGrid::SetColCount(int Nombre) {
-    ChangeTaille(Nombre, rowCount());
-}
+void TStringGrid::SetColCount(int Nombre) { ChangeTaille(Nombre, rowCount()); }
 
-void TStringGrid::SetRowCount(int Nombre) {
-    ChangeTaille(columnCount(), Nombre);
-}
+void TStringGrid::SetRowCount(int Nombre) { ChangeTaille(columnCount(), Nombre); }
 
 void TStringGrid::ChangeTaille(int Cols, int Rows) {
     Cols = qMax(Cols, 0);
     Rows = qMax(Rows, 0);
-    if (Cols == columnCount() && Rows == rowCount())
-        return;
+    if (Cols == columnCount() && Rows == rowCount()) return;
     ++m_silence;
     setColumnCount(Cols);
     setRowCount(Rows);
@@ -176,32 +161,24 @@ void TStringGrid::ChangeTaille(int Cols, int Rows) {
     if (AvecCase) {
         const int Col = qBound(1, currentColumn(), Cols - 1);
         const int Row = qBound(1, currentRow(), Rows - 1);
-        if (Col != currentColumn() || Row != currentRow())
-            setCurrentCell(Row, Col);
+        if (Col != currentColumn() || Row != currentRow()) setCurrentCell(Row, Col);
     }
     --m_silence;
-    if (AvecCase && m_silence == 0)
-        emit OnSelectCell(currentColumn(), currentRow());
+    if (AvecCase && m_silence == 0) emit OnSelectCell(currentColumn(), currentRow());
 }
 
 // Every fixed cell holds an item without flags: a missing item would be selectable and editable.
 void TStringGrid::VerrouilleEnTetes() {
     auto Verrouille = [this](int Row, int Col) { Element(Col, Row)->setFlags(Qt::NoItemFlags); };
     if (rowCount() > 0)
-        for (int Col = 0; Col < columnCount(); ++Col)
-            Verrouille(0, Col);
+        for (int Col = 0; Col < columnCount(); ++Col) Verrouille(0, Col);
     if (columnCount() > 0)
-        for (int Row = 1; Row < rowCount(); ++Row)
-            Verrouille(Row, 0);
+        for (int Row = 1; Row < rowCount(); ++Row) Verrouille(Row, 0);
 }
 
-void TStringGrid::SetDefaultColWidth(int Largeur) {
-    horizontalHeader()->setDefaultSectionSize(Largeur);
-}
+void TStringGrid::SetDefaultColWidth(int Largeur) { horizontalHeader()->setDefaultSectionSize(Largeur); }
 
-void TStringGrid::SetDefaultRowHeight(int Hauteur) {
-    verticalHeader()->setDefaultSectionSize(Hauteur);
-}
+void TStringGrid::SetDefaultRowHeight(int Hauteur) { verticalHeader()->setDefaultSectionSize(Hauteur); }
 
 void TStringGrid::SetEditing(bool Permis) {
     setEditTriggers(Permis ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -220,14 +197,11 @@ void TStringGrid::SetCellAlignment(Qt::Alignment Alignement) {
     viewport()->update();
 }
 
-bool TStringGrid::Editing() const {
-    return state() == QAbstractItemView::EditingState && m_delegue->Editeur();
-}
+bool TStringGrid::Editing() const { return state() == QAbstractItemView::EditingState && m_delegue->Editeur(); }
 
 void TStringGrid::CommitEdit() {
     QWidget* Editeur = m_delegue->Editeur();
-    if (!Editeur || state() != QAbstractItemView::EditingState)
-        return;
+    if (!Editeur || state() != QAbstractItemView::EditingState) return;
     commitData(Editeur);
     closeEditor(Editeur, QAbstractItemDelegate::SubmitModelCache);
 }
@@ -247,15 +221,13 @@ void TStringGrid::closeEditor(QWidget* Editeur, QAbstractItemDelegate::EndEditHi
         m_delegue->OublieEditeur();
     }
     QTableWidget::closeEditor(Editeur, Indication);
-    if (Ouvert)
-        emit OnEditingDone();
+    if (Ouvert) emit OnEditingDone();
 }
 
 // The cursor never lands on the fixed row or column.
 QModelIndex TStringGrid::moveCursor(CursorAction Action, Qt::KeyboardModifiers Modificateurs) {
     const QModelIndex Cible = QTableWidget::moveCursor(Action, Modificateurs);
-    if (Cible.isValid() && EstFixe(Cible.column(), Cible.row()))
-        return currentIndex();
+    if (Cible.isValid() && EstFixe(Cible.column(), Cible.row())) return currentIndex();
     return Cible;
 }
 

@@ -7,7 +7,6 @@
 
 namespace verbarium {
 
-
 class TDelegueGrille;
 
 // Cells are DefaultColWidth × DefaultRowHeight; row 0 and column 0 are fixed: drawn as

@@ -24,14 +24,16 @@ using THorloge = std::chrono::steady_clock;
 // A fixed order of slots, candidates by scanning, no look-ahead.
 class TNaif {
 public:
-    TNaif(const TGrille& Grille, const TIndexMots& Index, const TOptionsRemplissage& Options, THorloge::time_point Limite)
+    TNaif(const TGrille& Grille, const TIndexMots& Index, const TOptionsRemplissage& Options,
+          THorloge::time_point Limite)
         : m_grille(Grille), m_index(Index), m_options(Options), m_limite(Limite), m_hasard(Options.Graine) {
         const std::vector<TFente> F = Grille.Fentes();
         // Longest first, then always the slot crossing most of those already ordered.
         std::vector<char> Pris(F.size(), 0);
         std::vector<std::vector<std::int32_t>> Cases(F.size());
         for (std::size_t S = 0; S < F.size(); ++S)
-            for (std::int32_t K = 0; K < F[S].Long; ++K) Cases[S].push_back((F[S].LigCase(K) - 1) * 100 + F[S].ColCase(K) - 1);
+            for (std::int32_t K = 0; K < F[S].Long; ++K)
+                Cases[S].push_back((F[S].LigCase(K) - 1) * 100 + F[S].ColCase(K) - 1);
         std::vector<char> Couverte(10000, 0);
         for (std::size_t N = 0; N < F.size(); ++N) {
             std::int64_t Meilleur = -1;
@@ -51,7 +53,8 @@ public:
             m_ordre.push_back(F[Choisie]);
         }
         for (int L = 0; L <= LongueurMax; ++L)
-            m_utilises[static_cast<std::size_t>(L)].assign(static_cast<std::size_t>(Index.Listes[static_cast<std::size_t>(L)].NbMots), 0);
+            m_utilises[static_cast<std::size_t>(L)].assign(
+                static_cast<std::size_t>(Index.Listes[static_cast<std::size_t>(L)].NbMots), 0);
     }
 
     TIssueRemplissage Cherche() { return Place(0) ? TIssueRemplissage::Rempli : m_arret; }
@@ -77,7 +80,8 @@ private:
         std::vector<char>& Utilises = m_utilises[L];
         const std::string Avant = m_grille.MotFente(Fe);
         if (Liste.NbMots == 0) return false;
-        const auto Depart = static_cast<std::int32_t>((static_cast<std::uint64_t>(m_hasard()) * static_cast<std::uint64_t>(Liste.NbMots)) >> 32);
+        const auto Depart = static_cast<std::int32_t>(
+            (static_cast<std::uint64_t>(m_hasard()) * static_cast<std::uint64_t>(Liste.NbMots)) >> 32);
         for (std::int32_t K = 0; K < Liste.NbMots; ++K) {
             if ((K & 1023) == 0 && Arrete()) return false;
             std::int32_t W = Depart + K;

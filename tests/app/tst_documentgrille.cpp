@@ -81,16 +81,26 @@ void TestDocumentGrille::Edite(DocumentGrille& Document, const QString& Edition,
     const QString Argument = Edition.section(QLatin1Char(' '), 1);
     const std::int32_t Lig = Document.LigCourante();
     const std::int32_t Col = Document.ColCourante();
-    if (Nom == QLatin1String("lettre")) Document.TapeTexte(Lig, Col, Argument.toStdString());
-    else if (Nom == QLatin1String("effacer")) Document.EffaceCase(Lig, Col);
-    else if (Nom == QLatin1String("noire")) Document.NoircitCaseCourante();
-    else if (Nom == QLatin1String("blanche")) Document.BlanchitCaseCourante();
-    else if (Nom == QLatin1String("tout")) Document.ToutEffacer();
-    else if (Nom == QLatin1String("lignes")) Document.FixeNbLignes(Argument.toInt());
-    else if (Nom == QLatin1String("colonnes")) Document.FixeNbColonnes(Argument.toInt());
-    else if (Nom == QLatin1String("mot")) Document.PlaceMot(Document.Grille().FenteEn(Lig, Col, true), Argument.toStdString());
-    else if (Nom == QLatin1String("rempli")) Document.AppliqueRemplissage(GrilleDe(Remplie));
-    else QFAIL(qPrintable(QStringLiteral("pas d'édition ") + Edition));
+    if (Nom == QLatin1String("lettre"))
+        Document.TapeTexte(Lig, Col, Argument.toStdString());
+    else if (Nom == QLatin1String("effacer"))
+        Document.EffaceCase(Lig, Col);
+    else if (Nom == QLatin1String("noire"))
+        Document.NoircitCaseCourante();
+    else if (Nom == QLatin1String("blanche"))
+        Document.BlanchitCaseCourante();
+    else if (Nom == QLatin1String("tout"))
+        Document.ToutEffacer();
+    else if (Nom == QLatin1String("lignes"))
+        Document.FixeNbLignes(Argument.toInt());
+    else if (Nom == QLatin1String("colonnes"))
+        Document.FixeNbColonnes(Argument.toInt());
+    else if (Nom == QLatin1String("mot"))
+        Document.PlaceMot(Document.Grille().FenteEn(Lig, Col, true), Argument.toStdString());
+    else if (Nom == QLatin1String("rempli"))
+        Document.AppliqueRemplissage(GrilleDe(Remplie));
+    else
+        QFAIL(qPrintable(QStringLiteral("pas d'édition ") + Edition));
 }
 
 void TestDocumentGrille::everyEditIsOneUndoStep_data() {
@@ -100,25 +110,34 @@ void TestDocumentGrille::everyEditIsOneUndoStep_data() {
     QTest::addColumn<QStringList>("Apres");
     QTest::addColumn<QString>("Etape");  // the undo menu's name for it; "" when nothing changes
     const QStringList G{"CH-*", "----", "*-O-"};
-    QTest::addRow("letter, accent folded") << G << Case{2, 1} << "lettre é" << QStringList{"CH-*", "E---", "*-O-"} << "Lettre";
-    QTest::addRow("letter over a letter") << G << Case{1, 2} << "lettre a" << QStringList{"CA-*", "----", "*-O-"} << "Lettre";
-    QTest::addRow("a digit empties the square") << G << Case{1, 1} << "lettre 7" << QStringList{"-H-*", "----", "*-O-"} << "Lettre";
+    QTest::addRow("letter, accent folded")
+        << G << Case{2, 1} << "lettre é" << QStringList{"CH-*", "E---", "*-O-"} << "Lettre";
+    QTest::addRow("letter over a letter")
+        << G << Case{1, 2} << "lettre a" << QStringList{"CA-*", "----", "*-O-"} << "Lettre";
+    QTest::addRow("a digit empties the square")
+        << G << Case{1, 1} << "lettre 7" << QStringList{"-H-*", "----", "*-O-"} << "Lettre";
     QTest::addRow("the same letter again") << G << Case{1, 1} << "lettre c" << G << "";
     QTest::addRow("a letter on a black square") << G << Case{1, 4} << "lettre x" << G << "";
     QTest::addRow("erase") << G << Case{3, 3} << "effacer" << QStringList{"CH-*", "----", "*---"} << "Effacer";
     QTest::addRow("erase an empty square") << G << Case{2, 2} << "effacer" << G << "";
-    QTest::addRow("black over a letter") << G << Case{1, 2} << "noire" << QStringList{"C*-*", "----", "*-O-"} << "Case noire";
+    QTest::addRow("black over a letter") << G << Case{1, 2} << "noire" << QStringList{"C*-*", "----", "*-O-"}
+                                         << "Case noire";
     QTest::addRow("black with no current square") << G << Case{0, 0} << "noire" << G << "";
     QTest::addRow("white") << G << Case{1, 4} << "blanche" << QStringList{"CH--", "----", "*-O-"} << "Case blanche";
-    QTest::addRow("white over a letter empties it") << G << Case{1, 1} << "blanche" << QStringList{"-H-*", "----", "*-O-"} << "Case blanche";
+    QTest::addRow("white over a letter empties it")
+        << G << Case{1, 1} << "blanche" << QStringList{"-H-*", "----", "*-O-"} << "Case blanche";
     QTest::addRow("clear all") << G << Case{1, 1} << "tout" << QStringList{"----", "----", "----"} << "Tout effacer";
     QTest::addRow("fewer rows") << G << Case{1, 1} << "lignes 2" << QStringList{"CH-*", "----"} << "Nombre de lignes";
-    QTest::addRow("more columns") << G << Case{1, 1} << "colonnes 5" << QStringList{"CH-*-", "-----", "*-O--"} << "Nombre de colonnes";
+    QTest::addRow("more columns") << G << Case{1, 1} << "colonnes 5" << QStringList{"CH-*-", "-----", "*-O--"}
+                                  << "Nombre de colonnes";
     QTest::addRow("same size") << G << Case{1, 1} << "colonnes 4" << G << "";
     QTest::addRow("word placed") << G << Case{2, 2} << "mot LOUP" << QStringList{"CH-*", "LOUP", "*-O-"} << "Mot placé";
-    QTest::addRow("word over agreeing letters") << G << Case{1, 1} << "mot CHA" << QStringList{"CHA*", "----", "*-O-"} << "Mot placé";
-    QTest::addRow("word already in place") << QStringList{"OS", "--"} << Case{1, 1} << "mot OS" << QStringList{"OS", "--"} << "";
-    QTest::addRow("fill") << QStringList{"-*", "--"} << Case{1, 1} << "rempli" << QStringList{"A*", "ST"} << "Remplir la grille";
+    QTest::addRow("word over agreeing letters")
+        << G << Case{1, 1} << "mot CHA" << QStringList{"CHA*", "----", "*-O-"} << "Mot placé";
+    QTest::addRow("word already in place")
+        << QStringList{"OS", "--"} << Case{1, 1} << "mot OS" << QStringList{"OS", "--"} << "";
+    QTest::addRow("fill") << QStringList{"-*", "--"} << Case{1, 1} << "rempli" << QStringList{"A*", "ST"}
+                          << "Remplir la grille";
 }
 
 void TestDocumentGrille::everyEditIsOneUndoStep() {
@@ -187,7 +206,8 @@ void TestDocumentGrille::autosaveWritesTheFileAfterTheDelay() {
     m_document->TapeTexte(2, 1, "x");
     // Not at once: a burst of typing makes one save.
     QCOMPARE(LitFichier(Fichier()), Avant);
-    QTRY_COMPARE_WITH_TIMEOUT(LitFichier(Fichier()), QByteArray("----\r\nX---"), DocumentGrille::DelaiSauvegardeMs + 4000);
+    QTRY_COMPARE_WITH_TIMEOUT(LitFichier(Fichier()), QByteArray("----\r\nX---"),
+                              DocumentGrille::DelaiSauvegardeMs + 4000);
     // An undo is a change like another.
     m_document->PileAnnulation()->undo();
     QTRY_COMPARE_WITH_TIMEOUT(LitFichier(Fichier()), Avant, DocumentGrille::DelaiSauvegardeMs + 4000);
@@ -205,12 +225,18 @@ void TestDocumentGrille::proposalForAChangedSlotIsRefused_data() {
     QTest::addColumn<QString>("Changement");  // an edit made after the proposals, on square (1, 2)
     QTest::addColumn<QString>("Mot");
     QTest::addColumn<QStringList>("Apres");  // "" : refused, the grid as the change left it
-    QTest::addRow("slot as it was") << "" << "CHAT" << QStringList{"CHAT*", "-----"};
-    QTest::addRow("an agreeing letter typed since") << "lettre h" << "CHAT" << QStringList{"CHAT*", "-----"};
-    QTest::addRow("a letter that no longer agrees") << "lettre x" << "CHAT" << QStringList{};
-    QTest::addRow("a square of the slot made black") << "noire" << "CHAT" << QStringList{};
-    QTest::addRow("the area cut the slot short") << "colonnes 3" << "CHAT" << QStringList{};
-    QTest::addRow("a word of another length") << "" << "CHATS" << QStringList{};
+    QTest::addRow("slot as it was") << ""
+                                    << "CHAT" << QStringList{"CHAT*", "-----"};
+    QTest::addRow("an agreeing letter typed since") << "lettre h"
+                                                    << "CHAT" << QStringList{"CHAT*", "-----"};
+    QTest::addRow("a letter that no longer agrees") << "lettre x"
+                                                    << "CHAT" << QStringList{};
+    QTest::addRow("a square of the slot made black") << "noire"
+                                                     << "CHAT" << QStringList{};
+    QTest::addRow("the area cut the slot short") << "colonnes 3"
+                                                 << "CHAT" << QStringList{};
+    QTest::addRow("a word of another length") << ""
+                                              << "CHATS" << QStringList{};
 }
 
 void TestDocumentGrille::proposalForAChangedSlotIsRefused() {

@@ -181,10 +181,18 @@ void TestExportFenetre::extensionComesFromChosenFilter_data() {
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QString>("filtre");
     QTest::addColumn<QString>("ecrit");
-    QTest::addRow("no extension, PDF") << "grille" << "PDF (*.pdf)" << "grille.pdf";
-    QTest::addRow("no extension, ipuz") << "grille" << "ipuz (*.ipuz)" << "grille.ipuz";
-    QTest::addRow("other extension") << "grille.txt" << "SVG (*.svg)" << "grille.txt.svg";
-    QTest::addRow("extension typed wins") << "grille.png" << "PDF (*.pdf)" << "grille.png";
+    QTest::addRow("no extension, PDF") << "grille"
+                                       << "PDF (*.pdf)"
+                                       << "grille.pdf";
+    QTest::addRow("no extension, ipuz") << "grille"
+                                        << "ipuz (*.ipuz)"
+                                        << "grille.ipuz";
+    QTest::addRow("other extension") << "grille.txt"
+                                     << "SVG (*.svg)"
+                                     << "grille.txt.svg";
+    QTest::addRow("extension typed wins") << "grille.png"
+                                          << "PDF (*.pdf)"
+                                          << "grille.png";
 }
 
 void TestExportFenetre::extensionComesFromChosenFilter() {
@@ -216,8 +224,9 @@ void TestExportFenetre::unwritableTargetShowsMessage() {
         Boite->button(QMessageBox::Ok)->click();
     });
     m_form->ExporteGrilleClick(false);
-    QCOMPARE(Message, QStringLiteral("Exportation impossible : le dossier « %1/absent » n'existe pas ; aucun fichier écrit.")
-                          .arg(m_dossier->Chemin()));
+    QCOMPARE(Message,
+             QStringLiteral("Exportation impossible : le dossier « %1/absent » n'existe pas ; aucun fichier écrit.")
+                 .arg(m_dossier->Chemin()));
     QVERIFY(!QFileInfo::exists(m_dossier->Chemin() + QStringLiteral("/absent")));
 }
 

@@ -76,8 +76,7 @@ void Tape(QWidget* Champ, const QString& Texte) {
 QString Conteneur(const QWidget* Controle) {
     for (const QWidget* Parent = Controle->parentWidget(); Parent; Parent = Parent->parentWidget()) {
         const QString Nom = Parent->objectName();
-        if (Nom.startsWith(QLatin1String("Page")) || qobject_cast<const TGroupBox*>(Parent))
-            return Nom;
+        if (Nom.startsWith(QLatin1String("Page")) || qobject_cast<const TGroupBox*>(Parent)) return Nom;
     }
     return {};
 }
@@ -101,7 +100,6 @@ bool ChassePersistante(const QFont& Police) {
     return Mesure.horizontalAdvance(QLatin1Char('i')) == Mesure.horizontalAdvance(QLatin1Char('W')) &&
            Mesure.horizontalAdvance(QLatin1Char('.')) == Mesure.horizontalAdvance(QLatin1Char('m'));
 }
-
 
 const QStringList QuatreLignesSansFichiers = {
     QStringLiteral("Le fichier \"Noms_communs.txt\" n'a pas été trouvé."),
@@ -154,9 +152,7 @@ private:
     std::unique_ptr<TDossierDeTest> m_dossier;
 };
 
-void TestForm1::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-}
+void TestForm1::initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
 void TestForm1::init() {
     // The crossword saved at close lives under the home folder: each test gets its own.
@@ -164,9 +160,7 @@ void TestForm1::init() {
     QVERIFY(m_dossier->EstPret());
 }
 
-void TestForm1::cleanup() {
-    m_dossier.reset();
-}
+void TestForm1::cleanup() { m_dossier.reset(); }
 
 void TestForm1::startWithoutListsGivesFourLines() {
     auto Form = NouvelleFenetre();
@@ -392,11 +386,9 @@ void TestForm1::controlTextsAndAccessibleNames() {
     } else if (auto* Groupe = qobject_cast<QGroupBox*>(Controle)) {
         QCOMPARE(Groupe->title(), Texte);
     }
-    if (!NomAccessible.isEmpty())
-        QCOMPARE(Controle->accessibleName(), NomAccessible);
+    if (!NomAccessible.isEmpty()) QCOMPARE(Controle->accessibleName(), NomAccessible);
     const bool LectureSeule = Nom.endsWith(QLatin1String("Courante"));
-    if (auto* Edit = qobject_cast<QLineEdit*>(Controle))
-        QCOMPARE(Edit->isReadOnly(), LectureSeule);
+    if (auto* Edit = qobject_cast<QLineEdit*>(Controle)) QCOMPARE(Edit->isReadOnly(), LectureSeule);
 }
 
 void TestForm1::listDefaults_data() {
@@ -404,8 +396,7 @@ void TestForm1::listDefaults_data() {
     QTest::addColumn<QStringList>("Items");
     QTest::addColumn<int>("Index");
     QStringList Nombres;
-    for (int N = 2; N <= 25; ++N)
-        Nombres << QString::number(N);
+    for (int N = 2; N <= 25; ++N) Nombres << QString::number(N);
     QTest::newRow("ComboBoxDictionnaires")
         << QStringLiteral("ComboBoxDictionnaires")
         << QStringList{QStringLiteral("Noms communs"), QStringLiteral("Noms propres"),
@@ -423,8 +414,7 @@ void TestForm1::listDefaults() {
     auto* Liste = Form->findChild<TComboBox*>(Nom);
     QVERIFY(Liste);
     QStringList Vus;
-    for (int I = 0; I < Liste->count(); ++I)
-        Vus << Liste->itemText(I);
+    for (int I = 0; I < Liste->count(); ++I) Vus << Liste->itemText(I);
     QCOMPARE(Vus, Items);
     QCOMPARE(Liste->ItemIndex(), Index);
     QVERIFY(!Liste->isEditable());
@@ -491,8 +481,11 @@ void TestForm1::outputFonts() {
 void TestForm1::tabOrder() {
     auto Form = NouvelleFenetre();
     QVERIFY(Affiche(*Form));
-    const QList<QWidget*> Recherche = {Form->ButtonChercheMots, Form->MemoResultat, Form->LabeledEdit1,
-                                       Form->LabeledEditStock, Form->LabeledEditNbreMaxMotsTrouves,
+    const QList<QWidget*> Recherche = {Form->ButtonChercheMots,
+                                       Form->MemoResultat,
+                                       Form->LabeledEdit1,
+                                       Form->LabeledEditStock,
+                                       Form->LabeledEditNbreMaxMotsTrouves,
                                        Form->ComboBoxDictionnaires};
     Recherche.first()->setFocus(Qt::TabFocusReason);
     for (int I = 1; I < Recherche.size(); ++I) {
@@ -549,7 +542,8 @@ void TestForm1::informationPageTexts_data() {
     auto Ligne = [](const char* Etiquette, const char* Nom, int Numero, const char* Texte) {
         QTest::newRow(Etiquette) << QString::fromLatin1(Nom) << Numero << QString::fromUtf8(Texte);
     };
-    Ligne("installation 3", "MemoInstallation", 3, "     rubrique \"Logiciels\", enregistrer le fichier \"Verbarium.zip\".");
+    Ligne("installation 3", "MemoInstallation", 3,
+          "     rubrique \"Logiciels\", enregistrer le fichier \"Verbarium.zip\".");
     Ligne("installation 9", "MemoInstallation", 9, "            Noms_communs.txt");
     Ligne("communs 1, blanc final", "MemoCommuns", 1,
           "Le programme effectue des recherches dans une liste de plus de 260'000 noms ");
@@ -612,17 +606,13 @@ void TestForm1::statisticsWithoutLists() {
     QCOMPARE(Grille->editTriggers(), QAbstractItemView::NoEditTriggers);
     const QStringList Entete = {QString(), QStringLiteral("Noms communs"), QStringLiteral("Noms propres"),
                                 QStringLiteral("Mots")};
-    for (int Col = 0; Col < 4; ++Col)
-        QCOMPARE(Grille->Cells(Col, 0), Entete[Col]);
+    for (int Col = 0; Col < 4; ++Col) QCOMPARE(Grille->Cells(Col, 0), Entete[Col]);
     QCOMPARE(Grille->Cells(0, 1), QStringLiteral("1 lettre"));
-    for (int Row = 2; Row <= 25; ++Row)
-        QCOMPARE(Grille->Cells(0, Row), QStringLiteral("%1 lettres").arg(Row));
+    for (int Row = 2; Row <= 25; ++Row) QCOMPARE(Grille->Cells(0, Row), QStringLiteral("%1 lettres").arg(Row));
     QCOMPARE(Grille->Cells(0, 27), QStringLiteral("Totaux"));
-    for (int Col = 0; Col < 4; ++Col)
-        QCOMPARE(Grille->Cells(Col, 26), QString());
+    for (int Col = 0; Col < 4; ++Col) QCOMPARE(Grille->Cells(Col, 26), QString());
     for (int Row : {1, 13, 25, 27})
-        for (int Col = 1; Col < 4; ++Col)
-            QCOMPARE(Grille->Cells(Col, Row), QStringLiteral("0"));
+        for (int Col = 1; Col < 4; ++Col) QCOMPARE(Grille->Cells(Col, Row), QStringLiteral("0"));
 }
 
 void TestForm1::wordSearch_data() {
@@ -632,14 +622,17 @@ void TestForm1::wordSearch_data() {
     QTest::addColumn<int>("Dico");
     QTest::addColumn<QStringList>("Attendu");
     const QString Toutes = QStringLiteral("--- Toutes les lettres à disposition ---");
-    QTest::addRow("mot de 3 lettres")
-        << QStringLiteral("?a?") << QStringLiteral("*") << QStringLiteral("1000") << 2
-        << QStringList{Toutes, QStringLiteral("BAS"), QStringLiteral("RAT"), QStringLiteral("MAT"),
-                       QStringLiteral("--- 3 mot(s) trouvé(s) ---")};
+    QTest::addRow("mot de 3 lettres") << QStringLiteral("?a?") << QStringLiteral("*") << QStringLiteral("1000") << 2
+                                      << QStringList{Toutes, QStringLiteral("BAS"), QStringLiteral("RAT"),
+                                                     QStringLiteral("MAT"),
+                                                     QStringLiteral("--- 3 mot(s) trouvé(s) ---")};
     QTest::addRow("étoile et maximum atteint")
         << QStringLiteral("r*") << QStringLiteral("*") << QStringLiteral("2") << 2
-        << QStringList{QStringLiteral("--- Mots ayant au moins 1 lettre(s) ---"), Toutes, QStringLiteral("RAT"),
-                       QStringLiteral("ROI"), QStringLiteral("--- 2 mot(s) trouvé(s) ---"),
+        << QStringList{QStringLiteral("--- Mots ayant au moins 1 lettre(s) ---"),
+                       Toutes,
+                       QStringLiteral("RAT"),
+                       QStringLiteral("ROI"),
+                       QStringLiteral("--- 2 mot(s) trouvé(s) ---"),
                        QStringLiteral("--- Le nombre maximal étant atteint, la recherche a été interrompue ---")};
     QTest::addRow("lettres à disposition")
         << QStringLiteral("??*") << QStringLiteral("tahc") << QStringLiteral("1000") << 0
@@ -651,14 +644,13 @@ void TestForm1::wordSearch_data() {
         << QStringList{Toutes, QStringLiteral("--- Le \"Nombre maximal de mots trouvés\" est illégal;"),
                        QStringLiteral("      la valeur par défaut 1000 a été utilisée. ---"), QStringLiteral("RAT"),
                        QStringLiteral("--- 1 mot(s) trouvé(s) ---")};
-    QTest::addRow("noms propres seulement")
-        << QStringLiteral("?a?") << QStringLiteral("*") << QStringLiteral("1000") << 1
-        << QStringList{Toutes, QStringLiteral("--- 0 mot(s) trouvé(s) ---")};
-    QTest::addRow("lettre accentuée")
-        << QStringLiteral("é*") << QStringLiteral("*") << QStringLiteral("1000") << 2
-        << QStringList{QStringLiteral("--- Mots ayant au moins 1 lettre(s) ---"),
-                       QStringLiteral("--- Toutes les lettres à disposition ---"), QStringLiteral("ETE"),
-                       QStringLiteral("--- 1 mot(s) trouvé(s) ---")};
+    QTest::addRow("noms propres seulement") << QStringLiteral("?a?") << QStringLiteral("*") << QStringLiteral("1000")
+                                            << 1 << QStringList{Toutes, QStringLiteral("--- 0 mot(s) trouvé(s) ---")};
+    QTest::addRow("lettre accentuée") << QStringLiteral("é*") << QStringLiteral("*") << QStringLiteral("1000") << 2
+                                      << QStringList{QStringLiteral("--- Mots ayant au moins 1 lettre(s) ---"),
+                                                     QStringLiteral("--- Toutes les lettres à disposition ---"),
+                                                     QStringLiteral("ETE"),
+                                                     QStringLiteral("--- 1 mot(s) trouvé(s) ---")};
 }
 
 void TestForm1::wordSearch() {
@@ -677,8 +669,7 @@ void TestForm1::wordSearch() {
     Tape(Form->LabeledEditStock, Lettres);
     Tape(Form->LabeledEditNbreMaxMotsTrouves, Maximum);
     Form->ComboBoxDictionnaires->setFocus();
-    for (int I = 2; I > Dico; --I)
-        QTest::keyClick(Form->ComboBoxDictionnaires, Qt::Key_Up);
+    for (int I = 2; I > Dico; --I) QTest::keyClick(Form->ComboBoxDictionnaires, Qt::Key_Up);
     QCOMPARE(Form->ComboBoxDictionnaires->ItemIndex(), Dico);
     QTest::mouseClick(Form->ButtonChercheMots, Qt::LeftButton);
     QCOMPARE(Form->MemoResultat->Lines(), Attendu);
@@ -747,7 +738,8 @@ void TestForm1::destroyedRightAfterTyping() {
     QVERIFY(Affiche(*Form));
     CliqueOnglet(Form->Notebook1, QStringLiteral("Mots croisés"));
     TStringGrid* Grille = Form->StringGridMotsCroises;
-    QTest::mouseClick(Grille->viewport(), Qt::LeftButton, {}, Grille->visualRect(Grille->model()->index(1, 1)).center());
+    QTest::mouseClick(Grille->viewport(), Qt::LeftButton, {},
+                      Grille->visualRect(Grille->model()->index(1, 1)).center());
     QTest::keyClick(Grille, Qt::Key_Z, Qt::NoModifier);
     // The save that follows the change is still pending: destroying the window must not run it.
     Form.reset();

@@ -80,7 +80,8 @@ class TestForm1Hasard : public QObject {
 
     static void Choisit(TComboBox* Liste, int Index) {
         Liste->setFocus(Qt::TabFocusReason);
-        while (Liste->ItemIndex() != Index) QTest::keyClick(Liste, Liste->ItemIndex() < Index ? Qt::Key_Down : Qt::Key_Up);
+        while (Liste->ItemIndex() != Index)
+            QTest::keyClick(Liste, Liste->ItemIndex() < Index ? Qt::Key_Down : Qt::Key_Up);
     }
 
     QString TexteHasard(int Max) {
@@ -93,102 +94,106 @@ class TestForm1Hasard : public QObject {
     // One action of the user, drawn at random.
     void Agit() {
         switch (Tirage(12)) {
-        case 0: {
-            TLabeledEdit* Champs[] = {m_form->LabeledEdit1, m_form->LabeledEditStock, m_form->LabeledEditNbreMaxMotsTrouves};
-            TLabeledEdit* Champ = Champs[Tirage(3)];
-            if (!Champ->isVisible()) {
-                Note(QStringLiteral("page Recherche"));
-                ChangePage(m_form->Notebook1->tabText(0));
+            case 0: {
+                TLabeledEdit* Champs[] = {m_form->LabeledEdit1, m_form->LabeledEditStock,
+                                          m_form->LabeledEditNbreMaxMotsTrouves};
+                TLabeledEdit* Champ = Champs[Tirage(3)];
+                if (!Champ->isVisible()) {
+                    Note(QStringLiteral("page Recherche"));
+                    ChangePage(m_form->Notebook1->tabText(0));
+                    break;
+                }
+                const QString T =
+                    Champ == m_form->LabeledEditNbreMaxMotsTrouves ? QString::number(Tirage(50)) : TexteHasard(8);
+                Note(QStringLiteral("champ %1 <- \"%2\" Entrée").arg(Champ->objectName(), T));
+                Champ->setFocus(Qt::TabFocusReason);
+                Champ->selectAll();
+                for (const QChar C : T)
+                    QTest::sendKeyEvent(QTest::Click, Champ, static_cast<Qt::Key>(C.toUpper().unicode()), QString(C),
+                                        Qt::NoModifier);
+                QTest::keyClick(Champ, Qt::Key_Return);
                 break;
             }
-            const QString T = Champ == m_form->LabeledEditNbreMaxMotsTrouves ? QString::number(Tirage(50)) : TexteHasard(8);
-            Note(QStringLiteral("champ %1 <- \"%2\" Entrée").arg(Champ->objectName(), T));
-            Champ->setFocus(Qt::TabFocusReason);
-            Champ->selectAll();
-            for (const QChar C : T)
-                QTest::sendKeyEvent(QTest::Click, Champ, static_cast<Qt::Key>(C.toUpper().unicode()), QString(C), Qt::NoModifier);
-            QTest::keyClick(Champ, Qt::Key_Return);
-            break;
-        }
-        case 1:
-            if (m_form->ComboBoxDictionnaires->isVisible()) {
-                const int I = Tirage(m_form->ComboBoxDictionnaires->count());
-                Note(QStringLiteral("liste %1").arg(I));
-                Choisit(m_form->ComboBoxDictionnaires, I);
-            }
-            break;
-        case 2: {
-            const int Page = Tirage(m_form->Notebook1->count());
-            Note(QStringLiteral("page %1").arg(Page));
-            ChangePage(m_form->Notebook1->tabText(Page));
-            break;
-        }
-        default:
-            if (!SurPageCroises()) {
-                Note(QStringLiteral("page Mots croisés"));
-                ChangePage(m_form->Notebook1->tabText(m_form->Notebook1->indexOf(m_form->PageMotsCroises)));
+            case 1:
+                if (m_form->ComboBoxDictionnaires->isVisible()) {
+                    const int I = Tirage(m_form->ComboBoxDictionnaires->count());
+                    Note(QStringLiteral("liste %1").arg(I));
+                    Choisit(m_form->ComboBoxDictionnaires, I);
+                }
+                break;
+            case 2: {
+                const int Page = Tirage(m_form->Notebook1->count());
+                Note(QStringLiteral("page %1").arg(Page));
+                ChangePage(m_form->Notebook1->tabText(Page));
                 break;
             }
-            AgitGrille();
+            default:
+                if (!SurPageCroises()) {
+                    Note(QStringLiteral("page Mots croisés"));
+                    ChangePage(m_form->Notebook1->tabText(m_form->Notebook1->indexOf(m_form->PageMotsCroises)));
+                    break;
+                }
+                AgitGrille();
         }
     }
 
     void AgitGrille() {
         switch (Tirage(10)) {
-        case 0:
-        case 1: {
-            const int Lig = 1 + Tirage(m_form->Document().Grille().Lignes());
-            const int Col = 1 + Tirage(m_form->Document().Grille().Colonnes());
-            Note(QStringLiteral("case %1,%2").arg(Lig).arg(Col));
-            CliqueCase(Lig, Col);
-            break;
-        }
-        case 2:
-        case 3: {
-            const QString T = TexteHasard(3);
-            Note(QStringLiteral("frappe \"%1\" Entrée").arg(T));
-            QWidget* Cible = Grille();
-            for (const QChar C : T) {
-                QTest::sendKeyEvent(QTest::Click, Cible, static_cast<Qt::Key>(C.toUpper().unicode()), QString(C), Qt::NoModifier);
-                Cible = QApplication::focusWidget();
+            case 0:
+            case 1: {
+                const int Lig = 1 + Tirage(m_form->Document().Grille().Lignes());
+                const int Col = 1 + Tirage(m_form->Document().Grille().Colonnes());
+                Note(QStringLiteral("case %1,%2").arg(Lig).arg(Col));
+                CliqueCase(Lig, Col);
+                break;
             }
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            break;
-        }
-        case 4:
-            Note(QStringLiteral("retour arrière"));
-            QTest::sendKeyEvent(QTest::Click, Grille(), Qt::Key_Backspace, QString(), Qt::NoModifier);
-            break;
-        case 5:
-            Note(QStringLiteral("case noire"));
-            QTest::mouseClick(m_form->ButtonCaseNoire, Qt::LeftButton);
-            break;
-        case 6:
-            Note(QStringLiteral("case blanche"));
-            QTest::mouseClick(m_form->ButtonCaseBlanche, Qt::LeftButton);
-            break;
-        case 7: {
-            const bool Colonnes = Tirage(2) == 0;
-            TComboBox* Liste = Colonnes ? m_form->ComboNbColonnes : m_form->ComboNbLignes;
-            const int I = Tirage(Liste->count());
-            Note(QStringLiteral("%1 : élément %2").arg(Colonnes ? "colonnes" : "lignes").arg(I));
-            Choisit(Liste, I);
-            break;
-        }
-        case 8: {
-            const bool Horizontal = Tirage(2) == 0;
-            Note(Horizontal ? QStringLiteral("mot horizontal") : QStringLiteral("mot vertical"));
-            QTest::mouseClick(Horizontal ? m_form->ButtonChercheMotsHorizontal : m_form->ButtonchecheMotsVertical,
-                              Qt::LeftButton);
-            break;
-        }
-        default: {
-            const bool Annule = Tirage(2) == 0;
-            const int Fois = 1 + Tirage(4);
-            Note(QStringLiteral("%1 x%2").arg(Annule ? "Ctrl+Z" : "Ctrl+Y").arg(Fois));
-            for (int K = 0; K < Fois; ++K)
-                QTest::keyClick(Grille(), Annule ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
-        }
+            case 2:
+            case 3: {
+                const QString T = TexteHasard(3);
+                Note(QStringLiteral("frappe \"%1\" Entrée").arg(T));
+                QWidget* Cible = Grille();
+                for (const QChar C : T) {
+                    QTest::sendKeyEvent(QTest::Click, Cible, static_cast<Qt::Key>(C.toUpper().unicode()), QString(C),
+                                        Qt::NoModifier);
+                    Cible = QApplication::focusWidget();
+                }
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                break;
+            }
+            case 4:
+                Note(QStringLiteral("retour arrière"));
+                QTest::sendKeyEvent(QTest::Click, Grille(), Qt::Key_Backspace, QString(), Qt::NoModifier);
+                break;
+            case 5:
+                Note(QStringLiteral("case noire"));
+                QTest::mouseClick(m_form->ButtonCaseNoire, Qt::LeftButton);
+                break;
+            case 6:
+                Note(QStringLiteral("case blanche"));
+                QTest::mouseClick(m_form->ButtonCaseBlanche, Qt::LeftButton);
+                break;
+            case 7: {
+                const bool Colonnes = Tirage(2) == 0;
+                TComboBox* Liste = Colonnes ? m_form->ComboNbColonnes : m_form->ComboNbLignes;
+                const int I = Tirage(Liste->count());
+                Note(QStringLiteral("%1 : élément %2").arg(Colonnes ? "colonnes" : "lignes").arg(I));
+                Choisit(Liste, I);
+                break;
+            }
+            case 8: {
+                const bool Horizontal = Tirage(2) == 0;
+                Note(Horizontal ? QStringLiteral("mot horizontal") : QStringLiteral("mot vertical"));
+                QTest::mouseClick(Horizontal ? m_form->ButtonChercheMotsHorizontal : m_form->ButtonchecheMotsVertical,
+                                  Qt::LeftButton);
+                break;
+            }
+            default: {
+                const bool Annule = Tirage(2) == 0;
+                const int Fois = 1 + Tirage(4);
+                Note(QStringLiteral("%1 x%2").arg(Annule ? "Ctrl+Z" : "Ctrl+Y").arg(Fois));
+                for (int K = 0; K < Fois; ++K)
+                    QTest::keyClick(Grille(), Annule ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+            }
         }
     }
 
@@ -198,8 +203,9 @@ class TestForm1Hasard : public QObject {
         QVERIFY2(!Grille()->Editing() || QTest::qWaitFor([this] { return !Grille()->Editing(); }, 200),
                  qPrintable(Lieu));
         const TGrille& G = m_form->Document().Grille();
-        QVERIFY2(G.Lignes() >= 2 && G.Lignes() <= TailleGrilleMax && G.Colonnes() >= 2 && G.Colonnes() <= TailleGrilleMax,
-                 qPrintable(Lieu));
+        QVERIFY2(
+            G.Lignes() >= 2 && G.Lignes() <= TailleGrilleMax && G.Colonnes() >= 2 && G.Colonnes() <= TailleGrilleMax,
+            qPrintable(Lieu));
         QVERIFY2(Grille()->RowCount() == G.Lignes() + 1 && Grille()->ColCount() == G.Colonnes() + 1, qPrintable(Lieu));
         QList<QPair<int, int>> Noires;
         for (int Lig = 1; Lig <= G.Lignes(); ++Lig)
@@ -210,7 +216,10 @@ class TestForm1Hasard : public QObject {
                     const QString T = G.Lettre(Lig, Col) != 0 ? QString(QLatin1Char(G.Lettre(Lig, Col))) : QString();
                     QVERIFY2(Grille()->Cells(Col, Lig) == T,
                              qPrintable(QStringLiteral("case %1,%2 : \"%3\" à l'écran, \"%4\" dans la grille ; ")
-                                            .arg(Lig).arg(Col).arg(Grille()->Cells(Col, Lig), T) + Lieu));
+                                            .arg(Lig)
+                                            .arg(Col)
+                                            .arg(Grille()->Cells(Col, Lig), T) +
+                                        Lieu));
                 }
             }
         // The panels: one on each of the first 65 black squares in reading order, no other.
@@ -219,7 +228,8 @@ class TestForm1Hasard : public QObject {
             const TPanel* P = m_form->PanelCaseNoire[static_cast<std::size_t>(K)];
             if (P->isHidden()) continue;
             const QRect Place = P->geometry().translated(-Grille()->pos());
-            QVERIFY2(Place.size() == QSize(Cote - Shift, Cote - Shift) && Place.x() % Cote == Shift && Place.y() % Cote == Shift,
+            QVERIFY2(Place.size() == QSize(Cote - Shift, Cote - Shift) && Place.x() % Cote == Shift &&
+                         Place.y() % Cote == Shift,
                      qPrintable(Lieu));
             Couvertes.insert(qMakePair(Place.y() / Cote, Place.x() / Cote));
         }

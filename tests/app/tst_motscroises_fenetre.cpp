@@ -43,9 +43,7 @@ QString DossierDonnees() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Verbarium/");
 }
 
-QString FichierSauve() {
-    return DossierDonnees() + QStringLiteral("Mots croisés.txt");
-}
+QString FichierSauve() { return DossierDonnees() + QStringLiteral("Mots croisés.txt"); }
 
 // The common-noun list in the working folder: 101 header lines, then the words.
 void EcritDictionnaire(const QByteArrayList& Mots) {
@@ -71,12 +69,10 @@ public:
 
     // Shown, active, and the user has turned to the page "Mots croisés".
     bool Ouvre() {
-        if (!Form)
-            Cree();
+        if (!Form) Cree();
         Form->show();
         Form->activateWindow();
-        if (!QTest::qWaitForWindowActive(Form.get()))
-            return false;
+        if (!QTest::qWaitForWindowActive(Form.get())) return false;
         auto* Onglets = Form->Notebook1->findChild<QTabBar*>();
         for (int Index = 0; Index < Onglets->count(); ++Index)
             if (Onglets->tabText(Index) == PageCroises)
@@ -123,8 +119,7 @@ public:
 
     int PanneauxVisibles() const {
         int N = 0;
-        for (int K = 1; K <= NbMaxCasesNoires; ++K)
-            N += Panneau(K).isNull() ? 0 : 1;
+        for (int K = 1; K <= NbMaxCasesNoires; ++K) N += Panneau(K).isNull() ? 0 : 1;
         return N;
     }
 
@@ -144,9 +139,9 @@ public:
             for (int Col = 1; Col < Grille()->ColCount(); ++Col) {
                 const QString Texte = Grille()->Cells(Col, Lig);
                 Ligne += Noires.contains({Lig, Col}) ? QStringLiteral("*")
-                         : Texte.isEmpty()          ? QStringLiteral("-")
-                         : Texte.size() == 1        ? Texte
-                                                    : QStringLiteral("?");
+                         : Texte.isEmpty()           ? QStringLiteral("-")
+                         : Texte.size() == 1         ? Texte
+                                                     : QStringLiteral("?");
             }
             Lignes << Ligne;
         }
@@ -161,8 +156,7 @@ public:
         for (int Lig = 1; Lig <= Lignes.size(); ++Lig)
             for (int Col = 1; Col <= Lignes[Lig - 1].size(); ++Col) {
                 const QChar Car = Lignes[Lig - 1][Col - 1];
-                if (Car == QLatin1Char('-'))
-                    continue;
+                if (Car == QLatin1Char('-')) continue;
                 CliqueCase(Lig, Col);
                 if (Car == QLatin1Char('*')) {
                     Clique(Form->ButtonCaseNoire);
@@ -180,7 +174,6 @@ public:
         Form.reset();
     }
 };
-
 
 }  // namespace
 
@@ -267,29 +260,36 @@ void TestMotsCroisesFenetre::currentSquareFollowsSelection() {
     QFETCH(int, Touche);
     QFETCH(QString, Champs);
     QVERIFY(F.Ouvre());
-    if (Clic != Case{0, 0})
-        F.CliqueCase(Clic.first, Clic.second);
-    if (Touche != 0)
-        QTest::keyClick(F.Grille(), static_cast<Qt::Key>(Touche));
+    if (Clic != Case{0, 0}) F.CliqueCase(Clic.first, Clic.second);
+    if (Touche != 0) QTest::keyClick(F.Grille(), static_cast<Qt::Key>(Touche));
     QCOMPARE(F.Champs(), Champs);
     // The fields show the square that "Case noire" acts on.
     F.Clique(F.Form->ButtonCaseNoire);
     const Case Attendue = F.Courante();
-    QCOMPARE(F.Panneau(1), QRect(Attendue.second * Cote + Shift, Attendue.first * Cote + Shift, Cote - Shift, Cote - Shift));
+    QCOMPARE(F.Panneau(1),
+             QRect(Attendue.second * Cote + Shift, Attendue.first * Cote + Shift, Cote - Shift, Cote - Shift));
 }
 
 void TestMotsCroisesFenetre::typedTextNormalisedAtEndOfEdit_data() {
     QTest::addColumn<QString>("Frappe");
     QTest::addColumn<QString>("Attendu");
     QTest::addColumn<int>("ColonneSuivante");  // where the selection is afterwards, on row 3
-    QTest::addRow("minuscule") << "a" << "A" << 3;
-    QTest::addRow("majuscule") << "A" << "A" << 3;
-    QTest::addRow("z") << "z" << "Z" << 3;
-    QTest::addRow("accentuée") << "é" << "E" << 3;
-    QTest::addRow("majuscule accentuée") << "É" << "E" << 3;
-    QTest::addRow("ligature œ") << "œ" << "" << 2;
-    QTest::addRow("chiffre") << "7" << "" << 2;
-    QTest::addRow("point d'interrogation") << "?" << "" << 2;
+    QTest::addRow("minuscule") << "a"
+                               << "A" << 3;
+    QTest::addRow("majuscule") << "A"
+                               << "A" << 3;
+    QTest::addRow("z") << "z"
+                       << "Z" << 3;
+    QTest::addRow("accentuée") << "é"
+                               << "E" << 3;
+    QTest::addRow("majuscule accentuée") << "É"
+                                         << "E" << 3;
+    QTest::addRow("ligature œ") << "œ"
+                                << "" << 2;
+    QTest::addRow("chiffre") << "7"
+                             << "" << 2;
+    QTest::addRow("point d'interrogation") << "?"
+                                           << "" << 2;
 }
 
 void TestMotsCroisesFenetre::typedTextNormalisedAtEndOfEdit() {
@@ -308,8 +308,7 @@ void TestMotsCroisesFenetre::typedTextNormalisedAtEndOfEdit() {
     QCOMPARE(F.Form->LabeledEditColonneCourante->text(), QString::number(ColonneSuivante));
     // The document holds what the grid shows: the slot through the square reads it.
     QString Mot(10, QLatin1Char('-'));
-    if (!Attendu.isEmpty())
-        Mot[1] = Attendu[0];
+    if (!Attendu.isEmpty()) Mot[1] = Attendu[0];
     const TGrille& Grille = F.Form->Document().Grille();
     QCOMPARE(QString::fromStdString(Grille.MotFente(Grille.FenteEn(3, 2, true))), Mot);
 }
@@ -380,8 +379,7 @@ void TestMotsCroisesFenetre::blackSquareLimitOf65() {
     int Boutons = 0;
     QTimer::singleShot(0, this, [&] {
         auto* Boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!Boite)
-            return;
+        if (!Boite) return;
         Message = Boite->text();
         Boutons = static_cast<int>(Boite->buttons().size());
         Boite->button(QMessageBox::Ok)->click();
@@ -413,8 +411,8 @@ void TestMotsCroisesFenetre::resizeKeepsBlackSquaresOutsideArea() {
     QCOMPARE(F.Grille()->size(), QSize(6 * Cote + 4, 11 * Cote + 4));
     QCOMPARE(F.Grille()->Cells(5, 0), QStringLiteral("5"));
     QCOMPARE(F.Grille()->Cells(0, 10), QStringLiteral("10"));
-    QCOMPARE(F.Vue(), QStringList({"-----", "-----", "-Y---", "-----", "-----", "-----", "-----", "-----", "---*-",
-                                   "-----"}));
+    QCOMPARE(F.Vue(),
+             QStringList({"-----", "-----", "-Y---", "-----", "-----", "-----", "-----", "-----", "---*-", "-----"}));
     QCOMPARE(F.Champs(), QStringLiteral("4,5"));  // the selection moved into the area
 
     TFenetre::Choisit(F.Form->ComboNbLignes, 3);
@@ -457,9 +455,10 @@ void TestMotsCroisesFenetre::proposalsShownOnRightPage_data() {
     QTest::addRow("horizontal, croisement absent")
         << Croix << Case{1, 1} << true << QStringList{"Propositions de mots de 3 lettre(s) pour la ligne 1"}
         << QStringList{"Colonne 2, absent du dictionnaire: ?X", "AOE", "AEO", "AXE", "--- 3 mot(s) trouvé(s) ---"};
-    QTest::addRow("vertical")
-        << Croix << Case{2, 3} << false << QStringList{"Propositions de mots de 2 lettre(s) pour la colonne 3"}
-        << QStringList{"Ligne 2, absent du dictionnaire: X?", "OS", "ET", "--- 2 mot(s) trouvé(s) ---"};
+    QTest::addRow("vertical") << Croix << Case{2, 3} << false
+                              << QStringList{"Propositions de mots de 2 lettre(s) pour la colonne 3"}
+                              << QStringList{"Ligne 2, absent du dictionnaire: X?", "OS", "ET",
+                                             "--- 2 mot(s) trouvé(s) ---"};
     QTest::addRow("case noire") << Croix << Case{2, 1} << true << QStringList{"Sélectionner une case blanche"}
                                 << QStringList{};
     QTest::addRow("repli sans les croisements")
@@ -580,10 +579,9 @@ void TestMotsCroisesFenetre::sameLinesAsCommandLine_data() {
 void TestMotsCroisesFenetre::sameLinesAsCommandLine() {
     QFETCH(Case, Carre);
     QFETCH(bool, Horizontal);
-    if (qEnvironmentVariableIsEmpty("VERBARIUM_CLI"))
-        QSKIP("VERBARIUM_CLI names no program (run through ctest)");
-    EcritDictionnaire({"A", "Y", "OS", "ET", "IL", "RAT", "ROI", "TAS", "TOI", "ORTS", "RATS", "ROIS", "SOIT",
-                       "TRIO", "TROIS", "ROTIS", "AIRS", "STAR", "RIAS"});
+    if (qEnvironmentVariableIsEmpty("VERBARIUM_CLI")) QSKIP("VERBARIUM_CLI names no program (run through ctest)");
+    EcritDictionnaire({"A", "Y", "OS", "ET", "IL", "RAT", "ROI", "TAS", "TOI", "ORTS", "RATS", "ROIS", "SOIT", "TRIO",
+                       "TROIS", "ROTIS", "AIRS", "STAR", "RIAS"});
     const QByteArray Grille = "-R---\r\n-A*--\r\n--T--\r\n*---*\r\n---*-";
     EcritFichier(FichierSauve(), Grille);
     EcritFichier(QStringLiteral("grille.txt"), Grille);
@@ -594,9 +592,10 @@ void TestMotsCroisesFenetre::sameLinesAsCommandLine() {
     const QStringList Fenetre = F.Form->MemoOrientation->Lines() + F.Form->MemoMotsCroisesSortie->Lines();
     QVERIFY(Fenetre.size() > 1);
 
-    const QStringList Cli = LignesCli(QDir::currentPath(), {QStringLiteral("croise"), QStringLiteral("grille.txt"), QString::number(Carre.first),
-                                       QString::number(Carre.second),
-                                       Horizontal ? QStringLiteral("horizontal") : QStringLiteral("vertical")});
+    const QStringList Cli =
+        LignesCli(QDir::currentPath(), {QStringLiteral("croise"), QStringLiteral("grille.txt"),
+                                        QString::number(Carre.first), QString::number(Carre.second),
+                                        Horizontal ? QStringLiteral("horizontal") : QStringLiteral("vertical")});
     QCOMPARE(Cli, Fenetre);
 }
 
@@ -641,14 +640,23 @@ void Frappe(TStringGrid* Grille, const QString& Touches) {
         const auto Special = [&](Qt::Key Cle, const QString& Texte = {}) {
             QTest::sendKeyEvent(QTest::Click, Grille, Cle, Texte, Qt::NoModifier);
         };
-        if (T == QChar(0x232B)) Special(Qt::Key_Backspace);
-        else if (T == QChar(0x2326)) Special(Qt::Key_Delete);
-        else if (T == QChar(0x2423)) Special(Qt::Key_Space, QStringLiteral(" "));
-        else if (T == QChar(0x2192)) Special(Qt::Key_Right);
-        else if (T == QChar(0x2190)) Special(Qt::Key_Left);
-        else if (T == QChar(0x2193)) Special(Qt::Key_Down);
-        else if (T == QChar(0x2191)) Special(Qt::Key_Up);
-        else QTest::sendKeyEvent(QTest::Click, Grille, static_cast<Qt::Key>(T.toUpper().unicode()), QString(T), Qt::NoModifier);
+        if (T == QChar(0x232B))
+            Special(Qt::Key_Backspace);
+        else if (T == QChar(0x2326))
+            Special(Qt::Key_Delete);
+        else if (T == QChar(0x2423))
+            Special(Qt::Key_Space, QStringLiteral(" "));
+        else if (T == QChar(0x2192))
+            Special(Qt::Key_Right);
+        else if (T == QChar(0x2190))
+            Special(Qt::Key_Left);
+        else if (T == QChar(0x2193))
+            Special(Qt::Key_Down);
+        else if (T == QChar(0x2191))
+            Special(Qt::Key_Up);
+        else
+            QTest::sendKeyEvent(QTest::Click, Grille, static_cast<Qt::Key>(T.toUpper().unicode()), QString(T),
+                                Qt::NoModifier);
     }
 }
 
@@ -768,7 +776,8 @@ void TestMotsCroisesFenetre::changeSavedWithoutClosing() {
 void TestMotsCroisesFenetre::readOnlySavedFileIsKept() {
     const QByteArray Grille = "CHAT\r\n-*--\r\n----";
     EcritFichier(FichierSauve(), Grille);
-    QVERIFY(QFile::setPermissions(FichierSauve(), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    QVERIFY(QFile::setPermissions(FichierSauve(),
+                                  QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     QVERIFY(F.Ouvre());
     QCOMPARE(F.Vue().first(), QStringLiteral("CHAT"));
     F.CliqueCase(3, 1);
@@ -786,8 +795,8 @@ void TestMotsCroisesFenetre::wheelChangesOnlyAFocusedList() {
     TComboBox* Liste = F.Form->ComboNbColonnes;
     const auto Roule = [Liste] {
         const QPoint Centre = Liste->rect().center();
-        QWheelEvent Roulette(Centre, Liste->mapToGlobal(Centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                             Qt::NoScrollPhase, false);
+        QWheelEvent Roulette(Centre, Liste->mapToGlobal(Centre), QPoint(), QPoint(0, -120), Qt::NoButton,
+                             Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(Liste, &Roulette);
     };
     Roule();
@@ -818,16 +827,34 @@ void TestMotsCroisesFenetre::everyBlackSquareDrawnBlack() {
 }
 
 void TestMotsCroisesFenetre::chosenProposalLandsInItsSlot_data() {
-    QTest::addColumn<QString>("Ligne");     // the line chosen, as the memo shows it
-    QTest::addColumn<QString>("Geste");     // "double-clic" or "Entrée"
-    QTest::addColumn<QString>("Ensuite");   // keys typed in the grid after the proposals, before the choice
-    QTest::addColumn<QString>("Rangee");    // row 1 afterwards
-    QTest::addRow("common noun, double-click") << "CHAS" << "double-clic" << "" << "CHAS*";
-    QTest::addRow("common noun, Enter") << "CHAT" << "Entrée" << "" << "CHAT*";
-    QTest::addRow("proper noun loses its indent") << "    CRAN" << "double-clic" << "" << "CRAN*";
-    QTest::addRow("a heading does nothing") << "--- 3 mot(s) trouvé(s) ---" << "double-clic" << "" << "C---*";
-    QTest::addRow("a word that no longer agrees") << "CHAS" << "double-clic" << "→x" << "CX--*";
-    QTest::addRow("the slot, not the square selected since") << "CHAT" << "double-clic" << "↓↓" << "CHAT*";
+    QTest::addColumn<QString>("Ligne");    // the line chosen, as the memo shows it
+    QTest::addColumn<QString>("Geste");    // "double-clic" or "Entrée"
+    QTest::addColumn<QString>("Ensuite");  // keys typed in the grid after the proposals, before the choice
+    QTest::addColumn<QString>("Rangee");   // row 1 afterwards
+    QTest::addRow("common noun, double-click") << "CHAS"
+                                               << "double-clic"
+                                               << ""
+                                               << "CHAS*";
+    QTest::addRow("common noun, Enter") << "CHAT"
+                                        << "Entrée"
+                                        << ""
+                                        << "CHAT*";
+    QTest::addRow("proper noun loses its indent") << "    CRAN"
+                                                  << "double-clic"
+                                                  << ""
+                                                  << "CRAN*";
+    QTest::addRow("a heading does nothing") << "--- 3 mot(s) trouvé(s) ---"
+                                            << "double-clic"
+                                            << ""
+                                            << "C---*";
+    QTest::addRow("a word that no longer agrees") << "CHAS"
+                                                  << "double-clic"
+                                                  << "→x"
+                                                  << "CX--*";
+    QTest::addRow("the slot, not the square selected since") << "CHAT"
+                                                             << "double-clic"
+                                                             << "↓↓"
+                                                             << "CHAT*";
 }
 
 void TestMotsCroisesFenetre::chosenProposalLandsInItsSlot() {
@@ -864,7 +891,8 @@ void TestMotsCroisesFenetre::chosenProposalLandsInItsSlot() {
     QCOMPARE(Choix.count(), 1);
     QTEST(F.Vue().first(), "Rangee");
     // One step back gives the row as it was before the choice.
-    const QString Avant = QStringLiteral("C") + (Ensuite.endsWith('x') ? QStringLiteral("X--*") : QStringLiteral("---*"));
+    const QString Avant =
+        QStringLiteral("C") + (Ensuite.endsWith('x') ? QStringLiteral("X--*") : QStringLiteral("---*"));
     if (F.Vue().first() != Avant) {
         F.CliqueCase(1, 1);
         QTest::keyClick(F.Grille(), Qt::Key_Z, Qt::ControlModifier);
@@ -900,7 +928,8 @@ void TestMotsCroisesFenetre::checkNamesAndShadesFaultySlots() {
     Menu(*F.Form, QStringLiteral("Vérifier la grille"));
     QCOMPARE(F.Form->Notebook2->currentWidget(), F.Form->Page1);
     const QStringList Lignes = F.Form->MemoMotsCroisesSortie->Lines();
-    QVERIFY2(Lignes.contains(QStringLiteral("Ligne 1, colonnes 1 à 3 : aucun mot possible")), qPrintable(Lignes.join('|')));
+    QVERIFY2(Lignes.contains(QStringLiteral("Ligne 1, colonnes 1 à 3 : aucun mot possible")),
+             qPrintable(Lignes.join('|')));
     QVERIFY(Ombree(F.Grille(), 1, 2));
     QVERIFY(Ombree(F.Grille(), 2, 2));
     // The next change takes the shading away; the letters are the user's to fix.
@@ -944,7 +973,8 @@ void TestMotsCroisesFenetre::fillCanBeCancelled() {
     QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage == nullptr, 10000);
     QCOMPARE(F.Vue(), (QStringList{"--", "--"}));
     QCOMPARE(F.Form->MemoMotsCroisesSortie->Lines(), QStringList{QStringLiteral("Remplissage interrompu.")});
-    QVERIFY(!F.Form->PileAnnulation->canUndo() || F.Form->PileAnnulation->undoText() != QStringLiteral("Remplir la grille"));
+    QVERIFY(!F.Form->PileAnnulation->canUndo() ||
+            F.Form->PileAnnulation->undoText() != QStringLiteral("Remplir la grille"));
 }
 
 void TestMotsCroisesFenetre::impossibleFillSaysWhy() {

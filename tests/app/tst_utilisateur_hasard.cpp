@@ -67,9 +67,9 @@ void TestUtilisateurHasard::initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
     m_dossier = std::make_unique<TDossierDeTest>();
     QVERIFY(m_dossier->EstPret());
-    EcritListes(m_dossier->Chemin(),
-                {"A", "AS", "TA", "AT", "SA", "OS", "ET", "TE", "ES", "SE", "ETE", "TES", "SET", "OSE", "ROI", "RAT", "CHAT",
-                 "CHAS", "RATS", "ROIS", "TOIT", "ETAT", "TETE", "OSER", "ROSE", "CHATS", "ROSES"},
+    EcritListes(m_dossier->Chemin(), {"A",    "AS",   "TA",   "AT",   "SA",   "OS",   "ET",   "TE",    "ES",
+                                      "SE",   "ETE",  "TES",  "SET",  "OSE",  "ROI",  "RAT",  "CHAT",  "CHAS",
+                                      "RATS", "ROIS", "TOIT", "ETAT", "TETE", "OSER", "ROSE", "CHATS", "ROSES"},
                 {"PARIS", "ROSA", "TESS"});
     m_form = std::make_unique<TForm1>();
     // A fill on a grid that cannot be filled must not hold the test for long.
@@ -102,8 +102,8 @@ void TestUtilisateurHasard::Agit(int Action) {
     TForm1& F = *m_form;
     TStringGrid* Grille = F.StringGridMotsCroises;
     const auto Au = [this](int N) { return static_cast<int>(m_hasard.bounded(N)); };
-    static const QStringList Textes{"ch*", "?AB??S", "être", "œuvre", "*", "**", "é1", "", "tahc?", "40000", "-3",
-                                    "99999999999", "ROSE", "r*s", "???", "ÀÉÎÔÛ", "a b", "\t"};
+    static const QStringList Textes{"ch*",   "?AB??S", "être",        "œuvre", "*",   "**",  "é1",    "",    "tahc?",
+                                    "40000", "-3",     "99999999999", "ROSE",  "r*s", "???", "ÀÉÎÔÛ", "a b", "\t"};
     switch (Action) {
         case 0: {  // a search field typed into, then Enter
             TLabeledEdit* Champs[] = {F.LabeledEdit1, F.LabeledEditStock, F.LabeledEditNbreMaxMotsTrouves};
@@ -155,7 +155,9 @@ void TestUtilisateurHasard::Agit(int Action) {
         case 5: {  // black, white, or (rarely) everything cleared
             CliqueOnglet(F.Notebook1, 1);
             const int Choix = Au(20);
-            QTest::mouseClick(Choix < 11 ? F.ButtonCaseNoire : Choix < 19 ? F.ButtonCaseBlanche : F.ButtonToutEffacer,
+            QTest::mouseClick(Choix < 11   ? F.ButtonCaseNoire
+                              : Choix < 19 ? F.ButtonCaseBlanche
+                                           : F.ButtonToutEffacer,
                               Qt::LeftButton);
             break;
         }
@@ -246,10 +248,11 @@ void TestUtilisateurHasard::randomUserKeepsEverythingInStep() {
         Agit(Action);
         if (QTest::currentTestFailed()) QFAIL(qPrintable(QStringLiteral("action %1 au pas %2").arg(Action).arg(Pas)));
         Verifie(Pas);
-        if (QTest::currentTestFailed()) QFAIL(qPrintable(QStringLiteral("après l'action %1 au pas %2").arg(Action).arg(Pas)));
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable(QStringLiteral("après l'action %1 au pas %2").arg(Action).arg(Pas)));
     }
-    qInfo("%d actions (graine %d), par sorte : %s ; %d message(s) fermé(s), %d pas d'annulation",
-          NbActions, Graine, qPrintable([&] {
+    qInfo("%d actions (graine %d), par sorte : %s ; %d message(s) fermé(s), %d pas d'annulation", NbActions, Graine,
+          qPrintable([&] {
               QStringList L;
               for (const int C : Comptes) L << QString::number(C);
               return L.join(QLatin1Char(' '));

@@ -15,9 +15,9 @@ using namespace verbarium;
 
 namespace {
 
-const std::vector<std::string> Communs{"A",      "AS",     "TA",     "ETA",     "SAC",     "CHAT",
-                                       "CHAS",   "ETAT",   "CHATS",  "TABLES",  "CABLES",  "FABLES",
-                                       "HANTEES", "CHATTES", "ANTICONSTITUTIONNELLEMENT"};
+const std::vector<std::string> Communs{"A",      "AS",     "TA",      "ETA",     "SAC",
+                                       "CHAT",   "CHAS",   "ETAT",    "CHATS",   "TABLES",
+                                       "CABLES", "FABLES", "HANTEES", "CHATTES", "ANTICONSTITUTIONNELLEMENT"};
 const std::vector<std::string> Propres{"RAS", "CHAT", "FABIUS", "ATHENES"};
 
 QByteArray EnTexte(const std::vector<std::string>& Lignes) {
@@ -75,9 +75,16 @@ void TestCliCherche::chercheMatchesSearchLines_data() {
     QTest::addColumn<int>("choix");
     QTest::addRow("defaults") << QString() << QString() << QString() << QString() << 2;
     QTest::addRow("pattern") << "?ab??s" << QString() << QString() << QString() << 2;
-    QTest::addRow("anagram") << "???????" << "ATHENES" << QString() << "tous" << 2;
-    QTest::addRow("star, every length") << "*" << "*" << "40000" << "2" << 2;
-    QTest::addRow("star, limited stock") << "C*" << "tachs" << "1000" << "communs" << 0;
+    QTest::addRow("anagram") << "???????"
+                             << "ATHENES" << QString() << "tous" << 2;
+    QTest::addRow("star, every length") << "*"
+                                        << "*"
+                                        << "40000"
+                                        << "2" << 2;
+    QTest::addRow("star, limited stock") << "C*"
+                                         << "tachs"
+                                         << "1000"
+                                         << "communs" << 0;
     QTest::addRow("proper nouns by index") << "*" << QString() << QString() << "1" << 1;
     QTest::addRow("proper nouns by name") << "????" << QString() << QString() << "propres" << 1;
     QTest::addRow("common nouns by index") << "????" << QString() << QString() << "0" << 0;
@@ -85,12 +92,17 @@ void TestCliCherche::chercheMatchesSearchLines_data() {
     QTest::addRow("negative maximum") << "*" << QString() << "-5" << QString() << 2;
     QTest::addRow("too large maximum") << "?" << QString() << "50000" << QString() << 2;
     QTest::addRow("unreadable maximum") << "?" << QString() << "3 " << QString() << 2;
-    QTest::addRow("empty maximum") << "?" << "" << "" << QString() << 2;
+    QTest::addRow("empty maximum") << "?"
+                                   << ""
+                                   << "" << QString() << 2;
     QTest::addRow("illegal filter") << "A**" << QString() << QString() << QString() << 2;
     QTest::addRow("accented filter") << "é*" << QString() << QString() << QString() << 2;
-    QTest::addRow("control characters") << "CH\tAT" << "\x01" "ab" << "\x7f" << QString() << 2;
-    QTest::addRow("10000-character texts") << QString(10000, '?') << QString(10000, 'e') << QString(10000, '9')
-                                          << QString() << 2;
+    QTest::addRow("control characters") << "CH\tAT"
+                                        << "\x01"
+                                           "ab"
+                                        << "\x7f" << QString() << 2;
+    QTest::addRow("10000-character texts")
+        << QString(10000, '?') << QString(10000, 'e') << QString(10000, '9') << QString() << 2;
     QTest::addRow("filter starting with a dash") << "-A" << QString() << QString() << QString() << 2;
 }
 
@@ -148,11 +160,10 @@ void TestCliCherche::statsMatchesStatisticsTable() {
 void TestCliCherche::missingListsAreReportedOnStandardError() {
     // The program's copy has no list beside it: both folders are named, not the window's page.
     const QString Programme = QFileInfo(ProgrammeCli()).absolutePath();
-    const QByteArray Messages =
-        "verbarium-cli : Noms_communs.txt n'a été trouvé ni dans le dossier courant (" + Vide.path().toUtf8() +
-        ") ni dans celui du programme (" + Programme.toUtf8() + ").\n" +
-        "verbarium-cli : Noms_propres.dat n'a été trouvé ni dans le dossier courant (" + Vide.path().toUtf8() +
-        ") ni dans celui du programme (" + Programme.toUtf8() + ").\n";
+    const QByteArray Messages = "verbarium-cli : Noms_communs.txt n'a été trouvé ni dans le dossier courant (" +
+                                Vide.path().toUtf8() + ") ni dans celui du programme (" + Programme.toUtf8() + ").\n" +
+                                "verbarium-cli : Noms_propres.dat n'a été trouvé ni dans le dossier courant (" +
+                                Vide.path().toUtf8() + ") ni dans celui du programme (" + Programme.toUtf8() + ").\n";
     const TSortieCli S = LanceCli(Vide.path(), {"cherche", "--filtre", "*"});
     QCOMPARE(S.Code, 2);
     QCOMPARE(S.Erreur, Messages);
@@ -170,12 +181,15 @@ void TestCliCherche::statusTellsWhatHappened_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("statut");
     QTest::addRow("found") << "courant" << QStringList{"cherche", "--filtre", "CHAT"} << 0;
-    QTest::addRow("found with accents") << "courant" << QStringList{"cherche", "--filtre", "étàt", "--dico", "communs"} << 0;
+    QTest::addRow("found with accents") << "courant" << QStringList{"cherche", "--filtre", "étàt", "--dico", "communs"}
+                                        << 0;
     QTest::addRow("none found") << "courant" << QStringList{"cherche", "--filtre", "CHIEN"} << 1;
     QTest::addRow("illegal filter") << "courant" << QStringList{"cherche", "--filtre", "CH1EN"} << 2;
-    QTest::addRow("lists beside the program only") << "programme" << QStringList{"cherche", "--filtre", "ÉTAT", "--dico", "communs"} << 0;
+    QTest::addRow("lists beside the program only")
+        << "programme" << QStringList{"cherche", "--filtre", "ÉTAT", "--dico", "communs"} << 0;
     QTest::addRow("statistics beside the program") << "programme" << QStringList{"stats"} << 0;
-    QTest::addRow("proper nouns missing, common nouns asked") << "communs" << QStringList{"cherche", "--filtre", "CHAT", "--dico", "communs"} << 0;
+    QTest::addRow("proper nouns missing, common nouns asked")
+        << "communs" << QStringList{"cherche", "--filtre", "CHAT", "--dico", "communs"} << 0;
     QTest::addRow("proper nouns missing, both asked") << "communs" << QStringList{"cherche", "--filtre", "CHAT"} << 2;
     QTest::addRow("proper nouns missing, statistics") << "communs" << QStringList{"stats"} << 2;
     QTest::addRow("no list at all") << "aucune" << QStringList{"cherche", "--filtre", "CHAT", "--dico", "communs"} << 2;
@@ -231,8 +245,8 @@ void TestCliCherche::helpIsFrench() {
     const TSortieCli S = LanceCli(Dossier.path(), {"--help"});
     QCOMPARE(S.Code, 0);
     QCOMPARE(S.Erreur, QByteArray());
-    for (const char* Mot : {"cherche", "--filtre", "--lettres", "--max", "--dico", "stats", "croise",
-                            "dossier courant", "dossier du programme", "Code de sortie", "grep"})
+    for (const char* Mot : {"cherche", "--filtre", "--lettres", "--max", "--dico", "stats", "croise", "dossier courant",
+                            "dossier du programme", "Code de sortie", "grep"})
         QVERIFY2(S.Standard.contains(Mot), Mot);
 }
 

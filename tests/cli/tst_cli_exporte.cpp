@@ -76,7 +76,8 @@ void TestExporteCli::ipuzHoldsTheSavedGrid() {
     const QJsonObject Ipuz = QJsonDocument::fromJson(LitFichier(Sortie.filePath("g.ipuz"))).object();
     QCOMPARE(Ipuz["dimensions"].toObject(), (QJsonObject{{"width", 4}, {"height", 3}}));
     QCOMPARE(Ipuz["solution"].toArray().at(0), QJsonValue(QJsonArray{"C", "H", "A", "T"}));
-    QCOMPARE(Ipuz["solution"].toArray().at(1), QJsonValue(QJsonArray{QJsonValue::Null, "#", QJsonValue::Null, QJsonValue::Null}));
+    QCOMPARE(Ipuz["solution"].toArray().at(1),
+             QJsonValue(QJsonArray{QJsonValue::Null, "#", QJsonValue::Null, QJsonValue::Null}));
     QCOMPARE(Ipuz["puzzle"].toArray().at(2), QJsonValue(QJsonArray{0, 0, 0, 0}));
 }
 
@@ -129,7 +130,8 @@ void TestExporteCli::wrongCallsWriteNothing() {
     const QStringList Avant = Fichiers(Dossier.path());
     const TSortieCli R = Lance(Dossier.path(), args);
     QCOMPARE(R.Code, 2);
-    QCOMPARE(QString::fromUtf8(R.Erreur), message.contains("%1") ? message.arg(QDir(Dossier.path()).canonicalPath()) : message);
+    QCOMPARE(QString::fromUtf8(R.Erreur),
+             message.contains("%1") ? message.arg(QDir(Dossier.path()).canonicalPath()) : message);
     QCOMPARE(R.Standard, QByteArray());
     QCOMPARE(Fichiers(Dossier.path()), Avant);
 }

@@ -18,8 +18,8 @@ using namespace verbarium;
 
 namespace {
 
-const std::vector<std::string> Communs{"A", "AS", "ETA", "SAC", "CHAT", "ETAT", "CHATS", "TABLES", "HANTEES",
-                                       "ANTICONSTITUTIONNELLEMENT"};
+const std::vector<std::string> Communs{"A",    "AS",    "ETA",    "SAC",     "CHAT",
+                                       "ETAT", "CHATS", "TABLES", "HANTEES", "ANTICONSTITUTIONNELLEMENT"};
 const std::vector<std::string> Propres{"RAS", "CHAT", "ATHENES"};
 
 }  // namespace
@@ -52,14 +52,30 @@ private slots:
         QTest::addColumn<QString>("Lettres");
         QTest::addColumn<QString>("Maximum");
         QTest::addColumn<int>("Dico");
-        QTest::addRow("everything") << "*" << "*" << "1000" << 2;
-        QTest::addRow("anagrams, proper nouns indented") << "???????" << "athenes" << "1000" << 2;
-        QTest::addRow("rack with a blank") << "??*" << "tahc?" << "5" << 0;
-        QTest::addRow("proper nouns only") << "*" << "*" << "1000" << 1;
-        QTest::addRow("illegal filter") << "CH AT" << "*" << "1000" << 2;
-        QTest::addRow("accented letters and a huge maximum") << "é*" << "éà" << "99999999999" << 2;
-        QTest::addRow("maximum too large") << "?A?" << "*" << "50000" << 2;
-        QTest::addRow("empty everything") << "" << "" << "" << 2;
+        QTest::addRow("everything") << "*"
+                                    << "*"
+                                    << "1000" << 2;
+        QTest::addRow("anagrams, proper nouns indented") << "???????"
+                                                         << "athenes"
+                                                         << "1000" << 2;
+        QTest::addRow("rack with a blank") << "??*"
+                                           << "tahc?"
+                                           << "5" << 0;
+        QTest::addRow("proper nouns only") << "*"
+                                           << "*"
+                                           << "1000" << 1;
+        QTest::addRow("illegal filter") << "CH AT"
+                                        << "*"
+                                        << "1000" << 2;
+        QTest::addRow("accented letters and a huge maximum") << "é*"
+                                                             << "éà"
+                                                             << "99999999999" << 2;
+        QTest::addRow("maximum too large") << "?A?"
+                                           << "*"
+                                           << "50000" << 2;
+        QTest::addRow("empty everything") << ""
+                                          << ""
+                                          << "" << 2;
     }
     void sameSearchLines() {
         QFETCH(QString, Filtre);
@@ -74,8 +90,8 @@ private slots:
         QTest::mouseClick(Form->ButtonChercheMots, Qt::LeftButton);
         const QStringList Fenetre = Form->MemoResultat->Lines();
         QVERIFY(!Fenetre.isEmpty());
-        QCOMPARE(LignesCli(Dossier.path(), {"cherche", "--filtre", Filtre, "--lettres", Lettres, "--max",
-                                                  Maximum, "--dico", QString::number(Dico)}),
+        QCOMPARE(LignesCli(Dossier.path(), {"cherche", "--filtre", Filtre, "--lettres", Lettres, "--max", Maximum,
+                                            "--dico", QString::number(Dico)}),
                  Fenetre);
     }
 

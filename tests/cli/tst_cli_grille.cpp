@@ -76,8 +76,8 @@ void TestGrilleCli::fillPrintsSavedCrosswordFormat_data() {
     QTest::addColumn<QString>("erreur");
     QTest::addRow("both lists by default") << QStringList{"deux.txt"} << 0 << QByteArray("CHAT*\r\n*A***") << "";
     QTest::addRow("options before the grid")
-        << QStringList{"--graine", "7", "--delai=2,5", "--dico", "tous", "deux.txt"} << 0 << QByteArray("CHAT*\r\n*A***")
-        << "";
+        << QStringList{"--graine", "7", "--delai=2,5", "--dico", "tous", "deux.txt"} << 0
+        << QByteArray("CHAT*\r\n*A***") << "";
     QTest::addRow("common nouns lack HA") << QStringList{"deux.txt", "--dico", "communs"} << 1 << QByteArray()
                                           << "Colonne 2, lignes 1 à 2 : aucun mot possible\n";
     QTest::addRow("proper nouns lack CHAT") << QStringList{"deux.txt", "--dico=propres"} << 1 << QByteArray()
@@ -111,7 +111,8 @@ void TestGrilleCli::unwritableOutputKeepsNothing() {
     const TSortieCli R = LanceCli(Dossier.path(), {"remplit", "deux.txt", "--sortie", "absent/remplie.txt"});
     QCOMPARE(R.Code, 2);
     QVERIFY(R.Standard.isEmpty());
-    QCOMPARE(QString::fromUtf8(R.Erreur), QString("verbarium-cli remplit : impossible d'écrire « absent/remplie.txt ».\n"));
+    QCOMPARE(QString::fromUtf8(R.Erreur),
+             QString("verbarium-cli remplit : impossible d'écrire « absent/remplie.txt ».\n"));
     QVERIFY(!QFileInfo::exists(Dossier.filePath("absent")));
 }
 
@@ -128,15 +129,20 @@ void TestGrilleCli::unreadableGrid_data() {
     QTest::addColumn<QString>("commande");
     QTest::addColumn<QString>("grille");
     QTest::addColumn<QString>("erreur");
-    QTest::addRow("check, refused") << "verifie" << "refusee.txt"
+    QTest::addRow("check, refused") << "verifie"
+                                    << "refusee.txt"
                                     << "verbarium-cli verifie : « refusee.txt » est refusé, des caractères caractères "
                                        "illégaux ont été rencontrés.\n";
-    QTest::addRow("fill, refused") << "remplit" << "refusee.txt"
+    QTest::addRow("fill, refused") << "remplit"
+                                   << "refusee.txt"
                                    << "verbarium-cli remplit : « refusee.txt » est refusé, des caractères caractères "
                                       "illégaux ont été rencontrés.\n";
-    QTest::addRow("check, missing") << "verifie" << "absente.txt"
+    QTest::addRow("check, missing") << "verifie"
+                                    << "absente.txt"
                                     << "verbarium-cli verifie : « absente.txt » n'a pas pu être lu.\n";
-    QTest::addRow("fill, folder") << "remplit" << "." << "verbarium-cli remplit : « . » n'a pas pu être lu.\n";
+    QTest::addRow("fill, folder") << "remplit"
+                                  << "."
+                                  << "verbarium-cli remplit : « . » n'a pas pu être lu.\n";
 }
 
 void TestGrilleCli::unreadableGrid() {

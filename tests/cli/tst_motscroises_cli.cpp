@@ -34,7 +34,8 @@ private:
 void TestCroiseCli::initTestCase() {
     if (qEnvironmentVariableIsEmpty("VERBARIUM_CLI")) QSKIP("VERBARIUM_CLI names no program (run through ctest)");
     QVERIFY(QFileInfo(qEnvironmentVariable("VERBARIUM_CLI")).isExecutable());
-    EcritFichier(Dossier.filePath("Noms_communs.txt"), ListeCommuns({"A", "OS", "ET", "AOE", "AEO", "BOO", "AXE", "EOE"}));
+    EcritFichier(Dossier.filePath("Noms_communs.txt"),
+                 ListeCommuns({"A", "OS", "ET", "AOE", "AEO", "BOO", "AXE", "EOE"}));
     EcritFichier(Dossier.filePath("grille.txt"), "---\r\n*X-");
 }
 
@@ -67,16 +68,18 @@ void TestCroiseCli::statusTellsWhatHappened_data() {
     QTest::addColumn<QString>("raison");
     QTest::addRow("proposals found") << QStringList{"grille.txt", "1", "1", "horizontal"} << 0
                                      << "Propositions de mots de 3 lettre(s) pour la ligne 1\nAOE\n"
-                                        "--- 1 mot(s) trouvé(s) ---\n" << QString();
+                                        "--- 1 mot(s) trouvé(s) ---\n"
+                                     << QString();
     QTest::addRow("none found") << QStringList{"grille.txt", "2", "2", "horizontal"} << 1
                                 << "Propositions de mots de 2 lettre(s) pour la ligne 2\n"
-                                   "--- 0 mot(s) trouvé(s) ---\nLigne 2, absent du dictionnaire: S?\n" << QString();
-    QTest::addRow("black square") << QStringList{"grille.txt", "2", "1", "vertical"} << 2
-                                  << "Sélectionner une case blanche\n"
-                                  << "verbarium-cli croise : la case de la ligne 2, colonne 1 n'est pas une case blanche de la grille.\n";
-    QTest::addRow("outside the grid") << QStringList{"grille.txt", "3", "1", "horizontal"} << 2
-                                      << "Sélectionner une case blanche\n"
-                                      << "verbarium-cli croise : la case de la ligne 3, colonne 1 n'est pas une case blanche de la grille.\n";
+                                   "--- 0 mot(s) trouvé(s) ---\nLigne 2, absent du dictionnaire: S?\n"
+                                << QString();
+    QTest::addRow("black square")
+        << QStringList{"grille.txt", "2", "1", "vertical"} << 2 << "Sélectionner une case blanche\n"
+        << "verbarium-cli croise : la case de la ligne 2, colonne 1 n'est pas une case blanche de la grille.\n";
+    QTest::addRow("outside the grid")
+        << QStringList{"grille.txt", "3", "1", "horizontal"} << 2 << "Sélectionner une case blanche\n"
+        << "verbarium-cli croise : la case de la ligne 3, colonne 1 n'est pas une case blanche de la grille.\n";
     QTest::addRow("missing grid") << QStringList{"absente.txt", "1", "1", "horizontal"} << 2 << QString()
                                   << "verbarium-cli croise : « absente.txt » n'a pas pu être lu.\n";
     QTest::addRow("refused grid") << QStringList{"refusee.txt", "1", "1", "horizontal"} << 2 << QString()

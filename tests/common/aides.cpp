@@ -13,7 +13,6 @@
 
 namespace verbarium {
 
-
 std::string Octets(const QByteArray& Texte) {
     return std::string(Texte.constData(), static_cast<std::size_t>(Texte.size()));
 }

@@ -13,7 +13,6 @@
 
 namespace verbarium {
 
-
 // The bytes of a text, as the core takes them.
 std::string Octets(const QByteArray& Texte);
 

@@ -9,7 +9,6 @@
 
 namespace verbarium {
 
-
 class TDossierDeTest {
 public:
     TDossierDeTest() : m_ancienDossier(QDir::currentPath()), m_ancienHome(qgetenv("HOME")) {
@@ -23,7 +22,9 @@ public:
     TDossierDeTest(const TDossierDeTest&) = delete;
     TDossierDeTest& operator=(const TDossierDeTest&) = delete;
 
-    bool EstPret() const { return m_dossier.isValid() && QDir::currentPath() == QDir(m_dossier.path()).canonicalPath(); }
+    bool EstPret() const {
+        return m_dossier.isValid() && QDir::currentPath() == QDir(m_dossier.path()).canonicalPath();
+    }
     QString Chemin() const { return m_dossier.path(); }
 
 private:

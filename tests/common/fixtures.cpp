@@ -2,7 +2,6 @@
 // Small fixtures shared by the tests.
 #include "common/fixtures.h"
 
-
 namespace verbarium {
 
 TLexique LexiqueDe(const std::vector<std::string>& Communs, const std::vector<std::string>& Propres) {

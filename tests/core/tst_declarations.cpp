@@ -28,7 +28,6 @@ TContrainte Motif(const QStringList& Positions) {
     return C;
 }
 
-
 }  // namespace
 
 class TestDeclarations : public QObject {
@@ -56,9 +55,11 @@ void TestDeclarations::strMotKeepsFirst25Bytes_data() {
     QTest::addRow("empty") << QByteArray() << QByteArray();
     QTest::addRow("short") << QByteArray("CHAT") << QByteArray("CHAT");
     QTest::addRow("exactly 25") << QByteArray(25, 'Q') << QByteArray(25, 'Q');
-    QTest::addRow("30 letters") << QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXYZAB") << QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXY");
+    QTest::addRow("30 letters") << QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXYZAB")
+                                << QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXY");
     // 13 "é" are 26 bytes: the cut falls inside the 13th.
-    QTest::addRow("accents cut by byte") << QString(13, QChar(0xE9)).toUtf8() << QString(13, QChar(0xE9)).toUtf8().left(25);
+    QTest::addRow("accents cut by byte") << QString(13, QChar(0xE9)).toUtf8()
+                                         << QString(13, QChar(0xE9)).toUtf8().left(25);
     QTest::addRow("embedded NUL") << QByteArray("A\0B", 3) << QByteArray("A\0B", 3);
 }
 

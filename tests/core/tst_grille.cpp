@@ -181,16 +181,14 @@ void TestGrille::checkLines_data() {
         << QStringList{"Ligne 1, colonnes 1 à 2 : aucun mot possible", "Colonne 1, lignes 1 à 2 : aucun mot possible"};
     QTest::addRow("unknown full word across")
         << Deux << QStringList{"ZZ*", "***"} << QStringList{"Ligne 1, colonnes 1 à 2 : ZZ absent du dictionnaire"};
-    QTest::addRow("unknown full word down")
-        << QStringList{"CHAT"} << QStringList{"*X", "*Q", "*Z", "*T"}
-        << QStringList{"Colonne 2, lignes 1 à 4 : XQZT absent du dictionnaire"};
-    QTest::addRow("unlisted four letters")
-        << QStringList{"CHAT"} << QStringList{"XQZT*", "*****"}
-        << QStringList{"Ligne 1, colonnes 1 à 4 : XQZT absent du dictionnaire"};
+    QTest::addRow("unknown full word down") << QStringList{"CHAT"} << QStringList{"*X", "*Q", "*Z", "*T"}
+                                            << QStringList{"Colonne 2, lignes 1 à 4 : XQZT absent du dictionnaire"};
+    QTest::addRow("unlisted four letters") << QStringList{"CHAT"} << QStringList{"XQZT*", "*****"}
+                                           << QStringList{"Ligne 1, colonnes 1 à 4 : XQZT absent du dictionnaire"};
     // Each slot alone has words; the crossings leave none to the columns.
-    QTest::addRow("crossings empty a slot") << QStringList{"AB", "CD"} << QStringList{"--", "--"}
-                                            << QStringList{"Colonne 1, lignes 1 à 2 : aucun mot possible",
-                                                           "Colonne 2, lignes 1 à 2 : aucun mot possible"};
+    QTest::addRow("crossings empty a slot")
+        << QStringList{"AB", "CD"} << QStringList{"--", "--"}
+        << QStringList{"Colonne 1, lignes 1 à 2 : aucun mot possible", "Colonne 2, lignes 1 à 2 : aucun mot possible"};
     // Row 1 leaves C on top of column 3, row 3 leaves A, C or F at its foot: no word of
     // column 3 fits both.
     QTest::addRow("both crossings together empty a slot")
@@ -315,9 +313,9 @@ void TestGrille::sameSeedSameFillOtherSeedOtherFill() {
 
 void TestGrille::timeLimitStopsTheSearch() {
     std::vector<std::string> Liste;
-    for (const char* M : {"AB", "AC", "AD", "AE", "AF", "AG", "AH", "AI", "AJ", "AK", "AL", "AM", "AN", "AO",
-                          "AP", "AQ", "AR", "AS", "AT", "AU", "AV", "AW", "AX", "AY", "AZ", "BA", "CA", "DA",
-                          "EA", "FA", "GA", "HA", "IA", "JA", "KA", "LA", "MA", "NA"})
+    for (const char* M : {"AB", "AC", "AD", "AE", "AF", "AG", "AH", "AI", "AJ", "AK", "AL", "AM", "AN",
+                          "AO", "AP", "AQ", "AR", "AS", "AT", "AU", "AV", "AW", "AX", "AY", "AZ", "BA",
+                          "CA", "DA", "EA", "FA", "GA", "HA", "IA", "JA", "KA", "LA", "MA", "NA"})
         Liste.emplace_back(M);
     const TIndexMots Index = ConstruitIndexMots(LexiqueDe(Liste), TChoixDico::Tous);  // 38 words for 39 slots
     const TGrille Grille = Tiroirs();
@@ -391,12 +389,12 @@ void TestGrille::indexHoldsEachWordOnce_data() {
 void TestGrille::indexHoldsEachWordOnce() {
     QFETCH(int, choix);
     QFETCH(QStringList, deux);
-    const TIndexMots Index = ConstruitIndexMots(LexiqueDe({"AS", "A-", "SA", "CHAT"}, {"AS", "OR"}), static_cast<TChoixDico>(choix));
+    const TIndexMots Index =
+        ConstruitIndexMots(LexiqueDe({"AS", "A-", "SA", "CHAT"}, {"AS", "OR"}), static_cast<TChoixDico>(choix));
     QCOMPARE(Index.Choix, static_cast<TChoixDico>(choix));
     const TListeLongueur& Liste = Index.Listes[2];
     QStringList Listes;
-    for (std::int32_t W = 0; W < Liste.NbMots; ++W)
-        Listes << QString::fromLatin1(Liste.Lettres.data() + 2 * W, 2);
+    for (std::int32_t W = 0; W < Liste.NbMots; ++W) Listes << QString::fromLatin1(Liste.Lettres.data() + 2 * W, 2);
     QCOMPARE(Listes, deux);
     // Each (position, letter) bitset holds exactly the words with that letter there.
     QCOMPARE(Liste.NbBlocs, 1);

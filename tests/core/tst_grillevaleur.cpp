@@ -228,7 +228,10 @@ void TestGrilleValeur::outsideTheAreaNothingChanges() {
 
 void TestGrilleValeur::blackSquaresCountedInAreaOnly() {
     QStringList R = Repete(6, QString(10, '*'));
-    R << "*-*-*-*-*-" << "-*-*-*-*-*" << "----------" << "----------";
+    R << "*-*-*-*-*-"
+      << "-*-*-*-*-*"
+      << "----------"
+      << "----------";
     TGrille G = GrilleDe(R);
     QCOMPARE(G.NbNoires(), 70);  // no cap: the window refuses a 66th, the grid does not
     G.Redimensionne(6, 5);
@@ -240,25 +243,44 @@ void TestGrilleValeur::blackSquaresCountedInAreaOnly() {
 void TestGrilleValeur::letterFromTypedText_data() {
     QTest::addColumn<QString>("tape");
     QTest::addColumn<QString>("lettre");
-    QTest::addRow("small letter") << "a" << "A";
-    QTest::addRow("small z") << "z" << "Z";
-    QTest::addRow("capital letter") << "A" << "A";
-    QTest::addRow("accented small letter") << "é" << "E";
-    QTest::addRow("accented capital letter") << "É" << "E";
-    QTest::addRow("cedilla") << "ç" << "C";
-    QTest::addRow("e and a combining acute") << "e\u0301" << "E";
-    QTest::addRow("ligature folding to two letters") << "œ" << "";
-    QTest::addRow("sharp s") << "ß" << "";
-    QTest::addRow("accented letter the lists do not fold") << "ò" << "";
-    QTest::addRow("accented letter and another") << "éa" << "";
-    QTest::addRow("two letters") << "ab" << "";
-    QTest::addRow("digit") << "7" << "";
-    QTest::addRow("question mark") << "?" << "";
-    QTest::addRow("black square's sign") << "*" << "";
-    QTest::addRow("blank") << " " << "";
-    QTest::addRow("backquote before a") << "`" << "";
-    QTest::addRow("brace after z") << "{" << "";
-    QTest::addRow("empty") << "" << "";
+    QTest::addRow("small letter") << "a"
+                                  << "A";
+    QTest::addRow("small z") << "z"
+                             << "Z";
+    QTest::addRow("capital letter") << "A"
+                                    << "A";
+    QTest::addRow("accented small letter") << "é"
+                                           << "E";
+    QTest::addRow("accented capital letter") << "É"
+                                             << "E";
+    QTest::addRow("cedilla") << "ç"
+                             << "C";
+    QTest::addRow("e and a combining acute") << "e\u0301"
+                                             << "E";
+    QTest::addRow("ligature folding to two letters") << "œ"
+                                                     << "";
+    QTest::addRow("sharp s") << "ß"
+                             << "";
+    QTest::addRow("accented letter the lists do not fold") << "ò"
+                                                           << "";
+    QTest::addRow("accented letter and another") << "éa"
+                                                 << "";
+    QTest::addRow("two letters") << "ab"
+                                 << "";
+    QTest::addRow("digit") << "7"
+                           << "";
+    QTest::addRow("question mark") << "?"
+                                   << "";
+    QTest::addRow("black square's sign") << "*"
+                                         << "";
+    QTest::addRow("blank") << " "
+                           << "";
+    QTest::addRow("backquote before a") << "`"
+                                        << "";
+    QTest::addRow("brace after z") << "{"
+                                   << "";
+    QTest::addRow("empty") << ""
+                           << "";
 }
 
 void TestGrilleValeur::letterFromTypedText() {
@@ -282,22 +304,49 @@ void TestGrilleValeur::slotThroughSquare_data() {
     QTest::addColumn<QString>("motV");
 
     const QStringList G{"CH*T-", "-A--*", "*-E-X", "--E--"};
-    QTest::addRow("top-left corner, black below and right") << G << 1 << 1 << "H 1,1 x2" << "CH" << "V 1,1 x2" << "C-";
-    QTest::addRow("column without black square") << G << 1 << 2 << "H 1,1 x2" << "CH" << "V 1,2 x4" << "HA--";
-    QTest::addRow("after a black square to the last column")
-        << G << 1 << 4 << "H 1,4 x2" << "T-" << "V 1,4 x4" << "T---";
-    QTest::addRow("between black squares both ways") << G << 3 << 3 << "H 3,2 x4" << "-E-X" << "V 2,3 x3" << "-EE";
-    QTest::addRow("last square of a full row") << G << 4 << 5 << "H 4,1 x5" << "--E--" << "V 3,5 x2" << "X-";
-    QTest::addRow("black square on the right ends the slot")
-        << G << 2 << 4 << "H 2,1 x4" << "-A--" << "V 1,4 x4" << "T---";
-    QTest::addRow("black square") << G << 1 << 3 << "H 1,3 x0" << "" << "V 1,3 x0" << "";
+    QTest::addRow("top-left corner, black below and right") << G << 1 << 1 << "H 1,1 x2"
+                                                            << "CH"
+                                                            << "V 1,1 x2"
+                                                            << "C-";
+    QTest::addRow("column without black square") << G << 1 << 2 << "H 1,1 x2"
+                                                 << "CH"
+                                                 << "V 1,2 x4"
+                                                 << "HA--";
+    QTest::addRow("after a black square to the last column") << G << 1 << 4 << "H 1,4 x2"
+                                                             << "T-"
+                                                             << "V 1,4 x4"
+                                                             << "T---";
+    QTest::addRow("between black squares both ways") << G << 3 << 3 << "H 3,2 x4"
+                                                     << "-E-X"
+                                                     << "V 2,3 x3"
+                                                     << "-EE";
+    QTest::addRow("last square of a full row") << G << 4 << 5 << "H 4,1 x5"
+                                               << "--E--"
+                                               << "V 3,5 x2"
+                                               << "X-";
+    QTest::addRow("black square on the right ends the slot") << G << 2 << 4 << "H 2,1 x4"
+                                                             << "-A--"
+                                                             << "V 1,4 x4"
+                                                             << "T---";
+    QTest::addRow("black square") << G << 1 << 3 << "H 1,3 x0"
+                                  << ""
+                                  << "V 1,3 x0"
+                                  << "";
 
     const QStringList Isolee{"-*-", "*-*", "-*-"};
-    QTest::addRow("one square between black squares") << Isolee << 2 << 2 << "H 2,2 x1" << "-" << "V 2,2 x1" << "-";
-    QTest::addRow("one square in a corner") << Isolee << 3 << 3 << "H 3,3 x1" << "-" << "V 3,3 x1" << "-";
+    QTest::addRow("one square between black squares") << Isolee << 2 << 2 << "H 2,2 x1"
+                                                      << "-"
+                                                      << "V 2,2 x1"
+                                                      << "-";
+    QTest::addRow("one square in a corner") << Isolee << 3 << 3 << "H 3,3 x1"
+                                            << "-"
+                                            << "V 3,3 x1"
+                                            << "-";
 
     QTest::addRow("25 columns") << QStringList{QString(25, '-'), QString(24, '-') + "Z"} << 2 << 13 << "H 2,1 x25"
-                                << QString(24, '-') + "Z" << "V 1,13 x2" << "--";
+                                << QString(24, '-') + "Z"
+                                << "V 1,13 x2"
+                                << "--";
 }
 
 void TestGrilleValeur::slotThroughSquare() {
@@ -354,7 +403,8 @@ void TestGrilleValeur::slotsInOrder() {
 }
 
 void TestGrilleValeur::maximumBlackSquaresMessage() {
-    QCOMPARE(QString::fromStdString(MessageMaxCasesNoires()), QString("le nombre maximal de cases noires 65 est dépassé."));
+    QCOMPARE(QString::fromStdString(MessageMaxCasesNoires()),
+             QString("le nombre maximal de cases noires 65 est dépassé."));
 }
 
 QTEST_GUILESS_MAIN(TestGrilleValeur)

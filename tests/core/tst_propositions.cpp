@@ -128,14 +128,14 @@ void TestPropositions::proposalsRespectCrossingsAndFallBack_data() {
         << Mots << QStringList{} << QStringList{"-X-", "*--"} << 1 << 3 << true << Ligne1De3
         << QStringList{"Colonne 2, absent du dictionnaire: X?", "AOE", "AEO", "AXE", Trouves(3)};
     QTest::addRow("fallback, horizontal note")
-        << QStringList{"A", "OS", "ET", "BOO", "AXE"} << QStringList{} << QStringList{"---", "*--"} << 1 << 2
-        << true << Ligne1De3 << QStringList{Trouves(0), "BOO", "AXE", Trouves(2), NoteHorizontale};
+        << QStringList{"A", "OS", "ET", "BOO", "AXE"} << QStringList{} << QStringList{"---", "*--"} << 1 << 2 << true
+        << Ligne1De3 << QStringList{Trouves(0), "BOO", "AXE", Trouves(2), NoteHorizontale};
     QTest::addRow("fallback, vertical note")
         << QStringList{"A", "OS", "ET", "BOO", "AXE"} << QStringList{} << QStringList{"-*", "--", "--"} << 3 << 1
         << false << Colonne1De3 << QStringList{Trouves(0), "BOO", "AXE", Trouves(2), NoteVerticale};
     QTest::addRow("fallback respects the slot's own letters")
-        << QStringList{"A", "OS", "ET", "AXE", "BXE"} << QStringList{} << QStringList{"B--", "*--"} << 1 << 1
-        << true << Ligne1De3
+        << QStringList{"A", "OS", "ET", "AXE", "BXE"} << QStringList{} << QStringList{"B--", "*--"} << 1 << 1 << true
+        << Ligne1De3
         << QStringList{"Colonne 1, absent du dictionnaire: B", Trouves(0), "BXE", Trouves(1), NoteHorizontale};
     QTest::addRow("fallback lists proper nouns indented")
         << QStringList{"A", "OS", "ET"} << QStringList{"BOO"} << QStringList{"---", "*--"} << 1 << 2 << true
@@ -148,9 +148,9 @@ void TestPropositions::proposalsRespectCrossingsAndFallBack_data() {
         << QStringList{"A", "OS", "ET", "AXE"} << QStringList{} << QStringList{"Q*", "--", "--"} << 2 << 1 << false
         << Colonne1De3
         << QStringList{"Ligne 1, absent du dictionnaire: Q", Trouves(0), "Colonne 1, absent du dictionnaire: Q??"};
-    QTest::addRow("one-square slot")
-        << QStringList{"A", "Y", "OS"} << QStringList{} << QStringList{"-*-", "*--"} << 1 << 1 << true
-        << "Propositions de mots de 1 lettre(s) pour la ligne 1" << QStringList{"A", "Y", Trouves(2)};
+    QTest::addRow("one-square slot") << QStringList{"A", "Y", "OS"} << QStringList{} << QStringList{"-*-", "*--"} << 1
+                                     << 1 << true << "Propositions de mots de 1 lettre(s) pour la ligne 1"
+                                     << QStringList{"A", "Y", Trouves(2)};
     QTest::addRow("vertical slot is the whole column")
         << QStringList{"OS", "ET"} << QStringList{} << QStringList{"---", "---"} << 2 << 3 << false
         << "Propositions de mots de 2 lettre(s) pour la colonne 3"
@@ -166,9 +166,8 @@ void TestPropositions::proposalsRespectCrossingsAndFallBack_data() {
         << QStringList{"OS", "ET", "ST"} << QStringList{} << QStringList{"*-", "--"} << 2 << 2 << false
         << "Propositions de mots de 2 lettre(s) pour la colonne 2"
         << QStringList{"Ligne 1, absent du dictionnaire: ?", "OS", "ET", "ST", Trouves(3)};
-    QTest::addRow("black current square")
-        << QStringList{"A", "OS"} << QStringList{} << QStringList{"-*", "--"} << 1 << 2 << true << Blanche
-        << QStringList{};
+    QTest::addRow("black current square") << QStringList{"A", "OS"} << QStringList{} << QStringList{"-*", "--"} << 1
+                                          << 2 << true << Blanche << QStringList{};
 }
 
 void TestPropositions::proposalsRespectCrossingsAndFallBack() {
@@ -253,8 +252,8 @@ void TestPropositions::noProposalOffAWhiteSquare() {
     QFETCH(int, lig);
     QFETCH(int, col);
     const TLexique Lexique = LexiqueDe({"A", "OS"});
-    const TGrille Grille = GrilleDe({"A-*-------", "--------*-", "----------", "----------", "----------",
-                                     "----------", "----------", "----------", "----------", "---------Z"});
+    const TGrille Grille = GrilleDe({"A-*-------", "--------*-", "----------", "----------", "----------", "----------",
+                                     "----------", "----------", "----------", "---------Z"});
     for (const bool Horizontal : {true, false}) {
         const TPropositions P = Propose(Lexique, Grille, lig, col, Horizontal);
         QCOMPARE(QString::fromStdString(P.Orientation), Blanche);

@@ -20,7 +20,6 @@ using namespace verbarium;
 
 namespace {
 
-
 QStringList Lignes(const TResultatRecherche& Resultat) {
     QStringList R;
     for (const std::string& L : LignesRecherche(Resultat)) R << QString::fromStdString(L);
@@ -43,7 +42,8 @@ const QString Illegal = "--- Le \"Nombre maximal de mots trouvés\" est illégal
 const QString Defaut = "      la valeur par défaut 1000 a été utilisée. ---";
 const QString TropGrand = "--- Le \"Nombre maximal de mots trouvés\" est trop grand;";
 const QString Maximale = "      la valeur maximale 40000 a été utilisée. ---";
-const QStringList Syntaxe{"La syntaxe du filtre de recherche est illégale.", "Veuillez consulter la rubrique \"Aide\"."};
+const QStringList Syntaxe{"La syntaxe du filtre de recherche est illégale.",
+                          "Veuillez consulter la rubrique \"Aide\"."};
 const QString Long25 = "ANTICONSTITUTIONNELLEMENT";
 
 QString Trouves(int N) { return QString("--- %1 mot(s) trouvé(s) ---").arg(N); }
@@ -64,7 +64,8 @@ void Verifie(const TLexique& Lexique) {
     QFETCH(QByteArray, maximum);
     QFETCH(int, choix);
     QFETCH(QStringList, lignes);
-    const TResultatRecherche R = ChercheMots(Lexique, Requete(Octets(filtre), Octets(stock), Octets(maximum), ChoixDicoDeIndex(choix)));
+    const TResultatRecherche R =
+        ChercheMots(Lexique, Requete(Octets(filtre), Octets(stock), Octets(maximum), ChoixDicoDeIndex(choix)));
     QCOMPARE(Lignes(R), lignes);
     // The words are the lines between the headings and the count.
     QCOMPARE(R.NbreMots(), static_cast<std::int32_t>(std::count_if(lignes.begin(), lignes.end(), [](const QString& L) {
@@ -104,8 +105,8 @@ private slots:
 
 void TestRecherche::init() {
     Lexique = LexiqueDe({"A", "Y", "AS", "TA", "ETA", "SAC", "THE", "CHAT", "CHAS", "ETAT", "CHATS", "TABLES", "CABLES",
-             "CHATTE", "FABLES", "HANTEES", "CHATTES", Long25.toStdString()},
-            {"RAS", "CHAT", "FABIUS", "ATHENES"});
+                         "CHATTE", "FABLES", "HANTEES", "CHATTES", Long25.toStdString()},
+                        {"RAS", "CHAT", "FABIUS", "ATHENES"});
 }
 
 void TestRecherche::filterShapes_data() {
@@ -122,21 +123,22 @@ void TestRecherche::filterShapes_data() {
                                   << QStringList{Toutes, Trouves(0)};
     QTest::addRow("star alone, shortest first")
         << QByteArray("*") << QByteArray("*") << QByteArray("1000") << 2
-        << QStringList{AuMoins(0), Toutes,   "A",       "Y",          "AS",      "TA",        "ETA",
-                       "SAC",      "THE",    "    RAS", "CHAT",       "CHAS",    "ETAT",      "    CHAT",
-                       "CHATS",    "TABLES", "CABLES",  "CHATTE",     "FABLES",  "    FABIUS", "HANTEES",
-                       "CHATTES",  "    ATHENES",       Long25,       Trouves(22)};
+        << QStringList{AuMoins(0), Toutes,        "A",       "Y",        "AS",     "TA",         "ETA",
+                       "SAC",      "THE",         "    RAS", "CHAT",     "CHAS",   "ETAT",       "    CHAT",
+                       "CHATS",    "TABLES",      "CABLES",  "CHATTE",   "FABLES", "    FABIUS", "HANTEES",
+                       "CHATTES",  "    ATHENES", Long25,    Trouves(22)};
     QTest::addRow("star first") << QByteArray("*S") << QByteArray("*") << QByteArray("1000") << 2
-                                << QStringList{AuMoins(1), Toutes,   "AS",      "    RAS",    "CHAS",
-                                               "CHATS",    "TABLES", "CABLES",  "FABLES",     "    FABIUS",
+                                << QStringList{AuMoins(1), Toutes,    "AS",          "    RAS",  "CHAS",
+                                               "CHATS",    "TABLES",  "CABLES",      "FABLES",   "    FABIUS",
                                                "HANTEES",  "CHATTES", "    ATHENES", Trouves(11)};
     QTest::addRow("star between blanks") << QByteArray("C?*?S") << QByteArray("*") << QByteArray("1000") << 2
-                                         << QStringList{AuMoins(4), Toutes, "CHAS", "CHATS", "CABLES", "CHATTES",
-                                                        Trouves(4)};
+                                         << QStringList{AuMoins(4), Toutes,    "CHAS",    "CHATS",
+                                                        "CABLES",   "CHATTES", Trouves(4)};
     QTest::addRow("star last") << QByteArray("chatte*") << QByteArray("*") << QByteArray("1000") << 2
                                << QStringList{AuMoins(6), Toutes, "CHATTE", "CHATTES", Trouves(2)};
     QTest::addRow("star at 25 letters") << QByteArray("ANTICONSTITUTIONNELLEMEN*") << QByteArray("*")
-                                        << QByteArray("1000") << 2 << QStringList{AuMoins(24), Toutes, Long25, Trouves(1)};
+                                        << QByteArray("1000") << 2
+                                        << QStringList{AuMoins(24), Toutes, Long25, Trouves(1)};
 }
 
 void TestRecherche::accentedTextsAreFolded_data() {
@@ -147,15 +149,15 @@ void TestRecherche::accentedTextsAreFolded_data() {
                                           << QStringList{AuMoins(3), Toutes, "CAT", Trouves(1)};
     QTest::addRow("ligature oe") << QByteArray("œuvre") << QByteArray("*") << QByteArray("1000") << 2
                                  << QStringList{Toutes, "OEUVRE", Trouves(1)};
-    QTest::addRow("ligature ae and diaeresis") << QByteArray("?Æÿ") << QByteArray("*") << QByteArray("1000") << 2
-                                               << QStringList{Toutes, "NAEY", Trouves(1)};
+    QTest::addRow("ligature ae and diaeresis")
+        << QByteArray("?Æÿ") << QByteArray("*") << QByteArray("1000") << 2 << QStringList{Toutes, "NAEY", Trouves(1)};
     QTest::addRow("combining accent") << QByteArray("e\xcc\x81tats") << QByteArray("*") << QByteArray("1000") << 2
                                       << QStringList{Toutes, "ETATS", Trouves(1)};
-    QTest::addRow("accented letters at disposal") << QByteArray("???") << QByteArray("tâé") << QByteArray("1000")
-                                                  << 2 << QStringList{ADisposition(3), "ETA", Trouves(1)};
-    QTest::addRow("ligature at disposal counts two letters") << QByteArray("??????") << QByteArray("œuvr?")
-                                                              << QByteArray("1000") << 2
-                                                              << QStringList{ADisposition(6), "OEUVRE", Trouves(1)};
+    QTest::addRow("accented letters at disposal") << QByteArray("???") << QByteArray("tâé") << QByteArray("1000") << 2
+                                                  << QStringList{ADisposition(3), "ETA", Trouves(1)};
+    QTest::addRow("ligature at disposal counts two letters")
+        << QByteArray("??????") << QByteArray("œuvr?") << QByteArray("1000") << 2
+        << QStringList{ADisposition(6), "OEUVRE", Trouves(1)};
     // The 25-letter cut applies to the folded letters, not to the bytes typed.
     QTest::addRow("folded filter longer than 25 letters is cut")
         << QByteArray("anticonstitutionnellement") + QByteArray("é") << QByteArray("*") << QByteArray("1000") << 2
@@ -165,10 +167,10 @@ void TestRecherche::accentedTextsAreFolded_data() {
         << QStringList{Toutes, Long25, Trouves(1)};
     QTest::addRow("10000 accented letters") << QString(10000, QChar(0xE8)).toUtf8() << QByteArray("*")
                                             << QByteArray("1000") << 2 << QStringList{Toutes, Trouves(0)};
-    QTest::addRow("accented letter not folded stays illegal") << QByteArray("chòt") << QByteArray("*")
-                                                              << QByteArray("1000") << 2 << Syntaxe;
-    QTest::addRow("digit after an accent stays illegal") << QByteArray("é1") << QByteArray("*") << QByteArray("1000")
-                                                         << 2 << Syntaxe;
+    QTest::addRow("accented letter not folded stays illegal")
+        << QByteArray("chòt") << QByteArray("*") << QByteArray("1000") << 2 << Syntaxe;
+    QTest::addRow("digit after an accent stays illegal")
+        << QByteArray("é1") << QByteArray("*") << QByteArray("1000") << 2 << Syntaxe;
 }
 
 void TestRecherche::accentedTextsAreFolded() {
@@ -177,23 +179,24 @@ void TestRecherche::accentedTextsAreFolded() {
 
 void TestRecherche::stockLimits_data() {
     Colonnes();
-    QTest::addRow("star with a limited stock") << QByteArray("C*") << QByteArray("tachs") << QByteArray("1000") << 2
-                                               << QStringList{AuMoins(1), ADisposition(5), "CHAT", "CHAS", "    CHAT",
-                                                              "CHATS", Trouves(4)};
+    QTest::addRow("star with a limited stock")
+        << QByteArray("C*") << QByteArray("tachs") << QByteArray("1000") << 2
+        << QStringList{AuMoins(1), ADisposition(5), "CHAT", "CHAS", "    CHAT", "CHATS", Trouves(4)};
     QTest::addRow("anagram") << QByteArray("???????") << QByteArray("ATHENES") << QByteArray("1000") << 2
                              << QStringList{ADisposition(7), "HANTEES", "    ATHENES", Trouves(2)};
     QTest::addRow("blank tile") << QByteArray("????") << QByteArray("CHA?") << QByteArray("1000") << 2
                                 << QStringList{ADisposition(4), "CHAT", "CHAS", "    CHAT", Trouves(3)};
-    QTest::addRow("star in the stock lifts the limit") << QByteArray("????") << QByteArray("Q*") << QByteArray("1000")
-                                                       << 2 << QStringList{Toutes, "CHAT", "CHAS", "ETAT", "    CHAT", Trouves(4)};
+    QTest::addRow("star in the stock lifts the limit")
+        << QByteArray("????") << QByteArray("Q*") << QByteArray("1000") << 2
+        << QStringList{Toutes, "CHAT", "CHAS", "ETAT", "    CHAT", Trouves(4)};
     QTest::addRow("stock shorter than the filter") << QByteArray("T???*") << QByteArray("AB") << QByteArray("1000") << 2
                                                    << QStringList{AuMoins(4), ADisposition(2), Trouves(0)};
     QTest::addRow("empty stock") << QByteArray("???") << QByteArray() << QByteArray("1000") << 2
                                  << QStringList{ADisposition(0), Trouves(0)};
-    QTest::addRow("stock cut at 25") << QByteArray("ETA") << QByteArray(QByteArray(25, 'Z') + "ETA") << QByteArray("1000")
-                                     << 2 << QStringList{ADisposition(25), Trouves(0)};
-    QTest::addRow("stock with blanks and digits") << QByteArray("ETA") << QByteArray("e 1t 2a") << QByteArray("1000") << 2
-                                                  << QStringList{ADisposition(3), "ETA", Trouves(1)};
+    QTest::addRow("stock cut at 25") << QByteArray("ETA") << QByteArray(QByteArray(25, 'Z') + "ETA")
+                                     << QByteArray("1000") << 2 << QStringList{ADisposition(25), Trouves(0)};
+    QTest::addRow("stock with blanks and digits") << QByteArray("ETA") << QByteArray("e 1t 2a") << QByteArray("1000")
+                                                  << 2 << QStringList{ADisposition(3), "ETA", Trouves(1)};
     QTest::addRow("accented stock") << QByteArray("?") << QString("étà").toUtf8() << QByteArray("1000") << 2
                                     << QStringList{ADisposition(3), "A", Trouves(1)};
 }
@@ -229,19 +232,30 @@ void TestRecherche::maximumOutcomes_data() {
     const QStringList Quatre{"CHAT", "CHAS", "ETAT", "    CHAT"};
     const QByteArray F("????");
     const QByteArray S("*");
-    QTest::addRow("letters") << F << S << QByteArray("abc") << 2 << QStringList{Toutes, Illegal, Defaut} + Quatre + QStringList{Trouves(4)};
-    QTest::addRow("empty") << F << S << QByteArray() << 2 << QStringList{Toutes, Illegal, Defaut} + Quatre + QStringList{Trouves(4)};
-    QTest::addRow("trailing blank") << F << S << QByteArray("3 ") << 2 << QStringList{Toutes, Illegal, Defaut} + Quatre + QStringList{Trouves(4)};
-    QTest::addRow("beyond 32 bits") << F << S << QByteArray("2147483648") << 2 << QStringList{Toutes, Illegal, Defaut} + Quatre + QStringList{Trouves(4)};
-    QTest::addRow("too large") << F << S << QByteArray("50000") << 2 << QStringList{Toutes, TropGrand, Maximale} + Quatre + QStringList{Trouves(4)};
-    QTest::addRow("largest 32-bit") << F << S << QByteArray("2147483647") << 2 << QStringList{Toutes, TropGrand, Maximale} + Quatre + QStringList{Trouves(4)};
-    QTest::addRow("40000 accepted") << F << S << QByteArray("40000") << 2 << QStringList{Toutes} + Quatre + QStringList{Trouves(4)};
+    QTest::addRow("letters") << F << S << QByteArray("abc") << 2
+                             << QStringList{Toutes, Illegal, Defaut} + Quatre + QStringList{Trouves(4)};
+    QTest::addRow("empty") << F << S << QByteArray() << 2
+                           << QStringList{Toutes, Illegal, Defaut} + Quatre + QStringList{Trouves(4)};
+    QTest::addRow("trailing blank") << F << S << QByteArray("3 ") << 2
+                                    << QStringList{Toutes, Illegal, Defaut} + Quatre + QStringList{Trouves(4)};
+    QTest::addRow("beyond 32 bits") << F << S << QByteArray("2147483648") << 2
+                                    << QStringList{Toutes, Illegal, Defaut} + Quatre + QStringList{Trouves(4)};
+    QTest::addRow("too large") << F << S << QByteArray("50000") << 2
+                               << QStringList{Toutes, TropGrand, Maximale} + Quatre + QStringList{Trouves(4)};
+    QTest::addRow("largest 32-bit") << F << S << QByteArray("2147483647") << 2
+                                    << QStringList{Toutes, TropGrand, Maximale} + Quatre + QStringList{Trouves(4)};
+    QTest::addRow("40000 accepted") << F << S << QByteArray("40000") << 2
+                                    << QStringList{Toutes} + Quatre + QStringList{Trouves(4)};
     QTest::addRow("zero") << F << S << QByteArray("0") << 2 << QStringList{Toutes, Trouves(0), Atteint};
     QTest::addRow("negative") << F << S << QByteArray("-5") << 2 << QStringList{Toutes, Trouves(0), Atteint};
-    QTest::addRow("exactly reached") << F << S << QByteArray("4") << 2 << QStringList{Toutes} + Quatre + QStringList{Trouves(4), Atteint};
-    QTest::addRow("one more than found") << F << S << QByteArray("5") << 2 << QStringList{Toutes} + Quatre + QStringList{Trouves(4)};
-    QTest::addRow("stops early") << F << S << QByteArray("+2") << 2 << QStringList{Toutes, "CHAT", "CHAS", Trouves(2), Atteint};
-    QTest::addRow("leading blanks") << F << S << QByteArray(" \t3") << 2 << QStringList{Toutes, "CHAT", "CHAS", "ETAT", Trouves(3), Atteint};
+    QTest::addRow("exactly reached") << F << S << QByteArray("4") << 2
+                                     << QStringList{Toutes} + Quatre + QStringList{Trouves(4), Atteint};
+    QTest::addRow("one more than found") << F << S << QByteArray("5") << 2
+                                         << QStringList{Toutes} + Quatre + QStringList{Trouves(4)};
+    QTest::addRow("stops early") << F << S << QByteArray("+2") << 2
+                                 << QStringList{Toutes, "CHAT", "CHAS", Trouves(2), Atteint};
+    QTest::addRow("leading blanks") << F << S << QByteArray(" \t3") << 2
+                                    << QStringList{Toutes, "CHAT", "CHAS", "ETAT", Trouves(3), Atteint};
     QTest::addRow("stop across lengths") << QByteArray("*") << S << QByteArray("3") << 2
                                          << QStringList{AuMoins(0), Toutes, "A", "Y", "AS", Trouves(3), Atteint};
 }
@@ -255,36 +269,43 @@ void TestRecherche::dictionaryChoices_data() {
     QTest::addRow("proper nouns") << F << S << M << 1 << QStringList{Toutes, "    CHAT", Trouves(1)};
     QTest::addRow("both") << F << S << M << 2 << QStringList{Toutes, "CHAT", "CHAS", "    CHAT", Trouves(3)};
     QTest::addRow("no choice yet") << F << S << M << -1 << QStringList{Toutes, Trouves(0)};
-    QTest::addRow("proper nouns, every length") << QByteArray("*") << S << M << 1
-                                                << QStringList{AuMoins(0), Toutes, "    RAS", "    CHAT", "    FABIUS",
-                                                               "    ATHENES", Trouves(4)};
+    QTest::addRow("proper nouns, every length")
+        << QByteArray("*") << S << M << 1
+        << QStringList{AuMoins(0), Toutes, "    RAS", "    CHAT", "    FABIUS", "    ATHENES", Trouves(4)};
 }
 
 void TestRecherche::hostileTexts_data() {
     Colonnes();
     const QByteArray S("*");
     const QByteArray M("1000");
-    QTest::addRow("10000 blanks tiles, no star") << QByteArray(10000, '?') << S << M << 2 << QStringList{Toutes, Long25, Trouves(1)};
-    QTest::addRow("26 letters cut to 25") << QByteArray("anticonstitutionnellements") << S << M << 2
-                                          << QStringList{Toutes, Long25, Trouves(1)};
-    QTest::addRow("10000 blank tiles and a star") << QByteArray(QByteArray(10000, '?') + "*") << S << M << 2
-                                                  << QStringList{AuMoins(10000), Toutes, Trouves(0)};
+    QTest::addRow("10000 blanks tiles, no star")
+        << QByteArray(10000, '?') << S << M << 2 << QStringList{Toutes, Long25, Trouves(1)};
+    QTest::addRow("26 letters cut to 25")
+        << QByteArray("anticonstitutionnellements") << S << M << 2 << QStringList{Toutes, Long25, Trouves(1)};
+    QTest::addRow("10000 blank tiles and a star")
+        << QByteArray(QByteArray(10000, '?') + "*") << S << M << 2 << QStringList{AuMoins(10000), Toutes, Trouves(0)};
     QTest::addRow("star and 30 letters") << QByteArray(QByteArray("*") + QByteArray(30, 'A')) << S << M << 2
                                          << QStringList{AuMoins(30), Toutes, Trouves(0)};
-    QTest::addRow("star and 26 letters, limited stock") << QByteArray(QByteArray(26, 'A') + "*") << QByteArray(25, '?') << M << 2
-                                                        << QStringList{AuMoins(26), ADisposition(25), Trouves(0)};
-    QTest::addRow("10000-character stock") << QByteArray("ETA") << QByteArray(10000, '?') << M << 2
-                                           << QStringList{ADisposition(25), "ETA", Trouves(1)};
-    QTest::addRow("control characters in the stock") << QByteArray("ETA") << QByteArray("\x01" "E\nT\x7f" "A\r") << M << 2
-                                                     << QStringList{ADisposition(3), "ETA", Trouves(1)};
-    QTest::addRow("high bytes in the stock") << QByteArray("ETA") << QByteArray("\xC5\xD4\xC1\xFF") << M << 2
-                                             << QStringList{ADisposition(0), Trouves(0)};
+    QTest::addRow("star and 26 letters, limited stock")
+        << QByteArray(QByteArray(26, 'A') + "*") << QByteArray(25, '?') << M << 2
+        << QStringList{AuMoins(26), ADisposition(25), Trouves(0)};
+    QTest::addRow("10000-character stock")
+        << QByteArray("ETA") << QByteArray(10000, '?') << M << 2 << QStringList{ADisposition(25), "ETA", Trouves(1)};
+    QTest::addRow("control characters in the stock") << QByteArray("ETA")
+                                                     << QByteArray(
+                                                            "\x01"
+                                                            "E\nT\x7f"
+                                                            "A\r")
+                                                     << M << 2 << QStringList{ADisposition(3), "ETA", Trouves(1)};
+    QTest::addRow("high bytes in the stock")
+        << QByteArray("ETA") << QByteArray("\xC5\xD4\xC1\xFF") << M << 2 << QStringList{ADisposition(0), Trouves(0)};
     QTest::addRow("10000 ones as maximum") << QByteArray("ETA") << S << QByteArray(10000, '1') << 2
                                            << QStringList{Toutes, Illegal, Defaut, "ETA", Trouves(1)};
-    QTest::addRow("10000 zeros then 1 as maximum") << QByteArray("????") << S << QByteArray(QByteArray(10000, '0') + "1") << 2
-                                                   << QStringList{Toutes, "CHAT", Trouves(1), Atteint};
-    QTest::addRow("control character in the maximum") << QByteArray("ETA") << S << QByteArray("5\n") << 2
-                                                       << QStringList{Toutes, Illegal, Defaut, "ETA", Trouves(1)};
+    QTest::addRow("10000 zeros then 1 as maximum")
+        << QByteArray("????") << S << QByteArray(QByteArray(10000, '0') + "1") << 2
+        << QStringList{Toutes, "CHAT", Trouves(1), Atteint};
+    QTest::addRow("control character in the maximum")
+        << QByteArray("ETA") << S << QByteArray("5\n") << 2 << QStringList{Toutes, Illegal, Defaut, "ETA", Trouves(1)};
     QTest::addRow("accented maximum") << QByteArray("ETA") << S << QString("５").toUtf8() << 2
                                       << QStringList{Toutes, Illegal, Defaut, "ETA", Trouves(1)};
     QTest::addRow("every field empty") << QByteArray() << QByteArray() << QByteArray() << 2
@@ -311,7 +332,8 @@ void TestRecherche::unreadableMaximumUsesGivenDefault() {
     TRequeteRecherche Q = Requete("ETA", "*", "");
     Q.MaxDefaut = 500;
     const TResultatRecherche R = ChercheMots(Lexique, Q);
-    QCOMPARE(Lignes(R), (QStringList{Toutes, Illegal, "      la valeur par défaut 500 a été utilisée. ---", "ETA", Trouves(1)}));
+    QCOMPARE(Lignes(R),
+             (QStringList{Toutes, Illegal, "      la valeur par défaut 500 a été utilisée. ---", "ETA", Trouves(1)}));
     QCOMPARE(R.LectureMax, TLectureMax::Illegale);
     QCOMPARE(int(R.Max), 500);
 }

@@ -107,7 +107,8 @@ void TestRequete::bdquestScansChosenPart_data() {
     QTest::addColumn<QStringList>("lignes");
     QTest::addRow("common nouns") << 0 << QByteArray("CHA?") << QStringList{"CHAT", "CHAS"};
     QTest::addRow("proper nouns") << 1 << QByteArray("CHA?") << QStringList{"    CHAM", "    CHAT"};
-    QTest::addRow("both, commons first") << 2 << QByteArray("CHA?") << QStringList{"CHAT", "CHAS", "    CHAM", "    CHAT"};
+    QTest::addRow("both, commons first") << 2 << QByteArray("CHA?")
+                                         << QStringList{"CHAT", "CHAS", "    CHAM", "    CHAT"};
     QTest::addRow("proper nouns of a length without any") << 1 << QByteArray("??????") << QStringList{};
     QTest::addRow("every letter allowed") << 2 << QByteArray("???") << QStringList{"RAT", "ZOO", "    RAS"};
 }

@@ -15,7 +15,9 @@ namespace {
 
 std::string Std(const QString& S) { return S.toStdString(); }
 
-QStringList Fichiers(const QString& Dossier) { return QDir(Dossier).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name); }
+QStringList Fichiers(const QString& Dossier) {
+    return QDir(Dossier).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
 
 QByteArray Lignes(int N, const QByteArray& Ligne) {
     QByteArrayList L;
@@ -78,9 +80,9 @@ void TestSauvegarde::writerWritesTheAreaOnly() {
 void TestSauvegarde::roundTrip_data() {
     QTest::addColumn<QStringList>("grille");
     QTest::addRow("three rows of four") << QStringList{"CHAT", "-*--", "----"};
-    QTest::addRow("twelve rows of seven") << QStringList{"MOTS*CR", "-------", "*A*B*C*", "-------", "Z------",
-                                                          "------Y", "***----", "-------", "-------", "--Q----",
-                                                          "-------", "*******"};
+    QTest::addRow("twelve rows of seven")
+        << QStringList{"MOTS*CR", "-------", "*A*B*C*", "-------", "Z------", "------Y",
+                       "***----", "-------", "-------", "--Q----", "-------", "*******"};
     QStringList Noire(25, QString(25, '*'));
     Noire[24] = QString(24, '-') + "E";
     QTest::addRow("25 x 25, more than 65 black squares") << Noire;
@@ -249,9 +251,11 @@ void TestSauvegarde::fileNames_data() {
     QTest::addColumn<int>("n");
     QTest::addColumn<QString>("garde");
     QTest::addRow("folder without separator")
-        << "/d/Verbarium" << "/d/Verbarium/Mots croisés.txt" << 1 << "/d/Verbarium/Mots croisés (refusé 1).txt";
+        << "/d/Verbarium"
+        << "/d/Verbarium/Mots croisés.txt" << 1 << "/d/Verbarium/Mots croisés (refusé 1).txt";
     QTest::addRow("folder with separator")
-        << "/d/Verbarium/" << "/d/Verbarium/Mots croisés.txt" << 12 << "/d/Verbarium/Mots croisés (refusé 12).txt";
+        << "/d/Verbarium/"
+        << "/d/Verbarium/Mots croisés.txt" << 12 << "/d/Verbarium/Mots croisés (refusé 12).txt";
 }
 
 void TestSauvegarde::fileNames() {

@@ -105,9 +105,12 @@ private slots:
             QCOMPARE(waitpid(Fils, &Etat, 0), Fils);
             QVERIFY(WIFSIGNALED(Etat));
             const QByteArray Octets = LitFichier(CheminQ);
-            if (Octets == AnciensOctets) ++Anciens;
-            else if (Octets == NouveauxOctets) ++Nouveaux;
-            else QFAIL("tour " + QByteArray::number(Tour) + ": \"" + Octets.toPercentEncoding() + "\"");
+            if (Octets == AnciensOctets)
+                ++Anciens;
+            else if (Octets == NouveauxOctets)
+                ++Nouveaux;
+            else
+                QFAIL("tour " + QByteArray::number(Tour) + ": \"" + Octets.toPercentEncoding() + "\"");
         }
         // Both outcomes seen: the kills did land in the middle of the loop.
         QVERIFY(Anciens > 0);

@@ -12,7 +12,6 @@ using namespace verbarium;
 
 namespace {
 
-
 // The stock as "*n ?n A2 B1 ...": only the non-zero counts, in index order.
 QByteArray Decrit(const TStock& S) {
     QByteArray R;

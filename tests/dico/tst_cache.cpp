@@ -83,7 +83,8 @@ bool FixeDateModif(const char* Chemin, struct timespec Date) {
 // The image is only written for lists last changed before the loading's clock tick: waits
 // (a few milliseconds) until a new file's time stamp is past both lists' change time.
 bool AttendsHorloge() {
-    struct stat A {}, B {};
+    struct stat A {
+    }, B{};
     if (::stat(CheminListe(NomFichierCommuns, DossierDuProgramme).c_str(), &A) != 0 ||
         ::stat(CheminListe(NomFichierPropres, DossierDuProgramme).c_str(), &B) != 0)
         return true;
@@ -190,8 +191,9 @@ private slots:
         } else if (Changement == "inode" || Changement == "propres") {
             const char* Liste = Changement == "inode" ? NomFichierCommuns : NomFichierPropres;
             const struct timespec Date = DateModif(Liste);
-            EcritFichier(QStringLiteral("nouvelle"), Changement == "inode" ? AutresCommuns
-                                                     : QByteArray::fromStdString(ChiffreNoms(Propres("PAVIE"))));
+            EcritFichier(QStringLiteral("nouvelle"), Changement == "inode"
+                                                         ? AutresCommuns
+                                                         : QByteArray::fromStdString(ChiffreNoms(Propres("PAVIE"))));
             QCOMPARE(QFileInfo(QStringLiteral("nouvelle")).size(), QFileInfo(QString::fromLatin1(Liste)).size());
             QVERIFY(FixeDateModif("nouvelle", Date));
             QCOMPARE(::rename("nouvelle", Liste), 0);
@@ -264,7 +266,8 @@ private slots:
         QTest::addColumn<QByteArray>("Home");
         QTest::addColumn<QString>("Obstacle");
         QTest::newRow("cache folder is a file") << QByteArray("fichier") << QByteArray() << "fichier";
-        QTest::newRow("image name is a folder") << QByteArray("cache2") << QByteArray() << "cache2/Verbarium/tables.bin/";
+        QTest::newRow("image name is a folder")
+            << QByteArray("cache2") << QByteArray() << "cache2/Verbarium/tables.bin/";
         QTest::newRow("relative paths only") << QByteArray("relatif") << QByteArray("relatif") << "";
         QTest::newRow("turned off") << QByteArray("cache3") << QByteArray() << "sans";
     }
@@ -273,10 +276,13 @@ private slots:
         QFETCH(QByteArray, Home);
         QFETCH(QString, Obstacle);
         const TEtat Attendu = ChargeSansCache();
-        if (Obstacle.endsWith('/')) QVERIFY(QDir().mkpath(Obstacle));
-        else if (Obstacle == "fichier") EcritFichier(Obstacle, "x");
+        if (Obstacle.endsWith('/'))
+            QVERIFY(QDir().mkpath(Obstacle));
+        else if (Obstacle == "fichier")
+            EcritFichier(Obstacle, "x");
         const QByteArray AncienHome = qgetenv("HOME");
-        qputenv("XDG_CACHE_HOME", Xdg.startsWith("rel") ? Xdg : QDir::current().filePath(QString::fromLatin1(Xdg)).toUtf8());
+        qputenv("XDG_CACHE_HOME",
+                Xdg.startsWith("rel") ? Xdg : QDir::current().filePath(QString::fromLatin1(Xdg)).toUtf8());
         if (!Home.isEmpty()) qputenv("HOME", Home);
         if (Obstacle == "sans") qputenv(VariableSansCache, "1");
         const TEtat Premier = Charge();

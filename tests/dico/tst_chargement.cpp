@@ -32,10 +32,14 @@ QByteArray Entete() {
     QByteArray E;
     for (int I = 1; I <= LignesInactivesCommuns; ++I) {
         // The last header line is a valid word: a header one line short would store it.
-        if (I == LignesInactivesCommuns) E += "ENTETE";
-        else if (I % 3 == 0) E += "CHAT";
-        else if (I % 3 == 1) E += "en-tête é " + QByteArray::number(I);
-        else E += QByteArray(40, 'x');
+        if (I == LignesInactivesCommuns)
+            E += "ENTETE";
+        else if (I % 3 == 0)
+            E += "CHAT";
+        else if (I % 3 == 1)
+            E += "en-tête é " + QByteArray::number(I);
+        else
+            E += QByteArray(40, 'x');
         E += "\r\n";
     }
     return E;
@@ -193,19 +197,20 @@ void TstChargement::communsStoresValidWords_data() {
     QTest::addRow("abc refuse") << Entete() + "abc\r\n" << QByteArrayList{} << QByteArrayList{CommunsNonAlpha};
     QTest::addRow("espace finale") << Entete() + "ABC \r\n" << QByteArrayList{} << QByteArrayList{CommunsNonAlpha};
     QTest::addRow("accent") << Entete() + "ÉTÉ\r\n" << QByteArrayList{} << QByteArrayList{CommunsNonAlpha};
-    QTest::addRow("26 minuscules sans message") << Entete() + QByteArray(26, 'a') + "\r\n" << QByteArrayList{}
-                                                << QByteArrayList{};
-    QTest::addRow("26 majuscules sans message") << Entete() + QByteArray(26, 'A') << QByteArrayList{}
-                                                << QByteArrayList{};
+    QTest::addRow("26 minuscules sans message") << Entete() + QByteArray(26, 'a') + "\r\n"
+                                                << QByteArrayList{} << QByteArrayList{};
+    QTest::addRow("26 majuscules sans message")
+        << Entete() + QByteArray(26, 'A') << QByteArrayList{} << QByteArrayList{};
     QTest::addRow("25 lettres") << Entete() + QByteArray(25, 'Z') << QByteArrayList{"25:" + QByteArray(25, 'Z')}
                                 << QByteArrayList{};
     QTest::addRow("101 lignes seulement") << Entete() << QByteArrayList{} << QByteArrayList{};
-    QTest::addRow("en-tete court") << QByteArray("CHAT\r\nabc\r\nCHIEN\r\n") << QByteArrayList{}
-                                   << QByteArrayList{};
-    QTest::addRow("LF seuls") << QByteArray("TITRE\n").repeated(150) + "CHAT\nCHIEN\n" << QByteArrayList{}
-                              << QByteArrayList{};
-    QTest::addRow("CR seul et octet 26") << Entete() + "CHAT\rCH\x1A" "IEN\r\rA" << QByteArrayList{"1:A", "4:CHAT", "5:CHIEN"}
-                                         << QByteArrayList{};
+    QTest::addRow("en-tete court") << QByteArray("CHAT\r\nabc\r\nCHIEN\r\n") << QByteArrayList{} << QByteArrayList{};
+    QTest::addRow("LF seuls") << QByteArray("TITRE\n").repeated(150) + "CHAT\nCHIEN\n"
+                              << QByteArrayList{} << QByteArrayList{};
+    QTest::addRow("CR seul et octet 26") << Entete() +
+                                                "CHAT\rCH\x1A"
+                                                "IEN\r\rA"
+                                         << QByteArrayList{"1:A", "4:CHAT", "5:CHIEN"} << QByteArrayList{};
     QTest::addRow("ordre du fichier, doublons, chaque ligne fautive")
         << Entete() + Lignes({"CHAT", "A", "abc", "CHOU", "", "CHAT", "CHIEN", "1234", "NEZ"})
         << QByteArrayList{"1:A", "3:NEZ", "4:CHAT", "4:CHOU", "4:CHAT", "5:CHIEN"}
@@ -237,16 +242,17 @@ void TstChargement::communsFullTable() {
     QFETCH(int, longueur);
     const std::int32_t Capacite = Taille[static_cast<std::size_t>(longueur)];
     QByteArrayList Mots;
-    for (std::int32_t I = 0; I <= Capacite; ++I)
-        Mots << QByteArray(longueur, static_cast<char>('A' + I % 26));
-    Mots << "NEZ" << "abc";
+    for (std::int32_t I = 0; I <= Capacite; ++I) Mots << QByteArray(longueur, static_cast<char>('A' + I % 26));
+    Mots << "NEZ"
+         << "abc";
     Ecrit(NomFichierCommuns, Entete() + Lignes(Mots));
     const TBilanListe Bilan = ChargeCommuns(Lexique);
 
     const TVueDico T = Lexique.Table(longueur);
     QCOMPARE(T.NbreCommuns, Capacite);
     QCOMPARE(QByteArray(T.Mot(Capacite).data(), longueur), Mots[Capacite - 1]);
-    QCOMPARE(EnListe(Bilan.Messages), (QByteArrayList{QByteArray::fromStdString(MsgDicoPlein(longueur)), CommunsNonAlpha}));
+    QCOMPARE(EnListe(Bilan.Messages),
+             (QByteArrayList{QByteArray::fromStdString(MsgDicoPlein(longueur)), CommunsNonAlpha}));
     QCOMPARE(Lexique.Table(3).NbreCommuns, 1);
 }
 
@@ -267,9 +273,9 @@ void TstChargement::errorListKeepsLastAs36th() {
 
 void TstChargement::propresDecipheredBehindCommuns_data() {
     QTest::addColumn<QByteArrayList>("noms");
-    QTest::addColumn<int>("ligne");           // where a raw line is inserted, -1 for none
+    QTest::addColumn<int>("ligne");  // where a raw line is inserted, -1 for none
     QTest::addColumn<QByteArray>("inseree");
-    QTest::addColumn<int>("octetFaux");       // byte of the file moved to another letter, -1 for none
+    QTest::addColumn<int>("octetFaux");  // byte of the file moved to another letter, -1 for none
     QTest::addColumn<QByteArrayList>("ranges");
     QTest::addColumn<int>("nbMessages");
 
@@ -277,17 +283,16 @@ void TstChargement::propresDecipheredBehindCommuns_data() {
                              << QByteArrayList{"4:CHAT", "7|ATHENES"} << 0;
     QTest::addRow("plusieurs longueurs") << QByteArrayList{"PARIS", "A", "CHAT", "LYON", QByteArray(25, 'Q')} << -1
                                          << QByteArray() << -1
-                                         << QByteArrayList{"1|A", "4:CHAT", "4|CHAT", "4|LYON", "5|PARIS",
-                                                           "25|" + QByteArray(25, 'Q')}
+                                         << QByteArrayList{"1|A",    "4:CHAT",  "4|CHAT",
+                                                           "4|LYON", "5|PARIS", "25|" + QByteArray(25, 'Q')}
                                          << 0;
     QTest::addRow("ligne vide sans tirage") << QByteArrayList{"PARIS", "LYON"} << 1 << QByteArray() << -1
                                             << QByteArrayList{"4:CHAT", "4|LYON", "5|PARIS"} << 0;
-    QTest::addRow("ligne de 26 octets sans tirage") << QByteArrayList{"PARIS", "LYON"} << 1
-                                                    << QByteArray(26, 'a') << -1
+    QTest::addRow("ligne de 26 octets sans tirage") << QByteArrayList{"PARIS", "LYON"} << 1 << QByteArray(26, 'a') << -1
                                                     << QByteArrayList{"4:CHAT", "4|LYON", "5|PARIS"} << 0;
     // A byte that stays in 48..122 still takes its draw, so the next name is intact.
-    QTest::addRow("octet faux dans la plage") << QByteArrayList{"PARIS", "LYON"} << -1 << QByteArray() << 1
-                                              << QByteArrayList{"4:CHAT", "4|LYON"} << 1;
+    QTest::addRow("octet faux dans la plage")
+        << QByteArrayList{"PARIS", "LYON"} << -1 << QByteArray() << 1 << QByteArrayList{"4:CHAT", "4|LYON"} << 1;
 }
 
 void TstChargement::propresDecipheredBehindCommuns() {

@@ -41,8 +41,7 @@ void TstCrypte::chiffreNomsGivesFileFormat_data() {
     QTest::addRow("ATHENES") << QByteArrayList{"ATHENES"} << QByteArray(">d>BLPf\r\n");
     // The second name continues the stream where the first stopped.
     QTest::addRow("deux noms") << QByteArrayList{"ATH", "ENES"} << QByteArray(">d>\r\nBLPf\r\n");
-    QTest::addRow("ligne vide sans tirage") << QByteArrayList{"ATH", "", "ENES"}
-                                            << QByteArray(">d>\r\n\r\nBLPf\r\n");
+    QTest::addRow("ligne vide sans tirage") << QByteArrayList{"ATH", "", "ENES"} << QByteArray(">d>\r\n\r\nBLPf\r\n");
 }
 
 void TstCrypte::chiffreNomsGivesFileFormat() {

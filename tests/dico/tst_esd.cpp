@@ -31,7 +31,9 @@ QByteArrayList LignesLues(TLecteurLignes& Lecteur) {
 }
 
 // How many files this process has open.
-int FichiersOuverts() { return static_cast<int>(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size()); }
+int FichiersOuverts() {
+    return static_cast<int>(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
+}
 
 // The reader as first written: 16384-byte blocks filled by a loop of reads, one byte taken
 // at a time. It reads from memory through the same failure rule LimiteLectureEsd sets up.
@@ -108,10 +110,14 @@ QByteArray ContenuAleatoire(QRandomGenerator& Hasard, qsizetype TailleVisee) {
     while (Contenu.size() < TailleVisee) {
         const quint32 Genre = Hasard.bounded(100U);
         qsizetype Longueur = 0;
-        if (Genre < 10) Longueur = 0;
-        else if (Genre < 85) Longueur = Hasard.bounded(1, 26);
-        else if (Genre < 97) Longueur = Hasard.bounded(26, 200);
-        else Longueur = Hasard.bounded(16000, 40000);
+        if (Genre < 10)
+            Longueur = 0;
+        else if (Genre < 85)
+            Longueur = Hasard.bounded(1, 26);
+        else if (Genre < 97)
+            Longueur = Hasard.bounded(26, 200);
+        else
+            Longueur = Hasard.bounded(16000, 40000);
         for (qsizetype I = 0; I < Longueur; ++I)
             Contenu += Hasard.bounded(10U) < 8 ? static_cast<char>('A' + Hasard.bounded(26U))
                                                : Lettres[Hasard.bounded(static_cast<quint32>(sizeof Lettres))];
@@ -181,25 +187,24 @@ void TstEsd::readerSplitsAtCarriageReturns_data() {
     QTest::addRow("LF seuls") << QByteArray("AB\nCD\nEF\n") << QByteArrayList{"ABCDEF"};
     QTest::addRow("fichier vide") << QByteArray() << QByteArrayList{""};
     QTest::addRow("CR seuls") << QByteArray("\r\r") << QByteArrayList{"", "", ""};
-    QTest::addRow("octet 26 efface") << QByteArray("A\x1A" "B\r\x1A") << QByteArrayList{"AB", ""};
+    QTest::addRow("octet 26 efface") << QByteArray(
+                                            "A\x1A"
+                                            "B\r\x1A")
+                                     << QByteArrayList{"AB", ""};
     QTest::addRow("octets bruts") << QByteArray("\x00\x01\x09\xC3\xA9\xFF", 6)
                                   << QByteArrayList{QByteArray("\x00\x01\x09\xC3\xA9\xFF", 6)};
 
     // Around the block size.
-    QTest::addRow("ligne a cheval sur deux blocs")
-        << Repete('A', 16000) + "\r\n" + Repete('B', 1000) + "\r\n"
-        << QByteArrayList{Repete('A', 16000), Repete('B', 1000), ""};
-    QTest::addRow("16384 octets finis par CR") << Repete('C', 16383) + "\r"
-                                               << QByteArrayList{Repete('C', 16383), ""};
+    QTest::addRow("ligne a cheval sur deux blocs") << Repete('A', 16000) + "\r\n" + Repete('B', 1000) + "\r\n"
+                                                   << QByteArrayList{Repete('A', 16000), Repete('B', 1000), ""};
+    QTest::addRow("16384 octets finis par CR") << Repete('C', 16383) + "\r" << QByteArrayList{Repete('C', 16383), ""};
     QTest::addRow("16384 octets sans CR") << Repete('D', 16384) << QByteArrayList{Repete('D', 16384)};
     QTest::addRow("CR premier octet du second bloc")
         << Repete('E', 16384) + "\rF" << QByteArrayList{Repete('E', 16384), "F"};
     QTest::addRow("LF premier octet du second bloc")
         << Repete('G', 16383) + "\r\nH" << QByteArrayList{Repete('G', 16383), "H"};
-    QTest::addRow("ligne sur trois blocs") << Repete('I', 40000) + "\rJ"
-                                           << QByteArrayList{Repete('I', 40000), "J"};
-    QTest::addRow("deux blocs pleins") << Repete('K', 32767) + "\r"
-                                       << QByteArrayList{Repete('K', 32767), ""};
+    QTest::addRow("ligne sur trois blocs") << Repete('I', 40000) + "\rJ" << QByteArrayList{Repete('I', 40000), "J"};
+    QTest::addRow("deux blocs pleins") << Repete('K', 32767) + "\r" << QByteArrayList{Repete('K', 32767), ""};
 }
 
 void TstEsd::readerSplitsAtCarriageReturns() {
@@ -314,12 +319,18 @@ void TstEsd::readerMatchesBlockReader_data() {
     QTest::addRow("bords de lecture groupee")
         << 3U << QList<qsizetype>{Run - 1, Run, Run + 1, 2 * Run, 2 * Run + 7} << QList<long>{-1};
     QTest::addRow("plusieurs blocs") << 4U << QList<qsizetype>{100000, 300001, 3 * B + 5} << QList<long>{-1};
-    QTest::addRow("echec de lecture")
-        << 5U << QList<qsizetype>{50000, Run + 3 * B}
-        << QList<long>{0, 1, static_cast<long>(B) - 1, static_cast<long>(B), static_cast<long>(B) + 1,
-                       static_cast<long>(2 * B) + 77, static_cast<long>(Run), static_cast<long>(Run + B) + 1};
-    QTest::addRow("echec a la fin exacte") << 6U << QList<qsizetype>{B, 2 * B, B + 9}
-                                           << QList<long>{static_cast<long>(B), static_cast<long>(2 * B), static_cast<long>(B) + 9};
+    QTest::addRow("echec de lecture") << 5U << QList<qsizetype>{50000, Run + 3 * B}
+                                      << QList<long>{0,
+                                                     1,
+                                                     static_cast<long>(B) - 1,
+                                                     static_cast<long>(B),
+                                                     static_cast<long>(B) + 1,
+                                                     static_cast<long>(2 * B) + 77,
+                                                     static_cast<long>(Run),
+                                                     static_cast<long>(Run + B) + 1};
+    QTest::addRow("echec a la fin exacte")
+        << 6U << QList<qsizetype>{B, 2 * B, B + 9}
+        << QList<long>{static_cast<long>(B), static_cast<long>(2 * B), static_cast<long>(B) + 9};
 }
 
 // The reader must give exactly what the block-by-block reader gives: the same lines with the
@@ -356,9 +367,9 @@ void TstEsd::readerMatchesBlockReader() {
                         return R;
                     }();
                     if (Resultat != ResultatRef || QByteArray::fromStdString(Lue) != Attendue)
-                        QFAIL(Lieu + " ligne " + QByteArray::number(Ligne) + ": " +
-                              QByteArray::number(Resultat) + " \"" + QByteArray::fromStdString(Lue).left(40).toPercentEncoding() +
-                              "\" au lieu de " + QByteArray::number(ResultatRef) + " \"" + Attendue.left(40).toPercentEncoding() + "\"");
+                        QFAIL(Lieu + " ligne " + QByteArray::number(Ligne) + ": " + QByteArray::number(Resultat) +
+                              " \"" + QByteArray::fromStdString(Lue).left(40).toPercentEncoding() + "\" au lieu de " +
+                              QByteArray::number(ResultatRef) + " \"" + Attendue.left(40).toPercentEncoding() + "\"");
                     if (!ResultatRef) ++ApresFin;
                 }
                 QCOMPARE(Lecteur->Ferme(), Reference.FermeLect());
@@ -375,8 +386,7 @@ void TstEsd::writerJoinsLinesWithCrLf_data() {
     QTest::addRow("aucune ligne") << QByteArrayList{} << QByteArray() << false;
     QTest::addRow("premiere ligne vide") << QByteArrayList{"", "X"} << QByteArray("\r\nX") << false;
     QTest::addRow("ligne vide au milieu") << QByteArrayList{"A", "", "B"} << QByteArray("A\r\n\r\nB") << false;
-    QTest::addRow("remplace un fichier plus long") << QByteArrayList{"*-", "AB"} << QByteArray("*-\r\nAB")
-                                                   << true;
+    QTest::addRow("remplace un fichier plus long") << QByteArrayList{"*-", "AB"} << QByteArray("*-\r\nAB") << true;
     QTest::addRow("aucune ligne sur un ancien fichier") << QByteArrayList{} << QByteArray() << true;
 }
 

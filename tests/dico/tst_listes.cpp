@@ -37,8 +37,9 @@ private slots:
         std::int64_t Communs = 0, Propres = 0;
         for (int N = 1; N <= LongueurMax; ++N) {
             const TVueDico T = Lexique.Table(N);
-            QVERIFY2(0 < T.NbreCommuns && T.NbreCommuns <= T.NbreTotal && T.NbreTotal <= Taille[N],
-                     qPrintable(QString("longueur %1: %2 communs, %3 en tout").arg(N).arg(T.NbreCommuns).arg(T.NbreTotal)));
+            QVERIFY2(
+                0 < T.NbreCommuns && T.NbreCommuns <= T.NbreTotal && T.NbreTotal <= Taille[N],
+                qPrintable(QString("longueur %1: %2 communs, %3 en tout").arg(N).arg(T.NbreCommuns).arg(T.NbreTotal)));
             Communs += T.NbreCommuns;
             Propres += T.NbreTotal - T.NbreCommuns;
         }
@@ -58,7 +59,8 @@ private slots:
                 if (!std::all_of(Mot.begin(), Mot.end(), [](char C) { return C >= 'A' && C <= 'Z'; }))
                     Fautes << "pas A-Z: " + Texte;
                 // Each list starts again at the first proper noun.
-                if (I > 1 && I != T.NbreCommuns + 1 && !(T.Mot(I - 1) < Mot)) Fautes << "hors d'ordre ou double: " + Texte;
+                if (I > 1 && I != T.NbreCommuns + 1 && !(T.Mot(I - 1) < Mot))
+                    Fautes << "hors d'ordre ou double: " + Texte;
             }
         }
         QVERIFY2(Fautes.isEmpty(), qPrintable(Fautes.mid(0, 10).join(", ")));
@@ -72,15 +74,20 @@ private slots:
         QTest::addColumn<QStringList>("attendus");
         QTest::addRow("orthographe") << QByteArray("R*DRON") << QByteArray("*") << 0 << QStringList{"RHODODENDRON"};
         QTest::addRow("conjugaison") << QByteArray("ACQUER*") << QByteArray("*") << 0
-                                     << QStringList{"ACQUERIR", "ACQUERANT", "ACQUERONS", "ACQUEREZ", "ACQUERAIT", "ACQUERIONS",
-                                                    "ACQUERRAI", "ACQUERRONT", "ACQUERRAIT", "ACQUERRIONS"};
-        QTest::addRow("conjugaison, formes en ACQUI") << QByteArray("ACQUI*") << QByteArray("*") << 0
-                                                      << QStringList{"ACQUIERS", "ACQUIERT", "ACQUIERENT", "ACQUIS", "ACQUISE",
-                                                                     "ACQUIT", "ACQUIRENT", "ACQUIERE", "ACQUISSE", "ACQUISSIONS"};
+                                     << QStringList{"ACQUERIR",   "ACQUERANT",  "ACQUERONS", "ACQUEREZ",
+                                                    "ACQUERAIT",  "ACQUERIONS", "ACQUERRAI", "ACQUERRONT",
+                                                    "ACQUERRAIT", "ACQUERRIONS"};
+        QTest::addRow("conjugaison, formes en ACQUI")
+            << QByteArray("ACQUI*") << QByteArray("*") << 0
+            << QStringList{"ACQUIERS", "ACQUIERT",  "ACQUIERENT", "ACQUIS",   "ACQUISE",
+                           "ACQUIT",   "ACQUIRENT", "ACQUIERE",   "ACQUISSE", "ACQUISSIONS"};
         QTest::addRow("mots croisés") << QByteArray("??UC?L??T") << QByteArray("*") << 2 << QStringList{"TRUCULENT"};
-        QTest::addRow("scrabble") << QByteArray("??????*") << QByteArray("ARSXEEAT") << 0 << QStringList{"EXTASE", "TAXERAS"};
-        QTest::addRow("anagrammes") << QByteArray("???????") << QByteArray("ATHENES") << 2 << QStringList{"    ATHENES"};
-        QTest::addRow("ce mot est-il français") << QByteArray("CHAMBRAT") << QByteArray("*") << 0 << QStringList{"CHAMBRAT"};
+        QTest::addRow("scrabble") << QByteArray("??????*") << QByteArray("ARSXEEAT") << 0
+                                  << QStringList{"EXTASE", "TAXERAS"};
+        QTest::addRow("anagrammes") << QByteArray("???????") << QByteArray("ATHENES") << 2
+                                    << QStringList{"    ATHENES"};
+        QTest::addRow("ce mot est-il français")
+            << QByteArray("CHAMBRAT") << QByteArray("*") << 0 << QStringList{"CHAMBRAT"};
     }
 
     void examplesFindTheirAnswers() {
@@ -95,7 +102,8 @@ private slots:
         Requete.Choix = ChoixDicoDeIndex(dictionnaires);
         QStringList Lignes;
         for (const std::string& L : LignesRecherche(ChercheMots(Lexique, Requete))) Lignes << QString::fromStdString(L);
-        for (const QString& A : attendus) QVERIFY2(Lignes.contains(A), qPrintable(A + " absent de: " + Lignes.join('|').left(400)));
+        for (const QString& A : attendus)
+            QVERIFY2(Lignes.contains(A), qPrintable(A + " absent de: " + Lignes.join('|').left(400)));
     }
 
     // Words a player checks first, searched alone in "Noms communs": numerals, nouns that are
@@ -105,8 +113,9 @@ private slots:
         QTest::addColumn<bool>("present");
         const char* const Presents[] = {
             // numerals
-            "DEUX", "TROIS", "QUATRE", "CINQ", "SIX", "HUIT", "DIX", "ONZE", "DOUZE", "TREIZE", "QUATORZE", "QUINZE", "SEIZE",
-            "VINGT", "TRENTE", "QUARANTE", "CINQUANTE", "SOIXANTE", "ZERO", "HUITANTE", "VINGTDEUX", "QUATREVINGTDIX",
+            "DEUX", "TROIS", "QUATRE", "CINQ", "SIX", "HUIT", "DIX", "ONZE", "DOUZE", "TREIZE", "QUATORZE", "QUINZE",
+            "SEIZE", "VINGT", "TRENTE", "QUARANTE", "CINQUANTE", "SOIXANTE", "ZERO", "HUITANTE", "VINGTDEUX",
+            "QUATREVINGTDIX",
             // nouns that are also titles, and titles written in full
             "PROFESSEUR", "PROFESSEURS", "MAITRE", "MAITRES", "SEIGNEUR", "SEIGNEURS", "DOCTEUR", "MONSIEUR", "MADAME",
             "MADEMOISELLE", "MESSIEURS", "MESDAMES", "PAPA", "MAMAN", "SENORITA",

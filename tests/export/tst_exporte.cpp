@@ -38,8 +38,7 @@ QRect Interieur(int Lig, int Col, double K) {
 int PixelsSombres(const QImage& Image, const QRect& Zone) {
     int N = 0;
     for (int Y = Zone.top(); Y <= Zone.bottom(); ++Y)
-        for (int X = Zone.left(); X <= Zone.right(); ++X)
-            N += qGray(Image.pixel(X, Y)) < 128 ? 1 : 0;
+        for (int X = Zone.left(); X <= Zone.right(); ++X) N += qGray(Image.pixel(X, Y)) < 128 ? 1 : 0;
     return N;
 }
 
@@ -52,8 +51,8 @@ QStringList Lecture(const QImage& Image, const TGrille& G, double K) {
             const QRect Zone = Interieur(Lig, Col, K);
             const int Sombres = PixelsSombres(Image, Zone);
             Rangee += Sombres == Zone.width() * Zone.height() ? QLatin1Char('*')
-                      : Sombres > 0                          ? QLatin1Char('L')
-                                                             : QLatin1Char('-');
+                      : Sombres > 0                           ? QLatin1Char('L')
+                                                              : QLatin1Char('-');
         }
         Rangees << Rangee;
     }
@@ -115,9 +114,9 @@ void TestExporte::formatFollowsExtension() {
 void TestExporte::romanNumeralsForRows_data() {
     QTest::addColumn<int>("n");
     QTest::addColumn<QString>("romain");
-    const QStringList Attendus{"I",    "II",  "III", "IV",  "V",    "VI",    "VII",  "VIII", "IX",
-                               "X",    "XI",  "XII", "XIII", "XIV", "XV",    "XVI",  "XVII", "XVIII",
-                               "XIX",  "XX",  "XXI", "XXII", "XXIII", "XXIV", "XXV"};
+    const QStringList Attendus{"I",   "II", "III", "IV",   "V",     "VI",   "VII", "VIII", "IX",
+                               "X",   "XI", "XII", "XIII", "XIV",   "XV",   "XVI", "XVII", "XVIII",
+                               "XIX", "XX", "XXI", "XXII", "XXIII", "XXIV", "XXV"};
     for (int N = 1; N <= 25; ++N) QTest::addRow("%d", N) << N << Attendus[N - 1];
     QTest::addRow("zero") << 0 << QString();
 }
@@ -182,8 +181,9 @@ void TestExporte::pdfIsOneA4PageWithVectorText() {
     // One page object (not the page tree "/Pages"), A4 in points.
     const QRegularExpression Page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
     QCOMPARE(QString::fromLatin1(Pdf).count(Page), 1);
-    const QRegularExpressionMatch Boite = QRegularExpression(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)"))
-                                             .match(QString::fromLatin1(Pdf));
+    const QRegularExpressionMatch Boite =
+        QRegularExpression(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)"))
+            .match(QString::fromLatin1(Pdf));
     QVERIFY(Boite.hasMatch());
     QCOMPARE(std::lround(Boite.captured(1).toDouble()), 595L);
     QCOMPARE(std::lround(Boite.captured(2).toDouble()), 842L);
@@ -289,9 +289,12 @@ void TestExporte::fileReplacedWhole() {
 void TestExporte::badTargetLeavesNoFile_data() {
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QString>("message");
-    QTest::addRow("missing folder") << "absent/grille.pdf" << "le dossier « %1/absent » n'existe pas ; aucun fichier écrit";
-    QTest::addRow("missing folders") << "a/b/grille.png" << "le dossier « %1/a/b » n'existe pas ; aucun fichier écrit";
-    QTest::addRow("a folder") << "dossier.svg" << "« %1/dossier.svg » est un dossier ; aucun fichier écrit";
+    QTest::addRow("missing folder") << "absent/grille.pdf"
+                                    << "le dossier « %1/absent » n'existe pas ; aucun fichier écrit";
+    QTest::addRow("missing folders") << "a/b/grille.png"
+                                     << "le dossier « %1/a/b » n'existe pas ; aucun fichier écrit";
+    QTest::addRow("a folder") << "dossier.svg"
+                              << "« %1/dossier.svg » est un dossier ; aucun fichier écrit";
     QTest::addRow("unknown format") << "grille.txt"
                                     << "le nom « %1/grille.txt » ne finit pas par .pdf, .svg, .png ou .ipuz";
 }

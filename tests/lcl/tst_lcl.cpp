@@ -128,8 +128,7 @@ void TestLcl::memoLines_data() {
     QTest::addRow("blancs gardés") << QStringList{QStringLiteral("     a "), QString(), QStringLiteral("  ")};
     QTest::addRow("dernière ligne vide") << QStringList{QStringLiteral("é"), QString()};
     QStringList Beaucoup;
-    for (int I = 0; I < 40000; ++I)
-        Beaucoup << QString::number(I);
+    for (int I = 0; I < 40000; ++I) Beaucoup << QString::number(I);
     QTest::addRow("40000 lignes") << Beaucoup;
 }
 
@@ -317,11 +316,9 @@ void TestLcl::gridSelectCellOnResize() {
     F.Grille->SetColCount(ColCount);
     F.Grille->SetRowCount(RowCount);
     QList<Case> Vus;
-    for (const QList<QVariant>& Args : Espion)
-        Vus << Case{Args.at(0).toInt(), Args.at(1).toInt()};
+    for (const QList<QVariant>& Args : Espion) Vus << Case{Args.at(0).toInt(), Args.at(1).toInt()};
     QCOMPARE(Vus, Rapports);
-    if (!Rapports.isEmpty())
-        QCOMPARE(Case(F.Grille->Col(), F.Grille->Row()), Rapports.last());
+    if (!Rapports.isEmpty()) QCOMPARE(Case(F.Grille->Col(), F.Grille->Row()), Rapports.last());
 }
 
 void TestLcl::gridSmallerSizeForgetsTexts() {
@@ -363,8 +360,7 @@ void TestLcl::gridEditingDone() {
     // The first key opens the editor; the next ones go to the editor itself.
     Tape(F.Grille, Frappe.at(0));
     QVERIFY(F.Grille->Editing());
-    for (QChar Caractere : Frappe.mid(1))
-        Tape(QApplication::focusWidget(), Caractere);
+    for (QChar Caractere : Frappe.mid(1)) Tape(QApplication::focusWidget(), Caractere);
     QCOMPARE(Fin_.count(), 0);
     QCOMPARE(F.Grille->Cells(2, 3), QString());
 

@@ -109,10 +109,14 @@ void TestMemoSortie::keysDoNotEdit() {
 void TestMemoSortie::copyGivesSelectedLinesInOrder_data() {
     QTest::addColumn<QString>("Geste");
     QTest::addColumn<QString>("Copie");
-    QTest::addRow("Ctrl+A") << "tout" << "a\nb\nc\nd";
-    QTest::addRow("clic puis Maj+Bas") << "plage" << "b\nc";
-    QTest::addRow("Ctrl+clic de bas en haut") << "epars" << "a\nc";
-    QTest::addRow("clavier seul") << "clavier" << "a\nb";
+    QTest::addRow("Ctrl+A") << "tout"
+                            << "a\nb\nc\nd";
+    QTest::addRow("clic puis Maj+Bas") << "plage"
+                                       << "b\nc";
+    QTest::addRow("Ctrl+clic de bas en haut") << "epars"
+                                              << "a\nc";
+    QTest::addRow("clavier seul") << "clavier"
+                                  << "a\nb";
 }
 
 // What Ctrl+C puts on the clipboard: the chosen lines, top to bottom, one per line.
@@ -164,8 +168,9 @@ void TestMemoSortie::longLineScrollsSideways() {
     TFenetre F({QStringLiteral("COURT")});
     QVERIFY(QTest::qWaitForWindowExposed(&F.Fenetre));
     QTRY_COMPARE(F.Memo->horizontalScrollBar()->maximum(), 0);
-    F.Memo->SetLines({QStringLiteral("COURT"),
-                      QStringLiteral("Dans le fichier \"Noms_communs.txt\", des caractères non alphabétiques ont été rencontrés.")});
+    F.Memo->SetLines(
+        {QStringLiteral("COURT"),
+         QStringLiteral("Dans le fichier \"Noms_communs.txt\", des caractères non alphabétiques ont été rencontrés.")});
     QTRY_VERIFY(F.Memo->horizontalScrollBar()->maximum() > 0);
     F.Memo->horizontalScrollBar()->setValue(F.Memo->horizontalScrollBar()->maximum());
     const QRect Longue = F.Memo->visualRect(F.Memo->model()->index(1, 0));
