@@ -11,8 +11,8 @@ namespace verbarium {
 // letters the shrink dropped, and every kind of edit undoes the same way.
 class DocumentGrille::TModification : public QUndoCommand {
 public:
-    TModification(DocumentGrille& Document, const QString& Nom, TGrille Avant, TGrille Apres)
-        : QUndoCommand(Nom), m_document(Document), m_avant(std::move(Avant)), m_apres(std::move(Apres)) {}
+    TModification(DocumentGrille& Document, const QString& Nom, const TGrille& Avant, const TGrille& Apres)
+        : QUndoCommand(Nom), m_document(Document), m_avant(Avant), m_apres(Apres) {}
 
     void undo() override { m_document.Retablit(m_avant); }
     void redo() override { m_document.Retablit(m_apres); }

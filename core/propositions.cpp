@@ -72,7 +72,7 @@ TPropositions Propose(const TLexique& Lexique, const TGrille& Grille, std::int32
         const std::int32_t C = P.Fente.ColCase(K);
         const TFente Croisement = Grille.FenteEn(L, C, !Horizontal);
         const std::string Mot = MotAvecInconnues(Grille, Croisement);
-        TEnsLettres& Ens = Finale.El[static_cast<std::size_t>(K + 1)];
+        TEnsLettres& Ens = Finale.El[static_cast<std::size_t>(K) + 1];
         Ens = EnsLettresPourContrainte(Lexique, TChoixDico::Tous, StrMotToContrainte(TStrMot(Mot)),
                                        Croisement.Rang(L, C) + 1);
         if (Ens.EstVide()) {
