@@ -281,7 +281,13 @@ void TestExporte::fileReplacedWhole() {
     Options.Solution = true;
     QCOMPARE(ExporteGrille(Grille(Exemple), Chemin, Options), QString());
     const QByteArray Octets = Lit(Chemin);
-    QCOMPARE(Octets, ContenuExport(Grille(Exemple), *FormatDuNom(nom), Options));
+    // A PDF records the second it was made: the two writings may fall on either side of one.
+    const auto SansDate = [](QByteArray Pdf) {
+        const qsizetype Debut = Pdf.indexOf("/CreationDate");
+        if (Debut >= 0) Pdf.remove(Debut, Pdf.indexOf(')', Debut) + 1 - Debut);
+        return Pdf;
+    };
+    QCOMPARE(SansDate(Octets), SansDate(ContenuExport(Grille(Exemple), *FormatDuNom(nom), Options)));
     QVERIFY(!Octets.contains("xxxx"));
     QCOMPARE(QDir(Dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{nom});
 }
