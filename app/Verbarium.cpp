@@ -8,6 +8,9 @@ using namespace verbarium;
 
 int main(int argc, char* argv[]) {
     QApplication Application(argc, argv);
+    // Qt names the application after argv[0]: started through /usr/bin/verbarium it would be
+    // "verbarium" to screen readers and window lists.
+    QApplication::setApplicationName(QStringLiteral("Verbarium"));
     // Lists missing from the current folder are looked for beside the program.
     TOptionsChargement Options;
     Options.DossierProgramme = QCoreApplication::applicationDirPath().toStdString();
