@@ -45,10 +45,9 @@ void TForm1::CompleteMenuMemo(TMemoSortie* Memo, QMenu* Menu, int Ligne) {
 
 void TForm1::NoteMotClick(const std::string& Mot) {
     bool Ok = false;
-    const int Note = QInputDialog::getInt(
-        this, QStringLiteral("Noter ce mot"),
-        QStringLiteral("Note de %1, de 0 (à éviter) à 100 :").arg(VersTexte(Mot)),
-        NoteMot(m_lexique, m_notesUtilisateur, Mot), 0, NoteMax, 1, &Ok);
+    const int Note = QInputDialog::getInt(this, QStringLiteral("Noter ce mot"),
+                                          QStringLiteral("Note de %1, de 0 (à éviter) à 100 :").arg(VersTexte(Mot)),
+                                          NoteMot(m_lexique, m_notesUtilisateur, Mot), 0, NoteMax, 1, &Ok);
     if (Ok) FixeNoteMot(Mot, static_cast<std::uint8_t>(Note));
 }
 

@@ -159,8 +159,7 @@ TIndexMots ConstruitIndexMots(const TLexique& Lexique, TChoixDico Choix, const T
     return Index;
 }
 
-std::shared_ptr<const TIndexMots> IndexMots(const TLexique& Lexique, TChoixDico Choix,
-                                            const TNotesUtilisateur& Notes) {
+std::shared_ptr<const TIndexMots> IndexMots(const TLexique& Lexique, TChoixDico Choix, const TNotesUtilisateur& Notes) {
     // The one cache of the process (documented exception to "no global state").
     static TCacheIndex Cache;
     return Cache.Index(Lexique, Choix, Notes);

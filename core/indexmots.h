@@ -19,11 +19,11 @@ namespace verbarium {
 // words have that letter there, and each word's effective note (the user's, else the lists').
 struct TListeLongueur {
     std::int32_t NbMots = 0;
-    std::int32_t NbBlocs = 0;            // 64-bit blocks per bitset
-    std::vector<char> Lettres;           // NbMots words of the length, packed
-    std::vector<std::uint64_t> Bits;     // [(Pos * 26 + Lettre) * NbBlocs + Bloc], Pos from 0
-    std::vector<std::uint8_t> Notes;     // [word]
-    std::vector<std::uint64_t> Permis;   // [Bloc]: the words the fill may place (note above 0)
+    std::int32_t NbBlocs = 0;           // 64-bit blocks per bitset
+    std::vector<char> Lettres;          // NbMots words of the length, packed
+    std::vector<std::uint64_t> Bits;    // [(Pos * 26 + Lettre) * NbBlocs + Bloc], Pos from 0
+    std::vector<std::uint8_t> Notes;    // [word]
+    std::vector<std::uint64_t> Permis;  // [Bloc]: the words the fill may place (note above 0)
     std::int32_t NbPermis = 0;
 
     // The number of word Mot (of this length), -1 when the list lacks it.

@@ -185,7 +185,8 @@ TLectureNotesUtilisateur LitFichierNotesUtilisateur(const std::string& Chemin) {
         }
         Texte.resize(Fait);
     }
-    if (!Lu) return {{}, {"Le fichier \"" + Chemin + "\" n'a pas pu être lu : ses notes ne sont pas prises en compte."}};
+    if (!Lu)
+        return {{}, {"Le fichier \"" + Chemin + "\" n'a pas pu être lu : ses notes ne sont pas prises en compte."}};
     return LitNotesUtilisateur(Texte);
 }
 

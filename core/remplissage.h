@@ -53,8 +53,8 @@ struct TRemplissage {
 };
 
 // Fills every empty square of every slot so that each slot holds a listed word (or a user's
-// word) and no word appears twice, never one noted 0; letters and black squares stay. Same grid, index and seed give the same
-// fill. A grid the check faults is reported impossible with the check's lines, unsearched.
+// word) and no word appears twice, never one noted 0; letters and black squares stay. Same grid, index and seed give
+// the same fill. A grid the check faults is reported impossible with the check's lines, unsearched.
 TRemplissage RemplitGrille(const TGrille& Grille, const TIndexMots& Index, const TOptionsRemplissage& Options);
 
 // When a fill that starts at Debut with a limit of Secondes must stop: Debut itself for no

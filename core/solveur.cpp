@@ -69,7 +69,8 @@ TSolveur::TSolveur(const TGrille& Grille, const TIndexMots& Index, const std::ve
         bool Pleine = true;
         for (std::size_t K = m_debutCases[S]; K < m_debutCases[S + 1] && Pleine; ++K)
             Pleine = NbBits(m_masques[static_cast<std::size_t>(m_cases[K])]) == 1;
-        if (!Pleine && Liste.NbPermis < Liste.NbMots && Liste.Permis.size() == static_cast<std::size_t>(Liste.NbBlocs)) {
+        if (!Pleine && Liste.NbPermis < Liste.NbMots &&
+            Liste.Permis.size() == static_cast<std::size_t>(Liste.NbBlocs)) {
             std::copy(Liste.Permis.begin(), Liste.Permis.end(),
                       m_domaines.begin() + static_cast<std::ptrdiff_t>(m_debutDomaine[S]));
             E.Compte = Liste.NbPermis;

@@ -27,7 +27,8 @@ TLexique ChargeLexique(const TOptionsChargement& Options, TBilanChargement& Bila
     std::vector<std::string> Messages = std::move(Communs.Messages);
     const std::size_t NbreCommuns = Messages.size();
     for (std::vector<std::string>* Autres : {&Propres.Messages, &Notes.Messages})
-        Messages.insert(Messages.end(), std::make_move_iterator(Autres->begin()), std::make_move_iterator(Autres->end()));
+        Messages.insert(Messages.end(), std::make_move_iterator(Autres->begin()),
+                        std::make_move_iterator(Autres->end()));
     Lexique.FixeMessages(std::move(Messages), NbreCommuns, Notes.Messages.size());
     Cache.Enregistre(Lexique, Communs.Complete && Propres.Complete && Notes.Complete);
     return Lexique;

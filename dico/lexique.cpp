@@ -5,6 +5,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -205,7 +206,7 @@ TIdLemme* TLexique::LemmesTable(int N) { return m_lemmes.get() + DecalageEntrees
 TIdLemme TLexique::AjouteLemme(std::string_view Lemme) {
     // Kept at most half full, so that a probe ends soon.
     if (m_hachageLemmes.size() < 2 * (NbreLemmes() + 1)) {
-        std::vector<TIdLemme> Nouveau(std::max<std::size_t>(1024, 4 * (NbreLemmes() + 1)));
+        std::vector<TIdLemme> Nouveau(std::bit_ceil(std::max<std::size_t>(1024, 4 * (NbreLemmes() + 1))));
         const std::size_t Masque = Nouveau.size() - 1;
         for (TIdLemme Id = 1; Id <= NbreLemmes(); ++Id) {
             std::size_t P = Hache(TexteLemme(Id)) & Masque;

@@ -56,7 +56,9 @@ std::string Raison(TDefautNote Defaut) {
 class TParcours {
 public:
     TParcours(const TVueDico& Vue, std::int32_t Premier, std::int32_t Dernier)
-        : m_lettres(Vue.Lettres), m_n(static_cast<std::size_t>(Vue.N)), m_premier(Premier),
+        : m_lettres(Vue.Lettres),
+          m_n(static_cast<std::size_t>(Vue.N)),
+          m_premier(Premier),
           m_nombre(std::max(0, Dernier - Premier + 1)) {
         for (std::int32_t R = 1; R < m_nombre; ++R)
             if (std::memcmp(MotBrut(m_premier + R - 1), MotBrut(m_premier + R), m_n) > 0) {
@@ -74,20 +76,29 @@ public:
     }
 
     // The ranks [Debut, Fin) of the entries equal to Mot (of the table's length). From where the
-    // last search ended, by doubling steps: a sorted file moves on by a rank or two per line.
+    // last search ended, by doubling steps: in a sorted file the word is usually right there.
+    // Mot must come after the previous word searched, unless Recommence was called since.
     std::pair<std::int32_t, std::int32_t> Cherche(const char* Mot) {
-        if (m_curseur > 0 && Compare(m_curseur - 1, Mot) >= 0) m_curseur = 0;  // a line out of order
         std::int32_t Bas = m_curseur;  // every rank below is before Mot
         std::int32_t Haut = m_nombre;  // every rank from here on is not
-        for (std::int32_t Pas = 1;; Pas *= 2) {
-            const std::int32_t Essai = Bas + Pas - 1;
-            if (Essai >= m_nombre) break;
-            if (Compare(Essai, Mot) >= 0) {
-                Haut = Essai;
-                break;
+        if (Bas < m_nombre) {
+            const int C = Compare(Bas, Mot);
+            if (C > 0) return {Bas, Bas};
+            if (C == 0) {
+                Haut = Bas;
+            } else {
+                ++Bas;
+                for (std::int32_t Pas = 1;; Pas *= 2) {
+                    const std::int32_t Essai = Bas + Pas - 1;
+                    if (Essai >= m_nombre) break;
+                    if (Compare(Essai, Mot) >= 0) {
+                        Haut = Essai;
+                        break;
+                    }
+                    Bas = Essai + 1;
+                    if (Pas > m_nombre) break;
+                }
             }
-            Bas = Essai + 1;
-            if (Pas > m_nombre) break;
         }
         while (Bas < Haut) {
             const std::int32_t Milieu = Bas + (Haut - Bas) / 2;
@@ -98,14 +109,13 @@ public:
         }
         std::int32_t Fin = Bas;
         while (Fin < m_nombre && Compare(Fin, Mot) == 0) ++Fin;
-        m_curseur = Bas;
+        m_curseur = Fin;
         return {Bas, Fin};
     }
+    void Recommence() { m_curseur = 0; }
 
 private:
-    const char* MotBrut(std::int32_t Entree) const {
-        return m_lettres + static_cast<std::size_t>(Entree - 1) * m_n;
-    }
+    const char* MotBrut(std::int32_t Entree) const { return m_lettres + static_cast<std::size_t>(Entree - 1) * m_n; }
     int Compare(std::int32_t Rang, const char* Mot) const { return std::memcmp(MotBrut(Entree(Rang)), Mot, m_n); }
 
     const char* m_lettres;
@@ -236,7 +246,8 @@ std::string MsgNotesIgnorees(std::string_view Fichier, const TDefautsNotes& D) {
                  std::to_string(D.PremiereIgnoree) + " : " + Raison(D.Defaut);
     if (D.NbreIgnorees > 0 && D.NbreDoubles > 0) Texte += " ; ";
     if (D.NbreDoubles == 1)
-        Texte += "la ligne " + std::to_string(D.PremierDouble) + " note un mot déjà noté, seule la première note compte";
+        Texte +=
+            "la ligne " + std::to_string(D.PremierDouble) + " note un mot déjà noté, seule la première note compte";
     else if (D.NbreDoubles > 1)
         Texte += std::to_string(D.NbreDoubles) + " lignes notent un mot déjà noté (la première : ligne " +
                  std::to_string(D.PremierDouble) + "), seule la première note d'un mot compte";
@@ -280,6 +291,13 @@ TBilanNotes ChargeNotes(TLexique& Lexique, const TOptionsChargement& Options) {
     bool Longue = false;
     std::int64_t NumLigne = 0;
     TLigneNote Lue;
+    // The previous word and lemma read: a word before it sends the walks back to their start;
+    // neighbouring forms often share their lemma.
+    std::array<char, LongueurMax> Precedent{};
+    std::size_t LongueurPrecedent = 0;
+    std::array<char, LongueurMax> DernierLemme{};
+    std::size_t LongueurDernierLemme = 0;
+    TIdLemme IdDernierLemme = 0;
     while (Fichier.Lis(Ligne, Longue)) {
         ++NumLigne;
         if (!Longue && LigneNoteInactive(Ligne)) continue;
@@ -292,6 +310,13 @@ TBilanNotes ChargeNotes(TLexique& Lexique, const TOptionsChargement& Options) {
             continue;
         }
         const auto K = Lue.Mot.size();
+        const bool Recommence = Lue.Mot < std::string_view(Precedent.data(), LongueurPrecedent);
+        if (Recommence)
+            for (std::array<TParcours*, 2>& Deux : Parcours)
+                for (TParcours* P : Deux)
+                    if (P != nullptr) P->Recommence();
+        std::memcpy(Precedent.data(), Lue.Mot.data(), K);
+        LongueurPrecedent = K;
         bool Vu = false;
         bool Nouveau = false;
         TIdLemme Lemme = 0;
@@ -303,7 +328,12 @@ TBilanNotes ChargeNotes(TLexique& Lexique, const TOptionsChargement& Options) {
                 const auto E = static_cast<std::size_t>(P->Entree(R) - 1);
                 if (Notes[K][E] != SansNote) continue;
                 if (!LemmeConnu) {
-                    Lemme = Lexique.AjouteLemme(Lue.Lemme);
+                    if (Lue.Lemme != std::string_view(DernierLemme.data(), LongueurDernierLemme)) {
+                        IdDernierLemme = Lexique.AjouteLemme(Lue.Lemme);
+                        std::memcpy(DernierLemme.data(), Lue.Lemme.data(), Lue.Lemme.size());
+                        LongueurDernierLemme = Lue.Lemme.size();
+                    }
+                    Lemme = IdDernierLemme;
                     LemmeConnu = true;
                 }
                 Notes[K][E] = Lue.Note;

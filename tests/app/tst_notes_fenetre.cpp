@@ -94,8 +94,8 @@ void TestNotesFenetre::menuEntriesFollowTheLine() {
     QFETCH(bool, mot);
     Ouvre();
     Cherche();
-    QCOMPARE(m_form->MemoResultat->Lines(), (QStringList{"--- Toutes les lettres à disposition ---", "CHAT",
-                                                         "    LYON", "--- 2 mot(s) trouvé(s) ---"}));
+    QCOMPARE(m_form->MemoResultat->Lines(), (QStringList{"--- Toutes les lettres à disposition ---", "CHAT", "    LYON",
+                                                         "--- 2 mot(s) trouvé(s) ---"}));
     std::unique_ptr<QMenu> Menu(m_form->MemoResultat->CreeMenu(ligne, nullptr));
     QVERIFY(Entree(Menu.get(), QStringLiteral("Copier")));
     QAction* Noter = Entree(Menu.get(), QStringLiteral("Noter ce mot…"));
@@ -111,8 +111,7 @@ void TestNotesFenetre::neverProposeWritesNoteZero() {
     Ouvre();
     // A proposal's line: the words for the slot through (1, 1).
     m_form->ButtonChercheMotsHorizontalClick();
-    QCOMPARE(m_form->MemoMotsCroisesSortie->Lines(),
-             (QStringList{"CHAT", "    LYON", "--- 2 mot(s) trouvé(s) ---"}));
+    QCOMPARE(m_form->MemoMotsCroisesSortie->Lines(), (QStringList{"CHAT", "    LYON", "--- 2 mot(s) trouvé(s) ---"}));
     std::unique_ptr<QMenu> Menu(m_form->MemoMotsCroisesSortie->CreeMenu(0, nullptr));
     Entree(Menu.get(), QStringLiteral("Ne plus proposer ce mot"))->trigger();
     QCOMPARE(LitFichier(MesMots()), QByteArray("# mes mots\r\nRAT;90\r\nCHAT;0\r\n"));

@@ -195,13 +195,12 @@ void TestGrilleCli::userNotesFile_data() {
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("sortie");
     QTest::addColumn<QString>("erreur");
-    QTest::addRow("user word in a full slot")
-        << QStringList{"verifie", "inconnu.txt", "--mes-mots", "mes.txt"} << QByteArray("CHIC;60\r\n") << false << 0
-        << "Aucun problème\n"
+    QTest::addRow("user word in a full slot") << QStringList{"verifie", "inconnu.txt", "--mes-mots", "mes.txt"}
+                                              << QByteArray("CHIC;60\r\n") << false << 0 << "Aucun problème\n"
+                                              << "";
+    QTest::addRow("file of the data folder")
+        << QStringList{"verifie", "inconnu.txt"} << QByteArray("CHIC;60\r\n") << true << 0 << "Aucun problème\n"
         << "";
-    QTest::addRow("file of the data folder") << QStringList{"verifie", "inconnu.txt"} << QByteArray("CHIC;60\r\n")
-                                             << true << 0 << "Aucun problème\n"
-                                             << "";
     QTest::addRow("word of 26 letters refused, the rest kept")
         << QStringList{"verifie", "--mes-mots=mes.txt", "inconnu.txt"}
         << QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXYZ;5\r\nCHIC;60\r\n") << false << 0 << "Aucun problème\n"

@@ -45,11 +45,10 @@ private slots:
         QTest::addRow("with and without lemma, comments, blank lines")
             << QByteArray("# mes mots\r\nCHAT;90\r\n\r\nCHATS;80;CHAT\r\n") << QStringList{"CHAT=90", "CHATS=80/CHAT"}
             << QStringList{};
-        QTest::addRow("accents and lower case folded") << QByteArray("été;30\nœuvre;0;Œuvre\n")
-                                                       << QStringList{"ETE=30", "OEUVRE=0/OEUVRE"} << QStringList{};
+        QTest::addRow("accents and lower case folded")
+            << QByteArray("été;30\nœuvre;0;Œuvre\n") << QStringList{"ETE=30", "OEUVRE=0/OEUVRE"} << QStringList{};
         QTest::addRow("word of 26 letters refused, the rest kept")
-            << QByteArray("CHAT;90\r\nANTICONSTITUTIONNELLEMENTS;10\r\nZOO;5\r\n")
-            << QStringList{"CHAT=90", "ZOO=5"}
+            << QByteArray("CHAT;90\r\nANTICONSTITUTIONNELLEMENTS;10\r\nZOO;5\r\n") << QStringList{"CHAT=90", "ZOO=5"}
             << QStringList{"Dans le fichier \"Mes mots.txt\", la ligne 2 a été ignorée : le mot a plus de 25 lettres."};
         QTest::addRow("note out of range")
             << QByteArray("CHAT;190\r\nZOO;5\r\n") << QStringList{"ZOO=5"}
@@ -58,8 +57,9 @@ private slots:
                    "100."};
         QTest::addRow("word noted twice: the first counts")
             << QByteArray("ZOO;5\r\nCHAT;1\r\nZOO;7\r\n") << QStringList{"CHAT=1", "ZOO=5"}
-            << QStringList{"Dans le fichier \"Mes mots.txt\", la ligne 3 note un mot déjà noté, seule la première note "
-                           "compte."};
+            << QStringList{
+                   "Dans le fichier \"Mes mots.txt\", la ligne 3 note un mot déjà noté, seule la première note "
+                   "compte."};
     }
     void readsTheUserFile() {
         QFETCH(QByteArray, texte);
@@ -82,8 +82,8 @@ private slots:
         QTest::addColumn<int>("note");
         QTest::addColumn<QByteArray>("apres");
         QTest::addRow("new file") << QByteArray() << "CHAT" << 0 << QByteArray("CHAT;0\r\n");
-        QTest::addRow("new word after comments, CR LF kept")
-            << QByteArray("# mes mots\r\nZOO;5\r\n") << "CHAT" << 70 << QByteArray("# mes mots\r\nZOO;5\r\nCHAT;70\r\n");
+        QTest::addRow("new word after comments, CR LF kept") << QByteArray("# mes mots\r\nZOO;5\r\n") << "CHAT" << 70
+                                                             << QByteArray("# mes mots\r\nZOO;5\r\nCHAT;70\r\n");
         QTest::addRow("last line without its end, line feeds kept")
             << QByteArray("# x\nZOO;5") << "CHAT" << 70 << QByteArray("# x\nZOO;5\nCHAT;70\n");
         QTest::addRow("word already noted: its line changes, its lemma stays")
@@ -95,7 +95,8 @@ private slots:
         QFETCH(QString, mot);
         QFETCH(int, note);
         QFETCH(QByteArray, apres);
-        const std::string Texte = TexteAvecNote(avant.toStdString(), mot.toStdString(), static_cast<std::uint8_t>(note));
+        const std::string Texte =
+            TexteAvecNote(avant.toStdString(), mot.toStdString(), static_cast<std::uint8_t>(note));
         QCOMPARE(QByteArray::fromStdString(Texte), apres);
         QCOMPARE(LitNotesUtilisateur(Texte).Notes.Note(mot.toStdString()), std::optional<std::uint8_t>(note));
     }

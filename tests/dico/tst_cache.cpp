@@ -112,8 +112,9 @@ bool AttendsHorloge() {
 
 // Notes for words of both lists, a lemma shared by two words, a word in both lists noted once,
 // one malformed line (so the notes file's message is kept too).
-const QByteArray Notes = "# notes\r\nABRI;80;ABRI\r\nCHAT;0;CHAT\r\nCHIEN;71;CHAT\r\nLYON;12;LYON\r\n"
-                         "NICE;99;NICE\r\nPARIS;3;PARIS\r\nZEBRE;101;ZEBRE\r\nZOO;5;CHAT\r\n";
+const QByteArray Notes =
+    "# notes\r\nABRI;80;ABRI\r\nCHAT;0;CHAT\r\nCHIEN;71;CHAT\r\nLYON;12;LYON\r\n"
+    "NICE;99;NICE\r\nPARIS;3;PARIS\r\nZEBRE;101;ZEBRE\r\nZOO;5;CHAT\r\n";
 
 // The image with its checksum made right again after a change.
 void ScelleImage(QByteArray& Image) {

@@ -78,8 +78,9 @@ private slots:
         QTest::addRow("duplicate: the first wins")
             << QByteArray("ABRI;80;ABRI\r\nABRI;10;ABRI\r\nCHAT;7;CHAT\r\n")
             << QStringList{"ABRI=80/ABRI", "CHAT=7/CHAT", "CHATS=50/CHATS", "PARIS=50/PARIS"}
-            << QStringList{"Dans le fichier \"Notes_mots.txt\", la ligne 2 note un mot déjà noté, seule la première "
-                           "note compte."};
+            << QStringList{
+                   "Dans le fichier \"Notes_mots.txt\", la ligne 2 note un mot déjà noté, seule la première "
+                   "note compte."};
         const QStringList Reste{"ABRI=50/ABRI", "CHAT=7/CHAT", "CHATS=50/CHATS", "PARIS=50/PARIS"};
         const auto Ignoree = [](const char* Raison) {
             return QStringList{QStringLiteral("Dans le fichier \"Notes_mots.txt\", la ligne 2 a été ignorée : ") +
@@ -106,13 +107,15 @@ private slots:
         QTest::addRow("several bad lines, the first named")
             << QByteArray("#\r\nABRI;500;ABRI\r\nCHAT;7;CHAT\r\nCHATS\r\nPARIS;x;PARIS\r\nABRI;1;ABRI\r\n")
             << QStringList{"ABRI=1/ABRI", "CHAT=7/CHAT", "CHATS=50/CHATS", "PARIS=50/PARIS"}
-            << QStringList{"Dans le fichier \"Notes_mots.txt\", 3 lignes ont été ignorées ; la première, ligne 2 : "
-                           "la note n'est pas un nombre de 0 à 100."};
+            << QStringList{
+                   "Dans le fichier \"Notes_mots.txt\", 3 lignes ont été ignorées ; la première, ligne 2 : "
+                   "la note n'est pas un nombre de 0 à 100."};
         QTest::addRow("bad lines and a duplicate in one message")
             << QByteArray("ABRI;500;ABRI\r\nCHAT;7;CHAT\r\nCHAT;8;CHAT\r\n")
             << QStringList{"ABRI=50/ABRI", "CHAT=7/CHAT", "CHATS=50/CHATS", "PARIS=50/PARIS"}
-            << QStringList{"Dans le fichier \"Notes_mots.txt\", la ligne 1 a été ignorée : la note n'est pas un "
-                           "nombre de 0 à 100 ; la ligne 3 note un mot déjà noté, seule la première note compte."};
+            << QStringList{
+                   "Dans le fichier \"Notes_mots.txt\", la ligne 1 a été ignorée : la note n'est pas un "
+                   "nombre de 0 à 100 ; la ligne 3 note un mot déjà noté, seule la première note compte."};
     }
     void notesAndLemmas() {
         QFETCH(QByteArray, fichier);
@@ -149,6 +152,29 @@ private slots:
         QCOMPARE(Lexique.Lemme(7, 2), std::string_view("CHANTER"));
         QCOMPARE(Lexique.Table(6).Note(2), std::uint8_t{50});
         QCOMPARE(Lexique.Table(6).IdLemme(2), TIdLemme{1});
+    }
+
+    // Thousands of lemmas: each stored once, each form finds its own again.
+    void manyLemmasEachStoredOnce() {
+        std::vector<std::string> Mots;
+        QByteArray Fichier;
+        for (int I = 0; I < 26 * 26 * 4; ++I) {
+            const std::string Mot = {static_cast<char>('A' + I / 104), static_cast<char>('A' + I / 4 % 26),
+                                     static_cast<char>('A' + I % 4), 'S'};
+            Mots.push_back(Mot);
+            // Two forms per lemma: "AAAS" and "AABS" come from "AAAB".
+            const std::string Lemme = Mot.substr(0, 2) + static_cast<char>('A' + I % 4 / 2 * 2) + 'B';
+            Fichier += QByteArray::fromStdString(Mot + ";7;" + Lemme + "\r\n");
+        }
+        EcritFichier(QString::fromLatin1(NomFichierNotes), Fichier);
+        TLexique Lexique = LexiqueDe(Mots);
+        QVERIFY(ChargeNotes(Lexique).Messages.empty());
+        QCOMPARE(Lexique.NbreLemmes(), Mots.size() / 2);
+        for (std::int32_t I = 1; I <= static_cast<std::int32_t>(Mots.size()); ++I) {
+            const std::string& Mot = Mots[static_cast<std::size_t>(I - 1)];
+            const std::string Lemme = Mot.substr(0, 2) + static_cast<char>('A' + (Mot[2] - 'A') / 2 * 2) + 'B';
+            QCOMPARE(Lexique.Lemme(4, I), std::string_view(Lemme));
+        }
     }
 
     // A second reading starts afresh: notes of a previous file do not linger.
