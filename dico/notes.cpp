@@ -291,7 +291,7 @@ TBilanNotes ChargeNotes(TLexique& Lexique, const TOptionsChargement& Options) {
     bool Longue = false;
     std::int64_t NumLigne = 0;
     TLigneNote Lue;
-    // The previous word and lemma read: a word before it sends the walks back to their start;
+    // The previous word and lemma read: a word not after it sends the walks back to their start;
     // neighbouring forms often share their lemma.
     std::array<char, LongueurMax> Precedent{};
     std::size_t LongueurPrecedent = 0;
@@ -310,7 +310,8 @@ TBilanNotes ChargeNotes(TLexique& Lexique, const TOptionsChargement& Options) {
             continue;
         }
         const auto K = Lue.Mot.size();
-        const bool Recommence = Lue.Mot < std::string_view(Precedent.data(), LongueurPrecedent);
+        // A word again (a duplicate) is looked for from the start too.
+        const bool Recommence = Lue.Mot <= std::string_view(Precedent.data(), LongueurPrecedent);
         if (Recommence)
             for (std::array<TParcours*, 2>& Deux : Parcours)
                 for (TParcours* P : Deux)

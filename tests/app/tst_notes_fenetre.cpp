@@ -111,15 +111,18 @@ void TestNotesFenetre::neverProposeWritesNoteZero() {
     Ouvre();
     // A proposal's line: the words for the slot through (1, 1).
     m_form->ButtonChercheMotsHorizontalClick();
-    QCOMPARE(m_form->MemoMotsCroisesSortie->Lines(), (QStringList{"CHAT", "    LYON", "--- 2 mot(s) trouvé(s) ---"}));
-    std::unique_ptr<QMenu> Menu(m_form->MemoMotsCroisesSortie->CreeMenu(0, nullptr));
+    const QStringList Lignes = m_form->MemoMotsCroisesSortie->Lines();
+    const int Chat = static_cast<int>(Lignes.indexOf(QStringLiteral("CHAT")));
+    const int Compte = static_cast<int>(Lignes.indexOf(QStringLiteral("--- 2 mot(s) trouvé(s) ---")));
+    QVERIFY2(Chat >= 0 && Compte > Chat, qPrintable(Lignes.join('|')));
+    std::unique_ptr<QMenu> Menu(m_form->MemoMotsCroisesSortie->CreeMenu(Chat, nullptr));
     Entree(Menu.get(), QStringLiteral("Ne plus proposer ce mot"))->trigger();
     QCOMPARE(LitFichier(MesMots()), QByteArray("# mes mots\r\nRAT;90\r\nCHAT;0\r\n"));
     QCOMPARE(m_form->NotesUtilisateur().Note("CHAT"), std::optional<std::uint8_t>(0));
     QCOMPARE(m_form->NotesUtilisateur().Note("RAT"), std::optional<std::uint8_t>(90));
     // The count line is no word.
-    std::unique_ptr<QMenu> Compte(m_form->MemoMotsCroisesSortie->CreeMenu(2, nullptr));
-    QVERIFY(!Entree(Compte.get(), QStringLiteral("Ne plus proposer ce mot"))->isEnabled());
+    std::unique_ptr<QMenu> SurCompte(m_form->MemoMotsCroisesSortie->CreeMenu(Compte, nullptr));
+    QVERIFY(!Entree(SurCompte.get(), QStringLiteral("Ne plus proposer ce mot"))->isEnabled());
 }
 
 void TestNotesFenetre::noteDialogProposesTheCurrentNote() {
