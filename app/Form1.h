@@ -17,6 +17,7 @@
 #include "app/DocumentGrille.h"
 #include "core/grille.h"
 #include "core/indexmots.h"
+#include "core/notesutilisateur.h"
 #include "core/propositions.h"
 #include "core/recherche.h"
 #include "core/remplissage.h"
@@ -174,6 +175,22 @@ public:
     // empty when the platform gives no usable folder, and then nothing is restored or saved.
     const std::string& DossierAppData() const { return m_dossierAppData; }
 
+    // The user's own notes, read at start-up from "Mes mots.txt" in that folder; the check and
+    // the fill take them.
+    const TNotesUtilisateur& NotesUtilisateur() const { return m_notesUtilisateur; }
+    // Where they are kept; empty without a data folder.
+    std::string CheminMesMots() const;
+    // The word of line Ligne (from 0) of a result memo, if that line shows one.
+    std::optional<std::string> MotDeLigneMemo(const TMemoSortie* Memo, int Ligne) const;
+    // The entries a result memo's context menu adds for line Ligne: "Noter ce mot…" and "Ne plus
+    // proposer ce mot", disabled off a word.
+    void CompleteMenuMemo(TMemoSortie* Memo, QMenu* Menu, int Ligne);
+    // "Noter ce mot…": asks for a note from 0 to 100, the word's current one proposed.
+    void NoteMotClick(const std::string& Mot);
+    // Notes Mot in "Mes mots.txt" (replaced in one step, every other line kept) and in memory;
+    // a file that cannot be read or written is said, and the old one stays.
+    void FixeNoteMot(const std::string& Mot, std::uint8_t Note);
+
 protected:
     void closeEvent(QCloseEvent* Event) override;
 
@@ -199,12 +216,15 @@ private:
 
     TOptionsChargement m_optionsChargement;
     TLexique m_lexique;
+    TNotesUtilisateur m_notesUtilisateur;
     std::string m_dossierAppData;
     DocumentGrille* m_document = nullptr;
     // The lists the word search scans, as the dictionary list chooses them.
     std::optional<TChoixDico> m_choixDico;
     // The proposals shown, kept to place the one chosen; nothing when the memo shows none.
     std::optional<TPropositions> m_propositions;
+    // The search whose lines the result memo shows; nothing when it shows none.
+    std::optional<TResultatRecherche> m_recherche;
     // Slots the last check or fill found at fault, shaded until the grid changes.
     std::vector<TFente> m_fentesSignalees;
 
