@@ -77,7 +77,7 @@ public:
     void FixeTitre(std::string_view Titre);
     void FixeAuteur(std::string_view Auteur);
     // The whole crossword replaced, as one step named Nom ("Ouvrir", "Nouvelle grille").
-    void Remplace(const TDocumentMotsCroises& Contenu, const QString& Nom);
+    void Remplace(const TDocumentMotsCroises& Nouveau, const QString& Nom);
     // "Nouvelle grille": white and empty, the current size, no texts.
     void NouvelleGrille();
 

@@ -152,7 +152,7 @@ void TForm1::ImprimerClick() {
 void TForm1::DefinitionsClick() {
     if (!Definitions) {
         Definitions = new FenetreDefinitions(*m_document, this);
-        for (QAction* A : {ActionAnnuler, ActionRetablir}) Definitions->addAction(A);
+        for (QAction* A : {ActionAnnuler, ActionRetablir, ActionAide}) Definitions->addAction(A);
         MontreSaisie();
     }
     Definitions->show();

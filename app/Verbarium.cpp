@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
     // window is on screen (a message about it then shows over the window).
     const QStringList Arguments = QCoreApplication::arguments();
     if (Arguments.size() > 1) {
-        const QString Fichier = Arguments.at(1);
+        const QString& Fichier = Arguments.at(1);
         QTimer::singleShot(0, &Form1, [&Form1, Fichier] { Form1.OuvreFichier(Fichier); });
     }
     return QApplication::exec();

@@ -109,9 +109,9 @@ std::optional<TCompagnon> CompagnonDeLignes(const std::vector<std::string>& Lign
             std::optional<TGrille> G = TGrille::DepuisRangees(R, &Pourquoi);
             if (!G) return Refuse("la grille de la ligne " + NumeroLigne(I) + " est refusée : " + Pourquoi);
             if (Cle == "avant")
-                C.Avant = std::move(*G);
+                C.Avant = *G;
             else
-                C.Grille = std::move(*G);
+                C.Grille = *G;
         } else if (Cle == "titre" || Cle == "auteur") {
             bool& Lu = Cle == "titre" ? TitreLu : AuteurLu;
             if (Lu) return Refuse("la ligne « " + std::string(Cle) + " » est en double.");

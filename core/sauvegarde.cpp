@@ -124,9 +124,9 @@ void TFichierMotsCroises::Sauve(const TGrille& Grille, const TDefinitions& Defin
         }
         // What the grid's file holds now is what a reader finds there if this save stops
         // between its two writings.
-        TLectureGrille Actuelle = LitMotsCroises(m_chemin);
+        const TLectureGrille Actuelle = LitMotsCroises(m_chemin);
         if (!Actuelle.Motif.empty() && !MetDeCote(m_chemin)) return;
-        if (!EcritCompagnon(CheminDef, TCompagnon{std::move(Actuelle.Grille), Grille, Definitions})) return;
+        if (!EcritCompagnon(CheminDef, TCompagnon{Actuelle.Grille, Grille, Definitions})) return;
     }
     (void)EcritMotsCroises(m_chemin, Grille);
 }

@@ -137,7 +137,7 @@ bool TLecteur::Tableau(const QJsonObject& Racine, const QString& Nom, std::int32
     Rangees = V.toArray();
     qsizetype Premiere = -1;
     bool Irreguliere = false;
-    for (const QJsonValue& R : Rangees) {
+    for (const auto& R : Rangees) {
         if (!R.isArray()) return Refuse(PasUnTableau);
         const qsizetype N = R.toArray().size();
         if (Premiere < 0) Premiere = N;
@@ -336,7 +336,7 @@ TLectureIpuz TLecteur::Lit(const QByteArray& Octets) {
     const QJsonValue Genre = Racine.value(QStringLiteral("kind"));
     if (Genre.isArray()) {
         QStringList Genres;
-        for (const QJsonValue& V : Genre.toArray()) Genres << V.toString();
+        for (const auto& V : Genre.toArray()) Genres << V.toString();
         if (!Genres.isEmpty() &&
             !Genres.join(QLatin1Char(' ')).contains(QLatin1String("crossword"), Qt::CaseInsensitive)) {
             Refuse(QStringLiteral("ce fichier ipuz n'est pas une grille de mots croisés (%1)")

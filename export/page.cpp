@@ -15,7 +15,6 @@ namespace verbarium {
 
 namespace {
 
-constexpr double PointsParMm = 72.0 / 25.4;
 // Text is measured at this resolution, fine enough for every device to break lines alike.
 constexpr int DpiMesure = 1200;
 constexpr double EcartTitreMm = 6.0;
@@ -258,7 +257,8 @@ double HauteurFeuilleMm(const TDocumentMotsCroises& Document, bool Solution) {
     return std::ceil(Bas + MargePageMm);
 }
 
-void DessinePage(QPainter& Peintre, const TPage& Page, const TGrille& Grille, double K) {
+void DessinePage(QPainter& Peintre, const TPage& Page, const TGrille& Grille, double PixelsParMm) {
+    const double K = PixelsParMm;
     Peintre.save();
     Peintre.setRenderHint(QPainter::Antialiasing);
     Peintre.setRenderHint(QPainter::TextAntialiasing);
