@@ -35,6 +35,7 @@ TForm1::TForm1(const TOptionsChargement& Options, QWidget* Parent) : QWidget(Par
     CreeControles();
     BrancheEvenements();
     CreeEdition();
+    CreeActionsDocument();
     FormCreate();
 }
 

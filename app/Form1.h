@@ -33,6 +33,7 @@ class QThread;
 
 namespace verbarium {
 
+class FenetreDefinitions;
 class TButton;
 class TComboBox;
 class TGroupBox;
@@ -168,6 +169,38 @@ public:
     // A save dialog by default; tests put their own answer here.
     std::function<QString(const QString& Titre, QString* Filtre)> DemandeFichierExport;
 
+    // The crossword as a document of its own (Form1Document.cpp). "Nouvelle grille": a white and
+    // empty grid of the current size, without texts, as one undoable step.
+    void NouvelleGrilleClick();
+    // "Ouvrir…": asks for an .ipuz or .txt file and opens it.
+    void OuvrirClick();
+    // Opens Chemin in place of the working grid, as one undoable step (also the program's
+    // command line); says why when it cannot, and what was left out of an ipuz file. False when
+    // nothing was opened.
+    bool OuvreFichier(const QString& Chemin);
+    // "Enregistrer sous…": a copy of the crossword in an .ipuz file (with its texts) or a .txt
+    // one (the grid alone, after a warning when there are texts). The working grid stays.
+    void EnregistrerSousClick();
+    // "Imprimer…": the printed page through Qt's print dialog.
+    void ImprimerClick();
+    // "Définitions…": shows the definitions window (built on first use), following the current slot.
+    void DefinitionsClick();
+    // "Aide…": shows the help window.
+    void AideClick();
+    // Ask which file to open ("" when cancelled) and where to save a copy; file dialogs by
+    // default, tests put their own answers here.
+    std::function<QString(const QString& Titre)> DemandeFichierOuverture;
+    std::function<QString(const QString& Titre, QString* Filtre)> DemandeFichierEnregistrement;
+    QAction* ActionNouvelleGrille = nullptr;
+    QAction* ActionOuvrir = nullptr;
+    QAction* ActionEnregistrerSous = nullptr;
+    QAction* ActionDefinitions = nullptr;
+    QAction* ActionImprimer = nullptr;
+    QAction* ActionAide = nullptr;
+    // Built on first use; null before.
+    FenetreDefinitions* Definitions = nullptr;
+    QWidget* FenetreAide = nullptr;
+
     // The crossword the window edits, and the lists it searches (loaded by FormCreate).
     DocumentGrille& Document() const { return *m_document; }
     const TLexique& Lexique() const { return m_lexique; }
@@ -198,6 +231,7 @@ private:
     void CreeControles();
     void BrancheEvenements();
     void CreeEdition();
+    void CreeActionsDocument();
     void RemplitStatistiques();
     // The document's grid changed: size lists, grid, panels and shading follow it.
     void DocumentChange();
