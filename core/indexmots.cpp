@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <mutex>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -56,6 +57,8 @@ std::uint64_t Empreinte(const TLexique& Lexique, TChoixDico Choix, const TNotesU
             Melange(V);
         }
         for (; I < NbNotes; ++I) Melange(Q[I]);
+        if (Vue.Lemmes != nullptr)
+            for (std::int32_t J = B.Premier; J <= B.Dernier; ++J) Melange(Vue.IdLemme(J));
     }
     Melange(Notes.Empreinte());
     return H;
@@ -108,6 +111,9 @@ TIndexMots ConstruitIndexMots(const TLexique& Lexique, TChoixDico Choix, const T
     // The user's words by length, in their order.
     std::array<std::vector<const TNoteUtilisateur*>, LongueurMax + 1> ParLongueur;
     for (const TNoteUtilisateur& E : Notes.Entrees()) ParLongueur[E.Mot.size()].push_back(&E);
+    // Lemma texts to their numbers, and each lemma's forms, in the order met.
+    std::unordered_map<std::string_view, std::uint32_t> NumerosLemmes;
+    std::vector<std::vector<std::uint32_t>> FormesLemmes;
     for (int L = 2; L <= LongueurMax; ++L) {
         const TVueDico Vue = Lexique.Table(L);
         const TPlage B = PlageChoisie(Vue, Choix);
@@ -118,18 +124,22 @@ TIndexMots ConstruitIndexMots(const TLexique& Lexique, TChoixDico Choix, const T
                                              [](const TNoteUtilisateur* E, std::string_view M) { return E->Mot < M; });
             return It != DuUtilisateur.end() && (*It)->Mot == Mot ? *It : nullptr;
         };
-        const auto Ajoute = [&Liste](std::string_view Mot, std::uint8_t Note) {
-            Liste.Lettres.insert(Liste.Lettres.end(), Mot.begin(), Mot.end());
-            Liste.Notes.push_back(Note);
-            ++Liste.NbMots;
+        struct TCandidat {
+            std::string_view Mot;
+            std::uint8_t Note;
+            std::string_view Lemme;
         };
+        std::vector<TCandidat> Candidats;
         // A word in both lists counts once: it may still appear only once in a grid.
         std::unordered_set<std::string_view> Vus;
         for (std::int32_t I = B.Premier; I <= B.Dernier; ++I) {
             const std::string_view Mot = Vue.Mot(I);
             if (!std::all_of(Mot.begin(), Mot.end(), EstLettre) || !Vus.insert(Mot).second) continue;
             const TNoteUtilisateur* DeLui = DuUtilisateur.empty() ? nullptr : NoteUtilisateur(Mot);
-            Ajoute(Mot, DeLui != nullptr ? DeLui->Note : Vue.Note(I));
+            const TIdLemme Id = Vue.Lemmes != nullptr ? Vue.IdLemme(I) : 0;
+            std::string_view Lemme = Id != 0 ? Lexique.TexteLemme(Id) : Mot;
+            if (DeLui != nullptr && !DeLui->Lemme.empty()) Lemme = DeLui->Lemme;
+            Candidats.push_back({Mot, DeLui != nullptr ? DeLui->Note : Vue.Note(I), Lemme.empty() ? Mot : Lemme});
         }
         // The user's words that neither list holds (a listed word the choice leaves out stays out).
         if (!DuUtilisateur.empty()) {
@@ -137,8 +147,28 @@ TIndexMots ConstruitIndexMots(const TLexique& Lexique, TChoixDico Choix, const T
             const TPlage Tous = PlageChoisie(Vue, TChoixDico::Tous);
             for (std::int32_t I = Tous.Premier; I <= Tous.Dernier; ++I) Listes.insert(Vue.Mot(I));
             for (const TNoteUtilisateur* E : DuUtilisateur)
-                if (Listes.count(E->Mot) == 0) Ajoute(E->Mot, E->Note);
+                if (Listes.count(E->Mot) == 0)
+                    Candidats.push_back({E->Mot, E->Note, E->Lemme.empty() ? std::string_view(E->Mot) : E->Lemme});
         }
+        // Best noted first, so the fill meets the best words first.
+        std::stable_sort(Candidats.begin(), Candidats.end(),
+                         [](const TCandidat& A, const TCandidat& C) { return A.Note > C.Note; });
+        for (const TCandidat& C : Candidats) {
+            Liste.Lettres.insert(Liste.Lettres.end(), C.Mot.begin(), C.Mot.end());
+            Liste.Notes.push_back(C.Note);
+            const auto [Entree, Nouveau] =
+                NumerosLemmes.try_emplace(C.Lemme, static_cast<std::uint32_t>(FormesLemmes.size()));
+            if (Nouveau) FormesLemmes.emplace_back();
+            FormesLemmes[Entree->second].push_back(static_cast<std::uint32_t>(L) * FormeParLongueur +
+                                                   static_cast<std::uint32_t>(Liste.NbMots));
+            Liste.Lemmes.push_back(Entree->second);
+            ++Liste.NbMots;
+        }
+        for (std::size_t N = 0; N < Liste.AuMoins.size(); ++N)
+            Liste.AuMoins[N] = static_cast<std::int32_t>(
+                std::partition_point(Liste.Notes.begin(), Liste.Notes.end(),
+                                     [N](std::uint8_t Note) { return Note >= N; }) -
+                Liste.Notes.begin());
         Liste.NbBlocs = (Liste.NbMots + 63) / 64;
         const auto NbBlocs = static_cast<std::size_t>(Liste.NbBlocs);
         Liste.Bits.assign(static_cast<std::size_t>(L) * NbLettres * NbBlocs, 0);
@@ -155,6 +185,10 @@ TIndexMots ConstruitIndexMots(const TLexique& Lexique, TChoixDico Choix, const T
                 ++Liste.NbPermis;
             }
         }
+    }
+    for (const std::vector<std::uint32_t>& F : FormesLemmes) {
+        Index.Formes.insert(Index.Formes.end(), F.begin(), F.end());
+        Index.DebutFormes.push_back(static_cast<std::uint32_t>(Index.Formes.size()));
     }
     return Index;
 }

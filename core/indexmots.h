@@ -15,8 +15,10 @@
 
 namespace verbarium {
 
-// The words of one length, each once, with one bitset per (position, letter) telling which
-// words have that letter there, and each word's effective note (the user's, else the lists').
+// The words of one length, each once, best noted first (ties in table order), with one bitset
+// per (position, letter) telling which words have that letter there, each word's effective note
+// (the user's, else the lists') and its lemma. Because of the order, the words noted at least n
+// are the first AuMoins[n], and the first set bits of a domain are its best words.
 struct TListeLongueur {
     std::int32_t NbMots = 0;
     std::int32_t NbBlocs = 0;           // 64-bit blocks per bitset
@@ -25,6 +27,8 @@ struct TListeLongueur {
     std::vector<std::uint8_t> Notes;    // [word]
     std::vector<std::uint64_t> Permis;  // [Bloc]: the words the fill may place (note above 0)
     std::int32_t NbPermis = 0;
+    std::vector<std::uint32_t> Lemmes;  // [word]: its lemma, a number into TIndexMots::Formes
+    std::array<std::int32_t, NoteMax + 2> AuMoins{};  // [n]: how many words are noted n or more
 
     // The number of word Mot (of this length), -1 when the list lacks it.
     std::int32_t Numero(std::string_view Mot) const;
@@ -33,7 +37,12 @@ struct TListeLongueur {
 struct TIndexMots {
     TChoixDico Choix = TChoixDico::Tous;
     std::array<TListeLongueur, LongueurMax + 1> Listes;  // [0] and [1] stay empty
+    // The forms of lemma K are Formes[DebutFormes[K] .. DebutFormes[K + 1]), each as
+    // Longueur * FormeParLongueur + word; a word with no other form is a lemma of one form.
+    std::vector<std::uint32_t> DebutFormes{0};
+    std::vector<std::uint32_t> Formes;
 };
+inline constexpr std::uint32_t FormeParLongueur = 1U << 20;  // above any table's capacity
 
 // The index of the lexicon's words that the choice covers, in table order; a word of A..Z only
 // (others are skipped), counted once even when both lists hold it. Then the user's words that

@@ -66,4 +66,23 @@ std::string LigneEchec(TIssueRemplissage Issue, double DelaiSecondes) {
     return {};
 }
 
+std::string LigneEchecNoteMin(std::uint8_t NoteMin) {
+    return "Aucun remplissage possible avec une note minimale de " + LongIntToString(NoteMin) + ".";
+}
+
+std::string LigneNoteMinPossible(std::uint8_t NoteMin) {
+    return "Une note minimale de " + LongIntToString(NoteMin) + " permet de remplir la grille.";
+}
+
+std::string LigneNoteMoyenne(double Moyenne) {
+    return "Note moyenne des mots : " + LongIntToString(static_cast<std::int32_t>(std::lround(Moyenne)));
+}
+
+std::string LigneFaibles(const std::vector<TMotNote>& Faibles) {
+    std::string Texte = "Mots les plus faibles :";
+    for (std::size_t K = 0; K < Faibles.size(); ++K)
+        Texte += (K == 0 ? " " : ", ") + Faibles[K].Mot + " (" + LongIntToString(Faibles[K].Note) + ")";
+    return Texte;
+}
+
 }  // namespace verbarium

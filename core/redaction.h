@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/grille.h"
 #include "core/remplissage.h"
@@ -31,5 +32,17 @@ std::string LigneRepetee(const TFente& Fente, std::string_view Mot, const TFente
 // The line of a fill that ended unfilled: Impossible, DelaiDepasse (naming the limit it was
 // given, "Délai de 2,5 s dépassé..."), Annule; empty for Rempli.
 std::string LigneEchec(TIssueRemplissage Issue, double DelaiSecondes);
+
+// A fill the minimum note made impossible: "Aucun remplissage possible avec une note minimale
+// de 40." then, when a lower one was found, "Une note minimale de 20 permet de remplir la grille."
+// or else that none was found quickly.
+std::string LigneEchecNoteMin(std::uint8_t NoteMin);
+std::string LigneNoteMinPossible(std::uint8_t NoteMin);
+inline constexpr std::string_view LigneAucuneNoteMin =
+    "Aucune note minimale plus basse n'a permis de la remplir rapidement.";
+
+// What a fill made: "Note moyenne des mots : 62" and "Mots les plus faibles : FUSA (22), ...".
+std::string LigneNoteMoyenne(double Moyenne);
+std::string LigneFaibles(const std::vector<TMotNote>& Faibles);
 
 }  // namespace verbarium

@@ -141,20 +141,78 @@ TRemplissage RemplitGrille(const TGrille& Grille, const TIndexMots& Index, const
         R.Secondes = Ecoule(Debut);
         return R;
     }
-    TSolveur& Solveur = *B.Solveur;
-    const TIssueRemplissage Fin = Solveur.Cherche(Options, Limite, R.Noeuds);
+    // One search at minimum NoteMin until Fin; the solver holds the fill when Rempli.
+    std::unique_ptr<TSolveur> Solveur;
+    const auto Essaie = [&](std::uint8_t NoteMin, THorloge::time_point Fin) {
+        if (NoteMin <= 1) {
+            Solveur = std::move(B.Solveur);
+        } else {
+            Solveur = std::make_unique<TSolveur>(Grille, Index, F, std::vector<char>(F.size(), 0), NoteMin);
+            (void)Solveur->FiltreLettres();
+            if (!Solveur->PropageTout()) return TIssueRemplissage::Impossible;
+        }
+        return Solveur->Cherche(Options, Fin, R.Noeuds);
+    };
+    TIssueRemplissage Fin = Essaie(Options.NoteMin, Limite);
+    if (Fin == TIssueRemplissage::Impossible && Options.NoteMin > 1) {
+        // A short search at each lower minimum tells the maker what would do; when even every
+        // word noted above 0 fails for sure, the minimum was not the cause.
+        constexpr auto EssaiCourt = std::chrono::seconds(1);
+        bool SansIssue = false;
+        for (int Min = (Options.NoteMin - 1) / 10 * 10; Min >= 0 && R.NoteMinPossible == 0; Min -= 10) {
+            const auto Note = static_cast<std::uint8_t>(std::max(Min, 1));
+            if (Options.Annulation != nullptr && Options.Annulation->load()) break;
+            const TIssueRemplissage Issue = Essaie(Note, std::min(Limite, THorloge::now() + EssaiCourt));
+            if (Issue == TIssueRemplissage::Rempli) R.NoteMinPossible = Note;
+            SansIssue = Note == 1 && Issue == TIssueRemplissage::Impossible;
+        }
+        if (SansIssue) {
+            NoteEchec(TIssueRemplissage::Impossible, Options.DelaiSecondes, R);
+        } else {
+            R.Lignes.push_back(LigneEchecNoteMin(Options.NoteMin));
+            R.Lignes.push_back(R.NoteMinPossible != 0 ? LigneNoteMinPossible(R.NoteMinPossible)
+                                                      : std::string(LigneAucuneNoteMin));
+        }
+        R.Issue = TIssueRemplissage::Impossible;
+        R.Secondes = Ecoule(Debut);
+        return R;
+    }
     if (Fin == TIssueRemplissage::Rempli) {
         R.Issue = TIssueRemplissage::Rempli;
         for (std::size_t S = 0; S < F.size(); ++S) {
-            const std::string_view Mot = Solveur.Mot(S);
+            const std::string_view Mot = Solveur->Mot(S);
             for (std::int32_t K = 0; K < F[S].Long; ++K)
                 R.Grille.FixeLettre(F[S].LigCase(K), F[S].ColCase(K), Mot[static_cast<std::size_t>(K)]);
         }
+        R.Notes = BilanNotes(R.Grille, Index);
     } else {
         NoteEchec(Fin, Options.DelaiSecondes, R);
     }
     R.Secondes = Ecoule(Debut);
     return R;
+}
+
+TBilanNotes BilanNotes(const TGrille& Grille, const TIndexMots& Index, std::size_t NbFaibles) {
+    TBilanNotes B;
+    std::vector<TMotNote> Tous;
+    double Somme = 0;
+    for (const TFente& Fe : Grille.Fentes()) {
+        if (Fe.Long < 2 || Fe.Long > LongueurMax) continue;
+        std::string Mot = Grille.MotFente(Fe);
+        if (Mot.find(CaseBlanche) != std::string::npos) continue;
+        const TListeLongueur& Liste = Index.Listes[static_cast<std::size_t>(Fe.Long)];
+        const std::int32_t W = Liste.Numero(Mot);
+        if (W < 0) continue;
+        const std::uint8_t Note = Liste.Notes[static_cast<std::size_t>(W)];
+        Somme += Note;
+        Tous.push_back({Fe, std::move(Mot), Note});
+    }
+    B.NbMots = static_cast<std::int32_t>(Tous.size());
+    if (!Tous.empty()) B.Moyenne = Somme / static_cast<double>(Tous.size());
+    std::stable_sort(Tous.begin(), Tous.end(), [](const TMotNote& A, const TMotNote& C) { return A.Note < C.Note; });
+    if (Tous.size() > NbFaibles) Tous.resize(NbFaibles);
+    B.Faibles = std::move(Tous);
+    return B;
 }
 
 }  // namespace verbarium

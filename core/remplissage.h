@@ -34,8 +34,16 @@ struct TAvancement {
     std::atomic<std::int64_t> Noeuds{0};   // words tried so far
 };
 
+// The note a fill asks of the words it places when not told otherwise: a newspaper's grid.
+inline constexpr std::uint8_t NoteMinDefaut = 40;
+
 struct TOptionsRemplissage {
     std::uint32_t Graine = 1;
+    // The words placed are noted at least this (and never 0); the maker's letters and full
+    // words stay whatever their notes.
+    std::uint8_t NoteMin = NoteMinDefaut;
+    // Any candidate, drawn evenly, rather than the best noted first: for comparisons.
+    bool Uniforme = false;
     double DelaiSecondes = 60;                      // wall time, from the call
     const std::atomic<bool>* Annulation = nullptr;  // set from another thread to stop
     TAvancement* Avancement = nullptr;
@@ -43,8 +51,28 @@ struct TOptionsRemplissage {
 
 enum class TIssueRemplissage { Rempli, Impossible, DelaiDepasse, Annule };
 
+// A listed word of a grid with its note, for what a fill or the statistics report.
+struct TMotNote {
+    TFente Fente;
+    std::string Mot;
+    std::uint8_t Note = 0;
+};
+
+// The notes of a grid's full slots whose words the index holds: their mean (0 when none) and
+// the weakest, at most NbFaibles, lowest first (reading order among equals).
+struct TBilanNotes {
+    double Moyenne = 0;
+    std::int32_t NbMots = 0;
+    std::vector<TMotNote> Faibles;
+};
+TBilanNotes BilanNotes(const TGrille& Grille, const TIndexMots& Index, std::size_t NbFaibles = 3);
+
 struct TRemplissage {
     TIssueRemplissage Issue = TIssueRemplissage::Impossible;
+    // When the minimum note left no fill: a lower minimum that filled the grid in a short
+    // search, 0 when none was found.
+    std::uint8_t NoteMinPossible = 0;
+    TBilanNotes Notes;  // of the filled grid, when Rempli
     TGrille Grille;                   // the filled grid when Rempli, else the grid given
     std::vector<std::string> Lignes;  // why not, in French (empty when Rempli)
     std::vector<TFente> Fautives;     // the slots the lines name, when known
@@ -53,8 +81,10 @@ struct TRemplissage {
 };
 
 // Fills every empty square of every slot so that each slot holds a listed word (or a user's
-// word) and no word appears twice, never one noted 0; letters and black squares stay. Same grid, index and seed give
-// the same fill. A grid the check faults is reported impossible with the check's lines, unsearched.
+// word) noted at least Options.NoteMin (never 0), best noted first, with no word twice and no two
+// forms of one lemma; letters and black squares stay. Same grid, index, options and seed give the
+// same fill. A grid the check faults is reported impossible with the check's lines, unsearched.
+// A grid the minimum makes impossible is retried briefly at lower minima, to say which would do.
 TRemplissage RemplitGrille(const TGrille& Grille, const TIndexMots& Index, const TOptionsRemplissage& Options);
 
 // When a fill that starts at Debut with a limit of Secondes must stop: Debut itself for no

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 #include <utility>
 
 namespace verbarium {
@@ -22,7 +23,7 @@ std::int32_t NbBits(std::uint32_t M) { return std::popcount(M); }
 }  // namespace
 
 TSolveur::TSolveur(const TGrille& Grille, const TIndexMots& Index, const std::vector<TFente>& Fentes,
-                   std::vector<char> Exclues)
+                   std::vector<char> Exclues, std::uint8_t NoteMin)
     : m_index(Index), m_fentes(Fentes), m_exclues(std::move(Exclues)) {
     m_nCol = Grille.Colonnes();
     const auto NbCases = static_cast<std::size_t>(Grille.Lignes()) * static_cast<std::size_t>(m_nCol);
@@ -57,6 +58,8 @@ TSolveur::TSolveur(const TGrille& Grille, const TIndexMots& Index, const std::ve
     m_retire.assign(m_cases.size(), 0);
     m_enFile.assign(N, 0);
     m_change.assign(N, 0);
+    m_fixes.assign(N, 0);
+    const std::size_t Seuil = std::clamp<std::size_t>(NoteMin, 1, NoteMax + 1);
     for (std::size_t S = 0; S < N; ++S) {
         const TListeLongueur& Liste = ListeDe(S);
         TEtat& E = m_etats[S];
@@ -65,12 +68,22 @@ TSolveur::TSolveur(const TGrille& Grille, const TIndexMots& Index, const std::ve
         E.Compte = Liste.NbMots;
         if (Liste.NbMots % 64 != 0)
             m_domaines[m_debutDomaine[S + 1] - 1] = (std::uint64_t{1} << (Liste.NbMots % 64)) - 1;
-        // A word noted 0 is never placed; only a slot the maker wrote in full may hold one.
+        // A word noted below the minimum (0 always) is never placed; only a slot the maker
+        // wrote in full may hold one. The index holds the best words first: those kept are a prefix.
         bool Pleine = true;
         for (std::size_t K = m_debutCases[S]; K < m_debutCases[S + 1] && Pleine; ++K)
             Pleine = NbBits(m_masques[static_cast<std::size_t>(m_cases[K])]) == 1;
-        if (!Pleine && Liste.NbPermis < Liste.NbMots &&
-            Liste.Permis.size() == static_cast<std::size_t>(Liste.NbBlocs)) {
+        m_fixes[S] = Pleine ? 1 : 0;
+        if (!Pleine && Liste.AuMoins[0] == Liste.NbMots && Liste.AuMoins[Seuil] < Liste.NbMots) {
+            const std::int32_t Gardes = Liste.AuMoins[Seuil];
+            std::uint64_t* D = m_domaines.data() + m_debutDomaine[S];
+            for (std::int32_t Bl = 0; Bl < Liste.NbBlocs; ++Bl) {
+                const std::int32_t Reste = Gardes - Bl * 64;
+                D[Bl] = Reste >= 64 ? ~std::uint64_t{0} : Reste <= 0 ? 0 : (std::uint64_t{1} << Reste) - 1;
+            }
+            E.Compte = Gardes;
+        } else if (!Pleine && Liste.NbPermis < Liste.NbMots &&
+                   Liste.Permis.size() == static_cast<std::size_t>(Liste.NbBlocs)) {
             std::copy(Liste.Permis.begin(), Liste.Permis.end(),
                       m_domaines.begin() + static_cast<std::ptrdiff_t>(m_debutDomaine[S]));
             E.Compte = Liste.NbPermis;
@@ -116,7 +129,7 @@ TIssueRemplissage TSolveur::Cherche(const TOptionsRemplissage& Options, std::chr
         if (std::chrono::steady_clock::now() >= Limite) return TIssueRemplissage::DelaiDepasse;
         const std::int32_t S = ChoisitFente();
         if (S < 0) return TIssueRemplissage::Rempli;
-        const std::int32_t W = ChoisitMot(S, Hasard);
+        const std::int32_t W = ChoisitMot(S, Hasard, Options.Uniforme);
         m_niveauCourant = ++m_dernierNiveau;
         Pile.push_back({m_trace.size(), m_niveauCourant, S, W});
         ++Noeuds;
@@ -393,21 +406,56 @@ std::int32_t TSolveur::ChoisitFente() const {
     return Meilleure;
 }
 
-// A candidate drawn from the seed's sequence: the first word at or after a random place.
-std::int32_t TSolveur::ChoisitMot(std::int32_t S, std::mt19937& Hasard) const {
+// A candidate drawn from the seed's sequence. Uniforme: the first word at or after a random
+// place. Otherwise the same among the best candidates only: the words noted within Proches of
+// the best one still open, which the index holds first.
+std::int32_t TSolveur::ChoisitMot(std::int32_t S, std::mt19937& Hasard, bool Uniforme) const {
+    constexpr int Proches = 10;
     const TEtat& E = m_etats[static_cast<std::size_t>(S)];
     const std::uint64_t* D = m_domaines.data() + m_debutDomaine[static_cast<std::size_t>(S)];
-    const auto Etendue = static_cast<std::uint64_t>(E.Hi - E.Lo) * 64;
-    const std::uint64_t Tirage = (static_cast<std::uint64_t>(Hasard()) * Etendue) >> 32;
-    const std::int32_t Depart = E.Lo + static_cast<std::int32_t>(Tirage / 64);
-    const std::uint64_t Haut = D[Depart] & (~std::uint64_t{0} << (Tirage % 64));
-    if (Haut != 0) return Depart * 64 + std::countr_zero(Haut);
-    for (std::int32_t K = 1; K <= E.Hi - E.Lo; ++K) {
-        std::int32_t B = Depart + K;
-        if (B >= E.Hi) B -= E.Hi - E.Lo;
-        if (D[B] != 0) return B * 64 + std::countr_zero(D[B]);
+    // The first word of [Debut, Fin) still open, -1 when none is.
+    const auto Premier = [D](std::int32_t Debut, std::int32_t Fin) -> std::int32_t {
+        for (std::int32_t B = Debut / 64; B * 64 < Fin; ++B) {
+            std::uint64_t V = D[B];
+            if (B == Debut / 64) V &= ~std::uint64_t{0} << (Debut % 64);
+            if (V == 0) continue;
+            const std::int32_t W = B * 64 + std::countr_zero(V);
+            return W < Fin ? W : -1;
+        }
+        return -1;
+    };
+    std::int32_t Debut = E.Lo * 64;
+    std::int32_t Fin = E.Hi * 64;
+    const TListeLongueur& Liste = ListeDe(static_cast<std::size_t>(S));
+    if (!Uniforme && Liste.AuMoins[0] == Liste.NbMots) {
+        Debut = Premier(Debut, Fin);
+        if (Debut < 0) return -1;  // not reached: an open slot's domain is never empty
+        const int Meilleure = Liste.Notes[static_cast<std::size_t>(Debut)];
+        // Blocks outside [Lo, Hi) may hold stale bits: never read past Hi.
+        Fin = std::min(Fin, Liste.AuMoins[static_cast<std::size_t>(std::max(Meilleure - Proches, 0))]);
     }
-    return -1;  // not reached: an open slot's domain is never empty
+    const auto Etendue = static_cast<std::uint64_t>(Fin - Debut);
+    const auto Tirage = Debut + static_cast<std::int32_t>((static_cast<std::uint64_t>(Hasard()) * Etendue) >> 32);
+    const std::int32_t W = Premier(Tirage, Fin);
+    return W >= 0 ? W : Premier(Debut, Tirage);
+}
+
+// Drops word W from open slot T's candidates, when it is one; false when T is left with none.
+bool TSolveur::RetireMot(std::int32_t T, std::int32_t W) {
+    const auto Tu = static_cast<std::size_t>(T);
+    TEtat& Et = m_etats[Tu];
+    if (W / 64 < Et.Lo || W / 64 >= Et.Hi) return true;
+    const std::uint64_t Bit = std::uint64_t{1} << (W % 64);
+    if ((m_domaines[m_debutDomaine[Tu] + static_cast<std::size_t>(W / 64)] & Bit) == 0) return true;
+    Sauve(T);
+    m_domaines[m_debutDomaine[Tu] + static_cast<std::size_t>(W / 64)] &= ~Bit;
+    if (--m_etats[Tu].Compte == 0) {
+        m_videe = T;
+        return false;
+    }
+    m_change[Tu] = 1;
+    Enfile(T);
+    return true;
 }
 
 // Places word W in slot S: no other slot may take it, its letters fill the squares.
@@ -420,21 +468,34 @@ bool TSolveur::Affecte(std::int32_t S, std::int32_t W) {
     E.Hi = E.Lo + 1;
     E.Compte = 1;
     m_domaines[m_debutDomaine[Su] + static_cast<std::size_t>(E.Lo)] = std::uint64_t{1} << (W % 64);
-    for (const std::int32_t T : m_parLongueur[static_cast<std::size_t>(m_fentes[Su].Long)]) {
+    const auto Long = static_cast<std::uint32_t>(m_fentes[Su].Long);
+    for (const std::int32_t T : m_parLongueur[Long]) {
         const auto Tu = static_cast<std::size_t>(T);
-        TEtat& Et = m_etats[Tu];
-        if (T == S || Et.Placee || m_exclues[Tu] != 0 || W / 64 < Et.Lo || W / 64 >= Et.Hi) continue;
-        const std::uint64_t Bit = std::uint64_t{1} << (W % 64);
-        if ((m_domaines[m_debutDomaine[Tu] + static_cast<std::size_t>(W / 64)] & Bit) == 0) continue;
-        Sauve(T);
-        m_domaines[m_debutDomaine[Tu] + static_cast<std::size_t>(W / 64)] &= ~Bit;
-        if (--m_etats[Tu].Compte == 0) {
-            m_videe = T;
+        if (T == S || m_etats[Tu].Placee || m_exclues[Tu] != 0) continue;
+        if (!RetireMot(T, W)) {
             VideFile();
             return false;
         }
-        m_change[Tu] = 1;
-        Enfile(T);
+    }
+    // No other form of its lemma either, in any slot but those the maker wrote in full.
+    const TListeLongueur& Liste = ListeDe(Su);
+    const std::uint32_t Lemme = static_cast<std::size_t>(W) < Liste.Lemmes.size()
+                                    ? Liste.Lemmes[static_cast<std::size_t>(W)]
+                                    : std::numeric_limits<std::uint32_t>::max();
+    if (Lemme < m_index.DebutFormes.size() - 1) {
+        for (std::uint32_t K = m_index.DebutFormes[Lemme]; K < m_index.DebutFormes[Lemme + 1]; ++K) {
+            const std::uint32_t L2 = m_index.Formes[K] / FormeParLongueur;
+            const auto W2 = static_cast<std::int32_t>(m_index.Formes[K] % FormeParLongueur);
+            if ((L2 == Long && W2 == W) || L2 > LongueurMax) continue;
+            for (const std::int32_t T : m_parLongueur[L2]) {
+                const auto Tu = static_cast<std::size_t>(T);
+                if (T == S || m_etats[Tu].Placee || m_exclues[Tu] != 0 || m_fixes[Tu] != 0) continue;
+                if (!RetireMot(T, W2)) {
+                    VideFile();
+                    return false;
+                }
+            }
+        }
     }
     const std::string_view Lettres = MotNumero(Su, W);
     for (std::size_t P = 0; P < Lettres.size(); ++P)

@@ -24,9 +24,10 @@ class TSolveur {
 public:
     // The grid's letters as the squares' masks, every slot's domain full. Fentes are the grid's
     // slots and must outlive the solver, as must the index; Exclues marks (non-zero) the slots
-    // that take no part.
+    // that take no part. A slot the grid does not hold in full starts with the words noted
+    // NoteMin or more (never 0).
     TSolveur(const TGrille& Grille, const TIndexMots& Index, const std::vector<TFente>& Fentes,
-             std::vector<char> Exclues);
+             std::vector<char> Exclues, std::uint8_t NoteMin = 1);
 
     // Filters every slot by the letters in place alone; the slots left without a word.
     std::vector<std::int32_t> FiltreLettres();
@@ -80,13 +81,15 @@ private:
     bool Filtre(std::int32_t S);
     bool TraiteFente(std::int32_t S);
     std::int32_t ChoisitFente() const;
-    std::int32_t ChoisitMot(std::int32_t S, std::mt19937& Hasard) const;
+    std::int32_t ChoisitMot(std::int32_t S, std::mt19937& Hasard, bool Uniforme) const;
+    bool RetireMot(std::int32_t T, std::int32_t W);
     bool Affecte(std::int32_t S, std::int32_t W);
     bool Exclut(std::int32_t S, std::int32_t W);
 
     const TIndexMots& m_index;
     const std::vector<TFente>& m_fentes;
     std::vector<char> m_exclues;  // slots that take no part (found dead by the check)
+    std::vector<char> m_fixes;    // slots the maker wrote in full
     std::int32_t m_nCol = 0;
 
     std::vector<TMasque> m_masques;                         // per square

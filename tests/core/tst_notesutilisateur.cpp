@@ -112,8 +112,9 @@ private slots:
         QCOMPARE(NoteMot(Lexique, Notes, "LOUP"), std::uint8_t{30});
         const TIndexMots Index = ConstruitIndexMots(Lexique, TChoixDico::Tous, Notes);
         const TListeLongueur& Quatre = Index.Listes[4];
-        QCOMPARE(Quatre.NbMots, 2);  // CHAT, then the user's LOUP
-        QCOMPARE(Quatre.Notes, (std::vector<std::uint8_t>{10, 30}));
+        QCOMPARE(Quatre.NbMots, 2);  // the user's LOUP, then CHAT: best noted first
+        QCOMPARE(Quatre.Notes, (std::vector<std::uint8_t>{30, 10}));
+        QCOMPARE(std::string(Quatre.Lettres.data(), 8), std::string("LOUPCHAT"));
     }
 
     // A user's word the lists lack is a word for the check, whatever the lists chosen; a listed
