@@ -17,6 +17,7 @@
 #include "core/declarations.h"
 #include "core/indexmots.h"
 #include "core/notesutilisateur.h"
+#include "core/redaction.h"
 #include "core/remplissage.h"
 #include "core/sauvegarde.h"
 
@@ -26,8 +27,8 @@ namespace {
 
 constexpr std::string_view UsageVerifie = "usage : verbarium-cli verifie GRILLE [--mes-mots FICHIER]";
 constexpr std::string_view UsageRemplit =
-    "usage : verbarium-cli remplit GRILLE [--graine N] [--delai SECONDES] [--dico communs|propres|tous] "
-    "[--sortie FICHIER] [--mes-mots FICHIER]";
+    "usage : verbarium-cli remplit GRILLE [--graine N] [--delai SECONDES] [--note-min N] "
+    "[--dico communs|propres|tous] [--sortie FICHIER] [--mes-mots FICHIER]";
 
 // The user's notes: the file given, else "Mes mots.txt" of the window's data folder. What is
 // wrong with it goes to the error output; the command goes on with what could be read.
@@ -144,6 +145,8 @@ int CommandeRemplit(const std::vector<std::string>& Args) {
             Options.Graine = static_cast<std::uint32_t>(Entier);
         else if (Nom == "--delai" && LitSecondes(Valeur, Options.DelaiSecondes))
             continue;
+        else if (Nom == "--note-min" && LitLongint(Valeur, Entier) && Entier >= 0 && Entier <= NoteMax)
+            Options.NoteMin = static_cast<std::uint8_t>(Entier);
         else if (Nom == "--dico" && ChoixDicoDeIndex(ChoixDico(Valeur)))
             Choix = *ChoixDicoDeIndex(ChoixDico(Valeur));
         else if (Nom == "--sortie" && !Valeur.empty())
@@ -166,12 +169,16 @@ int CommandeRemplit(const std::vector<std::string>& Args) {
         for (const std::string& Ligne : R.Lignes) Signale(Ligne);
         return 1;
     }
-    if (Sortie.empty()) return EcritResultat("remplit", R.Grille.Texte()) ? 0 : SortieErreur;
-    // The saved-crossword writer replaces the file in one step: a failure leaves the old one.
-    if (!EcritMotsCroises(Sortie, R.Grille)) {
+    if (Sortie.empty()) {
+        if (!EcritResultat("remplit", R.Grille.Texte())) return SortieErreur;
+    } else if (!EcritMotsCroises(Sortie, R.Grille)) {
+        // The saved-crossword writer replaces the file in one step: a failure leaves the old one.
         Signale("verbarium-cli remplit : impossible d'écrire « " + Sortie + " ».");
         return SortieErreur;
     }
+    // What was made, beside the grid: standard output stays the grid alone.
+    Signale(LigneNoteMoyenne(R.Notes.Moyenne));
+    if (!R.Notes.Faibles.empty()) Signale(LigneFaibles(R.Notes.Faibles));
     return 0;
 }
 

@@ -16,6 +16,8 @@ namespace {
 
 constexpr int NbLettres = 26;
 constexpr std::uint32_t Alphabet = (std::uint32_t{1} << NbLettres) - 1;
+// The best words' circle: candidates noted within this of the best one are drawn evenly.
+constexpr int Proches = 10;
 
 std::uint32_t BitLettre(char C) { return std::uint32_t{1} << (C - 'A'); }
 std::int32_t NbBits(std::uint32_t M) { return std::popcount(M); }
@@ -129,7 +131,7 @@ TIssueRemplissage TSolveur::Cherche(const TOptionsRemplissage& Options, std::chr
         if (std::chrono::steady_clock::now() >= Limite) return TIssueRemplissage::DelaiDepasse;
         const std::int32_t S = ChoisitFente();
         if (S < 0) return TIssueRemplissage::Rempli;
-        const std::int32_t W = ChoisitMot(S, Hasard, Options.Uniforme);
+        const std::int32_t W = ChoisitMot(S, Hasard, Options.Uniforme ? -1 : Proches);
         m_niveauCourant = ++m_dernierNiveau;
         Pile.push_back({m_trace.size(), m_niveauCourant, S, W});
         ++Noeuds;
@@ -406,11 +408,10 @@ std::int32_t TSolveur::ChoisitFente() const {
     return Meilleure;
 }
 
-// A candidate drawn from the seed's sequence. Uniforme: the first word at or after a random
-// place. Otherwise the same among the best candidates only: the words noted within Proches of
-// the best one still open, which the index holds first.
-std::int32_t TSolveur::ChoisitMot(std::int32_t S, std::mt19937& Hasard, bool Uniforme) const {
-    constexpr int Proches = 10;
+// A candidate drawn from the seed's sequence: the first word at or after a random place among
+// the words noted within Proches of the best one still open, which the index holds first; among
+// all of them for a negative Proches.
+std::int32_t TSolveur::ChoisitMot(std::int32_t S, std::mt19937& Hasard, int Proches) const {
     const TEtat& E = m_etats[static_cast<std::size_t>(S)];
     const std::uint64_t* D = m_domaines.data() + m_debutDomaine[static_cast<std::size_t>(S)];
     // The first word of [Debut, Fin) still open, -1 when none is.
@@ -427,7 +428,7 @@ std::int32_t TSolveur::ChoisitMot(std::int32_t S, std::mt19937& Hasard, bool Uni
     std::int32_t Debut = E.Lo * 64;
     std::int32_t Fin = E.Hi * 64;
     const TListeLongueur& Liste = ListeDe(static_cast<std::size_t>(S));
-    if (!Uniforme && Liste.AuMoins[0] == Liste.NbMots) {
+    if (Proches >= 0 && Liste.AuMoins[0] == Liste.NbMots) {
         Debut = Premier(Debut, Fin);
         if (Debut < 0) return -1;  // not reached: an open slot's domain is never empty
         const int Meilleure = Liste.Notes[static_cast<std::size_t>(Debut)];

@@ -81,7 +81,7 @@ private:
     bool Filtre(std::int32_t S);
     bool TraiteFente(std::int32_t S);
     std::int32_t ChoisitFente() const;
-    std::int32_t ChoisitMot(std::int32_t S, std::mt19937& Hasard, bool Uniforme) const;
+    std::int32_t ChoisitMot(std::int32_t S, std::mt19937& Hasard, int Proches) const;
     bool RetireMot(std::int32_t T, std::int32_t W);
     bool Affecte(std::int32_t S, std::int32_t W);
     bool Exclut(std::int32_t S, std::int32_t W);

@@ -76,10 +76,16 @@ void TestGrilleCli::fillPrintsSavedCrosswordFormat_data() {
     QTest::addColumn<int>("code");
     QTest::addColumn<QByteArray>("sortie");
     QTest::addColumn<QString>("erreur");
-    QTest::addRow("both lists by default") << QStringList{"deux.txt"} << 0 << QByteArray("CHAT*\r\n*A***") << "";
+    // What was made follows on the error output; the lists' words are noted 50 without a notes file.
+    const QString Bilan = "Note moyenne des mots : 50\nMots les plus faibles : CHAT (50), HA (50)\n";
+    QTest::addRow("both lists by default") << QStringList{"deux.txt"} << 0 << QByteArray("CHAT*\r\n*A***") << Bilan;
     QTest::addRow("options before the grid")
-        << QStringList{"--graine", "7", "--delai=2,5", "--dico", "tous", "deux.txt"} << 0
-        << QByteArray("CHAT*\r\n*A***") << "";
+        << QStringList{"--graine", "7", "--delai=2,5", "--note-min", "50", "--dico", "tous", "deux.txt"} << 0
+        << QByteArray("CHAT*\r\n*A***") << Bilan;
+    QTest::addRow("minimum above every word: a lower one named")
+        << QStringList{"deux.txt", "--note-min=60"} << 1 << QByteArray()
+        << "Aucun remplissage possible avec une note minimale de 60.\n"
+           "Une note minimale de 50 permet de remplir la grille.\n";
     QTest::addRow("common nouns lack HA") << QStringList{"deux.txt", "--dico", "communs"} << 1 << QByteArray()
                                           << "Colonne 2, lignes 1 à 2 : aucun mot possible\n";
     QTest::addRow("proper nouns lack CHAT") << QStringList{"deux.txt", "--dico=propres"} << 1 << QByteArray()
@@ -87,7 +93,7 @@ void TestGrilleCli::fillPrintsSavedCrosswordFormat_data() {
     QTest::addRow("dead slots") << QStringList{"morte.txt"} << 1 << QByteArray()
                                 << "Ligne 1, colonnes 1 à 2 : aucun mot possible\n"
                                    "Colonne 1, lignes 1 à 2 : aucun mot possible\n";
-    QTest::addRow("full grid stays") << QStringList{"pleine.txt"} << 0 << QByteArray("CHAT*\r\n*A***") << "";
+    QTest::addRow("full grid stays") << QStringList{"pleine.txt"} << 0 << QByteArray("CHAT*\r\n*A***") << Bilan;
 }
 
 void TestGrilleCli::fillPrintsSavedCrosswordFormat() {
@@ -169,6 +175,8 @@ void TestGrilleCli::badArgumentsGiveUsage_data() {
     QTest::addRow("negative seed") << QStringList{"remplit", "deux.txt", "--graine", "-1"};
     QTest::addRow("zero delay") << QStringList{"remplit", "deux.txt", "--delai", "0"};
     QTest::addRow("delay with unit") << QStringList{"remplit", "deux.txt", "--delai", "5s"};
+    QTest::addRow("minimum note above 100") << QStringList{"remplit", "deux.txt", "--note-min", "101"};
+    QTest::addRow("minimum note not a number") << QStringList{"remplit", "deux.txt", "--note-min", "haut"};
     QTest::addRow("unknown list") << QStringList{"remplit", "deux.txt", "--dico", "autres"};
     QTest::addRow("output without name") << QStringList{"remplit", "deux.txt", "--sortie"};
     QTest::addRow("unknown option") << QStringList{"remplit", "deux.txt", "--vite", "1"};
@@ -213,7 +221,7 @@ void TestGrilleCli::userNotesFile_data() {
     QTest::addRow("fill: a word noted 0 left for the user's words")
         << QStringList{"remplit", "deux.txt", "--mes-mots", "mes.txt"} << QByteArray("CHAT;0\r\nCRIS;70\r\nRA;70\r\n")
         << false << 0 << "CRIS*\r\n*A***"
-        << "";
+        << "Note moyenne des mots : 70\nMots les plus faibles : CRIS (70), RA (70)\n";
     QTest::addRow("missing file named: said, the command goes on")
         << QStringList{"verifie", "pleine.txt", "--mes-mots", "absent.txt"} << QByteArray() << false << 0
         << "Aucun problème\n"
