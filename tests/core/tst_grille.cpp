@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -119,6 +121,41 @@ TGrille Tiroirs() {
     return G(R);
 }
 
+// Gives each word its note and lemma, as the notes file would; the words are those the lexicon
+// was made of, in its order.
+void Note(TLexique& Lexique, const std::vector<std::string>& Mots, const std::map<std::string, int>& Notes,
+          const std::map<std::string, std::string>& Lemmes) {
+    std::map<std::size_t, std::int32_t> Rang;
+    for (const std::string& M : Mots) {
+        const std::int32_t I = Rang[M.size()]++;
+        const int L = static_cast<int>(M.size());
+        if (const auto It = Notes.find(M); It != Notes.end())
+            Lexique.NotesTable(L)[I] = static_cast<std::uint8_t>(It->second);
+        if (const auto It = Lemmes.find(M); It != Lemmes.end())
+            Lexique.LemmesTable(L)[I] = Lexique.AjouteLemme(It->second);
+    }
+}
+
+// A note from 1 to 100 for each word of MotsAeirst, fixed, and its anagrams for lemma.
+std::map<std::string, int> NotesAeirst() {
+    std::map<std::string, int> R;
+    for (const std::string& M : MotsAeirst()) {
+        std::uint32_t H = 2166136261U;
+        for (const char C : M) H = (H ^ static_cast<unsigned char>(C)) * 16777619U;
+        R[M] = 1 + static_cast<int>(H % 100);
+    }
+    return R;
+}
+std::map<std::string, std::string> LemmesAeirst() {
+    std::map<std::string, std::string> R;
+    for (std::string M : MotsAeirst()) {
+        std::string Trie = M;
+        std::sort(Trie.begin(), Trie.end());
+        R[M] = Trie;
+    }
+    return R;
+}
+
 }  // namespace
 
 class TestGrille : public QObject {
@@ -144,6 +181,12 @@ private slots:
     void plainBacktrackingAgrees_data();
     void plainBacktrackingAgrees();
 
+    void fillPlacesWordsNotedAtLeastTheMinimum_data();
+    void fillPlacesWordsNotedAtLeastTheMinimum();
+    void twoFormsOfOneLemmaNeverTogether_data();
+    void twoFormsOfOneLemmaNeverTogether();
+    void minimumTooHighNamesOneThatWorks_data();
+    void minimumTooHighNamesOneThatWorks();
     void indexHoldsEachWordOnce_data();
     void indexHoldsEachWordOnce();
     void indexCacheFollowsTheLexiconContent();
@@ -375,6 +418,120 @@ void TestGrille::plainBacktrackingAgrees() {
         const QString F = Faute(G(rangees), R.Grille, Mots);
         QVERIFY2(F.isEmpty(), qPrintable(F));
     }
+}
+
+void TestGrille::fillPlacesWordsNotedAtLeastTheMinimum_data() {
+    QTest::addColumn<QStringList>("rangees");
+    QTest::addColumn<int>("noteMin");
+    QTest::addColumn<bool>("motFaible");  // the maker writes the worst word of row 1's length there
+    const QStringList Grille{"-----", "--*--", "-----", "-*---"};
+    QTest::addRow("any word above 0") << Grille << 0 << false;
+    QTest::addRow("minimum 40") << Grille << 40 << false;
+    QTest::addRow("minimum 50") << Grille << 50 << false;
+    QTest::addRow("maker's weak word stays") << Grille << 50 << true;
+    QTest::addRow("crossings") << QStringList{"----", "-*--", "----", "--*-"} << 50 << false;
+}
+
+// Read square by square: every entry is listed, each once, no two entries share a lemma, every
+// word the fill placed is noted at least the minimum; the same seed gives the same grid.
+void TestGrille::fillPlacesWordsNotedAtLeastTheMinimum() {
+    QFETCH(QStringList, rangees);
+    QFETCH(int, noteMin);
+    QFETCH(bool, motFaible);
+    const std::vector<std::string> Mots = MotsAeirst();
+    const std::map<std::string, int> Notes = NotesAeirst();
+    const std::map<std::string, std::string> Lemmes = LemmesAeirst();
+    TLexique Lexique = LexiqueDe(Mots);
+    Note(Lexique, Mots, Notes, Lemmes);
+    const TIndexMots Index = ConstruitIndexMots(Lexique, TChoixDico::Tous);
+    std::string Faible;
+    if (motFaible) {
+        for (const std::string& M : Mots)
+            if (M.size() == static_cast<std::size_t>(rangees[0].size()) &&
+                (Faible.empty() || Notes.at(M) < Notes.at(Faible)))
+                Faible = M;
+        QVERIFY(Notes.at(Faible) < noteMin);
+        rangees[0] = QString::fromStdString(Faible);
+    }
+    const TGrille Avant = G(rangees);
+    const std::set<std::string> Listes(Mots.begin(), Mots.end());
+    for (std::uint32_t Graine = 1; Graine <= 8; ++Graine) {
+        TOptionsRemplissage Options;
+        Options.Graine = Graine;
+        Options.NoteMin = static_cast<std::uint8_t>(noteMin);
+        const TRemplissage R = RemplitGrille(Avant, Index, Options);
+        QCOMPARE(R.Issue, TIssueRemplissage::Rempli);
+        QCOMPARE(Faute(Avant, R.Grille, Listes), QString());
+        QCOMPARE(Q(RemplitGrille(Avant, Index, Options).Grille.Rangees()), Q(R.Grille.Rangees()));
+        std::set<std::string> LemmesVus;
+        for (const TFente& F : R.Grille.Fentes()) {
+            const std::string Mot = R.Grille.MotFente(F);
+            QVERIFY2(LemmesVus.insert(Lemmes.at(Mot)).second, Mot.c_str());
+            if (Mot != Faible) QVERIFY2(Notes.at(Mot) >= noteMin, Mot.c_str());
+        }
+    }
+}
+
+void TestGrille::twoFormsOfOneLemmaNeverTogether_data() {
+    QTest::addColumn<bool>("memeLemme");
+    QTest::addColumn<int>("issue");
+    QTest::addRow("four lemmas") << false << static_cast<int>(TIssueRemplissage::Rempli);
+    QTest::addRow("NE a form of ON") << true << static_cast<int>(TIssueRemplissage::Impossible);
+}
+
+// The only fills of this square hold both ON and NE.
+void TestGrille::twoFormsOfOneLemmaNeverTogether() {
+    QFETCH(bool, memeLemme);
+    QFETCH(int, issue);
+    const std::vector<std::string> Mots{"OR", "NE", "ON", "RE"};
+    TLexique Lexique = LexiqueDe(Mots);
+    if (memeLemme) Note(Lexique, Mots, {}, {{"NE", "ON"}});
+    const TRemplissage R = RemplitGrille(G({"--", "--"}), ConstruitIndexMots(Lexique, TChoixDico::Tous), {});
+    QCOMPARE(static_cast<int>(R.Issue), issue);
+    if (R.Issue == TIssueRemplissage::Impossible)
+        QCOMPARE(Q(R.Lignes), QStringList{"Aucun remplissage possible avec ces listes de mots."});
+}
+
+void TestGrille::minimumTooHighNamesOneThatWorks_data() {
+    QTest::addColumn<int>("noteOR");
+    QTest::addColumn<int>("possible");
+    QTest::addColumn<QStringList>("lignes");
+    QTest::addColumn<QStringList>("bilan");
+    QTest::addRow("OR noted 20") << 20 << 20
+                                 << QStringList{"Aucun remplissage possible avec une note minimale de 40.",
+                                                "Une note minimale de 20 permet de remplir la grille."}
+                                 << QStringList{"Note moyenne des mots : 31",
+                                                "Mots les plus faibles : OR (20), RS (25), OA (30)"};
+    QTest::addRow("OR noted 0: no minimum helps") << 0 << 0
+                                                  << QStringList{"Aucun remplissage possible avec ces listes de mots."}
+                                                  << QStringList{};
+}
+
+// The grid needs OR, OA and RS, all noted below the default minimum.
+void TestGrille::minimumTooHighNamesOneThatWorks() {
+    QFETCH(int, noteOR);
+    QFETCH(int, possible);
+    QFETCH(QStringList, lignes);
+    QFETCH(QStringList, bilan);
+    const std::vector<std::string> Mots{"AS", "SA", "OR", "OA", "RS"};
+    TLexique Lexique = LexiqueDe(Mots);
+    Note(Lexique, Mots, {{"OR", noteOR}, {"OA", 30}, {"RS", 25}}, {});
+    const TIndexMots Index = ConstruitIndexMots(Lexique, TChoixDico::Tous);
+    const TGrille Grille = G({"--", "AS"});
+    const TRemplissage R = RemplitGrille(Grille, Index, {});
+    QCOMPARE(R.Issue, TIssueRemplissage::Impossible);
+    QCOMPARE(Q(R.Lignes), lignes);
+    QCOMPARE(static_cast<int>(R.NoteMinPossible), possible);
+    if (possible == 0) return;
+    // At the minimum named, the grid fills, and the fill says what it made.
+    TOptionsRemplissage Options;
+    Options.NoteMin = static_cast<std::uint8_t>(possible);
+    const TRemplissage Rempli = RemplitGrille(Grille, Index, Options);
+    QCOMPARE(Rempli.Issue, TIssueRemplissage::Rempli);
+    QCOMPARE(Q(Rempli.Grille.Rangees()), (QStringList{"OR", "AS"}));
+    QCOMPARE((QStringList{QString::fromStdString(LigneNoteMoyenne(Rempli.Notes.Moyenne)),
+                          QString::fromStdString(LigneFaibles(Rempli.Notes.Faibles))}),
+             bilan);
 }
 
 void TestGrille::indexHoldsEachWordOnce_data() {
