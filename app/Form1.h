@@ -26,6 +26,7 @@
 #include "dico/lexique.h"
 
 class QAction;
+class QDialog;
 class QUndoStack;
 class QMenu;
 class QProgressDialog;
@@ -153,6 +154,12 @@ public:
     // While a fill runs: its dialog (the cancel button stops it).
     QProgressDialog* DialogueRemplissage = nullptr;
     double DelaiRemplissageSecondes = 60;
+    // The lowest note of a word the fill places.
+    std::uint8_t NoteMinRemplissage = NoteMinDefaut;
+    // "Options du remplissage…": a small dialog for the minimum note and the time limit of the
+    // fills that follow; open while shown, so a test can fill it in.
+    void OptionsRemplissageClick();
+    QDialog* DialogueOptionsRemplissage = nullptr;
     // A proposal chosen (double-click or Enter) is written into the slot it was proposed for,
     // when it fits that slot as the grid now stands.
     void MemoMotsCroisesSortieLineChosen(int Ligne);
@@ -268,6 +275,7 @@ private:
         TGrille Grille;
         std::vector<std::string> Lignes;
         std::vector<TFente> Fautives;
+        TBilanNotes Notes;
     };
     QThread* m_travailRemplissage = nullptr;
     std::atomic<bool> m_annulationRemplissage{false};

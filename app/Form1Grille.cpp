@@ -2,11 +2,17 @@
 // The whole grid at once: the check of every slot and the fill, from the grid's context menu.
 // The fill runs on a worker thread over a copy of the document's grid (the lexicon is read-only
 // once loaded) and comes back to the window's thread to be applied as one undoable change.
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
 #include <QProgressDialog>
+#include <QSpinBox>
 #include <QThread>
 #include <QTimer>
 
 #include "app/Form1.h"
+#include "core/redaction.h"
 #include "lcl/memo.h"
 #include "lcl/memosortie.h"
 #include "lcl/notebook.h"
@@ -48,11 +54,12 @@ void TForm1::RemplitGrilleClick() {
     TOptionsRemplissage Options;
     Options.Graine = m_graineRemplissage++;  // filling again after an undo gives another fill
     Options.DelaiSecondes = DelaiRemplissageSecondes;
+    Options.NoteMin = NoteMinRemplissage;
     Options.Annulation = &m_annulationRemplissage;
     Options.Avancement = &m_avancementRemplissage;
     m_travailRemplissage = QThread::create([this, Grille = m_document->Grille(), Notes = m_notesUtilisateur, Options] {
         const auto Resultat = RemplitGrille(Grille, *IndexMots(m_lexique, TChoixDico::Tous, Notes), Options);
-        m_finRemplissage = {Resultat.Issue, Resultat.Grille, Resultat.Lignes, Resultat.Fautives};
+        m_finRemplissage = {Resultat.Issue, Resultat.Grille, Resultat.Lignes, Resultat.Fautives, Resultat.Notes};
     });
     // finished is delivered on the window's thread, once the worker is done with the result.
     connect(m_travailRemplissage, &QThread::finished, this, &TForm1::FinRemplissage, Qt::QueuedConnection);
@@ -95,12 +102,48 @@ void TForm1::FinRemplissage() {
     }
     if (m_finRemplissage.Issue == TIssueRemplissage::Rempli) {
         m_document->AppliqueRemplissage(m_finRemplissage.Grille);
-        MontreLignesGrille(QStringLiteral("Remplissage de la grille"), {"Grille remplie."});
+        std::vector<std::string> Lignes{"Grille remplie.", LigneNoteMoyenne(m_finRemplissage.Notes.Moyenne)};
+        if (!m_finRemplissage.Notes.Faibles.empty()) Lignes.push_back(LigneFaibles(m_finRemplissage.Notes.Faibles));
+        MontreLignesGrille(QStringLiteral("Remplissage de la grille"), Lignes);
         return;
     }
     m_fentesSignalees = m_finRemplissage.Fautives;
     MontreLignesGrille(QStringLiteral("Remplissage de la grille"), m_finRemplissage.Lignes);
     MontreSaisie();
+}
+
+void TForm1::OptionsRemplissageClick() {
+    if (DialogueOptionsRemplissage != nullptr) return;
+    auto* Dialogue = new QDialog(this);
+    Dialogue->setObjectName(QStringLiteral("DialogueOptionsRemplissage"));
+    Dialogue->setWindowTitle(QStringLiteral("Options du remplissage"));
+    Dialogue->setAttribute(Qt::WA_DeleteOnClose);
+    auto* Note = new QSpinBox(Dialogue);
+    Note->setObjectName(QStringLiteral("NoteMinRemplissage"));
+    Note->setRange(0, NoteMax);
+    Note->setValue(NoteMinRemplissage);
+    Note->setToolTip(QStringLiteral("60 à 100 : mots courants ; 40 à 59 : mots connus ; 20 à 39 : mots rares ; "
+                                    "0 à 19 : mots à éviter. Les mots déjà écrits restent."));
+    auto* Delai = new QDoubleSpinBox(Dialogue);
+    Delai->setObjectName(QStringLiteral("DelaiRemplissage"));
+    Delai->setRange(0.5, 3600);
+    Delai->setDecimals(1);
+    Delai->setSuffix(QStringLiteral(" s"));
+    Delai->setValue(DelaiRemplissageSecondes);
+    auto* Boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Dialogue);
+    auto* Disposition = new QFormLayout(Dialogue);
+    Disposition->addRow(QStringLiteral("Note minimale des mots placés :"), Note);
+    Disposition->addRow(QStringLiteral("Temps accordé :"), Delai);
+    Disposition->addRow(Boutons);
+    connect(Boutons, &QDialogButtonBox::accepted, Dialogue, [this, Dialogue, Note, Delai] {
+        NoteMinRemplissage = static_cast<std::uint8_t>(Note->value());
+        DelaiRemplissageSecondes = Delai->value();
+        Dialogue->accept();
+    });
+    connect(Boutons, &QDialogButtonBox::rejected, Dialogue, &QDialog::reject);
+    connect(Dialogue, &QObject::destroyed, this, [this] { DialogueOptionsRemplissage = nullptr; });
+    DialogueOptionsRemplissage = Dialogue;
+    Dialogue->open();
 }
 
 // Closing or destroying the window while a fill runs: stop it and wait, nothing is applied.
