@@ -4,6 +4,9 @@
 // saved crossword through close and start-up, the command-line twin, and what a screen
 // reader hears. Grids are written as rows of ASCII: "*" black, "-" empty, a letter.
 #include <QAccessible>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QSpinBox>
 #include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
@@ -218,6 +221,7 @@ private slots:
     void fillIsOneUndoableChange();
     void fillCanBeCancelled();
     void impossibleFillSaysWhy();
+    void fillOptionsSetTheMinimumNote();
 
 private:
     std::unique_ptr<TDossierDeTest> m_dossier;
@@ -987,6 +991,38 @@ void TestMotsCroisesFenetre::impossibleFillSaysWhy() {
     QCOMPARE(F.Vue(), (QStringList{"--", "--"}));
     QVERIFY(!F.Form->MemoMotsCroisesSortie->Lines().isEmpty());
     QCOMPARE(F.Form->PileAnnulation->count(), Etapes);
+}
+
+// The options dialog sets the minimum for the fills that follow; the lists' words are noted 50
+// without a notes file, so 60 fails and names 50, which fills and says what it made.
+void TestMotsCroisesFenetre::fillOptionsSetTheMinimumNote() {
+    EcritDictionnaire({"AS", "TA", "AT", "SA"});
+    QVERIFY(F.Ouvre());
+    F.Dessine({"--", "--"});
+    const auto Choisit = [this](int Note) {
+        Menu(*F.Form, QStringLiteral("Options du remplissage…"));
+        QDialog* Dialogue = F.Form->DialogueOptionsRemplissage;
+        QVERIFY(Dialogue);
+        auto* Champ = Dialogue->findChild<QSpinBox*>(QStringLiteral("NoteMinRemplissage"));
+        QVERIFY(Champ);
+        Champ->setValue(Note);
+        Dialogue->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        QTRY_VERIFY(F.Form->DialogueOptionsRemplissage == nullptr);
+    };
+    Choisit(60);
+    Menu(*F.Form, QStringLiteral("Remplir la grille"));
+    QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage == nullptr, 10000);
+    QCOMPARE(F.Vue(), (QStringList{"--", "--"}));
+    QCOMPARE(F.Form->MemoMotsCroisesSortie->Lines(),
+             (QStringList{"Aucun remplissage possible avec une note minimale de 60.",
+                          "Une note minimale de 50 permet de remplir la grille."}));
+    Choisit(50);
+    Menu(*F.Form, QStringLiteral("Remplir la grille"));
+    QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage == nullptr, 10000);
+    const QStringList Lignes = F.Form->MemoMotsCroisesSortie->Lines();
+    QCOMPARE(Lignes.mid(0, 2), (QStringList{"Grille remplie.", "Note moyenne des mots : 50"}));
+    QCOMPARE(Lignes.size(), 3);
+    QVERIFY2(Lignes[2].startsWith("Mots les plus faibles : ") && Lignes[2].count("(50)") == 3, qPrintable(Lignes[2]));
 }
 
 QTEST_MAIN(TestMotsCroisesFenetre)
