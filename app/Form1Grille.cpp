@@ -122,8 +122,9 @@ void TForm1::OptionsRemplissageClick() {
     Note->setObjectName(QStringLiteral("NoteMinRemplissage"));
     Note->setRange(0, NoteMax);
     Note->setValue(NoteMinRemplissage);
-    Note->setToolTip(QStringLiteral("60 à 100 : mots courants ; 40 à 59 : mots connus ; 20 à 39 : mots rares ; "
-                                    "0 à 19 : mots à éviter. Les mots déjà écrits restent."));
+    Note->setToolTip(
+        QStringLiteral("60 à 100 : mots courants ; 40 à 59 : mots connus ; 20 à 39 : mots rares ; "
+                       "0 à 19 : mots à éviter. Les mots déjà écrits restent."));
     auto* Delai = new QDoubleSpinBox(Dialogue);
     Delai->setObjectName(QStringLiteral("DelaiRemplissage"));
     Delai->setRange(0.5, 3600);

@@ -31,12 +31,11 @@ struct TCas {
 // Scattered black squares, a lone square here and there, two-letter entries allowed.
 std::vector<TCas> Grilles() {
     return {
-        {"10 x 10, 14 noires", G({"----*-----", "-----*----", "--*-----*-", "------*---", "*----*----",
-                                  "----*----*", "---*------", "-*-----*--", "----*-----", "-----*----"})},
-        {"13 x 13, 20 noires",
-         G({"------*------", "-----*-------", "--*-----*----", "-------*-----", "*---*--------", "----*----*---",
-            "---*----*----", "-------*-----", "-*----*------", "-----*-----*-", "---*----*----", "--------*----",
-            "----*--------"})},
+        {"10 x 10, 14 noires", G({"----*-----", "-----*----", "--*-----*-", "------*---", "*----*----", "----*----*",
+                                  "---*------", "-*-----*--", "----*-----", "-----*----"})},
+        {"13 x 13, 20 noires", G({"------*------", "-----*-------", "--*-----*----", "-------*-----", "*---*--------",
+                                  "----*----*---", "---*----*----", "-------*-----", "-*----*------", "-----*-----*-",
+                                  "---*----*----", "--------*----", "----*--------"})},
         {"15 x 15, 30 noires",
          G({"----*--------*-", "-*--------*----", "-----*--------*", "---*--*--------", "--------*---*--",
             "--*--------*---", "----*--------*-", "-*-----*-------", "*--------*-----", "-----*-----*---",
@@ -54,14 +53,14 @@ bool TempsRare(std::string_view Mot, std::string_view Lemme) {
         for (const std::string_view R : {std::string(Radical), std::string(Radical) + "E"}) {
             if (!Mot.starts_with(R)) continue;
             const std::string_view Fin = Mot.substr(R.size());
-            for (const char* F : {"A", "AS", "AI", "AMES", "ATES", "ERENT", "ASSE", "ASSES", "AT", "ASSIONS", "ASSIEZ",
-                                  "ASSENT"})
+            for (const char* F :
+                 {"A", "AS", "AI", "AMES", "ATES", "ERENT", "ASSE", "ASSES", "AT", "ASSIONS", "ASSIEZ", "ASSENT"})
                 if (Fin == F) return true;
         }
         return false;
     }
-    for (const char* F : {"IMES", "ITES", "IRENT", "UMES", "UTES", "URENT", "INMES", "INTES", "INRENT", "USSE",
-                          "USSES", "USSENT", "USSIONS", "USSIEZ", "INSSE", "INSSENT"})
+    for (const char* F : {"IMES", "ITES", "IRENT", "UMES", "UTES", "URENT", "INMES", "INTES", "INRENT", "USSE", "USSES",
+                          "USSENT", "USSIONS", "USSIEZ", "INSSE", "INSSENT"})
         if (Finit(Mot, F) && !Lemme.ends_with(F)) return true;
     return false;
 }
@@ -140,9 +139,10 @@ int main(int argc, char** argv) {
             std::string Exemples;
             for (const std::string& E : M.ExemplesRares) Exemples += ' ' + E;
             std::printf("%-20s %-22s %5d/%-2d %8.3f %8.3f %9.1f %7.1f %6d%s\n", Cas.Nom,
-                        Uniforme ? "uniforme (ancien)" : ("meilleurs d'abord, " + std::to_string(NoteMin)).c_str(), M.Remplies, NbGraines,
-                        Mediane(M.Secondes), *std::max_element(M.Secondes.begin(), M.Secondes.end()), Part,
-                        Moyenne, M.Rares, Exemples.c_str());
+                        Uniforme ? "uniforme (ancien)" : ("meilleurs d'abord, " + std::to_string(NoteMin)).c_str(),
+                        M.Remplies, NbGraines, Mediane(M.Secondes),
+                        *std::max_element(M.Secondes.begin(), M.Secondes.end()), Part, Moyenne, M.Rares,
+                        Exemples.c_str());
             std::fflush(stdout);
         }
     }

@@ -165,10 +165,10 @@ TIndexMots ConstruitIndexMots(const TLexique& Lexique, TChoixDico Choix, const T
             ++Liste.NbMots;
         }
         for (std::size_t N = 0; N < Liste.AuMoins.size(); ++N)
-            Liste.AuMoins[N] = static_cast<std::int32_t>(
-                std::partition_point(Liste.Notes.begin(), Liste.Notes.end(),
-                                     [N](std::uint8_t Note) { return Note >= N; }) -
-                Liste.Notes.begin());
+            Liste.AuMoins[N] =
+                static_cast<std::int32_t>(std::partition_point(Liste.Notes.begin(), Liste.Notes.end(),
+                                                               [N](std::uint8_t Note) { return Note >= N; }) -
+                                          Liste.Notes.begin());
         Liste.NbBlocs = (Liste.NbMots + 63) / 64;
         const auto NbBlocs = static_cast<std::size_t>(Liste.NbBlocs);
         Liste.Bits.assign(static_cast<std::size_t>(L) * NbLettres * NbBlocs, 0);

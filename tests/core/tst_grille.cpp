@@ -502,9 +502,8 @@ void TestGrille::minimumTooHighNamesOneThatWorks_data() {
                                                 "Une note minimale de 20 permet de remplir la grille."}
                                  << QStringList{"Note moyenne des mots : 31",
                                                 "Mots les plus faibles : OR (20), RS (25), OA (30)"};
-    QTest::addRow("OR noted 0: no minimum helps") << 0 << 0
-                                                  << QStringList{"Aucun remplissage possible avec ces listes de mots."}
-                                                  << QStringList{};
+    QTest::addRow("OR noted 0: no minimum helps")
+        << 0 << 0 << QStringList{"Aucun remplissage possible avec ces listes de mots."} << QStringList{};
 }
 
 // The grid needs OR, OA and RS, all noted below the default minimum.
