@@ -40,6 +40,7 @@ void TForm1::VerifieGrilleClick() {
         VerifieGrille(m_document->Grille(), *IndexMots(m_lexique, TChoixDico::Tous, m_notesUtilisateur));
     m_fentesSignalees = Verification.Fautives;
     m_fentesSignalees.insert(m_fentesSignalees.end(), Verification.Evitees.begin(), Verification.Evitees.end());
+    m_fentesSignalees.insert(m_fentesSignalees.end(), Verification.Repetees.begin(), Verification.Repetees.end());
     MontreLignesGrille(QStringLiteral("Vérification de la grille"), Verification.Lignes);
     MontreSaisie();
 }

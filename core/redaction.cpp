@@ -52,6 +52,12 @@ std::string LigneRepetee(const TFente& Fente, std::string_view Mot, const TFente
     return LigneFente(Fente, std::string(Mot) + " figure déjà en " + NomFente(Premiere));
 }
 
+std::string LigneLemmeRepete(const TFente& Fente, std::string_view Mot, std::string_view Autre,
+                             const TFente& Premiere) {
+    return LigneFente(
+        Fente, std::string(Mot) + " est une autre forme de " + std::string(Autre) + " (" + NomFente(Premiere) + ")");
+}
+
 std::string LigneEchec(TIssueRemplissage Issue, double DelaiSecondes) {
     switch (Issue) {
         case TIssueRemplissage::Impossible:

@@ -29,6 +29,10 @@ std::string LigneEvitee(const TFente& Fente, std::string_view Mot);
 // Two full slots holding one word: "<Fente> : AS figure déjà en <Premiere>".
 std::string LigneRepetee(const TFente& Fente, std::string_view Mot, const TFente& Premiere);
 
+// A full slot holding another form of an earlier slot's lemma:
+// "<Fente> : CHATS est une autre forme de CHAT (<Premiere>)".
+std::string LigneLemmeRepete(const TFente& Fente, std::string_view Mot, std::string_view Autre, const TFente& Premiere);
+
 // The line of a fill that ended unfilled: Impossible, DelaiDepasse (naming the limit it was
 // given, "Délai de 2,5 s dépassé..."), Annule; empty for Rempli.
 std::string LigneEchec(TIssueRemplissage Issue, double DelaiSecondes);

@@ -100,6 +100,36 @@ TVerification VerifieGrille(const TGrille& Grille, const TIndexMots& Index) {
             V.Lignes.push_back(LigneEvitee(Fe, Mot));
         }
     }
+    // A word twice, or two forms of one lemma, among the full slots.
+    struct TPlein {
+        const TFente* Fente;
+        std::string Mot;
+        std::uint32_t Lemme;  // the index's lemma number; none for an unlisted word
+        bool Liste;
+    };
+    std::vector<TPlein> Pleins;
+    for (const TFente& Fe : F) {
+        if (Fe.Long < 2 || Fe.Long > LongueurMax) continue;
+        std::string Mot = Grille.MotFente(Fe);
+        if (Mot.find(CaseBlanche) != std::string::npos) continue;
+        const TListeLongueur& Liste = Index.Listes[static_cast<std::size_t>(Fe.Long)];
+        const std::int32_t W = Liste.Numero(Mot);
+        const bool Listee = W >= 0 && static_cast<std::size_t>(W) < Liste.Lemmes.size();
+        const std::uint32_t Lemme = Listee ? Liste.Lemmes[static_cast<std::size_t>(W)] : 0;
+        for (const TPlein& P : Pleins) {
+            if (P.Mot == Mot) {
+                V.Repetees.push_back(Fe);
+                V.Lignes.push_back(LigneRepetee(Fe, Mot, *P.Fente));
+                break;
+            }
+            if (Listee && P.Liste && P.Lemme == Lemme) {
+                V.Repetees.push_back(Fe);
+                V.Lignes.push_back(LigneLemmeRepete(Fe, Mot, P.Mot, *P.Fente));
+                break;
+            }
+        }
+        Pleins.push_back({&Fe, std::move(Mot), Lemme, Listee});
+    }
     return V;
 }
 

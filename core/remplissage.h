@@ -24,6 +24,9 @@ struct TVerification {
     std::vector<TFente> Fautives;     // the slots the first lines name, in the same order
     std::vector<std::string> Lignes;  // "Aucun problème" when nothing is wrong, then the marks
     std::vector<TFente> Evitees;      // the slots the marks name
+    // Full slots repeating an earlier full slot's word or another form of its lemma, each
+    // marked on a line after those of Evitees.
+    std::vector<TFente> Repetees;
 };
 TVerification VerifieGrille(const TGrille& Grille, const TIndexMots& Index);
 

@@ -17,7 +17,7 @@ namespace {
 constexpr int NbLettres = 26;
 constexpr std::uint32_t Alphabet = (std::uint32_t{1} << NbLettres) - 1;
 // The best words' circle: candidates noted within this of the best one are drawn evenly.
-constexpr int Proches = 10;
+constexpr int CercleProches = 10;
 
 std::uint32_t BitLettre(char C) { return std::uint32_t{1} << (C - 'A'); }
 std::int32_t NbBits(std::uint32_t M) { return std::popcount(M); }
@@ -131,7 +131,7 @@ TIssueRemplissage TSolveur::Cherche(const TOptionsRemplissage& Options, std::chr
         if (std::chrono::steady_clock::now() >= Limite) return TIssueRemplissage::DelaiDepasse;
         const std::int32_t S = ChoisitFente();
         if (S < 0) return TIssueRemplissage::Rempli;
-        const std::int32_t W = ChoisitMot(S, Hasard, Options.Uniforme ? -1 : Proches);
+        const std::int32_t W = ChoisitMot(S, Hasard, Options.Uniforme ? -1 : CercleProches);
         m_niveauCourant = ++m_dernierNiveau;
         Pile.push_back({m_trace.size(), m_niveauCourant, S, W});
         ++Noeuds;

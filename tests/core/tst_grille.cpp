@@ -187,6 +187,8 @@ private slots:
     void twoFormsOfOneLemmaNeverTogether();
     void minimumTooHighNamesOneThatWorks_data();
     void minimumTooHighNamesOneThatWorks();
+    void checkReportsRepeatedWordsAndLemmas_data();
+    void checkReportsRepeatedWordsAndLemmas();
     void indexHoldsEachWordOnce_data();
     void indexHoldsEachWordOnce();
     void indexCacheFollowsTheLexiconContent();
@@ -531,6 +533,32 @@ void TestGrille::minimumTooHighNamesOneThatWorks() {
     QCOMPARE((QStringList{QString::fromStdString(LigneNoteMoyenne(Rempli.Notes.Moyenne)),
                           QString::fromStdString(LigneFaibles(Rempli.Notes.Faibles))}),
              bilan);
+}
+
+void TestGrille::checkReportsRepeatedWordsAndLemmas_data() {
+    QTest::addColumn<QStringList>("rangees");
+    QTest::addColumn<QStringList>("lignes");
+    QTest::addRow("all different") << QStringList{"CHAT*", "*****", "ORS**"} << QStringList{"Aucun problème"};
+    QTest::addRow("one word twice") << QStringList{"CHAT*", "*****", "CHAT*"}
+                                    << QStringList{
+                                           "Aucun problème",
+                                           "Ligne 3, colonnes 1 à 4 : CHAT figure déjà en Ligne 1, colonnes 1 à 4"};
+    QTest::addRow("two forms of one lemma")
+        << QStringList{"CHAT*", "*****", "CHATS"}
+        << QStringList{"Aucun problème",
+                       "Ligne 3, colonnes 1 à 5 : CHATS est une autre forme de CHAT (Ligne 1, colonnes 1 à 4)"};
+}
+
+// Whatever the solver, the maker's full words are read once more for repeats.
+void TestGrille::checkReportsRepeatedWordsAndLemmas() {
+    QFETCH(QStringList, rangees);
+    const std::vector<std::string> Mots{"CHAT", "CHATS", "ORS"};
+    TLexique Lexique = LexiqueDe(Mots);
+    Note(Lexique, Mots, {}, {{"CHATS", "CHAT"}});
+    const TVerification V = VerifieGrille(G(rangees), ConstruitIndexMots(Lexique, TChoixDico::Tous));
+    QTEST(Q(V.Lignes), "lignes");
+    QCOMPARE(static_cast<int>(V.Repetees.size()), static_cast<int>(V.Lignes.size()) - 1);
+    QVERIFY(V.Fautives.empty());
 }
 
 void TestGrille::indexHoldsEachWordOnce_data() {
