@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::string_view LigneUsage =
     "usage : verbarium-cli cherche [--filtre TEXTE] [--lettres TEXTE] [--max TEXTE] "
-    "[--dico communs|propres|tous]";
+    "[--dico communs|propres|tous] [--ordre longueur|longs|points|note|alpha] [--points]";
 
 }  // namespace
 
@@ -31,6 +31,9 @@ int CommandeCherche(const std::vector<std::string>& Args) {
         if (const auto Egal = Nom.find('='); Nom.starts_with("--") && Egal != std::string::npos) {
             Valeur = Nom.substr(Egal + 1);
             Nom.resize(Egal);
+        } else if (Nom == "--points") {
+            Requete.AvecPoints = true;
+            continue;
         } else if (Nom == "--help" || Nom == "-h") {
             return EcritResultat("cherche", std::string(LigneUsage) + '\n') ? SortieTrouve : SortieErreur;
         } else if (I + 1 < Args.size()) {
@@ -47,6 +50,8 @@ int CommandeCherche(const std::vector<std::string>& Args) {
             Requete.Max = Valeur;
         else if (Nom == "--dico" && ChoixDico(Valeur) >= 0)
             Dico = ChoixDico(Valeur);
+        else if (const auto Ordre = OrdreDeNom(Valeur); Nom == "--ordre" && Ordre)
+            Requete.Ordre = *Ordre;
         else
             return Usage(LigneUsage);
     }
