@@ -12,7 +12,11 @@ case "$mode" in
 esac
 
 source tools/paquets.sh
-installe_paquets cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation fonts-dejavu-core python3
+installe_paquets cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev fonts-liberation fonts-dejavu-core python3
+if [ "$mode" = test ]; then
+  # pdftotext reads the exported pages back; without it that test checks the SVG text only.
+  installe_paquets poppler-utils
+fi
 if [ "$mode" = paquet ]; then
   # CPack reads the package's dependencies off the programs with dpkg-shlibdeps (dpkg-dev),
   # which it runs only when file is there too.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MPL-2.0
-// The crossword document: edits as undoable commands over the grid value, and its autosave.
+// The crossword document: edits as undoable commands over the grid and its texts, and the
+// autosave.
 #include "app/DocumentGrille.h"
 
 #include <QTimer>
@@ -7,11 +8,12 @@
 
 namespace verbarium {
 
-// One edit, kept as the grid before and after it: undoing a smaller area gives back the
+// One edit, kept as the crossword before and after it: undoing a smaller area gives back the
 // letters the shrink dropped, and every kind of edit undoes the same way.
 class DocumentGrille::TModification : public QUndoCommand {
 public:
-    TModification(DocumentGrille& Document, const QString& Nom, const TGrille& Avant, const TGrille& Apres)
+    TModification(DocumentGrille& Document, const QString& Nom, const TDocumentMotsCroises& Avant,
+                  const TDocumentMotsCroises& Apres)
         : QUndoCommand(Nom), m_document(Document), m_avant(Avant), m_apres(Apres) {}
 
     void undo() override { m_document.Retablit(m_avant); }
@@ -19,8 +21,8 @@ public:
 
 private:
     DocumentGrille& m_document;
-    TGrille m_avant;
-    TGrille m_apres;
+    TDocumentMotsCroises m_avant;
+    TDocumentMotsCroises m_apres;
 };
 
 DocumentGrille::DocumentGrille(QObject* Parent) : QObject(Parent) {
@@ -37,14 +39,17 @@ void DocumentGrille::SelectionneCase(std::int32_t Lig, std::int32_t Col) {
     m_colCourante = Col;
 }
 
-void DocumentGrille::Modifie(const QString& Nom, const TGrille& Apres) {
-    if (Apres == m_grille) return;
+void DocumentGrille::Modifie(const QString& Nom, const TGrille& Apres) { ModifieContenu(Nom, {Apres, m_definitions}); }
+
+void DocumentGrille::ModifieContenu(const QString& Nom, const TDocumentMotsCroises& Apres) {
+    if (Apres.Grille == m_grille && Apres.Definitions == m_definitions) return;
     // The stack does the step (redo) as it takes it.
-    m_pile->push(new TModification(*this, Nom, m_grille, Apres));
+    m_pile->push(new TModification(*this, Nom, Contenu(), Apres));
 }
 
-void DocumentGrille::Retablit(const TGrille& Grille) {
-    m_grille = Grille;
+void DocumentGrille::Retablit(const TDocumentMotsCroises& Contenu) {
+    m_grille = Contenu.Grille;
+    m_definitions = Contenu.Definitions;
     if (m_fichier) m_minuterieSauvegarde->start();
     emit changed();
 }
@@ -123,21 +128,48 @@ bool DocumentGrille::AppliqueRemplissage(const TGrille& Remplie) {
     return true;
 }
 
+void DocumentGrille::FixeDefinition(const TFente& Fente, std::string_view Texte) {
+    TDocumentMotsCroises Apres = Contenu();
+    Apres.Definitions.FixeDefinition(Fente, Texte);
+    ModifieContenu(QStringLiteral("Définition"), Apres);
+}
+
+void DocumentGrille::FixeTitre(std::string_view Titre) {
+    TDocumentMotsCroises Apres = Contenu();
+    Apres.Definitions.FixeTitre(Titre);
+    ModifieContenu(QStringLiteral("Titre"), Apres);
+}
+
+void DocumentGrille::FixeAuteur(std::string_view Auteur) {
+    TDocumentMotsCroises Apres = Contenu();
+    Apres.Definitions.FixeAuteur(Auteur);
+    ModifieContenu(QStringLiteral("Auteur"), Apres);
+}
+
+void DocumentGrille::Remplace(const TDocumentMotsCroises& Nouveau, const QString& Nom) { ModifieContenu(Nom, Nouveau); }
+
+void DocumentGrille::NouvelleGrille() {
+    Remplace({TGrille(m_grille.Lignes(), m_grille.Colonnes()), {}}, QStringLiteral("Nouvelle grille"));
+}
+
 void DocumentGrille::Ouvre(const std::string& Chemin) {
     m_minuterieSauvegarde->stop();
     m_pile->clear();
     m_fichier.reset();
     m_grille = TGrille();
+    m_definitions = {};
     if (!Chemin.empty()) {
         m_fichier.emplace(Chemin);
-        m_grille = m_fichier->Charge();
+        TDocumentMotsCroises Lu = m_fichier->ChargeDocument();
+        m_grille = Lu.Grille;
+        m_definitions = std::move(Lu.Definitions);
     }
     emit changed();
 }
 
 void DocumentGrille::Sauve() {
     m_minuterieSauvegarde->stop();
-    if (m_fichier) m_fichier->Sauve(m_grille);
+    if (m_fichier) m_fichier->Sauve(m_grille, m_definitions);
 }
 
 std::string DocumentGrille::Chemin() const { return m_fichier ? m_fichier->Chemin() : std::string(); }

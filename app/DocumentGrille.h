@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MPL-2.0
-// The crossword being edited in the window: the grid value, the current square, the typing
-// direction, the undo history and the file it is saved to shortly after each change. Every edit
-// of the grid is one command on the undo stack; the window paints from Grille() on `changed`.
+// The crossword being edited in the window: the grid value and its texts (definitions, title,
+// author), the current square, the typing direction, the undo history and the file it is saved
+// to shortly after each change. Every edit is one command on the undo stack; the window paints
+// from Grille() on `changed`.
 #pragma once
 
 #include <QObject>
@@ -12,8 +13,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/sauvegarde.h"
+#include "core/definitions.h"
 #include "core/grille.h"
+#include "core/sauvegarde.h"
 
 class QTimer;
 class QUndoStack;
@@ -32,6 +34,9 @@ public:
     explicit DocumentGrille(QObject* Parent = nullptr);
 
     const TGrille& Grille() const { return m_grille; }
+    const TDefinitions& Definitions() const { return m_definitions; }
+    // The grid and its texts together, as they are exported.
+    TDocumentMotsCroises Contenu() const { return {m_grille, m_definitions}; }
     QUndoStack* PileAnnulation() const { return m_pile; }
 
     // The current square as the grid last reported it, (0, 0) before any report; it may lie
@@ -67,9 +72,18 @@ public:
     // The result of a fill: the letters of its white squares, when it has the area's size and
     // black squares; false, changing nothing, otherwise.
     bool AppliqueRemplissage(const TGrille& Remplie);
+    // A slot's definition ("Définition"; an empty text removes it), the title, the author.
+    void FixeDefinition(const TFente& Fente, std::string_view Texte);
+    void FixeTitre(std::string_view Titre);
+    void FixeAuteur(std::string_view Auteur);
+    // The whole crossword replaced, as one step named Nom ("Ouvrir", "Nouvelle grille").
+    void Remplace(const TDocumentMotsCroises& Nouveau, const QString& Nom);
+    // "Nouvelle grille": white and empty, the current size, no texts.
+    void NouvelleGrille();
 
     // From now on the crossword saved at Chemin: its grid (a fresh 10 x 10 one when the file is
-    // missing or refused), saved there shortly after each change. An empty Chemin: a fresh grid
+    // missing or refused) and its definitions' file beside it, saved there shortly after each
+    // change. An empty Chemin: a fresh grid
     // that is never saved. The undo history starts again.
     void Ouvre(const std::string& Chemin);
     // Writes the grid to its file now (a pending save is dropped); nothing without a file.
@@ -83,13 +97,15 @@ signals:
 
 private:
     class TModification;
-    // Pushes the step from the grid as it is to Apres, unless they are equal.
+    // Pushes the step from the grid as it is to Apres (the texts unchanged), unless equal.
     void Modifie(const QString& Nom, const TGrille& Apres);
-    // The grid becomes Grille (a step done or undone): `changed`, and the save is due.
-    void Retablit(const TGrille& Grille);
+    void ModifieContenu(const QString& Nom, const TDocumentMotsCroises& Apres);
+    // The crossword becomes Contenu (a step done or undone): `changed`, and the save is due.
+    void Retablit(const TDocumentMotsCroises& Contenu);
     void FixeTaille(const QString& Nom, std::int32_t Lignes, std::int32_t Colonnes);
 
     TGrille m_grille;
+    TDefinitions m_definitions;
     std::int32_t m_ligCourante = 0;
     std::int32_t m_colCourante = 0;
     bool m_saisieHorizontale = true;

@@ -35,6 +35,7 @@ TForm1::TForm1(const TOptionsChargement& Options, QWidget* Parent) : QWidget(Par
     CreeControles();
     BrancheEvenements();
     CreeEdition();
+    CreeActionsDocument();
     FormCreate();
 }
 
@@ -63,6 +64,12 @@ void TForm1::FormCreate() {
 
     m_lexique = ChargeLexique(m_optionsChargement);
     MemoResultat->AppendLines(VersLignes(m_lexique.Messages()));
+    // The user's own notes; what is wrong with them is said with the loading messages.
+    if (const std::string Chemin = CheminMesMots(); !Chemin.empty()) {
+        TLectureNotesUtilisateur Lecture = LitFichierNotesUtilisateur(Chemin);
+        m_notesUtilisateur = std::move(Lecture.Notes);
+        MemoResultat->AppendLines(VersLignes(Lecture.Messages));
+    }
 
     RemplitStatistiques();
 
@@ -108,7 +115,8 @@ void TForm1::ButtonChercheMotsClick() {
     Requete.Max = LabeledEditNbreMaxMotsTrouves->text().toStdString();
     Requete.MaxDefaut = LabeledEditNbreMaxMotsTrouves->Tag();
     Requete.Choix = m_choixDico;
-    MemoResultat->SetLines(VersLignes(LignesRecherche(ChercheMots(m_lexique, Requete))));
+    m_recherche = ChercheMots(m_lexique, Requete);
+    MemoResultat->SetLines(VersLignes(LignesRecherche(*m_recherche)));
 }
 
 void TForm1::ComboBoxDictionnairesChange() { m_choixDico = ChoixDicoDeIndex(ComboBoxDictionnaires->ItemIndex()); }

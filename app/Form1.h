@@ -17,6 +17,7 @@
 #include "app/DocumentGrille.h"
 #include "core/grille.h"
 #include "core/indexmots.h"
+#include "core/notesutilisateur.h"
 #include "core/propositions.h"
 #include "core/recherche.h"
 #include "core/remplissage.h"
@@ -32,6 +33,7 @@ class QThread;
 
 namespace verbarium {
 
+class FenetreDefinitions;
 class TButton;
 class TComboBox;
 class TGroupBox;
@@ -167,12 +169,60 @@ public:
     // A save dialog by default; tests put their own answer here.
     std::function<QString(const QString& Titre, QString* Filtre)> DemandeFichierExport;
 
+    // The crossword as a document of its own (Form1Document.cpp). "Nouvelle grille": a white and
+    // empty grid of the current size, without texts, as one undoable step.
+    void NouvelleGrilleClick();
+    // "Ouvrir…": asks for an .ipuz or .txt file and opens it.
+    void OuvrirClick();
+    // Opens Chemin in place of the working grid, as one undoable step (also the program's
+    // command line); says why when it cannot, and what was left out of an ipuz file. False when
+    // nothing was opened.
+    bool OuvreFichier(const QString& Chemin);
+    // "Enregistrer sous…": a copy of the crossword in an .ipuz file (with its texts) or a .txt
+    // one (the grid alone, after a warning when there are texts). The working grid stays.
+    void EnregistrerSousClick();
+    // "Imprimer…": the printed page through Qt's print dialog.
+    void ImprimerClick();
+    // "Définitions…": shows the definitions window (built on first use), following the current slot.
+    void DefinitionsClick();
+    // "Aide…": shows the help window.
+    void AideClick();
+    // Ask which file to open ("" when cancelled) and where to save a copy; file dialogs by
+    // default, tests put their own answers here.
+    std::function<QString(const QString& Titre)> DemandeFichierOuverture;
+    std::function<QString(const QString& Titre, QString* Filtre)> DemandeFichierEnregistrement;
+    QAction* ActionNouvelleGrille = nullptr;
+    QAction* ActionOuvrir = nullptr;
+    QAction* ActionEnregistrerSous = nullptr;
+    QAction* ActionDefinitions = nullptr;
+    QAction* ActionImprimer = nullptr;
+    QAction* ActionAide = nullptr;
+    // Built on first use; null before.
+    FenetreDefinitions* Definitions = nullptr;
+    QWidget* FenetreAide = nullptr;
+
     // The crossword the window edits, and the lists it searches (loaded by FormCreate).
     DocumentGrille& Document() const { return *m_document; }
     const TLexique& Lexique() const { return m_lexique; }
     // The per-user configuration folder ("…/Verbarium/", UTF-8, with a trailing separator);
     // empty when the platform gives no usable folder, and then nothing is restored or saved.
     const std::string& DossierAppData() const { return m_dossierAppData; }
+
+    // The user's own notes, read at start-up from "Mes mots.txt" in that folder; the check and
+    // the fill take them.
+    const TNotesUtilisateur& NotesUtilisateur() const { return m_notesUtilisateur; }
+    // Where they are kept; empty without a data folder.
+    std::string CheminMesMots() const;
+    // The word of line Ligne (from 0) of a result memo, if that line shows one.
+    std::optional<std::string> MotDeLigneMemo(const TMemoSortie* Memo, int Ligne) const;
+    // The entries a result memo's context menu adds for line Ligne: "Noter ce mot…" and "Ne plus
+    // proposer ce mot", disabled off a word.
+    void CompleteMenuMemo(TMemoSortie* Memo, QMenu* Menu, int Ligne);
+    // "Noter ce mot…": asks for a note from 0 to 100, the word's current one proposed.
+    void NoteMotClick(const std::string& Mot);
+    // Notes Mot in "Mes mots.txt" (replaced in one step, every other line kept) and in memory;
+    // a file that cannot be read or written is said, and the old one stays.
+    void FixeNoteMot(const std::string& Mot, std::uint8_t Note);
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
@@ -181,6 +231,7 @@ private:
     void CreeControles();
     void BrancheEvenements();
     void CreeEdition();
+    void CreeActionsDocument();
     void RemplitStatistiques();
     // The document's grid changed: size lists, grid, panels and shading follow it.
     void DocumentChange();
@@ -199,12 +250,15 @@ private:
 
     TOptionsChargement m_optionsChargement;
     TLexique m_lexique;
+    TNotesUtilisateur m_notesUtilisateur;
     std::string m_dossierAppData;
     DocumentGrille* m_document = nullptr;
     // The lists the word search scans, as the dictionary list chooses them.
     std::optional<TChoixDico> m_choixDico;
     // The proposals shown, kept to place the one chosen; nothing when the memo shows none.
     std::optional<TPropositions> m_propositions;
+    // The search whose lines the result memo shows; nothing when it shows none.
+    std::optional<TResultatRecherche> m_recherche;
     // Slots the last check or fill found at fault, shaded until the grid changes.
     std::vector<TFente> m_fentesSignalees;
 

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QUndoStack>
 
+#include "app/FenetreDefinitions.h"
 #include "app/Form1.h"
 #include "lcl/controles.h"
 #include "lcl/memosortie.h"
@@ -118,6 +119,7 @@ void TForm1::MontreSaisie() {
         }
     Grille->setToolTip(Horizontale ? QStringLiteral("Saisie horizontale (barre d'espace : verticale)")
                                    : QStringLiteral("Saisie verticale (barre d'espace : horizontale)"));
+    if (Definitions) Definitions->SuitFente(Courante);
 }
 
 }  // namespace verbarium

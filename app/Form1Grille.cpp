@@ -30,8 +30,10 @@ void TForm1::MontreLignesGrille(const QString& Titre, const std::vector<std::str
 
 void TForm1::VerifieGrilleClick() {
     // The crossword page works on both lists.
-    const TVerification Verification = VerifieGrille(m_document->Grille(), *IndexMots(m_lexique, TChoixDico::Tous));
+    const TVerification Verification =
+        VerifieGrille(m_document->Grille(), *IndexMots(m_lexique, TChoixDico::Tous, m_notesUtilisateur));
     m_fentesSignalees = Verification.Fautives;
+    m_fentesSignalees.insert(m_fentesSignalees.end(), Verification.Evitees.begin(), Verification.Evitees.end());
     MontreLignesGrille(QStringLiteral("Vérification de la grille"), Verification.Lignes);
     MontreSaisie();
 }
@@ -48,8 +50,8 @@ void TForm1::RemplitGrilleClick() {
     Options.DelaiSecondes = DelaiRemplissageSecondes;
     Options.Annulation = &m_annulationRemplissage;
     Options.Avancement = &m_avancementRemplissage;
-    m_travailRemplissage = QThread::create([this, Grille = m_document->Grille(), Options] {
-        const auto Resultat = RemplitGrille(Grille, *IndexMots(m_lexique, TChoixDico::Tous), Options);
+    m_travailRemplissage = QThread::create([this, Grille = m_document->Grille(), Notes = m_notesUtilisateur, Options] {
+        const auto Resultat = RemplitGrille(Grille, *IndexMots(m_lexique, TChoixDico::Tous, Notes), Options);
         m_finRemplissage = {Resultat.Issue, Resultat.Grille, Resultat.Lignes, Resultat.Fautives};
     });
     // finished is delivered on the window's thread, once the worker is done with the result.

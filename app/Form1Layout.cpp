@@ -270,6 +270,8 @@ void TForm1::BrancheEvenements() {
     for (TLabeledEdit* Champ : {LabeledEdit1, LabeledEditStock, LabeledEditNbreMaxMotsTrouves})
         connect(Champ, &TLabeledEdit::returnPressed, ButtonChercheMots, &TButton::click);
     connect(ComboBoxDictionnaires, &TComboBox::OnChange, this, &TForm1::ComboBoxDictionnairesChange);
+    for (TMemoSortie* Memo : {MemoResultat, MemoMotsCroisesSortie})
+        Memo->CompleteMenu = [this, Memo](QMenu* Menu, int Ligne) { CompleteMenuMemo(Memo, Menu, Ligne); };
     connect(StringGridMotsCroises, &TStringGrid::OnSelectCell, this, &TForm1::StringGridMotsCroisesSelectCell);
     connect(StringGridMotsCroises, &TStringGrid::OnEditingDone, this, &TForm1::StringGridMotsCroisesEditingDone);
     connect(ComboNbColonnes, &TComboBox::OnChange, this, &TForm1::ComboNbColonnesChange);

@@ -161,6 +161,15 @@ QMenu* TForm1::CreeMenuGrille(QWidget* Parent) {
     Menu->addSeparator();
     Menu->addAction(QStringLiteral("Exporter la grille…"), this, [this] { ExporteGrilleClick(false); });
     Menu->addAction(QStringLiteral("Exporter la solution…"), this, [this] { ExporteGrilleClick(true); });
+    Menu->addAction(ActionImprimer);
+    Menu->addSeparator();
+    Menu->addAction(ActionDefinitions);
+    Menu->addSeparator();
+    Menu->addAction(ActionNouvelleGrille);
+    Menu->addAction(ActionOuvrir);
+    Menu->addAction(ActionEnregistrerSous);
+    Menu->addSeparator();
+    Menu->addAction(ActionAide);
     return Menu;
 }
 
@@ -180,10 +189,11 @@ void TForm1::ExporteGrilleClick(bool Solution) {
     }
     if (Chemin.isEmpty()) return;
     // A name typed without one of the four extensions takes the chosen filter's.
-    if (!FormatDuNom(Chemin)) Chemin += ExtensionDuFiltre(Filtre);
+    const std::optional<TFormatExport> Format = FormatDuNom(Chemin);
+    if (!Format || *Format == TFormatExport::Texte) Chemin += ExtensionDuFiltre(Filtre);
     TOptionsExport Options;
     Options.Solution = Solution;
-    const QString Erreur = ExporteGrille(m_document->Grille(), Chemin, Options);
+    const QString Erreur = ExporteDocument(m_document->Contenu(), Chemin, Options);
     if (!Erreur.isEmpty()) ShowMessage(this, QStringLiteral("Exportation impossible : ") + Erreur + QLatin1Char('.'));
 }
 

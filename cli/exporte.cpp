@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MPL-2.0
 // verbarium-exporte: the work of "verbarium-cli exporte GRILLE FICHIER [--solution] [--dpi N]",
-// which verbarium-cli hands over to this program. It draws with Qt on the offscreen platform, so
-// it needs no display.
+// which verbarium-cli hands over to this program. GRILLE is a saved crossword (with the
+// definitions' file beside it, when there is one) or an ipuz file. It draws with Qt on the
+// offscreen platform, so it needs no display.
 #include <QByteArray>
 #include <QFile>
 #include <QGuiApplication>
@@ -14,6 +15,7 @@
 
 #include "cli/sortie.h"
 #include "core/declarations.h"
+#include "core/fichierdefinitions.h"
 #include "core/sauvegarde.h"
 #include "export/exporte.h"
 
@@ -64,19 +66,38 @@ int main(int argc, char** argv) {
     // Usage errors before Qt starts: a wrong call costs no library loading.
     if (!FormatDuNom(Fichier))
         return Usage(Prefixe + "le format de « " + Appel.Fichier +
-                     " » est inconnu : l'extension doit être .pdf, .svg, .png ou .ipuz.");
+                     " » est inconnu : l'extension doit être .pdf, .svg, .png, .ipuz ou .txt.");
     if (Appel.Options.Dpi < DpiMin || Appel.Options.Dpi > DpiMax)
         return Usage(Prefixe + "--dpi attend un nombre de " + std::to_string(DpiMin) + " à " + std::to_string(DpiMax) +
                      ".");
 
-    const TLectureGrille Lecture = LitMotsCroises(Appel.Grille);
-    if (!Lecture.Grille) {
-        if (Lecture.Motif.empty())
-            Signale(Prefixe + "la grille « " + Appel.Grille + " » n'a pas pu être lue ; aucun fichier écrit.");
-        else
-            Signale(Prefixe + "la grille « " + Appel.Grille + " » est refusée, " + Lecture.Motif +
-                    " Aucun fichier écrit.");
-        return SortieUsage;
+    // The grid and its texts, before any drawing: a refused input writes nothing.
+    TDocumentMotsCroises Document;
+    const QString Grille = QFile::decodeName(QByteArray::fromStdString(Appel.Grille));
+    if (Grille.endsWith(QLatin1String(".ipuz"), Qt::CaseInsensitive)) {
+        const TLectureIpuz Lecture = LitDocument(Grille);
+        if (!Lecture.Document) {
+            Signale(Prefixe + Lecture.Erreur.toStdString() + " ; aucun fichier écrit.");
+            return SortieUsage;
+        }
+        Document = *Lecture.Document;
+        if (!Lecture.Remarque.isEmpty()) Signale(Prefixe + Lecture.Remarque.toStdString() + ".");
+    } else {
+        const TLectureDocument Lecture = LitDocumentSauve(Appel.Grille);
+        if (!Lecture.Lue) {
+            if (Lecture.Motif.empty())
+                Signale(Prefixe + "la grille « " + Appel.Grille + " » n'a pas pu être lue ; aucun fichier écrit.");
+            else
+                Signale(Prefixe + "la grille « " + Appel.Grille + " » est refusée, " + Lecture.Motif +
+                        " Aucun fichier écrit.");
+            return SortieUsage;
+        }
+        if (!Lecture.MotifDefinitions.empty()) {
+            Signale(Prefixe + "les définitions « " + CheminDefinitions(Appel.Grille) + " » sont refusées, " +
+                    Lecture.MotifDefinitions + " Aucun fichier écrit.");
+            return SortieUsage;
+        }
+        Document = Lecture.Document;
     }
 
     // The offscreen platform whatever the environment says: no display is needed or used.
@@ -91,7 +112,7 @@ int main(int argc, char** argv) {
     std::array<char*, 2> ArgvQt{argv[0], nullptr};
     const QGuiApplication Application(ArgcQt, ArgvQt.data());
 
-    const QString Erreur = ExporteGrille(*Lecture.Grille, Fichier, Appel.Options);
+    const QString Erreur = ExporteDocument(Document, Fichier, Appel.Options);
     if (!Erreur.isEmpty()) {
         Signale(Prefixe + Erreur.toStdString() + ".");
         return SortieUsage;

@@ -3,7 +3,10 @@
 //
 // Calls in: main.cpp's table of sub-commands.
 // Calls out: LitMotsCroises, EcritMotsCroises (core/sauvegarde); ChargeListes and the output
-// helpers (cli/sortie); ConstruitIndexMots, VerifieGrille, RemplitGrille (core).
+// helpers (cli/sortie); LitFichierNotesUtilisateur (core/notesutilisateur); ConstruitIndexMots,
+// VerifieGrille, RemplitGrille (core).
+#include <unistd.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,6 +16,7 @@
 #include "cli/sortie.h"
 #include "core/declarations.h"
 #include "core/indexmots.h"
+#include "core/notesutilisateur.h"
 #include "core/remplissage.h"
 #include "core/sauvegarde.h"
 
@@ -20,10 +24,25 @@ namespace verbarium {
 
 namespace {
 
-constexpr std::string_view UsageVerifie = "usage : verbarium-cli verifie GRILLE";
+constexpr std::string_view UsageVerifie = "usage : verbarium-cli verifie GRILLE [--mes-mots FICHIER]";
 constexpr std::string_view UsageRemplit =
     "usage : verbarium-cli remplit GRILLE [--graine N] [--delai SECONDES] [--dico communs|propres|tous] "
-    "[--sortie FICHIER]";
+    "[--sortie FICHIER] [--mes-mots FICHIER]";
+
+// The user's notes: the file given, else "Mes mots.txt" of the window's data folder. What is
+// wrong with it goes to the error output; the command goes on with what could be read.
+TNotesUtilisateur NotesUtilisateur(std::string_view Commande, const std::optional<std::string>& Chemin) {
+    const std::string Fichier = Chemin ? *Chemin : CheminMesMotsParDefaut();
+    if (Fichier.empty()) return {};
+    if (Chemin && ::access(Fichier.c_str(), F_OK) != 0) {
+        Signale("verbarium-cli " + std::string(Commande) + " : « " + Fichier +
+                " » n'a pas été trouvé ; aucune note personnelle n'est prise en compte.");
+        return {};
+    }
+    TLectureNotesUtilisateur Lecture = LitFichierNotesUtilisateur(Fichier);
+    for (const std::string& Message : Lecture.Messages) Signale(Message);
+    return std::move(Lecture.Notes);
+}
 
 // The saved crossword as a grid; nothing, with the reason on the error output, when the file
 // cannot be read or is refused.
@@ -65,13 +84,35 @@ bool LitSecondes(std::string_view Texte, double& Secondes) {
 }  // namespace
 
 int CommandeVerifie(const std::vector<std::string>& Args) {
-    if (Args.size() != 1 || Args[0].starts_with("-")) return Usage(UsageVerifie);
-    const std::optional<TGrille> Grille = LitGrille("verifie", Args[0]);
+    std::string Chemin;
+    std::optional<std::string> MesMots;
+    for (std::size_t I = 0; I < Args.size(); ++I) {
+        std::string Nom = Args[I];
+        if (!Nom.starts_with("-")) {
+            if (!Chemin.empty()) return Usage(UsageVerifie);
+            Chemin = Nom;
+            continue;
+        }
+        std::string Valeur;
+        if (const auto Egal = Nom.find('='); Egal != std::string::npos) {
+            Valeur = Nom.substr(Egal + 1);
+            Nom.resize(Egal);
+        } else if (I + 1 < Args.size()) {
+            Valeur = Args[++I];
+        } else {
+            return Usage(UsageVerifie);
+        }
+        if (Nom != "--mes-mots" || Valeur.empty()) return Usage(UsageVerifie);
+        MesMots = Valeur;
+    }
+    if (Chemin.empty()) return Usage(UsageVerifie);
+    const std::optional<TGrille> Grille = LitGrille("verifie", Chemin);
     if (!Grille) return SortieErreur;
     TListesAbsentes Absentes;
     const TLexique Lexique = ChargeListes(DossierExecutable(), Absentes);
+    const TNotesUtilisateur Notes = NotesUtilisateur("verifie", MesMots);
     // Both lists, as on the crossword page.
-    const TVerification V = VerifieGrille(*Grille, ConstruitIndexMots(Lexique, TChoixDico::Tous));
+    const TVerification V = VerifieGrille(*Grille, ConstruitIndexMots(Lexique, TChoixDico::Tous, Notes));
     if (!EcritLignes("verifie", V.Lignes)) return SortieErreur;
     return V.Fautives.empty() ? 0 : 1;
 }
@@ -79,6 +120,7 @@ int CommandeVerifie(const std::vector<std::string>& Args) {
 int CommandeRemplit(const std::vector<std::string>& Args) {
     std::string Chemin;
     std::string Sortie;
+    std::optional<std::string> MesMots;
     TOptionsRemplissage Options;
     TChoixDico Choix = TChoixDico::Tous;
     for (std::size_t I = 0; I < Args.size(); ++I) {
@@ -106,6 +148,8 @@ int CommandeRemplit(const std::vector<std::string>& Args) {
             Choix = *ChoixDicoDeIndex(ChoixDico(Valeur));
         else if (Nom == "--sortie" && !Valeur.empty())
             Sortie = Valeur;
+        else if (Nom == "--mes-mots" && !Valeur.empty())
+            MesMots = Valeur;
         else
             return Usage(UsageRemplit);
     }
@@ -115,8 +159,9 @@ int CommandeRemplit(const std::vector<std::string>& Args) {
     if (!Grille) return SortieErreur;
     TListesAbsentes Absentes;
     const TLexique Lexique = ChargeListes(DossierExecutable(), Absentes);
+    const TNotesUtilisateur Notes = NotesUtilisateur("remplit", MesMots);
     // One index per run: the cache would only add its fingerprint.
-    const TRemplissage R = RemplitGrille(*Grille, ConstruitIndexMots(Lexique, Choix), Options);
+    const TRemplissage R = RemplitGrille(*Grille, ConstruitIndexMots(Lexique, Choix, Notes), Options);
     if (R.Issue != TIssueRemplissage::Rempli) {
         for (const std::string& Ligne : R.Lignes) Signale(Ligne);
         return 1;

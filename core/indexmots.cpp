@@ -4,10 +4,11 @@
 // Calls in: whoever hands an index to VerifieGrille and RemplitGrille: ConstruitIndexMots from
 // verbarium-cli verifie and remplit (one index per run) and the fuzzer; IndexMots from the
 // window and the benchmark; both from the tests.
-// Calls out: TLexique::Table and PlageChoisie (dico/lexique) only.
+// Calls out: TLexique::Table and PlageChoisie (dico/lexique), the user's notes (core/notesutilisateur).
 #include "core/indexmots.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <mutex>
 #include <string_view>
@@ -22,8 +23,9 @@ constexpr int NbLettres = 26;
 
 bool EstLettre(char C) { return C >= 'A' && C <= 'Z'; }
 
-// Changes whenever a word the choice covers changes: the cached index is then not reused.
-std::uint64_t Empreinte(const TLexique& Lexique, TChoixDico Choix) {
+// Changes whenever a word the choice covers, or its note, or a user's note changes: the cached
+// index is then not reused.
+std::uint64_t Empreinte(const TLexique& Lexique, TChoixDico Choix, const TNotesUtilisateur& Notes) {
     std::uint64_t H = 0x9E3779B97F4A7C15ULL ^ static_cast<std::uint64_t>(static_cast<std::int32_t>(Choix));
     const auto Melange = [&H](std::uint64_t V) {
         H ^= V;
@@ -46,7 +48,16 @@ std::uint64_t Empreinte(const TLexique& Lexique, TChoixDico Choix) {
             Melange(V);
         }
         for (; I < Taille; ++I) Melange(static_cast<unsigned char>(P[I]));
+        const std::uint8_t* Q = Vue.Notes + (B.Premier - 1);
+        const auto NbNotes = static_cast<std::size_t>(B.Dernier - B.Premier + 1);
+        for (I = 0; I + 8 <= NbNotes; I += 8) {
+            std::uint64_t V = 0;
+            for (std::size_t K = 0; K < 8; ++K) V |= static_cast<std::uint64_t>(Q[I + K]) << (8 * K);
+            Melange(V);
+        }
+        for (; I < NbNotes; ++I) Melange(Q[I]);
     }
+    Melange(Notes.Empreinte());
     return H;
 }
 
@@ -54,8 +65,8 @@ std::uint64_t Empreinte(const TLexique& Lexique, TChoixDico Choix) {
 // with two lexicons, or several choices, does not rebuild at every call.
 class TCacheIndex {
 public:
-    std::shared_ptr<const TIndexMots> Index(const TLexique& Lexique, TChoixDico Choix) {
-        const std::uint64_t E = Empreinte(Lexique, Choix);
+    std::shared_ptr<const TIndexMots> Index(const TLexique& Lexique, TChoixDico Choix, const TNotesUtilisateur& Notes) {
+        const std::uint64_t E = Empreinte(Lexique, Choix, Notes);
         // Building under the lock: two threads asking for one index build it once.
         const std::lock_guard<std::mutex> Garde(m_verrou);
         auto Trouvee = std::find_if(m_entrees.begin(), m_entrees.end(),
@@ -63,7 +74,7 @@ public:
         if (Trouvee == m_entrees.end()) {
             if (m_entrees.size() == NbEntrees) m_entrees.pop_back();
             m_entrees.insert(m_entrees.begin(),
-                             {E, std::make_shared<const TIndexMots>(ConstruitIndexMots(Lexique, Choix))});
+                             {E, std::make_shared<const TIndexMots>(ConstruitIndexMots(Lexique, Choix, Notes))});
         } else {
             std::rotate(m_entrees.begin(), Trouvee, Trouvee + 1);
         }
@@ -82,39 +93,76 @@ private:
 
 }  // namespace
 
-TIndexMots ConstruitIndexMots(const TLexique& Lexique, TChoixDico Choix) {
+std::int32_t TListeLongueur::Numero(std::string_view Mot) const {
+    if (Mot.empty() || NbMots == 0 || Lettres.size() % Mot.size() != 0 ||
+        Lettres.size() / Mot.size() != static_cast<std::size_t>(NbMots))
+        return -1;
+    for (std::int32_t W = 0; W < NbMots; ++W)
+        if (std::string_view(Lettres.data() + static_cast<std::size_t>(W) * Mot.size(), Mot.size()) == Mot) return W;
+    return -1;
+}
+
+TIndexMots ConstruitIndexMots(const TLexique& Lexique, TChoixDico Choix, const TNotesUtilisateur& Notes) {
     TIndexMots Index;
     Index.Choix = Choix;
+    // The user's words by length, in their order.
+    std::array<std::vector<const TNoteUtilisateur*>, LongueurMax + 1> ParLongueur;
+    for (const TNoteUtilisateur& E : Notes.Entrees()) ParLongueur[E.Mot.size()].push_back(&E);
     for (int L = 2; L <= LongueurMax; ++L) {
         const TVueDico Vue = Lexique.Table(L);
         const TPlage B = PlageChoisie(Vue, Choix);
         TListeLongueur& Liste = Index.Listes[static_cast<std::size_t>(L)];
+        const std::vector<const TNoteUtilisateur*>& DuUtilisateur = ParLongueur[static_cast<std::size_t>(L)];
+        const auto NoteUtilisateur = [&DuUtilisateur](std::string_view Mot) -> const TNoteUtilisateur* {
+            const auto It = std::lower_bound(DuUtilisateur.begin(), DuUtilisateur.end(), Mot,
+                                             [](const TNoteUtilisateur* E, std::string_view M) { return E->Mot < M; });
+            return It != DuUtilisateur.end() && (*It)->Mot == Mot ? *It : nullptr;
+        };
+        const auto Ajoute = [&Liste](std::string_view Mot, std::uint8_t Note) {
+            Liste.Lettres.insert(Liste.Lettres.end(), Mot.begin(), Mot.end());
+            Liste.Notes.push_back(Note);
+            ++Liste.NbMots;
+        };
         // A word in both lists counts once: it may still appear only once in a grid.
         std::unordered_set<std::string_view> Vus;
         for (std::int32_t I = B.Premier; I <= B.Dernier; ++I) {
             const std::string_view Mot = Vue.Mot(I);
             if (!std::all_of(Mot.begin(), Mot.end(), EstLettre) || !Vus.insert(Mot).second) continue;
-            Liste.Lettres.insert(Liste.Lettres.end(), Mot.begin(), Mot.end());
-            ++Liste.NbMots;
+            const TNoteUtilisateur* DeLui = DuUtilisateur.empty() ? nullptr : NoteUtilisateur(Mot);
+            Ajoute(Mot, DeLui != nullptr ? DeLui->Note : Vue.Note(I));
+        }
+        // The user's words that neither list holds (a listed word the choice leaves out stays out).
+        if (!DuUtilisateur.empty()) {
+            std::unordered_set<std::string_view> Listes;
+            const TPlage Tous = PlageChoisie(Vue, TChoixDico::Tous);
+            for (std::int32_t I = Tous.Premier; I <= Tous.Dernier; ++I) Listes.insert(Vue.Mot(I));
+            for (const TNoteUtilisateur* E : DuUtilisateur)
+                if (Listes.count(E->Mot) == 0) Ajoute(E->Mot, E->Note);
         }
         Liste.NbBlocs = (Liste.NbMots + 63) / 64;
         const auto NbBlocs = static_cast<std::size_t>(Liste.NbBlocs);
         Liste.Bits.assign(static_cast<std::size_t>(L) * NbLettres * NbBlocs, 0);
-        for (std::int32_t W = 0; W < Liste.NbMots; ++W)
+        Liste.Permis.assign(NbBlocs, 0);
+        for (std::int32_t W = 0; W < Liste.NbMots; ++W) {
             for (int P = 0; P < L; ++P) {
                 const char C = Liste.Lettres[static_cast<std::size_t>(W) * static_cast<std::size_t>(L) +
                                              static_cast<std::size_t>(P)];
                 const std::size_t Ligne = static_cast<std::size_t>(P) * NbLettres + static_cast<std::size_t>(C - 'A');
                 Liste.Bits[Ligne * NbBlocs + static_cast<std::size_t>(W / 64)] |= std::uint64_t{1} << (W % 64);
             }
+            if (Liste.Notes[static_cast<std::size_t>(W)] > 0) {
+                Liste.Permis[static_cast<std::size_t>(W / 64)] |= std::uint64_t{1} << (W % 64);
+                ++Liste.NbPermis;
+            }
+        }
     }
     return Index;
 }
 
-std::shared_ptr<const TIndexMots> IndexMots(const TLexique& Lexique, TChoixDico Choix) {
+std::shared_ptr<const TIndexMots> IndexMots(const TLexique& Lexique, TChoixDico Choix, const TNotesUtilisateur& Notes) {
     // The one cache of the process (documented exception to "no global state").
     static TCacheIndex Cache;
-    return Cache.Index(Lexique, Choix);
+    return Cache.Index(Lexique, Choix, Notes);
 }
 
 }  // namespace verbarium

@@ -7,19 +7,27 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
+#include "core/notesutilisateur.h"
 #include "dico/lexique.h"
 
 namespace verbarium {
 
 // The words of one length, each once, with one bitset per (position, letter) telling which
-// words have that letter there.
+// words have that letter there, and each word's effective note (the user's, else the lists').
 struct TListeLongueur {
     std::int32_t NbMots = 0;
-    std::int32_t NbBlocs = 0;         // 64-bit blocks per bitset
-    std::vector<char> Lettres;        // NbMots words of the length, packed
-    std::vector<std::uint64_t> Bits;  // [(Pos * 26 + Lettre) * NbBlocs + Bloc], Pos from 0
+    std::int32_t NbBlocs = 0;           // 64-bit blocks per bitset
+    std::vector<char> Lettres;          // NbMots words of the length, packed
+    std::vector<std::uint64_t> Bits;    // [(Pos * 26 + Lettre) * NbBlocs + Bloc], Pos from 0
+    std::vector<std::uint8_t> Notes;    // [word]
+    std::vector<std::uint64_t> Permis;  // [Bloc]: the words the fill may place (note above 0)
+    std::int32_t NbPermis = 0;
+
+    // The number of word Mot (of this length), -1 when the list lacks it.
+    std::int32_t Numero(std::string_view Mot) const;
 };
 
 struct TIndexMots {
@@ -28,14 +36,16 @@ struct TIndexMots {
 };
 
 // The index of the lexicon's words that the choice covers, in table order; a word of A..Z only
-// (others are skipped), counted once even when both lists hold it. A value outside the three
-// choices gives empty lists.
-TIndexMots ConstruitIndexMots(const TLexique& Lexique, TChoixDico Choix);
+// (others are skipped), counted once even when both lists hold it. Then the user's words that
+// neither list holds, whatever the choice. Each word carries its effective note. A value outside
+// the three choices gives empty lists (the user's words still join).
+TIndexMots ConstruitIndexMots(const TLexique& Lexique, TChoixDico Choix, const TNotesUtilisateur& Notes = {});
 
 // The same index, built once and shared while a lexicon holds the same words for the choice:
 // the cache is keyed on the content, so two lexicons get their own indexes, and a lexicon
 // changed since gets a fresh one. Safe from several threads, provided no thread changes the
 // lexicon during the call.
-std::shared_ptr<const TIndexMots> IndexMots(const TLexique& Lexique, TChoixDico Choix);
+std::shared_ptr<const TIndexMots> IndexMots(const TLexique& Lexique, TChoixDico Choix,
+                                            const TNotesUtilisateur& Notes = {});
 
 }  // namespace verbarium

@@ -3,6 +3,7 @@
 // what the result memo's heading lines say.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -80,5 +81,9 @@ TResultatRecherche ChercheMots(const TLexique& Lexique, const TRequeteRecherche&
 // two-line note when it was not the field's value, the order's heading (any order but
 // Longueur), the words, the count and maximum lines.
 std::vector<std::string> LignesRecherche(const TResultatRecherche& Resultat);
+
+// The word shown on line Ligne (from 0) of those lines, letters only; nothing for a heading,
+// a note or a count line.
+std::optional<std::string> MotDeLigne(const TResultatRecherche& Resultat, std::size_t Ligne);
 
 }  // namespace verbarium

@@ -44,6 +44,10 @@ std::string LigneFente(const TFente& Fente, std::string_view Raison) {
     return NomFente(Fente) + " : " + std::string(Raison);
 }
 
+std::string LigneEvitee(const TFente& Fente, std::string_view Mot) {
+    return LigneFente(Fente, std::string(Mot) + " est marqué « à éviter » (note 0)");
+}
+
 std::string LigneRepetee(const TFente& Fente, std::string_view Mot, const TFente& Premiere) {
     return LigneFente(Fente, std::string(Mot) + " figure déjà en " + NomFente(Premiere));
 }

@@ -22,6 +22,9 @@ std::string LigneFente(const TFente& Fente, std::string_view Raison);
 // The check's one line when nothing is wrong.
 inline constexpr std::string_view LigneAucunProbleme = "Aucun problème";
 
+// A full slot whose word is noted 0: "<Fente> : CHAT est marqué « à éviter » (note 0)".
+std::string LigneEvitee(const TFente& Fente, std::string_view Mot);
+
 // Two full slots holding one word: "<Fente> : AS figure déjà en <Premiere>".
 std::string LigneRepetee(const TFente& Fente, std::string_view Mot, const TFente& Premiere);
 

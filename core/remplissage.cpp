@@ -88,6 +88,18 @@ TVerification VerifieGrille(const TGrille& Grille, const TIndexMots& Index) {
     V.Fautives = std::move(B.Fautives);
     V.Lignes = std::move(B.Lignes);
     if (V.Lignes.empty()) V.Lignes.emplace_back(LigneAucunProbleme);
+    for (const TFente& Fe : F) {
+        if (Fe.Long < 2 || Fe.Long > LongueurMax) continue;
+        const TListeLongueur& Liste = Index.Listes[static_cast<std::size_t>(Fe.Long)];
+        if (Liste.NbPermis == Liste.NbMots) continue;
+        const std::string Mot = Grille.MotFente(Fe);
+        if (Mot.find(CaseBlanche) != std::string::npos) continue;
+        const std::int32_t W = Liste.Numero(Mot);
+        if (W >= 0 && Liste.Notes[static_cast<std::size_t>(W)] == 0) {
+            V.Evitees.push_back(Fe);
+            V.Lignes.push_back(LigneEvitee(Fe, Mot));
+        }
+    }
     return V;
 }
 

@@ -17,10 +17,13 @@
 namespace verbarium {
 
 // The check: the slots no word can fill under the letters in place and arc consistency over
-// the whole grid, and the full slots whose word is not listed, in reading order.
+// the whole grid, and the full slots whose word is not listed, in reading order; then the full
+// slots whose word is noted 0 (to avoid: the fill never places one), each on a line of its own.
+// A word noted 0 is no candidate for a slot that is not full.
 struct TVerification {
-    std::vector<TFente> Fautives;     // the slots the lines name, in the same order
-    std::vector<std::string> Lignes;  // "Aucun problème" when nothing is wrong
+    std::vector<TFente> Fautives;     // the slots the first lines name, in the same order
+    std::vector<std::string> Lignes;  // "Aucun problème" when nothing is wrong, then the marks
+    std::vector<TFente> Evitees;      // the slots the marks name
 };
 TVerification VerifieGrille(const TGrille& Grille, const TIndexMots& Index);
 
@@ -49,9 +52,9 @@ struct TRemplissage {
     double Secondes = 0;
 };
 
-// Fills every empty square of every slot so that each slot holds a listed word and no word
-// appears twice; letters and black squares stay. Same grid, index and seed give the same
-// fill. A grid the check faults is reported impossible with the check's lines, unsearched.
+// Fills every empty square of every slot so that each slot holds a listed word (or a user's
+// word) and no word appears twice, never one noted 0; letters and black squares stay. Same grid, index and seed give
+// the same fill. A grid the check faults is reported impossible with the check's lines, unsearched.
 TRemplissage RemplitGrille(const TGrille& Grille, const TIndexMots& Index, const TOptionsRemplissage& Options);
 
 // When a fill that starts at Debut with a limit of Secondes must stop: Debut itself for no

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/declarations.h"
+#include "core/fichierdefinitions.h"
 #include "dico/esd.h"
 
 namespace verbarium {
@@ -98,11 +99,34 @@ TGrille TFichierMotsCroises::Charge(std::string* Raison) {
     return Lecture.Grille ? *Lecture.Grille : TGrille();
 }
 
-void TFichierMotsCroises::Sauve(const TGrille& Grille) {
+TDocumentMotsCroises TFichierMotsCroises::ChargeDocument(std::string* Raison, std::string* RaisonDefinitions) {
+    const TLectureGrille Grille = Lit();
+    const TLectureCompagnon Compagnon = LitCompagnon(CheminDefinitions(m_chemin));
+    m_definitionsRefusees = !Compagnon.Motif.empty();
+    TLectureDocument Lecture = AccordeDocument(Grille, Compagnon);
+    if (Raison != nullptr) *Raison = Lecture.Motif;
+    if (RaisonDefinitions != nullptr) *RaisonDefinitions = Lecture.MotifDefinitions;
+    return std::move(Lecture.Document);
+}
+
+void TFichierMotsCroises::Sauve(const TGrille& Grille, const TDefinitions& Definitions) {
     if (m_refuse) {
         // Never write over a refused file that could not be kept aside.
         if (!MetDeCote(m_chemin)) return;
         m_refuse = false;
+    }
+    const std::string CheminDef = CheminDefinitions(m_chemin);
+    const bool Compagnon = !Definitions.Vide() || Existe(CheminFs(CheminDef));
+    if (Compagnon) {
+        if (m_definitionsRefusees || !LitCompagnon(CheminDef).Motif.empty()) {
+            if (!MetDeCote(CheminDef)) return;
+            m_definitionsRefusees = false;
+        }
+        // What the grid's file holds now is what a reader finds there if this save stops
+        // between its two writings.
+        const TLectureGrille Actuelle = LitMotsCroises(m_chemin);
+        if (!Actuelle.Motif.empty() && !MetDeCote(m_chemin)) return;
+        if (!EcritCompagnon(CheminDef, TCompagnon{Actuelle.Grille, Grille, Definitions})) return;
     }
     (void)EcritMotsCroises(m_chemin, Grille);
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/definitions.h"
 #include "core/grille.h"
 
 namespace verbarium {
@@ -29,7 +30,8 @@ TLectureGrille LitMotsCroises(const std::string& Chemin);
 // Writes the area in use to Chemin, replacing the file in one step; false leaves it untouched.
 bool EcritMotsCroises(const std::string& Chemin, const TGrille& Grille);
 
-// The window's working file. A file refused by the last load is never written over: the next
+// The window's working file, with its definitions' file beside it (core/fichierdefinitions.h).
+// A file refused by the last load (or found refused when saving) is never written over: the next
 // save first renames it to the first free NomFichierRefuse, and does not write if it cannot.
 class TFichierMotsCroises {
 public:
@@ -40,14 +42,20 @@ public:
     // The saved grid, or a fresh 10 x 10 one when the file is missing or refused; Raison, when
     // given, receives why it was refused (empty otherwise).
     TGrille Charge(std::string* Raison = nullptr);
-    // Keeps a refused file aside first, then writes; silent on failure.
-    void Sauve(const TGrille& Grille);
+    // The saved grid and its definitions, paired as AccordeDocument says; Raison and
+    // RaisonDefinitions, when given, receive why either file was refused.
+    TDocumentMotsCroises ChargeDocument(std::string* Raison = nullptr, std::string* RaisonDefinitions = nullptr);
+    // Keeps refused files aside first, then writes the definitions' file (when there are texts,
+    // or one exists already) and the grid's, in that order; a failure of the first writes
+    // nothing more. Silent on failure.
+    void Sauve(const TGrille& Grille, const TDefinitions& Definitions = {});
 
     const std::string& Chemin() const { return m_chemin; }
 
 private:
     std::string m_chemin;
     bool m_refuse = false;
+    bool m_definitionsRefusees = false;
 };
 
 }  // namespace verbarium

@@ -65,6 +65,16 @@ TSolveur::TSolveur(const TGrille& Grille, const TIndexMots& Index, const std::ve
         E.Compte = Liste.NbMots;
         if (Liste.NbMots % 64 != 0)
             m_domaines[m_debutDomaine[S + 1] - 1] = (std::uint64_t{1} << (Liste.NbMots % 64)) - 1;
+        // A word noted 0 is never placed; only a slot the maker wrote in full may hold one.
+        bool Pleine = true;
+        for (std::size_t K = m_debutCases[S]; K < m_debutCases[S + 1] && Pleine; ++K)
+            Pleine = NbBits(m_masques[static_cast<std::size_t>(m_cases[K])]) == 1;
+        if (!Pleine && Liste.NbPermis < Liste.NbMots &&
+            Liste.Permis.size() == static_cast<std::size_t>(Liste.NbBlocs)) {
+            std::copy(Liste.Permis.begin(), Liste.Permis.end(),
+                      m_domaines.begin() + static_cast<std::ptrdiff_t>(m_debutDomaine[S]));
+            E.Compte = Liste.NbPermis;
+        }
         // The given letters act as letters removed from a full alphabet.
         for (std::size_t K = m_debutCases[S]; K < m_debutCases[S + 1]; ++K)
             m_retire[K] = Alphabet & ~m_masques[static_cast<std::size_t>(m_cases[K])];

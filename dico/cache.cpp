@@ -4,11 +4,16 @@
 //
 // Layout (native byte order; the magic fails on another order):
 //   "VRBTABLE", u32 version, u32 header length,
-//   per list (common nouns first): u32 path length, path, u64 device, u64 inode, i64 size,
-//     i64 mtime s, i64 mtime ns, i64 ctime s, i64 ctime ns,
+//   per file (common nouns, proper nouns, notes): u32 path length, path, u64 device, u64 inode,
+//     i64 size, i64 mtime s, i64 mtime ns, i64 ctime s, i64 ctime ns,
+//   u32 1 when the notes file was there (its identity is zeros otherwise),
 //   per length 1..25: i32 common count, i32 total count,
-//   u32 common-noun messages, u32 proper-noun messages, each message as u32 length + bytes,
-//   then the used letters of tables 1..25, then the u64 checksum of everything before it.
+//   u32 lemmas, u32 bytes of their texts,
+//   u32 common-noun messages, u32 proper-noun messages, u32 notes messages, each message as
+//   u32 length + bytes,
+//   then the used letters of tables 1..25, their notes (a byte each), their lemma ids (u32 each),
+//   the lemmas' offsets (lemmas + 1 u32), the lemmas' letters, then the u64 checksum of
+//   everything before it.
 #include "dico/cache.h"
 
 #include <fcntl.h>
@@ -25,6 +30,7 @@
 #include <memory>
 
 #include "dico/dicofichier.h"
+#include "dico/notes.h"
 
 namespace verbarium {
 
@@ -36,6 +42,8 @@ constexpr std::size_t EnteteMax = 65536;
 constexpr std::size_t MessageMax = 4096;
 // The tables hold under 3 MB of letters.
 constexpr off_t ImageMax = off_t{64} << 20;
+// Far above the lemmas of the tables' 283 966 entries.
+constexpr std::uint32_t TextesLemmesMax = std::uint32_t{16} << 20;
 
 // The identity of one list as the loader will open it.
 struct TEtatFichier {
@@ -49,9 +57,13 @@ struct TEtatFichier {
     bool operator==(const TEtatFichier&) const = default;
 };
 
+// Common nouns, proper nouns, notes.
+constexpr std::size_t NbreFichiers = 3;
+
 struct TCle {
-    std::array<std::string, 2> Chemins;
-    std::array<TEtatFichier, 2> Etats;
+    std::array<std::string, NbreFichiers> Chemins;
+    std::array<TEtatFichier, NbreFichiers> Etats;
+    std::uint32_t NotesPresentes = 0;
     bool operator==(const TCle&) const = default;
 };
 
@@ -65,11 +77,15 @@ bool EtatFichier(const std::string& Chemin, TEtatFichier& Etat) {
     return true;
 }
 
-// The paths the loaders will open and their files; false when either is not a regular file
-// (a missing list is never cached: the loaders' own messages say what is wrong).
+// The paths the loaders will open and their files; false when either list is not a regular
+// file (a missing list is never cached: the loaders' own messages say what is wrong). A missing
+// notes file is part of the key.
 bool LitCle(TCle& Cle, const std::string& Dossier) {
     Cle.Chemins[0] = CheminListe(NomFichierCommuns, Dossier);
     Cle.Chemins[1] = CheminListe(NomFichierPropres, Dossier);
+    Cle.Chemins[2] = CheminListe(NomFichierNotes, Dossier);
+    Cle.NotesPresentes = EtatFichier(Cle.Chemins[2], Cle.Etats[2]) ? 1 : 0;
+    if (Cle.NotesPresentes == 0) Cle.Etats[2] = {};
     return EtatFichier(Cle.Chemins[0], Cle.Etats[0]) && EtatFichier(Cle.Chemins[1], Cle.Etats[1]);
 }
 
@@ -199,24 +215,26 @@ private:
 };
 
 void EcritCle(TEcriture& E, const TCle& Cle) {
-    for (std::size_t I = 0; I < 2; ++I) {
+    for (std::size_t I = 0; I < NbreFichiers; ++I) {
         E.Texte(Cle.Chemins[I]);
         const TEtatFichier& F = Cle.Etats[I];
         E.Ajoute(F.Dev);
         E.Ajoute(F.Ino);
         for (const std::int64_t V : {F.Taille, F.MSec, F.MNsec, F.CSec, F.CNsec}) E.Ajoute(V);
     }
+    E.Ajoute(Cle.NotesPresentes);
 }
 
 TCle LitCleImage(TLecture& L) {
     TCle Cle;
-    for (std::size_t I = 0; I < 2; ++I) {
+    for (std::size_t I = 0; I < NbreFichiers; ++I) {
         Cle.Chemins[I] = L.Texte();
         TEtatFichier& F = Cle.Etats[I];
         F.Dev = L.Lit<std::uint64_t>();
         F.Ino = L.Lit<std::uint64_t>();
         for (std::int64_t* V : {&F.Taille, &F.MSec, &F.MNsec, &F.CSec, &F.CNsec}) *V = L.Lit<std::int64_t>();
     }
+    Cle.NotesPresentes = L.Lit<std::uint32_t>();
     return Cle;
 }
 
@@ -337,13 +355,21 @@ bool LitImage(const std::string& Chemin, const TCle& Cle, TLexique& Lexique) {
         Totaux[static_cast<std::size_t>(N)] = T;
         Lettres += static_cast<std::size_t>(T) * static_cast<std::size_t>(N);
     }
+    const auto NbreLemmes = L.Lit<std::uint32_t>();
+    const auto TailleTextes = L.Lit<std::uint32_t>();
+    if (!L.Ok || TailleTextes > TextesLemmesMax || NbreLemmes > TailleTextes) return false;
     const auto NbreCommuns = L.Lit<std::uint32_t>();
     const auto NbrePropres = L.Lit<std::uint32_t>();
-    if (!L.Ok || NbreCommuns > NbreMaxMsgErr || NbrePropres > NbreMaxMsgErr) return false;
+    const auto NbreNotes = L.Lit<std::uint32_t>();
+    if (!L.Ok || NbreCommuns > NbreMaxMsgErr || NbrePropres > NbreMaxMsgErr || NbreNotes > 1) return false;
     std::vector<std::string> Lus;
-    for (std::uint32_t I = 0; I < NbreCommuns + NbrePropres && L.Ok; ++I) Lus.push_back(L.Texte());
+    for (std::uint32_t I = 0; I < NbreCommuns + NbrePropres + NbreNotes && L.Ok; ++I) Lus.push_back(L.Texte());
     if (!L.Ok || L.Reste() != 0) return false;  // the header ends exactly there
-    if (static_cast<std::uint64_t>(S.st_size) != std::uint64_t{LongueurEntete} + Lettres + 8) return false;
+    std::size_t Entrees = 0;
+    for (int N = 1; N <= LongueurMax; ++N) Entrees += static_cast<std::size_t>(Totaux[static_cast<std::size_t>(N)]);
+    const std::uint64_t Corps = Lettres + Entrees * (1 + sizeof(TIdLemme)) +
+                                (std::uint64_t{NbreLemmes} + 1) * sizeof(std::uint32_t) + TailleTextes;
+    if (static_cast<std::uint64_t>(S.st_size) != std::uint64_t{LongueurEntete} + Corps + 8) return false;
 
     // One call fills every table and the checksum.
     std::array<char*, LongueurMax + 1> Dest{};
@@ -351,27 +377,49 @@ bool LitImage(const std::string& Chemin, const TCle& Cle, TLexique& Lexique) {
     auto Octets = [&](int N) {
         return static_cast<std::size_t>(Totaux[static_cast<std::size_t>(N)]) * static_cast<std::size_t>(N);
     };
-    std::array<iovec, LongueurMax + 1> Vecteurs{};
+    auto Total = [&](int N) { return static_cast<std::size_t>(Totaux[static_cast<std::size_t>(N)]); };
+    std::vector<std::uint32_t> Debuts(std::size_t{NbreLemmes} + 1);
+    std::string Textes(TailleTextes, '\0');
+    std::array<iovec, 3 * LongueurMax + 3> Vecteurs{};
     int NbreV = 0;
-    for (int N = 1; N <= LongueurMax; ++N)
-        if (Octets(N) > 0) Vecteurs[static_cast<std::size_t>(NbreV++)] = {Dest[static_cast<std::size_t>(N)], Octets(N)};
+    const auto Ajoute = [&](void* Ou, std::size_t Combien) {
+        if (Combien > 0) Vecteurs[static_cast<std::size_t>(NbreV++)] = {Ou, Combien};
+    };
+    for (int N = 1; N <= LongueurMax; ++N) Ajoute(Dest[static_cast<std::size_t>(N)], Octets(N));
+    for (int N = 1; N <= LongueurMax; ++N) Ajoute(Lexique.NotesTable(N), Total(N));
+    for (int N = 1; N <= LongueurMax; ++N) Ajoute(Lexique.LemmesTable(N), Total(N) * sizeof(TIdLemme));
+    Ajoute(Debuts.data(), Debuts.size() * sizeof(std::uint32_t));
+    Ajoute(Textes.data(), Textes.size());
     std::uint64_t Somme = 0;
-    Vecteurs[static_cast<std::size_t>(NbreV++)] = {&Somme, sizeof Somme};
+    Ajoute(&Somme, sizeof Somme);
     if (!LitVecteurs(Fd, Vecteurs.data(), NbreV, static_cast<off_t>(LongueurEntete))) return false;
 
     TSomme Calcul;
     Calcul.Ajoute(Debut, LongueurEntete);
-    for (int N = 1; N <= LongueurMax; ++N) Calcul.Ajoute(Dest[static_cast<std::size_t>(N)], Octets(N));
+    for (int V = 0; V + 1 < NbreV; ++V)
+        Calcul.Ajoute(Vecteurs[static_cast<std::size_t>(V)].iov_base, Vecteurs[static_cast<std::size_t>(V)].iov_len);
     if (Calcul.Fin() != Somme) return false;
-    // Even an image that passes the checksum by chance cannot put anything but A..Z in a table.
+    // Even an image that passes the checksum by chance cannot put anything but A..Z in a table,
+    // a note above 100 or a lemma that does not exist.
     for (int N = 1; N <= LongueurMax; ++N)
         if (!Majuscules(Dest[static_cast<std::size_t>(N)], Octets(N))) return false;
+    for (int N = 1; N <= LongueurMax; ++N) {
+        const std::uint8_t* Notes = Lexique.NotesTable(N);
+        const TIdLemme* Ids = Lexique.LemmesTable(N);
+        for (std::size_t I = 0; I < Total(N); ++I)
+            if (Notes[I] > NoteMax || Ids[I] > NbreLemmes) return false;
+    }
+    if (Debuts.front() != 0 || Debuts.back() != TailleTextes || !Majuscules(Textes.data(), Textes.size())) return false;
+    for (std::size_t I = 1; I < Debuts.size(); ++I)
+        if (Debuts[I] <= Debuts[I - 1] || Debuts[I] - Debuts[I - 1] > static_cast<std::uint32_t>(LongueurMax))
+            return false;
 
     for (int N = 1; N <= LongueurMax; ++N) {
         Lexique.NbreCommuns(N) = Communs[static_cast<std::size_t>(N)];
         Lexique.NbreTotal(N) = Totaux[static_cast<std::size_t>(N)];
     }
-    Lexique.FixeMessages(std::move(Lus), NbreCommuns);
+    Lexique.FixeMessages(std::move(Lus), NbreCommuns, NbreNotes);
+    Lexique.FixeLemmes(std::move(Textes), std::move(Debuts));
     return true;
 }
 
@@ -425,8 +473,16 @@ void TCacheTables::Enregistre(const TLexique& Lexique, bool ListesEntieres) {
     if (::fstat(m_fd, &Depart) != 0 || !LitCle(Cle, m_dossierProgramme)) return;
     // A list changed within the same clock tick as the reading could keep its size and time
     // stamps: only lists last changed strictly before the reading began are cached.
-    for (const TEtatFichier& F : Cle.Etats)
+    for (std::size_t I = 0; I < NbreFichiers; ++I) {
+        const TEtatFichier& F = Cle.Etats[I];
+        if (I == 2 && Cle.NotesPresentes == 0) continue;
         if (!Avant(F.MSec, F.MNsec, Depart.st_mtim) || !Avant(F.CSec, F.CNsec, Depart.st_mtim)) return;
+    }
+    const std::string& Textes = Lexique.TextesLemmes();
+    const std::vector<std::uint32_t>& Debuts = Lexique.DebutsLemmes();
+    if (Textes.size() > TextesLemmesMax || Debuts.size() != Lexique.NbreLemmes() + 1) return;
+    const std::size_t NbreNotes = Lexique.NbreMessagesNotes();
+    if (NbreCommuns + NbreNotes > Messages.size() || NbreNotes > 1) return;
 
     TEcriture E;
     for (const char C : Magie) E.Ajoute(C);
@@ -437,8 +493,11 @@ void TCacheTables::Enregistre(const TLexique& Lexique, bool ListesEntieres) {
         E.Ajoute(Lexique.Table(N).NbreCommuns);
         E.Ajoute(Lexique.Table(N).NbreTotal);
     }
+    E.Ajoute(static_cast<std::uint32_t>(Lexique.NbreLemmes()));
+    E.Ajoute(static_cast<std::uint32_t>(Textes.size()));
     E.Ajoute(static_cast<std::uint32_t>(NbreCommuns));
-    E.Ajoute(static_cast<std::uint32_t>(Messages.size() - NbreCommuns));
+    E.Ajoute(static_cast<std::uint32_t>(Messages.size() - NbreCommuns - NbreNotes));
+    E.Ajoute(static_cast<std::uint32_t>(NbreNotes));
     for (const std::string& Message : Messages) E.Texte(Message);
     if (E.Octets.size() > EnteteMax) return;
     const auto Longueur = static_cast<std::uint32_t>(E.Octets.size());
@@ -447,11 +506,18 @@ void TCacheTables::Enregistre(const TLexique& Lexique, bool ListesEntieres) {
     TSomme Calcul;
     Calcul.Ajoute(E.Octets.data(), E.Octets.size());
     if (!EcritTout(m_fd, E.Octets.data(), E.Octets.size())) return;
-    for (int N = 1; N <= LongueurMax; ++N) {
-        const TVueDico Table = Lexique.Table(N);
-        Calcul.Ajoute(Table.Lettres, OctetsTable(Table));
-        if (!EcritTout(m_fd, Table.Lettres, OctetsTable(Table))) return;
-    }
+    const auto Ecrit = [&](const void* Octets, std::size_t Combien) {
+        Calcul.Ajoute(Octets, Combien);
+        return EcritTout(m_fd, static_cast<const char*>(Octets), Combien);
+    };
+    for (int N = 1; N <= LongueurMax; ++N)
+        if (!Ecrit(Lexique.Table(N).Lettres, OctetsTable(Lexique.Table(N)))) return;
+    for (int N = 1; N <= LongueurMax; ++N)
+        if (!Ecrit(Lexique.Table(N).Notes, static_cast<std::size_t>(Lexique.Table(N).NbreTotal))) return;
+    for (int N = 1; N <= LongueurMax; ++N)
+        if (!Ecrit(Lexique.Table(N).Lemmes, static_cast<std::size_t>(Lexique.Table(N).NbreTotal) * sizeof(TIdLemme)))
+            return;
+    if (!Ecrit(Debuts.data(), Debuts.size() * sizeof(std::uint32_t)) || !Ecrit(Textes.data(), Textes.size())) return;
     const std::uint64_t Somme = Calcul.Fin();
     if (!EcritTout(m_fd, reinterpret_cast<const char*>(&Somme), sizeof Somme)) return;
     if (::close(m_fd) != 0) {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MPL-2.0
-// A copy of the loaded tables and loading messages in the per-user cache folder, so that a
-// one-shot run does not parse both lists again. It is only a copy: any doubt about it (lists
-// changed, moved or missing, another format, damaged or short file) means the lists are read
-// as before and the copy written again.
+// A copy of the loaded tables, their notes and lemmas and the loading messages in the per-user
+// cache folder, so that a one-shot run does not parse the lists again. It is only a copy: any
+// doubt about it (lists or notes file changed, moved, missing or appeared, another format,
+// damaged or short file) means the files are read as before and the copy written again.
 #pragma once
 
 #include <cstddef>
@@ -16,7 +16,7 @@ namespace verbarium {
 
 // Raised whenever the image's layout or anything that shapes the tables changes (line rule,
 // header lines, deciphering), so that an older image is never taken for a current one.
-constexpr std::uint32_t VersionCache = 1;
+constexpr std::uint32_t VersionCache = 2;
 
 // Name of the image inside the cache folder.
 constexpr const char* NomFichierCache = "tables.bin";

@@ -7,6 +7,7 @@
 
 #include "dico/cache.h"
 #include "dico/dicofichier.h"
+#include "dico/notes.h"
 
 namespace verbarium {
 
@@ -22,12 +23,14 @@ TLexique ChargeLexique(const TOptionsChargement& Options, TBilanChargement& Bila
     if (Bilan.DuCache) return Lexique;
     TBilanListe Communs = ChargeCommuns(Lexique, Options);
     TBilanListe Propres = ChargePropres(Lexique, Options);
+    TBilanNotes Notes = ChargeNotes(Lexique, Options);
     std::vector<std::string> Messages = std::move(Communs.Messages);
     const std::size_t NbreCommuns = Messages.size();
-    Messages.insert(Messages.end(), std::make_move_iterator(Propres.Messages.begin()),
-                    std::make_move_iterator(Propres.Messages.end()));
-    Lexique.FixeMessages(std::move(Messages), NbreCommuns);
-    Cache.Enregistre(Lexique, Communs.Complete && Propres.Complete);
+    for (std::vector<std::string>* Autres : {&Propres.Messages, &Notes.Messages})
+        Messages.insert(Messages.end(), std::make_move_iterator(Autres->begin()),
+                        std::make_move_iterator(Autres->end()));
+    Lexique.FixeMessages(std::move(Messages), NbreCommuns, Notes.Messages.size());
+    Cache.Enregistre(Lexique, Communs.Complete && Propres.Complete && Notes.Complete);
     return Lexique;
 }
 

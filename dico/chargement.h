@@ -21,9 +21,11 @@ struct TBilanChargement {
 };
 
 // Start-up loading: the common nouns, then the proper nouns behind them, each loader with its
-// own error list; Messages() holds both loaders' messages, common nouns first. When both lists
-// are the very files of the image in the cache folder (dico/cache.h), tables and messages come
-// from that image instead, identical; otherwise the image is written after the loading.
+// own error list, then the words' notes and lemmas (Notes_mots.txt, dico/notes.h); Messages()
+// holds the loaders' messages, common nouns first, the notes file's last. When the lists and the
+// notes file are the very files of the image in the cache folder (dico/cache.h), tables, notes
+// and messages come from that image instead, identical; otherwise the image is written after
+// the loading.
 TLexique ChargeLexique(const TOptionsChargement& Options = {});
 TLexique ChargeLexique(const TOptionsChargement& Options, TBilanChargement& Bilan);
 

@@ -5,7 +5,9 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <utility>
@@ -43,6 +45,14 @@ constexpr std::array<std::size_t, LongueurMax + 2> FaitDecalages() {
     return D;
 }
 constexpr std::array<std::size_t, LongueurMax + 2> Decalages = FaitDecalages();
+
+// Table N's notes and lemmas start at entry Entrees[N] of their blocks.
+constexpr std::array<std::size_t, LongueurMax + 2> FaitEntrees() {
+    std::array<std::size_t, LongueurMax + 2> E{};
+    for (std::size_t N = 1; N <= LongueurMax; ++N) E[N + 1] = E[N] + static_cast<std::size_t>(Taille[N]);
+    return E;
+}
+constexpr std::array<std::size_t, LongueurMax + 2> Entrees = FaitEntrees();
 
 #ifndef VERBARIUM_ASAN
 // The block is a mapping of its own, aligned on a large page and advised to use large pages: a
@@ -83,6 +93,15 @@ char* AlloueBloc() {
 }
 
 bool LongueurValide(int N) { return N >= 1 && N <= LongueurMax; }
+
+std::uint64_t Hache(std::string_view S) {
+    std::uint64_t H = 0xCBF29CE484222325ULL;
+    for (const char C : S) {
+        H ^= static_cast<unsigned char>(C);
+        H *= 0x100000001B3ULL;
+    }
+    return H ^ (H >> 29);
+}
 
 }  // namespace
 
@@ -127,7 +146,15 @@ void TLexique::TLibereBloc::operator()(char* Bloc) const {
 #endif
 }
 
-TLexique::TLexique() : m_bloc(AlloueBloc()) {}
+void TLexique::TLibereLemmes::operator()(TIdLemme* Lemmes) const { std::free(Lemmes); }
+
+TLexique::TLexique()
+    : m_lemmes(static_cast<TIdLemme*>(std::calloc(Entrees[LongueurMax + 1], sizeof(TIdLemme)))),
+      m_bloc(AlloueBloc()),
+      m_notes(new std::uint8_t[Entrees[LongueurMax + 1]]) {
+    if (!m_lemmes) throw std::bad_alloc();
+    std::memset(m_notes.get(), NoteDefaut, Entrees[LongueurMax + 1]);
+}
 TLexique::~TLexique() = default;
 TLexique::TLexique(TLexique&&) noexcept = default;
 TLexique& TLexique::operator=(TLexique&&) noexcept = default;
@@ -135,10 +162,75 @@ TLexique& TLexique::operator=(TLexique&&) noexcept = default;
 std::size_t TLexique::DecalageTable(int N) { return LongueurValide(N) ? Decalages[static_cast<std::size_t>(N)] : 0; }
 std::size_t TLexique::TailleBloc() { return Decalages[LongueurMax + 1]; }
 
+std::size_t TLexique::DecalageEntrees(int N) { return LongueurValide(N) ? Entrees[static_cast<std::size_t>(N)] : 0; }
+std::size_t TLexique::NbreEntrees() { return Entrees[LongueurMax + 1]; }
+
 TVueDico TLexique::Table(int N) const {
     if (!LongueurValide(N) || !m_bloc) return {N, 0, nullptr, 0, 0};
     const auto I = static_cast<std::size_t>(N);
-    return {N, Taille[I], m_bloc.get() + Decalages[I], m_nbreCommuns[I], m_nbreTotal[I]};
+    return {N,
+            Taille[I],
+            m_bloc.get() + Decalages[I],
+            m_nbreCommuns[I],
+            m_nbreTotal[I],
+            m_notes.get() + Entrees[I],
+            m_lemmes.get() + Entrees[I]};
+}
+
+std::uint8_t TLexique::Note(int N, std::int32_t I) const {
+    if (!LongueurValide(N) || !m_notes || I < 1 || I > Taille[static_cast<std::size_t>(N)]) return NoteDefaut;
+    return m_notes[Entrees[static_cast<std::size_t>(N)] + static_cast<std::size_t>(I - 1)];
+}
+
+TIdLemme TLexique::IdLemme(int N, std::int32_t I) const {
+    if (!LongueurValide(N) || !m_lemmes || I < 1 || I > Taille[static_cast<std::size_t>(N)]) return 0;
+    return m_lemmes.get()[Entrees[static_cast<std::size_t>(N)] + static_cast<std::size_t>(I - 1)];
+}
+
+std::string_view TLexique::Lemme(int N, std::int32_t I) const {
+    const TIdLemme Id = IdLemme(N, I);
+    if (Id != 0) return TexteLemme(Id);
+    if (!LongueurValide(N) || !m_bloc || I < 1 || I > Taille[static_cast<std::size_t>(N)]) return {};
+    return Table(N).Mot(I);
+}
+
+std::string_view TLexique::TexteLemme(TIdLemme Id) const {
+    if (Id == 0 || Id >= m_debutsLemmes.size()) return {};
+    const std::uint32_t Debut = m_debutsLemmes[Id - 1];
+    return std::string_view(m_textesLemmes).substr(Debut, m_debutsLemmes[Id] - Debut);
+}
+
+std::uint8_t* TLexique::NotesTable(int N) { return m_notes.get() + DecalageEntrees(N); }
+TIdLemme* TLexique::LemmesTable(int N) { return m_lemmes.get() + DecalageEntrees(N); }
+
+TIdLemme TLexique::AjouteLemme(std::string_view Lemme) {
+    // Kept at most half full, so that a probe ends soon.
+    if (m_hachageLemmes.size() < 2 * (NbreLemmes() + 1)) {
+        std::vector<TIdLemme> Nouveau(std::bit_ceil(std::max<std::size_t>(1024, 4 * (NbreLemmes() + 1))));
+        const std::size_t Masque = Nouveau.size() - 1;
+        for (TIdLemme Id = 1; Id <= NbreLemmes(); ++Id) {
+            std::size_t P = Hache(TexteLemme(Id)) & Masque;
+            while (Nouveau[P] != 0) P = (P + 1) & Masque;
+            Nouveau[P] = Id;
+        }
+        m_hachageLemmes = std::move(Nouveau);
+    }
+    const std::size_t Masque = m_hachageLemmes.size() - 1;
+    std::size_t P = Hache(Lemme) & Masque;
+    for (; m_hachageLemmes[P] != 0; P = (P + 1) & Masque)
+        if (TexteLemme(m_hachageLemmes[P]) == Lemme) return m_hachageLemmes[P];
+    m_textesLemmes.append(Lemme);
+    m_debutsLemmes.push_back(static_cast<std::uint32_t>(m_textesLemmes.size()));
+    const auto Id = static_cast<TIdLemme>(NbreLemmes());
+    m_hachageLemmes[P] = Id;
+    return Id;
+}
+
+void TLexique::FixeLemmes(std::string Textes, std::vector<std::uint32_t> Debuts) {
+    m_textesLemmes = std::move(Textes);
+    m_debutsLemmes = std::move(Debuts);
+    if (m_debutsLemmes.empty()) m_debutsLemmes.push_back(0);
+    m_hachageLemmes.clear();  // rebuilt at the next AjouteLemme
 }
 
 char* TLexique::LettresTable(int N) { return m_bloc.get() + DecalageTable(N); }
@@ -149,9 +241,10 @@ std::int32_t& TLexique::NbreTotal(int N) {
     return m_nbreTotal[static_cast<std::size_t>(std::clamp(N, 0, LongueurMax))];
 }
 
-void TLexique::FixeMessages(std::vector<std::string> Messages, std::size_t NbreCommuns) {
+void TLexique::FixeMessages(std::vector<std::string> Messages, std::size_t NbreCommuns, std::size_t NbreNotes) {
     m_messages = std::move(Messages);
     m_nbreMessagesCommuns = std::min(NbreCommuns, m_messages.size());
+    m_nbreMessagesNotes = std::min(NbreNotes, m_messages.size() - m_nbreMessagesCommuns);
 }
 
 void TLexique::Vide() {
@@ -159,6 +252,8 @@ void TLexique::Vide() {
     m_nbreTotal.fill(0);
     m_messages.clear();
     m_nbreMessagesCommuns = 0;
+    m_nbreMessagesNotes = 0;
+    FixeLemmes({}, {0});
 }
 
 bool TLexique::AjouteMot(std::string_view Mot, bool Commun) {
@@ -170,6 +265,8 @@ bool TLexique::AjouteMot(std::string_view Mot, bool Commun) {
     if (!Commun && Rang < m_nbreCommuns[I]) Rang = m_nbreCommuns[I];
     if (Rang >= Taille[I]) return false;
     std::memcpy(LettresTable(N) + static_cast<std::size_t>(Rang) * I, Mot.data(), I);
+    NotesTable(N)[Rang] = NoteDefaut;
+    LemmesTable(N)[Rang] = 0;
     ++Rang;
     if (Commun) m_nbreTotal[I] = Rang;
     return true;

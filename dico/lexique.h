@@ -22,6 +22,15 @@ constexpr std::array<std::int32_t, LongueurMax + 1> Taille = {
     0,     28,    192,  812,  3114, 8521, 17148, 27313, 36820, 42304, 41948, 36344, 27621,
     18414, 11011, 6037, 3078, 1554, 782,  452,   201,   126,   71,    34,    25,    16};
 
+// A word's note (0..100): how good a grid word it is; 0 means never placed by the fill. A word
+// the notes file does not name gets NoteDefaut.
+constexpr std::uint8_t NoteDefaut = 50;
+constexpr std::uint8_t NoteMax = 100;
+
+// A lemma: an index into the lexicon's table of lemmas, from 1; 0 means that the word is its
+// own lemma (so is every word when the notes file is missing).
+using TIdLemme = std::uint32_t;
+
 // Which list a query scans: the dictionary list's items, in their order.
 enum class TChoixDico : std::int32_t { Communs = 0, Propres = 1, Tous = 2 };
 
@@ -37,11 +46,16 @@ struct TVueDico {
     const char* Lettres = nullptr;
     std::int32_t NbreCommuns = 0;
     std::int32_t NbreTotal = 0;
+    // One note and one lemma per entry, entry I at [I - 1].
+    const std::uint8_t* Notes = nullptr;
+    const TIdLemme* Lemmes = nullptr;
 
     // Entry I, numbered from 1.
     std::string_view Mot(std::int32_t I) const {
         return {Lettres + static_cast<std::size_t>(I - 1) * static_cast<std::size_t>(N), static_cast<std::size_t>(N)};
     }
+    std::uint8_t Note(std::int32_t I) const { return Notes[I - 1]; }
+    TIdLemme IdLemme(std::int32_t I) const { return Lemmes[I - 1]; }
 };
 
 // The entries Premier..Dernier of a table that a choice covers, with its common nouns ending at
@@ -67,21 +81,42 @@ public:
     // The table of N-letter words; a length outside 1..25 gives an empty table of capacity 0.
     TVueDico Table(int N) const;
 
+    // The note of entry I (from 1) of the N-letter table; NoteDefaut outside the table.
+    std::uint8_t Note(int N, std::int32_t I) const;
+    // Its lemma: the entry itself when it is its own lemma (or outside the table, empty then).
+    std::string_view Lemme(int N, std::int32_t I) const;
+    TIdLemme IdLemme(int N, std::int32_t I) const;
+    // The text of lemma Id (1..NbreLemmes()); empty for 0 or an unknown id.
+    std::string_view TexteLemme(TIdLemme Id) const;
+    std::size_t NbreLemmes() const { return m_debutsLemmes.empty() ? 0 : m_debutsLemmes.size() - 1; }
+
     // What both loaders said, common nouns first; NbreMessagesCommuns of them came from the
-    // common-noun loader.
+    // common-noun loader. The notes file's one message, if any, comes last.
     const std::vector<std::string>& Messages() const { return m_messages; }
     std::size_t NbreMessagesCommuns() const { return m_nbreMessagesCommuns; }
+    std::size_t NbreMessagesNotes() const { return m_nbreMessagesNotes; }
 
     // For whoever fills the lexicon (loaders, cache, fixtures). N in 1..25.
     char* LettresTable(int N);
     std::int32_t& NbreCommuns(int N);
     std::int32_t& NbreTotal(int N);
-    void FixeMessages(std::vector<std::string> Messages, std::size_t NbreCommuns);
-    // Every counter to 0, messages dropped.
+    // NbreNotes of the messages, at the end, came from the notes file.
+    void FixeMessages(std::vector<std::string> Messages, std::size_t NbreCommuns, std::size_t NbreNotes = 0);
+    // Table N's notes and lemmas, entry I at [I - 1] (capacity Taille[N] each).
+    std::uint8_t* NotesTable(int N);
+    TIdLemme* LemmesTable(int N);
+    // The id of a lemma of 1..25 letters A..Z, added to the table when new.
+    TIdLemme AjouteLemme(std::string_view Lemme);
+    // The lemma table as one text (lemma Id is Textes[Debuts[Id - 1], Debuts[Id])): for the cache.
+    const std::string& TextesLemmes() const { return m_textesLemmes; }
+    const std::vector<std::uint32_t>& DebutsLemmes() const { return m_debutsLemmes; }
+    // Debuts starts with 0, ends with Textes.size() and never decreases (the cache checks it).
+    void FixeLemmes(std::string Textes, std::vector<std::uint32_t> Debuts);
+    // Every counter to 0, messages and lemmas dropped.
     void Vide();
     // Stores a word of A..Z as the loaders would: a common noun behind the common nouns (before
-    // any proper noun is added), a proper noun behind every word of its table. False when its
-    // table is full or its length is outside 1..25.
+    // any proper noun is added), a proper noun behind every word of its table, noted NoteDefaut,
+    // its own lemma. False when its table is full or its length is outside 1..25.
     bool AjouteMot(std::string_view Mot, bool Commun);
 
     // All letters of every table, table N at DecalageTable(N): one block for the cache to read
@@ -90,16 +125,30 @@ public:
     const char* Bloc() const { return m_bloc.get(); }
     static std::size_t DecalageTable(int N);
     static std::size_t TailleBloc();
+    // Entries of the tables before table N's (where its notes and lemmas start), and in all.
+    static std::size_t DecalageEntrees(int N);
+    static std::size_t NbreEntrees();
 
 private:
     struct TLibereBloc {
         void operator()(char* Bloc) const;
     };
+    struct TLibereLemmes {
+        void operator()(TIdLemme* Lemmes) const;
+    };
+    // Pages of zeros until written: most entries are their own lemma.
+    std::unique_ptr<TIdLemme, TLibereLemmes> m_lemmes;
     std::unique_ptr<char, TLibereBloc> m_bloc;
+    std::unique_ptr<std::uint8_t[]> m_notes;
+    std::string m_textesLemmes;
+    std::vector<std::uint32_t> m_debutsLemmes{0};
+    // Lemma ids by hash (0: free slot), open addressing; its size a power of two.
+    std::vector<TIdLemme> m_hachageLemmes;
     std::array<std::int32_t, LongueurMax + 1> m_nbreCommuns{};
     std::array<std::int32_t, LongueurMax + 1> m_nbreTotal{};
     std::vector<std::string> m_messages;
     std::size_t m_nbreMessagesCommuns = 0;
+    std::size_t m_nbreMessagesNotes = 0;
 };
 
 }  // namespace verbarium

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MPL-2.0
-// The four formats and the atomic write.
+// The formats and the atomic write.
 #include "export/exporte.h"
 
 #include <QBuffer>
@@ -17,7 +17,10 @@
 
 #include <cmath>
 
+#include "core/fichierdefinitions.h"
 #include "core/grille.h"
+#include "export/ipuz.h"
+#include "export/page.h"
 
 namespace verbarium {
 
@@ -28,55 +31,82 @@ constexpr double MmParPouce = 25.4;
 constexpr int ResolutionPdf = 1200;
 constexpr int ResolutionSvg = 254;
 
-QString Titre(bool Solution) {
+QString Titre(const TDocumentMotsCroises& Document, bool Solution) {
+    if (!Document.Definitions.Titre().empty()) return QString::fromStdString(Document.Definitions.Titre());
     return Solution ? QStringLiteral("Grille de mots croisés (solution)") : QStringLiteral("Grille de mots croisés");
 }
 
-QByteArray Pdf(const TGrille& Grille, bool Solution) {
+QByteArray Pdf(const TDocumentMotsCroises& Document, bool Solution) {
     QByteArray Octets;
     QBuffer Tampon(&Octets);
     Tampon.open(QIODevice::WriteOnly);
     {
         QPdfWriter Pdf(&Tampon);
         Pdf.setCreator(QStringLiteral("Verbarium"));
-        Pdf.setTitle(Titre(Solution));
+        Pdf.setTitle(Titre(Document, Solution));
         Pdf.setResolution(ResolutionPdf);
         Pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-        QPainter Peintre(&Pdf);
-        const double K = ResolutionPdf / MmParPouce;
-        // Centred across the page, from the top.
-        const double Largeur = TailleDessinMm(Grille.Lignes(), Grille.Colonnes()).width() * K;
-        Peintre.translate((Pdf.width() - Largeur) / 2, 0);
-        DessineGrille(Peintre, Grille, Solution, K);
+        if (!ImprimeDocument(Pdf, Document, Solution)) return {};
     }
     return Octets;
 }
 
-QByteArray Svg(const TGrille& Grille, bool Solution) {
+// A grid without texts is drawn bare, as before; with texts, as the page on one sheet.
+QSizeF TailleFeuille(const TDocumentMotsCroises& Document, bool Solution) {
+    if (Document.Definitions.Vide()) return TailleDessinMm(Document.Grille.Lignes(), Document.Grille.Colonnes());
+    return {LargeurA4Mm, HauteurFeuilleMm(Document, Solution)};
+}
+
+void DessineFeuille(QPainter& Peintre, const TDocumentMotsCroises& Document, bool Solution, double K) {
+    if (Document.Definitions.Vide()) {
+        DessineGrille(Peintre, Document.Grille, Solution, K);
+        return;
+    }
+    const QSizeF Taille = TailleFeuille(Document, Solution);
+    Peintre.fillRect(QRectF(0, 0, Taille.width() * K, Taille.height() * K), Qt::white);
+    DessinePage(Peintre, MetEnPage(Document, Solution, QSizeF(LargeurA4Mm, HauteurA4Mm), false).front(),
+                Document.Grille, K);
+}
+
+QByteArray Svg(const TDocumentMotsCroises& Document, bool Solution) {
     QByteArray Octets;
     QBuffer Tampon(&Octets);
     Tampon.open(QIODevice::WriteOnly);
     const double K = ResolutionSvg / MmParPouce;
-    const QSizeF Mm = TailleDessinMm(Grille.Lignes(), Grille.Colonnes());
+    const QSizeF Mm = TailleFeuille(Document, Solution);
     const QSize Taille(static_cast<int>(std::lround(Mm.width() * K)), static_cast<int>(std::lround(Mm.height() * K)));
     QSvgGenerator Svg;
     Svg.setOutputDevice(&Tampon);
     Svg.setResolution(ResolutionSvg);
     Svg.setSize(Taille);
     Svg.setViewBox(QRect(QPoint(0, 0), Taille));
-    Svg.setTitle(Titre(Solution));
+    Svg.setTitle(Titre(Document, Solution));
     Svg.setDescription(QStringLiteral("Dessinée par Verbarium"));
     QPainter Peintre(&Svg);
-    DessineGrille(Peintre, Grille, Solution, K);
+    DessineFeuille(Peintre, Document, Solution, K);
     Peintre.end();
     return Octets;
 }
 
-QByteArray Png(const TGrille& Grille, bool Solution, int Dpi) {
+QImage Image(const TDocumentMotsCroises& Document, bool Solution, int Dpi) {
+    const double K = Dpi / MmParPouce;
+    const QSizeF Mm = TailleFeuille(Document, Solution);
+    QImage Image(static_cast<int>(std::lround(Mm.width() * K)), static_cast<int>(std::lround(Mm.height() * K)),
+                 QImage::Format_RGB32);
+    const int PointsParMetre = static_cast<int>(std::lround(Dpi / MmParPouce * 1000.0));
+    Image.setDotsPerMeterX(PointsParMetre);
+    Image.setDotsPerMeterY(PointsParMetre);
+    Image.fill(Qt::white);
+    QPainter Peintre(&Image);
+    DessineFeuille(Peintre, Document, Solution, K);
+    return Image;
+}
+
+QByteArray Png(const TDocumentMotsCroises& Document, bool Solution, int Dpi) {
     QByteArray Octets;
     QBuffer Tampon(&Octets);
     Tampon.open(QIODevice::WriteOnly);
-    ImageGrille(Grille, Solution, Dpi).save(&Tampon, "PNG");
+    Image(Document, Solution, Dpi).save(&Tampon, "PNG");
     return Octets;
 }
 
@@ -88,75 +118,43 @@ std::optional<TFormatExport> FormatDuNom(const QString& Chemin) {
     if (Extension == QLatin1String("svg")) return TFormatExport::Svg;
     if (Extension == QLatin1String("png")) return TFormatExport::Png;
     if (Extension == QLatin1String("ipuz")) return TFormatExport::Ipuz;
+    if (Extension == QLatin1String("txt")) return TFormatExport::Texte;
     return std::nullopt;
 }
 
 QString FiltresExport() { return QStringLiteral("PDF (*.pdf);;SVG (*.svg);;PNG (*.png);;ipuz (*.ipuz)"); }
 
-QByteArray Ipuz(const TGrille& Grille) {
-    QJsonArray Puzzle;
-    QJsonArray Solution;
-    for (std::int32_t Lig = 1; Lig <= Grille.Lignes(); ++Lig) {
-        QJsonArray RangeePuzzle;
-        QJsonArray RangeeSolution;
-        for (std::int32_t Col = 1; Col <= Grille.Colonnes(); ++Col) {
-            const char C = Grille.Case(Lig, Col);
-            if (C == CaseNoire) {
-                RangeePuzzle.append(QStringLiteral("#"));
-                RangeeSolution.append(QStringLiteral("#"));
-                continue;
-            }
-            RangeePuzzle.append(0);
-            RangeeSolution.append(C == CaseBlanche ? QJsonValue(QJsonValue::Null)
-                                                   : QJsonValue(QString(QLatin1Char(C))));
-        }
-        Puzzle.append(RangeePuzzle);
-        Solution.append(RangeeSolution);
-    }
-    const QJsonObject Racine{
-        {QStringLiteral("version"), QStringLiteral("http://ipuz.org/v2")},
-        {QStringLiteral("kind"), QJsonArray{QStringLiteral("http://ipuz.org/crossword#1")}},
-        {QStringLiteral("dimensions"),
-         QJsonObject{{QStringLiteral("width"), Grille.Colonnes()}, {QStringLiteral("height"), Grille.Lignes()}}},
-        {QStringLiteral("puzzle"), Puzzle},
-        {QStringLiteral("solution"), Solution},
-        {QStringLiteral("clues"),
-         QJsonObject{{QStringLiteral("Across"), QJsonArray()}, {QStringLiteral("Down"), QJsonArray()}}},
-    };
-    return QJsonDocument(Racine).toJson(QJsonDocument::Indented);
-}
+QByteArray Ipuz(const TGrille& Grille) { return EcritIpuz({Grille, {}}); }
 
-QImage ImageGrille(const TGrille& Grille, bool Solution, int Dpi) {
-    const double K = Dpi / MmParPouce;
-    const QSizeF Mm = TailleDessinMm(Grille.Lignes(), Grille.Colonnes());
-    QImage Image(static_cast<int>(std::lround(Mm.width() * K)), static_cast<int>(std::lround(Mm.height() * K)),
-                 QImage::Format_RGB32);
-    const int PointsParMetre = static_cast<int>(std::lround(Dpi / MmParPouce * 1000.0));
-    Image.setDotsPerMeterX(PointsParMetre);
-    Image.setDotsPerMeterY(PointsParMetre);
-    Image.fill(Qt::white);
-    QPainter Peintre(&Image);
-    DessineGrille(Peintre, Grille, Solution, K);
-    return Image;
-}
+QImage ImageGrille(const TGrille& Grille, bool Solution, int Dpi) { return Image({Grille, {}}, Solution, Dpi); }
 
-QByteArray ContenuExport(const TGrille& Grille, TFormatExport Format, const TOptionsExport& Options) {
+QByteArray ContenuExport(const TDocumentMotsCroises& Document, TFormatExport Format, const TOptionsExport& Options) {
     switch (Format) {
         case TFormatExport::Pdf:
-            return Pdf(Grille, Options.Solution);
+            return Pdf(Document, Options.Solution);
         case TFormatExport::Svg:
-            return Svg(Grille, Options.Solution);
+            return Svg(Document, Options.Solution);
         case TFormatExport::Png:
-            return Png(Grille, Options.Solution, Options.Dpi);
+            return Png(Document, Options.Solution, Options.Dpi);
         case TFormatExport::Ipuz:
-            return Ipuz(Grille);
+            return EcritIpuz(Document);
+        case TFormatExport::Texte:
+            return QByteArray::fromStdString(Document.Grille.Texte());
     }
     return {};
 }
 
+QByteArray ContenuExport(const TGrille& Grille, TFormatExport Format, const TOptionsExport& Options) {
+    return ContenuExport({Grille, {}}, Format, Options);
+}
+
 QString ExporteGrille(const TGrille& Grille, const QString& Chemin, const TOptionsExport& Options) {
+    return ExporteDocument({Grille, {}}, Chemin, Options);
+}
+
+QString ExporteDocument(const TDocumentMotsCroises& Document, const QString& Chemin, const TOptionsExport& Options) {
     const std::optional<TFormatExport> Format = FormatDuNom(Chemin);
-    if (!Format) return QStringLiteral("le nom « %1 » ne finit pas par .pdf, .svg, .png ou .ipuz").arg(Chemin);
+    if (!Format) return QStringLiteral("le nom « %1 » ne finit pas par .pdf, .svg, .png, .ipuz ou .txt").arg(Chemin);
     if (Options.Dpi < DpiMin || Options.Dpi > DpiMax)
         return QStringLiteral("la résolution doit être de %1 à %2 points par pouce").arg(DpiMin).arg(DpiMax);
     const QFileInfo Cible(Chemin);
@@ -164,7 +162,7 @@ QString ExporteGrille(const TGrille& Grille, const QString& Chemin, const TOptio
         return QStringLiteral("le dossier « %1 » n'existe pas ; aucun fichier écrit").arg(Cible.absolutePath());
     if (Cible.isDir()) return QStringLiteral("« %1 » est un dossier ; aucun fichier écrit").arg(Chemin);
 
-    const QByteArray Octets = ContenuExport(Grille, *Format, Options);
+    const QByteArray Octets = ContenuExport(Document, *Format, Options);
     if (Octets.isEmpty()) return QStringLiteral("la grille n'a pas pu être dessinée ; aucun fichier écrit");
     // A temporary file beside the target, renamed over it only once complete.
     QSaveFile Fichier(Chemin);
@@ -175,6 +173,51 @@ QString ExporteGrille(const TGrille& Grille, const QString& Chemin, const TOptio
     if (Fichier.write(Octets) != Octets.size() || !Fichier.commit())
         return QStringLiteral("l'écriture de « %1 » a échoué (disque plein ?) ; aucun fichier écrit").arg(Chemin);
     return {};
+}
+
+namespace {
+
+QString SansPoint(const std::string& Phrase) {
+    QString T = QString::fromStdString(Phrase);
+    if (T.endsWith(QLatin1Char('.'))) T.chop(1);
+    return T;
+}
+
+}  // namespace
+
+TLectureIpuz LitDocument(const QString& Chemin) {
+    TLectureIpuz R;
+    const QFileInfo Info(Chemin);
+    if (Info.suffix().compare(QLatin1String("ipuz"), Qt::CaseInsensitive) == 0) {
+        // Regular files only, and no larger than a grid can be: a FIFO or a device never blocks.
+        QFile Fichier(Chemin);
+        if (!Info.isFile() || !Fichier.open(QIODevice::ReadOnly)) {
+            R.Erreur = QStringLiteral("« %1 » n'a pas pu être lu").arg(Chemin);
+            return R;
+        }
+        if (Info.size() > TailleMaxIpuz) {
+            R.Erreur = QStringLiteral("« %1 » est trop grand pour une grille").arg(Chemin);
+            return R;
+        }
+        const QByteArray Octets = Fichier.read(TailleMaxIpuz + 1);
+        R = LitIpuz(Octets);
+        if (!R.Document) R.Erreur = QStringLiteral("« %1 » est refusé : %2").arg(Chemin, R.Erreur);
+        return R;
+    }
+    const std::string CheminStd = QFile::encodeName(Chemin).toStdString();
+    const TLectureDocument Lecture = LitDocumentSauve(CheminStd);
+    if (!Lecture.Motif.empty()) {
+        R.Erreur = QStringLiteral("la grille « %1 » est refusée, %2").arg(Chemin, SansPoint(Lecture.Motif));
+    } else if (!Lecture.Lue) {
+        R.Erreur = QStringLiteral("la grille « %1 » n'a pas pu être lue").arg(Chemin);
+    } else if (!Lecture.MotifDefinitions.empty()) {
+        R.Erreur = QStringLiteral("les définitions « %1 » sont refusées, %2")
+                       .arg(QFile::decodeName(QByteArray::fromStdString(CheminDefinitions(CheminStd))),
+                            SansPoint(Lecture.MotifDefinitions));
+    } else {
+        R.Document = Lecture.Document;
+    }
+    return R;
 }
 
 }  // namespace verbarium

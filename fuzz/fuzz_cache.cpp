@@ -15,6 +15,7 @@
 
 #include "dico/cache.h"
 #include "dico/crypte.h"
+#include "dico/notes.h"
 
 using namespace verbarium;
 
@@ -66,10 +67,12 @@ void Prepare() {
         communs += std::string(mot) + "\r\n";
     Ecrit(NomFichierCommuns, communs);
     Ecrit(NomFichierPropres, ChiffreNoms({"PARIS", "LYON", "X1Y"}));
+    // Notes and a shared lemma, and a malformed line for the notes file's message.
+    Ecrit(NomFichierNotes, "ABRI;80;ABRI\r\nCHAT;0;CHAT\r\nCHIEN;60;CHAT\r\nLYON;101;LYON\r\nPARIS;7;PARIS\r\n");
     // The image is only written for lists older than the loading's clock tick.
     struct stat liste {
     }, sonde{};
-    EXIGE(stat(NomFichierPropres, &liste) == 0);
+    EXIGE(stat(NomFichierNotes, &liste) == 0);
     do {
         Ecrit("sonde", "x");
         EXIGE(stat("sonde", &sonde) == 0);

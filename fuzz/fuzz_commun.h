@@ -55,26 +55,35 @@ inline void EcritFichier(const char* nom, const std::uint8_t* data, std::size_t 
 // Counts within capacity, common before proper, only A..Z stored, at most 36 messages per loader.
 inline void VerifieLexique(const TLexique& Lexique) {
     EXIGE(Lexique.NbreMessagesCommuns() <= static_cast<std::size_t>(NbreMaxMsgErr));
-    EXIGE(Lexique.Messages().size() - Lexique.NbreMessagesCommuns() <= static_cast<std::size_t>(NbreMaxMsgErr));
+    EXIGE(Lexique.NbreMessagesCommuns() + Lexique.NbreMessagesNotes() <= Lexique.Messages().size());
+    EXIGE(Lexique.NbreMessagesNotes() <= 1);
+    EXIGE(Lexique.Messages().size() - Lexique.NbreMessagesCommuns() - Lexique.NbreMessagesNotes() <=
+          static_cast<std::size_t>(NbreMaxMsgErr));
     for (int n = 1; n <= LongueurMax; ++n) {
         const TVueDico t = Lexique.Table(n);
         EXIGE(t.NbreCommuns >= 0);
         EXIGE(t.NbreCommuns <= t.NbreTotal || t.NbreTotal == 0);
         EXIGE(t.NbreTotal <= t.Capacite && t.NbreCommuns <= t.Capacite);
         const std::int32_t fin = t.NbreTotal > t.NbreCommuns ? t.NbreTotal : t.NbreCommuns;
-        for (std::int32_t i = 1; i <= fin; ++i)
+        for (std::int32_t i = 1; i <= fin; ++i) {
             for (char c : t.Mot(i)) EXIGE(c >= 'A' && c <= 'Z');
+            EXIGE(Lexique.Note(n, i) <= NoteMax);
+            EXIGE(Lexique.IdLemme(n, i) <= Lexique.NbreLemmes());
+        }
     }
 }
 
-// Everything the loaders leave behind: every counter, every stored word, every message.
+// Everything the loaders leave behind: every counter, every stored word with its note and
+// lemma, every message.
 inline std::string EmpreinteLexique(const TLexique& Lexique) {
     std::string E;
     for (int n = 1; n <= LongueurMax; ++n) {
         const TVueDico t = Lexique.Table(n);
         E += std::to_string(t.NbreCommuns) + '/' + std::to_string(t.NbreTotal) + ':';
         const std::int32_t fin = t.NbreTotal > t.NbreCommuns ? t.NbreTotal : t.NbreCommuns;
-        for (std::int32_t i = 1; i <= fin && i <= t.Capacite; ++i) E += t.Mot(i);
+        for (std::int32_t i = 1; i <= fin && i <= t.Capacite; ++i)
+            E += std::string(t.Mot(i)) + '=' + std::to_string(Lexique.Note(n, i)) + '/' +
+                 std::string(Lexique.Lemme(n, i)) + ' ';
         E += '\n';
     }
     E += std::to_string(Lexique.NbreMessagesCommuns()) + '\n';

@@ -6,7 +6,9 @@
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -188,6 +190,31 @@ QString TMemoSortie::TexteSelectionne() const {
     Lignes.reserve(Choisies.size());
     for (const QModelIndex& Index : Choisies) Lignes << m_modele->Ligne(Index.row());
     return Lignes.join(QLatin1Char('\n'));
+}
+
+QMenu* TMemoSortie::CreeMenu(int Ligne, QWidget* Parent) {
+    auto* Menu = new QMenu(Parent);
+    Menu->setObjectName(objectName() + QStringLiteral("Menu"));
+    QAction* Copier = Menu->addAction(QStringLiteral("Copier"), this,
+                                      [this] { QGuiApplication::clipboard()->setText(TexteSelectionne()); });
+    Copier->setShortcut(QKeySequence::Copy);
+    Copier->setEnabled(selectionModel()->hasSelection());
+    if (CompleteMenu) {
+        Menu->addSeparator();
+        CompleteMenu(Menu, Ligne);
+    }
+    return Menu;
+}
+
+void TMemoSortie::contextMenuEvent(QContextMenuEvent* Evenement) {
+    const QModelIndex Index = indexAt(viewport()->mapFrom(this, Evenement->pos()));
+    // The line under the pointer becomes the current one, as a left click would make it.
+    if (Index.isValid() && !selectionModel()->isSelected(Index))
+        selectionModel()->setCurrentIndex(Index, QItemSelectionModel::ClearAndSelect);
+    QMenu* Menu = CreeMenu(Index.isValid() ? Index.row() : -1, this);
+    Menu->setAttribute(Qt::WA_DeleteOnClose);
+    Menu->popup(Evenement->globalPos());
+    Evenement->accept();
 }
 
 void TMemoSortie::keyPressEvent(QKeyEvent* Evenement) {

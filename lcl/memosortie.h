@@ -6,8 +6,11 @@
 #include <QListView>
 #include <QStringList>
 
+#include <functional>
 #include <string>
 #include <vector>
+
+class QMenu;
 
 namespace verbarium {
 
@@ -35,6 +38,11 @@ public:
     // The selected lines in their order, joined by line feeds.
     QString TexteSelectionne() const;
 
+    // The context menu of line Ligne (from 0; -1 off the lines): "Copier" for the selection,
+    // then what CompleteMenu adds. The caller owns it. A right click shows it.
+    QMenu* CreeMenu(int Ligne, QWidget* Parent);
+    std::function<void(QMenu* Menu, int Ligne)> CompleteMenu;
+
 signals:
     // A line chosen by a double-click, or by Enter on the current line (numbered from 0).
     void OnLineChosen(int Ligne);
@@ -42,6 +50,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* Evenement) override;
     void changeEvent(QEvent* Evenement) override;
+    void contextMenuEvent(QContextMenuEvent* Evenement) override;
 
 private:
     void Remplace(QString Texte, std::vector<qsizetype> Debuts);

@@ -9,10 +9,13 @@
 namespace verbarium {
 
 // Tabs as wide as their caption plus a small margin, in an Arial-metric font, so that the
-// eight captions of a 544-pixel notebook fit without scroll arrows.
+// eight captions of a 544-pixel notebook fit without scroll arrows. Their height is fixed: it
+// would follow the font the captions needed and the fonts installed, and two notebooks of the
+// same page height would no longer line up.
 class TOnglets : public QTabBar {
 public:
     static constexpr int Marge = 6;
+    static constexpr int Hauteur = 24;
 
     explicit TOnglets(QWidget* Parent) : QTabBar(Parent) {
         setUsesScrollButtons(false);
@@ -37,7 +40,7 @@ public:
 
 protected:
     QSize tabSizeHint(int Index) const override {
-        return {fontMetrics().horizontalAdvance(tabText(Index)) + 2 * Marge, QTabBar::tabSizeHint(Index).height()};
+        return {fontMetrics().horizontalAdvance(tabText(Index)) + 2 * Marge, Hauteur};
     }
     QSize minimumTabSizeHint(int Index) const override { return tabSizeHint(Index); }
 

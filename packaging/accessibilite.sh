@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MPL-2.0
 # Screen-reader check of the window: starts a virtual display, a D-Bus session and the AT-SPI
-# bus (its registry follows by D-Bus activation), runs the program in its lists' folder with
+# bus (its registry follows by D-Bus activation), runs the program in the given folder with
 # Qt's accessibility bridge on, then lets accessibilite.py drive it by accessible names only.
-# Usage: packaging/accessibilite.sh [PROGRAM [LISTS_FOLDER]]   (defaults: build/app/Verbarium, data)
+# Usage: packaging/accessibilite.sh [PROGRAM [FOLDER]]   (defaults: build/app/Verbarium, data)
+# FOLDER is the working folder: the lists' own, or any other (the program looks beside itself).
 # Installs its Debian packages when they are missing (Debian 12, as root or with sudo).
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
-programme=$(realpath "${1:-$racine/build/app/Verbarium}")
+# -s: a command on the PATH stays the link the launcher runs.
+programme=$(realpath -s "${1:-$racine/build/app/Verbarium}")
 listes=$(realpath "${2:-$racine/data}")
 [ -x "$programme" ] || { echo "programme introuvable : $programme" >&2; exit 1; }
 

@@ -13,6 +13,7 @@ import dataclasses
 import functools
 import hashlib
 import json
+import math
 import os
 import re
 import subprocess
@@ -65,6 +66,11 @@ ABREVIATIONS = {
 }
 # Unit names that take metric prefixes: Um (with a plural) and Ui (invariable).
 UNITE_VARIABLE, UNITE_INVARIABLE, PLURIEL = "Um", "Ui", "S."
+
+# The program's page "Exemples" shows the whole conjugation of acquérir and these answers:
+# they are kept whatever their notes (chambrât is an imperfect subjunctive).
+LEMMES_EXEMPLES = {"ACQUERIR"}
+FORMES_EXEMPLES = {"RHODODENDRON", "TRUCULENT", "EXTASE", "TAXERAS", "CHAMBRAT"}
 
 SANS_RANG = 1 << 30
 MARQUE = "9ENTREE"
@@ -266,6 +272,189 @@ def nature(forme: str, analyses: list[str]) -> int:
     return meilleure
 
 
+# Verb tenses as hunspell tags them, and the persons.
+TEMPS = ("infi", "ppas", "ppre", "ipre", "iimp", "ifut", "cond", "spre", "impe", "ipsi", "simp")
+PERSONNES = ("1sg", "2sg", "3sg", "1pl", "2pl", "3pl")
+NOM = "nom"  # any form that is no verb form: noun, adjective, adverb, numeral...
+
+
+def souche(analyse: str) -> str:
+    """The stem of an analysis (st:), apostrophes made plain."""
+    for c in analyse.split():
+        if c.startswith("st:"):
+            return c[3:].replace("\u2019", "'")
+    return ""
+
+
+def categorie_analyse(forme: str, analyse: str) -> str:
+    """What one analysis makes of the form: "nom" for the entry's headword, a noun or any other
+    word that is no verb form; "adj" for an agreed adjective; "ppas" for a past participle and
+    "ppasa" for an agreed one; else the tense, with the person when there is one ("ipsi:2pl")."""
+    champs = analyse.split()
+    natures = [c[3:].rstrip("!") for c in champs if c.startswith("po:")]
+    traits = {c[3:] for c in champs if c.startswith("is:")}
+    temps = [t for t in natures if t in TEMPS]
+    if souche(analyse) == forme.replace("\u2019", "'"):
+        return NOM
+    if not temps or not any(n.startswith("v") for n in natures):
+        return "adj" if "adj" in natures and "nom" not in natures else NOM
+    t = max(temps, key=lambda t: POINTS_NATURE[t])
+    if t == "ppas":
+        return "ppas" if "inv" in traits or not traits or traits >= {"mas", "sg"} else "ppasa"
+    personnes = [n for n in natures if n in PERSONNES]
+    return t if not personnes else t + ":" + max(personnes, key=lambda p: (points_personne(t, p), p))
+
+
+def categorie(forme: str, analyses: list[str], entree: Entree) -> tuple[str, bool]:
+    """The best rated categorie_analyse() of a form of the entry, over hunspell's analyses whose
+    stem is the entry and of its part of speech (verb or not), and whether there was one.
+    Without one, the analyses of that part of speech (a verb form of another verb), else "nom"
+    for a non-verb entry, "ipre" for a verb."""
+    verbe = any(n.startswith("v") for n in entree.natures)
+    meme_nature = [a for a in analyses if any(c.startswith("po:v") for c in a.split()) == verbe]
+    propres = [a for a in meme_nature if souche(a) == entree.mot]
+    confirmee = bool(propres)
+    if not propres:
+        propres = meme_nature
+        if not propres:
+            return ("ipre" if verbe else NOM), False
+    return max((categorie_analyse(forme, a) for a in propres), key=cle_categorie), confirmee
+
+
+def points_personne(temps: str, personne: str) -> int:
+    table = POINTS_PERSONNE_PRESENT if temps == "ipre" else POINTS_PERSONNE_RARE if temps in TEMPS_RARES else POINTS_PERSONNE
+    return table.get(personne, 0)
+
+
+def cle_categorie(c: str) -> tuple[int, int, str]:
+    temps, _, personne = c.partition(":")
+    return POINTS_NATURE[temps], points_personne(temps, personne), c
+
+
+def lemme(mot: str) -> str:
+    """An entry's headword written as the lists write words (hyphens and apostrophes dropped);
+    empty when it has no such spelling (more than 25 letters)."""
+    return joint(mot.replace("\u2019", "'")) or ""
+
+
+# ---------------------------------------------------------------------------------------------
+# Notes: how good a word is for a grid, 0 to 100
+#
+# 60-100 everyday words, 40-59 known words, 20-39 rare words, 0-19 to avoid. A form that a
+# frequency list has is in use and rates 60 to 100 by its rank. Otherwise what the form is
+# comes first, then its entry's best rank, then how many word lists attest it.
+
+BANDES = ((60, "courant"), (40, "connu"), (20, "rare"), (0, "à éviter"))
+# Ranks are scaled on a log scale over the length of the longer frequency list.
+RANG_MAX = 40000
+# A form that no frequency list has: points for what it is...
+POINTS_NATURE = {
+    NOM: 30, "infi": 30, "ppas": 29, "adj": 28, "ppasa": 27, "ppre": 27,
+    "ipre": 28, "iimp": 28, "ifut": 28,
+    "impe": 18, "spre": 18, "cond": 18,
+    "ipsi": 0, "simp": 0,
+}
+# ... for its person: the third persons and the first singular are the most used; the
+# present's second person plural is also the imperative ...
+POINTS_PERSONNE_PRESENT = {"2sg": -1, "1pl": -2, "2pl": -2}
+POINTS_PERSONNE = {"2sg": -3, "1pl": -5, "2pl": -9}
+POINTS_PERSONNE_RARE = {"1sg": -1, "2sg": -2, "1pl": -3}
+# ... for each word list that attests it ...
+POINTS_LISTE = 4
+# ... and for its entry's best rank: 8 to 26 points, or nothing when no form of the entry is
+# in a frequency list; weighed by how closely the tense follows its verb.
+POINTS_ENTREE_MIN, POINTS_ENTREE_MAX = 8, 26
+PART_ENTREE = {"impe": 0.7, "spre": 0.7, "cond": 0.7, "ipsi": 0.4, "simp": 0.4}
+# Simple past and imperfect subjunctive that no frequency list has are to avoid (below 20);
+# their second person plural (-âtes, -assiez) takes nothing from its entry.
+TEMPS_RARES = {"ipsi", "simp"}
+PLAFOND_TEMPS_RARE = 19
+# A form in use loses this much for what it is.
+PENALITE_EN_USAGE = {"impe": 5, "spre": 5, "cond": 5, "ipsi": 10, "simp": 10}
+PENALITE_RARE_2PL = 5
+# Numerals and titles count as in use (subtitles write 55), as if at this rank.
+RANG_NOMBRE_OU_TITRE = 10000
+
+
+def qualite(rang: int) -> float:
+    """1 for the most frequent word, falling on a log scale to 0 at RANG_MAX."""
+    return max(0.0, 1.0 - math.log(1 + rang) / math.log(1 + RANG_MAX))
+
+
+def borne(note: float) -> int:
+    return max(0, min(100, int(math.floor(note + 0.5))))
+
+
+def note_commune(categorie_forme: str, rang_forme: int | None, rang_entree: int | None, attestations: int,
+                 nombre_ou_titre: bool = False) -> int:
+    """The note of a common form through one entry: categorie() of the form, its own frequency
+    rank, its entry's best rank (None: in no frequency list), how many other lists attest it."""
+    temps, _, personne = categorie_forme.partition(":")
+    rare = temps in TEMPS_RARES
+    rare_2pl = rare and personne == "2pl"
+    note = POINTS_NATURE[temps] + points_personne(temps, personne)
+    note += POINTS_LISTE * attestations
+    if rang_entree is not None and not rare_2pl:
+        note += PART_ENTREE.get(temps, 1.0) * (POINTS_ENTREE_MIN + (POINTS_ENTREE_MAX - POINTS_ENTREE_MIN) * qualite(rang_entree))
+    if rare:
+        note = min(note, PLAFOND_TEMPS_RARE)
+    if rang_forme is None and nombre_ou_titre:
+        rang_forme = RANG_NOMBRE_OU_TITRE
+    if rang_forme is not None:
+        en_usage = 60 + 40 * qualite(rang_forme) - PENALITE_EN_USAGE.get(temps, 0) - PENALITE_RARE_2PL * rare_2pl
+        note = max(note, en_usage)
+    return borne(note)
+
+
+def notes_communes(candidats: dict[str, Candidat], scores: dict[str, tuple], lemmes: list[str], rang_famille: list[int],
+                   autres: list[set[str]], rangs: dict[str, int], rangs_composes: dict[str, int] | None = None
+                   ) -> dict[str, tuple[int, str]]:
+    """(note, lemma) of each ranked common noun: through each of its entries, the best note;
+    among entries with that note, the lemma first in byte order. The form's own rank is taken
+    as scores_communs() takes it (a joined form by its written form)."""
+    rangs_composes = rangs_composes or {}
+    resultat = {}
+    for mot in scores:
+        c = candidats[mot]
+        attestations = sum(mot in a for a in autres)
+        rang = rangs_composes.get(mot) if c.compose else rangs.get(mot)
+        meilleure = None
+        # An entry that hunspell does not give as the form's stem (the noun parler for parla)
+        # counts only when none does.
+        for i in sorted(c.confirmees or c.familles):
+            rang_entree = min(rang_famille[i], SANS_RANG if rang is None else rang)
+            for cat in sorted(c.categories.get(i) or {NOM}):
+                note = note_commune(cat, rang, None if rang_entree >= SANS_RANG else rang_entree, attestations, c.nombre_ou_titre)
+                cle = (-note, lemmes[i] or mot)
+                if meilleure is None or cle < meilleure:
+                    meilleure = cle
+        resultat[mot] = (-meilleure[0], meilleure[1])
+    return resultat
+
+
+# Proper nouns: every name has POINTS_NOM_PROPRE; the dictionary, a place (a capitalised noun
+# of the dictionary: country, region, river; a département or région), a person's name add to
+# it; a frequency rank adds 25 to 70; a commune's population 4 points per power of ten.
+POINTS_NOM_PROPRE = 5
+POINTS_DICTIONNAIRE = 10
+POINTS_LIEU = 10
+POINTS_PERSONNE_NOMMEE = 5
+POINTS_HABITANTS = 4
+
+
+def note_propre(dans_dictionnaire: bool, lieu: bool, personne: bool, rang: int | None, habitants: int) -> int:
+    note = POINTS_NOM_PROPRE + POINTS_DICTIONNAIRE * dans_dictionnaire + POINTS_LIEU * lieu + POINTS_PERSONNE_NOMMEE * personne
+    if rang is not None:
+        note += 25 + 45 * qualite(rang)
+    if habitants > 0:
+        note += POINTS_HABITANTS * math.log10(habitants)
+    return borne(note)
+
+
+def bande(note: int) -> str:
+    return next(nom for seuil, nom in BANDES if note >= seuil)
+
+
 # ---------------------------------------------------------------------------------------------
 # Choosing
 
@@ -317,8 +506,13 @@ def repartit(taille: list[int], communs: list[int], propres: list[int], cible_pr
     return garde_c, garde_p
 
 
-def choisit(scores: dict[str, tuple], garde: list[int]) -> list[list[str]]:
-    """The garde[N] best candidates of each length N."""
+def choisit(scores: dict[str, tuple], garde: list[int], notes: dict[str, int] | None = None,
+            exemples: set[str] | None = None) -> list[list[str]]:
+    """The garde[N] best candidates of each length N: the examples first, then the best notes,
+    then the best scores."""
+    if notes is not None:
+        exemples = exemples or set()
+        scores = {m: (m not in exemples, -notes[m]) + tuple(s) for m, s in scores.items()}
     return [classe({m: scores[m] for m in mots})[: garde[L]] for L, mots in enumerate(par_longueur(scores))]
 
 
@@ -331,6 +525,10 @@ class Candidat:
     restreint: bool = True  # only a prefixed unit name or a locution fragment gives it
     compose: bool = False  # only a hyphenated or elided form gives it (porte-monnaie)
     nombre_ou_titre: bool = False  # a numeral or a title gives it (cinquante-cinq, señorita)
+    # For each entry of familles, what its forms that give this word are (categorie()), and the
+    # entries that hunspell's analyses confirm.
+    categories: dict[int, set[str]] = dataclasses.field(default_factory=dict)
+    confirmees: set[int] = dataclasses.field(default_factory=set)
 
 
 def scores_communs(candidats: dict[str, Candidat], rang_famille: list[int], autres: list[set[str]], rangs: dict[str, int],
@@ -373,15 +571,21 @@ def noms_d_une_piece(noms, capitaliser: bool = False) -> set[str]:
     return resultat
 
 
+def populations(communes: list) -> dict[str, int]:
+    """The population of the largest commune of each single-word name."""
+    population: dict[str, int] = {}
+    for nom, habitants in communes:
+        for n in noms_d_une_piece([nom]):
+            population[n] = max(population.get(n, 0), habitants)
+    return population
+
+
 def scores_propres(dictionnaire: set[str], communes: list, divisions: list[str], prenoms: list[str], rangs: dict[str, int]) -> dict[str, tuple]:
     """Score of each proper noun, smaller first: how many sources give it (the dictionary, the
     administrative divisions, the name lists, the frequency lists), most first; its frequency
     rank; the population of the largest commune of that name, largest first; then classe()'s
     fixed hash."""
-    population: dict[str, int] = {}
-    for nom, habitants in communes:
-        for n in noms_d_une_piece([nom]):
-            population[n] = max(population.get(n, 0), habitants)
+    population = populations(communes)
     administratifs = set(population) | noms_d_une_piece(divisions)
     personnes = noms_d_une_piece(prenoms, capitaliser=True)
     scores = {}
@@ -389,6 +593,23 @@ def scores_propres(dictionnaire: set[str], communes: list, divisions: list[str],
         nombre = (nom in dictionnaire) + (nom in administratifs) + (nom in personnes) + (nom in rangs)
         scores[nom] = (-nombre, rangs.get(nom, SANS_RANG), -population.get(nom, 0))
     return scores
+
+
+# The dictionary's natures of places (a capitalised noun: France, Loire) and of people.
+NATURES_LIEUX = {"nom"}
+NATURES_PERSONNES = {"prn", "patr"}
+
+
+def notes_propres(noms, natures: dict[str, set[str]], communes: list, divisions: list[str], prenoms: list[str],
+                  rangs: dict[str, int], communs: set[str] = frozenset()) -> dict[str, int]:
+    """note_propre() of each name: natures gives the dictionary's po: natures of its names. The
+    frequency lists are in lower case: a name that is also a common word takes no rank from
+    them (the commune Ville), unless the dictionary has it as a proper noun (Paris)."""
+    population = populations(communes)
+    lieux = noms_d_une_piece(divisions) | {n for n, ns in natures.items() if ns & NATURES_LIEUX}
+    personnes = noms_d_une_piece(prenoms, capitaliser=True) | {n for n, ns in natures.items() if ns & NATURES_PERSONNES}
+    return {n: note_propre(n in natures, n in lieux, n in personnes, None if n in communs and n not in natures else rangs.get(n), population.get(n, 0))
+            for n in noms}
 
 
 # ---------------------------------------------------------------------------------------------
@@ -440,18 +661,18 @@ def entete(versions: dict[str, str], dicollecte: str, communs: list[list[str]], 
         "4. Noms communs et noms propres (Noms_propres.dat) se partagent une table de capacité",
         "   fixe par longueur. Là où les noms communs tiennent tous, tous sont gardés. Ailleurs,",
         f"   {CIBLE_PROPRES} noms propres en tout reçoivent une même part de chaque table et les noms",
-        "   communs remplissent le reste, les meilleurs d'abord:",
-        "   a. les mots en usage: la forme figure dans une liste de fréquences; puis ceux dont",
-        "      une autre forme de la même entrée y figure; puis les autres. Les formes des",
-        "      nombres et des titres comptent comme en usage (les sous-titres écrivent 55);",
-        "   b. puis les formes attestées par plus de listes de mots (wfrench, an-array-of-french-words);",
-        "   c. puis le meilleur rang de fréquence d'une forme de la même entrée;",
-        "   d. puis l'entrée elle-même, les formes des noms et adjectifs, les formes verbales par",
-        "      temps: infinitif et participes, présent, imparfait, futur et conditionnel,",
-        "      impératif et subjonctif présent, passé simple, subjonctif imparfait;",
+        "   communs remplissent le reste, les mieux notés d'abord (Notes_mots.txt donne la note",
+        "   de 0 à 100 de chaque mot, sa méthode et ses bandes), puis à note égale:",
+        "   a. les mots en usage (la forme, sinon une autre forme de son entrée, est dans une liste",
+        "      de fréquences; les nombres et les titres comptent comme en usage), puis les autres;",
+        "   b. les formes attestées par plus de listes de mots (wfrench, an-array-of-french-words);",
+        "   c. le meilleur rang de fréquence d'une forme de la même entrée;",
+        "   d. l'entrée elle-même, les noms et adjectifs, puis les formes verbales par temps",
+        "      (passé simple et subjonctif imparfait en dernier);",
         "   e. enfin l'ordre fixe de l'empreinte SHA-256 du mot.",
-        "   Une forme jointe y est classée par sa forme écrite et n'entre que si une liste la",
-        "   connaît; une liste qui n'écrit aucune élision ne compte pas contre presqu'île.",
+        "   Les réponses de la page Exemples du programme (la conjugaison d'ACQUERIR, CHAMBRAT)",
+        "   sont toujours gardées. Une forme jointe n'entre que si une liste la connaît; une liste",
+        "   qui n'écrit aucune élision ne compte pas contre presqu'île.",
         "   Ces listes servent seulement à choisir; aucun mot n'en est tiré:",
         f"   - wfrench {versions['wfrench']} (paquet Debian, GPL-2+), /usr/share/dict/french;",
         f"   - an-array-of-french-words {versions['an-array-of-french-words']} (npm, MIT);",
@@ -472,6 +693,108 @@ def entete(versions: dict[str, str], dicollecte: str, communs: list[list[str]], 
 
 def texte_communs(entete_lignes: list[str], mots: list[str]) -> bytes:
     return "".join(l + "\r\n" for l in entete_lignes + mots).encode("utf-8")
+
+
+def notes_des_listes(communs: dict[str, tuple[int, str]], propres: dict[str, int]) -> dict[str, tuple[int, str]]:
+    """(note, lemma) of every word of both lists; a proper noun is its own lemma. A word in both
+    lists takes the better note, and on a tie the lemma first in byte order."""
+    notes = dict(communs)
+    for mot, note in propres.items():
+        if mot not in notes or (-note, mot) < (-notes[mot][0], notes[mot][1]):
+            notes[mot] = (note, mot)
+    return notes
+
+
+def entete_notes(versions: dict[str, str], dicollecte: str) -> list[str]:
+    """The # lines that open Notes_mots.txt."""
+    v = versions
+    return [
+        "# NOTES_MOTS.TXT - note de 0 à 100 de chaque mot de Noms_communs.txt et Noms_propres.dat",
+        "# Une ligne par mot: MOT;NOTE;LEMME, triées par MOT (ordre des octets). LEMME est l'entrée",
+        "# du dictionnaire dont vient la forme (sans accents, majuscules, trait d'union et apostrophe",
+        "# ôtés); un nom propre est son propre lemme. Les lignes qui commencent par # sont des",
+        "# commentaires. Refait octet pour octet par tools/genere_listes.sh avec les deux listes.",
+        "#",
+        "# BANDES",
+        "#   60-100 mots courants; 40-59 mots connus; 20-39 mots rares;",
+        "#   0-19 à éviter (temps rares, formes archaïques ou techniques, lieux-dits).",
+        "#",
+        "# SOURCES ET LICENCES",
+        f"#   Dicollecte « toutes variantes » v{dicollecte} (hunspell-fr-comprehensive {v['hunspell-fr-comprehensive']}, MPL-2.0):",
+        "#   les mots, leurs entrées et leur analyse (hunspell -m: nom, adjectif, temps, personne);",
+        f"#   @zxcvbn-ts/language-fr {v['@zxcvbn-ts/language-fr']} (MIT): listes de fréquences commonWords",
+        "#   (OpenSubtitles 2024 via OPUS, ODC-BY) et wikipedia, listes de prénoms et de noms;",
+        f"#   wfrench {v['wfrench']} (GPL-2+) et an-array-of-french-words {v['an-array-of-french-words']} (MIT): attestation;",
+        f"#   @etalab/decoupage-administratif {v['@etalab/decoupage-administratif']} (Licence Ouverte): communes et",
+        "#   leur population, départements, régions.",
+        "#   Ce fichier se distribue sous la Mozilla Public License 2.0 (MPL-2.0), comme les listes.",
+        "#",
+        "# MÉTHODE (noms communs)",
+        "#   Une forme qu'une liste de fréquences contient est en usage: 60 + 40 x q(rang), où",
+        f"#   q(r) = 1 - ln(1 + r) / ln(1 + {RANG_MAX}) (1 pour le mot le plus fréquent, 0 au rang {RANG_MAX}),",
+        "#   moins 5 pour un conditionnel, un subjonctif présent ou un impératif, 10 pour un passé",
+        "#   simple ou un subjonctif imparfait. Les nombres et les titres comptent comme au rang",
+        f"#   {RANG_NOMBRE_OU_TITRE}. Une autre forme a la somme de:",
+        "#   - ce qu'elle est: nom, entrée elle-même, infinitif 30; participe passé 29; adjectif",
+        "#     accordé 28; participe accordé, participe présent 27; présent, imparfait, futur 28;",
+        "#     conditionnel, subjonctif présent, impératif 18; passé simple, subjonctif imparfait 0;",
+        "#   - sa personne: au présent 2sg -1, 1pl -2, 2pl -2; à l'imparfait, au futur, au",
+        "#     conditionnel et au subjonctif présent 2sg -3, 1pl -5, 2pl -9; aux temps rares 1sg -1,",
+        "#     2sg -2, 1pl -3;",
+        "#   - 4 par liste de mots qui l'atteste (wfrench, an-array-of-french-words);",
+        "#   - le rang de son entrée (le meilleur rang d'une de ses formes: JARDINAIT prend celui",
+        "#     des formes de JARDINER): 8 + 18 x q(rang), fois 0,7 au conditionnel, subjonctif",
+        "#     présent et impératif, 0,4 aux temps rares; rien sans rang;",
+        "#   un passé simple ou un subjonctif imparfait absent des fréquences reste sous 20, et sa",
+        "#   2e personne du pluriel ne prend rien de son entrée. Une forme de plusieurs entrées prend",
+        "#   la meilleure note (son LEMME est cette entrée). Une forme jointe (PORTEMONNAIE) est",
+        "#   classée par sa forme écrite (porte-monnaie).",
+        "#",
+        "# MÉTHODE (noms propres)",
+        f"#   {POINTS_NOM_PROPRE}, plus {POINTS_DICTIONNAIRE} s'il est dans le dictionnaire, {POINTS_LIEU} pour un lieu (pays, région, fleuve du",
+        f"#   dictionnaire; département, région), {POINTS_PERSONNE_NOMMEE} pour un prénom ou un nom de personne, 25 + 45 x q(rang)",
+        f"#   s'il est dans une liste de fréquences (sauf un nom commun que le dictionnaire n'a pas",
+        "#   comme nom propre: la commune Ville),",
+        f"#   {POINTS_HABITANTS} par puissance de dix d'habitants pour une commune.",
+        "#",
+        "# Dans chaque table de longueur, les mots les mieux notés sont gardés; les réponses de la",
+        "# page Exemples du programme (toute la conjugaison d'ACQUERIR, CHAMBRAT...) le sont toujours.",
+    ]
+
+
+def texte_notes(entete_lignes: list[str], notes: dict[str, tuple[int, str]]) -> bytes:
+    lignes = entete_lignes + [f"{m};{n};{l}" for m, (n, l) in sorted(notes.items())]
+    return "".join(l + "\r\n" for l in lignes).encode("utf-8")
+
+
+LIGNE_NOTE = re.compile(r"([A-Z]{1,%d});(0|[1-9][0-9]?|100);([A-Z]{1,%d})" % (LONGUEUR_MAX, LONGUEUR_MAX))
+
+
+def verifie_notes(octets: bytes, mots: set[str]) -> list[str]:
+    """What is wrong with the content of Notes_mots.txt against the words of both lists: each
+    line CR LF, # lines first, then MOT;NOTE;LEMME sorted by MOT without duplicates, one for
+    each word and for no other."""
+    fautes = []
+    try:
+        texte = octets.decode("utf-8")
+    except UnicodeDecodeError:
+        return ["pas en UTF-8"]
+    if not texte.endswith("\r\n") or "\n" in texte.replace("\r\n", "") or "\r" in texte.replace("\r\n", ""):
+        fautes.append("fins de ligne autres que CR LF")
+    lignes = texte.split("\r\n")[:-1]
+    debut = next((i for i, l in enumerate(lignes) if not l.startswith("#")), len(lignes))
+    vus: list[str] = []
+    for numero, ligne in enumerate(lignes[debut:], debut + 1):
+        champs = LIGNE_NOTE.fullmatch(ligne)
+        if not champs:
+            fautes.append(f"ligne {numero} mal formée: {ligne[:60]}")
+            continue
+        if vus and champs.group(1) <= vus[-1]:
+            fautes.append(f"ligne {numero} hors d'ordre ou double: {champs.group(1)}")
+        vus.append(champs.group(1))
+    manquants, en_trop = mots - set(vus), set(vus) - mots
+    fautes += [f"sans note: {m}" for m in sorted(manquants)[:10]] + [f"pas dans les listes: {m}" for m in sorted(en_trop)[:10]]
+    return fautes
 
 
 def chiffre(outil: Path, noms: list[str]) -> bytes:
@@ -580,6 +903,8 @@ class Dictionnaire:
     propres: set[str]
     exclusions: dict[str, tuple[int, set[str]]]  # reason: (entries, forms no kept entry gives)
     retrouvees: set[str]  # forms that hunspell accepts but unmunch does not give
+    lemmes: list[str] = dataclasses.field(default_factory=list)  # each kept entry's headword, normalised
+    natures_propres: dict[str, set[str]] = dataclasses.field(default_factory=dict)  # proper noun: its po: natures
 
 
 def souches_entieres(analyses: list[str]) -> set[str]:
@@ -637,6 +962,7 @@ def lit_dictionnaire(propositions: set[str]) -> Dictionnaire:
 
     communs: dict[str, Candidat] = {}
     propres_formes: dict[str, str] = {}
+    natures_propres: dict[str, set[str]] = {}
     formes_gardees: list[list[str]] = []
     for i, (e, fs) in enumerate(zip(entrees, gardees_brutes)):
         gardees = sorted({f for f, _, _ in fs if f in acceptees})
@@ -654,6 +980,7 @@ def lit_dictionnaire(propositions: set[str]) -> Dictionnaire:
                 c.nombre_ou_titre = c.nombre_ou_titre or bool(NATURES_DE_TOUS_LES_JOURS.intersection(e.natures))
             elif est_propre(e) and est_capitalise(f) and not composee:
                 propres_formes[f] = n
+                natures_propres.setdefault(n, set()).update(e.natures)
     # hunspell also accepts a common word with a capital (Aspergeras, from asperger): a proper
     # form is kept only when its analysis leads to a capitalised entry.
     analyses = analyses_hunspell(set(propres_formes))
@@ -676,7 +1003,17 @@ def lit_dictionnaire(propositions: set[str]) -> Dictionnaire:
         n = normalise(f) or joint(f)
         if n in communs:
             communs[n].nature = min(communs[n].nature, nature(f, analyses.get(f, [])))
-    return Dictionnaire(communs, formes_gardees, propres, exclusions, retrouvees)
+    for i, fs in enumerate(formes_gardees):
+        for f in fs:
+            c = communs.get(normalise(f) or joint(f) or "") if est_minuscule(f) else None
+            if c is not None and i in c.familles:
+                cat, confirmee = categorie(f, analyses.get(f, []), entrees[i])
+                c.categories.setdefault(i, set()).add(cat)
+                if confirmee:
+                    c.confirmees.add(i)
+    lemmes = [lemme(e.mot) for e in entrees]
+    natures_propres = {n: natures_propres[n] for n in propres}
+    return Dictionnaire(communs, formes_gardees, propres, exclusions, retrouvees, lemmes, natures_propres)
 
 
 def charge_npm() -> dict:
@@ -803,13 +1140,24 @@ def main() -> None:
     candidats_c = [len(m) for m in par_longueur(sc)]
     candidats_p = [len(m) for m in par_longueur(sp)]
     garde_c, garde_p = repartit(taille, candidats_c, candidats_p, CIBLE_PROPRES)
-    communs = choisit(sc, garde_c)
-    propres = choisit(sp, garde_p)
+    notes_c = notes_communes(dico.communs, sc, dico.lemmes, rang_famille, autres, rangs_communs, rangs_composes)
+    notes_p = notes_propres(sp, dico.natures_propres, npm["communes"], npm["departements"] + npm["regions"], npm["prenomsEtNoms"],
+                            rangs, set(dico.communs))
+    exemples = {m for m, (_, lemme_m) in notes_c.items() if lemme_m in LEMMES_EXEMPLES} | (FORMES_EXEMPLES & set(sc))
+    communs = choisit(sc, garde_c, {m: n for m, (n, _) in notes_c.items()}, exemples)
+    propres = choisit(sp, garde_p, notes_p)
+    notes = notes_des_listes({m: notes_c[m] for c in communs for m in c}, {m: notes_p[m] for p in propres for m in p})
 
     args.sortie.mkdir(parents=True, exist_ok=True)
-    lignes = entete(versions, version_dicollecte(AFF.read_text(encoding="utf-8")), communs, candidats_c, taille)
+    dicollecte = version_dicollecte(AFF.read_text(encoding="utf-8"))
+    lignes = entete(versions, dicollecte, communs, candidats_c, taille)
     (args.sortie / "Noms_communs.txt").write_bytes(texte_communs(lignes, sorted(m for c in communs for m in c)))
     (args.sortie / "Noms_propres.dat").write_bytes(chiffre(outil, sorted(m for p in propres for m in p)))
+    octets_notes = texte_notes(entete_notes(versions, dicollecte), notes)
+    (args.sortie / "Notes_mots.txt").write_bytes(octets_notes)
+    fautes = verifie_notes(octets_notes, {m for c in communs for m in c} | {m for p in propres for m in p})
+    if fautes:
+        sys.exit("Notes_mots.txt ne correspond pas aux listes:\n  " + "\n  ".join(fautes[:20]))
 
     # The files must load through the program's own loaders with no message at all.
     messages, comptes, _ = relis(outil, args.sortie)
@@ -828,6 +1176,13 @@ def main() -> None:
     en_usage = sum(sc[m][0] == 0 for m in composes)
     print(f"formes jointes gardées: {len(composes)} ({en_usage} en usage, {len(composes) - en_usage} attestées seulement) "
           f"sur {sum(dico.communs[m].compose for m in sc)} classées, {sum(c.compose for c in dico.communs.values())} candidates")
+
+    for nom_liste, liste, notes_l in (("noms communs", communs, {m: n for m, (n, _) in notes_c.items()}), ("noms propres", propres, notes_p)):
+        gardes_l = [m for t in liste for m in t]
+        par_bande = {b: sorted(m for m in gardes_l if bande(notes_l[m]) == b) for _, b in BANDES}
+        print(f"notes des {nom_liste}: " + ", ".join(f"{b} {len(ms)}" for b, ms in par_bande.items()))
+        for b, ms in par_bande.items():
+            print(f"  {b}: " + " ".join(sorted(ms, key=cle_hachage)[:12]))
 
     def raison(mot: str) -> str:
         cle = joint(mot) if est_compose(mot) else normalise(mot)

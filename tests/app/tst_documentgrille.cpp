@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MPL-2.0
 // The crossword document without the window: every edit one undo step that undoes and redoes
 // exactly, a shrink's letters given back by its undo, `changed` on every change of the grid and
-// on nothing else, the autosave after its delay, and a proposal refused once its slot changed.
+// on nothing else, the autosave after its delay, and a proposal refused once its slot changed;
+// the texts (definitions, title, author) edited, replaced and saved with the grid.
 // Grids are rows of ASCII: "*" black, "-" empty, a letter.
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -46,6 +47,10 @@ private slots:
     void autosaveWritesTheFileAfterTheDelay();
     void proposalForAChangedSlotIsRefused_data();
     void proposalForAChangedSlotIsRefused();
+    void textEditsAreUndoSteps_data();
+    void textEditsAreUndoSteps();
+    void definitionKeptAsideWhileItsSlotIsBlack();
+    void definitionsSavedAndRestoredWithTheGrid();
 
 private:
     // The document opened on a saved crossword holding these rows.
@@ -254,6 +259,89 @@ void TestDocumentGrille::proposalForAChangedSlotIsRefused() {
     QCOMPARE(m_document->PlaceMot(Fente, Mot.toStdString()), !Apres.isEmpty());
     QCOMPARE(Rangees(*m_document), Apres.isEmpty() ? Change : Apres);
     QCOMPARE(m_document->PileAnnulation()->count(), Etapes + (Apres.isEmpty() ? 0 : 1));
+}
+
+void TestDocumentGrille::textEditsAreUndoSteps_data() {
+    QTest::addColumn<QString>("Edition");
+    QTest::addColumn<QString>("Etape");
+    QTest::addColumn<QStringList>("Apres");  // the grid after the step
+    const QStringList G{"CHAT", "----"};
+    QTest::addRow("definition") << "definition"
+                                << "Définition" << G;
+    QTest::addRow("title") << "titre"
+                           << "Titre" << G;
+    QTest::addRow("author") << "auteur"
+                            << "Auteur" << G;
+    QTest::addRow("open") << "ouvrir"
+                          << "Ouvrir" << QStringList{"LOUP*", "-----"};
+    QTest::addRow("new grid, same size") << "nouvelle"
+                                         << "Nouvelle grille" << QStringList{"----", "----"};
+}
+
+void TestDocumentGrille::textEditsAreUndoSteps() {
+    QFETCH(QString, Edition);
+    QFETCH(QString, Etape);
+    QFETCH(QStringList, Apres);
+    Ouvre({"CHAT", "----"});
+    m_document->FixeDefinition(TFente{true, 1, 1, 4}, "Félin");
+    m_document->FixeTitre("Avant");
+    m_document->PileAnnulation()->clear();
+    const TDocumentMotsCroises Avant = m_document->Contenu();
+    TDocumentMotsCroises Ouvert{GrilleDe({"LOUP*", "-----"}), {}};
+    Ouvert.Definitions.FixeTitre("Ouvert");
+    if (Edition == QLatin1String("definition"))
+        m_document->FixeDefinition(TFente{true, 1, 1, 4}, "Petit félin");
+    else if (Edition == QLatin1String("titre"))
+        m_document->FixeTitre("Les bêtes");
+    else if (Edition == QLatin1String("auteur"))
+        m_document->FixeAuteur("Anne");
+    else if (Edition == QLatin1String("ouvrir"))
+        m_document->Remplace(Ouvert, QStringLiteral("Ouvrir"));
+    else
+        m_document->NouvelleGrille();
+    const TDocumentMotsCroises Fait = m_document->Contenu();
+    QVERIFY(!(Fait == Avant));
+    QCOMPARE(Rangees(*m_document), Apres);
+    QUndoStack* Pile = m_document->PileAnnulation();
+    QCOMPARE(Pile->count(), 1);
+    QCOMPARE(Pile->undoText(), Etape);
+    Pile->undo();
+    QVERIFY(m_document->Contenu() == Avant);
+    Pile->redo();
+    QVERIFY(m_document->Contenu() == Fait);
+}
+
+void TestDocumentGrille::definitionKeptAsideWhileItsSlotIsBlack() {
+    Ouvre({"CHAT", "----"});
+    m_document->FixeDefinition(TFente{true, 1, 1, 4}, "Félin");
+    m_document->SelectionneCase(1, 3);
+    m_document->NoircitCaseCourante();
+    const auto Ecartees = m_document->Definitions().Ecartees(m_document->Grille());
+    QCOMPARE(Ecartees.size(), std::size_t(1));
+    QCOMPARE(Ecartees[0].second, std::string("Félin"));
+    // White again: the slot is back, and so is its definition.
+    m_document->BlanchitCaseCourante();
+    QVERIFY(m_document->Definitions().Ecartees(m_document->Grille()).empty());
+    QCOMPARE(m_document->Definitions().Definition(TFente{true, 1, 1, 4}), std::string("Félin"));
+    // Deleting a kept-aside one is an edit like another.
+    m_document->NoircitCaseCourante();
+    m_document->FixeDefinition(TFente{true, 1, 1, 4}, "");
+    QVERIFY(m_document->Definitions().Toutes().empty());
+    m_document->PileAnnulation()->undo();
+    QCOMPARE(m_document->Definitions().Ecartees(m_document->Grille()).size(), std::size_t(1));
+}
+
+void TestDocumentGrille::definitionsSavedAndRestoredWithTheGrid() {
+    Ouvre({"CHAT", "----"});
+    m_document->FixeDefinition(TFente{true, 1, 1, 4}, "Félin");
+    m_document->FixeAuteur("Anne");
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_dossier->filePath(QStringLiteral("Mots croisés (définitions).txt"))),
+                             DocumentGrille::DelaiSauvegardeMs + 4000);
+    DocumentGrille Relu;
+    Relu.Ouvre(Fichier().toStdString());
+    QVERIFY(Relu.Contenu() == m_document->Contenu());
+    // The grid's own file is as it always was.
+    QCOMPARE(LitFichier(Fichier()), QByteArray("CHAT\r\n----"));
 }
 
 QTEST_GUILESS_MAIN(TestDocumentGrille)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MPL-2.0
 // verbarium-cli exporte: a saved grid written in each format by the program beside
-// verbarium-cli, its options, and the wrong calls, which write nothing and end with status 2.
+// verbarium-cli, its options, the definitions beside it and ipuz files read back, and the wrong
+// calls and refused inputs, which write nothing and end with status 2.
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -36,6 +37,7 @@ private slots:
     void wrongCallsWriteNothing_data();
     void wrongCallsWriteNothing();
     void missingCompanionProgramIsReported();
+    void definitionsBesideTheGridTravel();
 
 private:
     QTemporaryDir Dossier;
@@ -46,6 +48,15 @@ void TestExporteCli::initTestCase() {
     QVERIFY(QFileInfo(qEnvironmentVariable("VERBARIUM_CLI")).isExecutable());
     EcritFichier(Dossier.filePath("grille.txt"), "CHAT\r\n-*--\r\n---A");
     EcritFichier(Dossier.filePath("refusee.txt"), "ab\r\ncd");
+    EcritFichier(Dossier.filePath("defs.txt"), "CHAT\r\n-*--\r\n---A");
+    EcritFichier(Dossier.filePath("defs (définitions).txt"),
+                 "VERBARIUM DEFINITIONS 1\r\navant\r\ngrille CHAT -*-- ---A\r\ntitre Les bêtes\r\n"
+                 "H 1 1 4 Félin domestique\r\nV 1 3 3 Début d'avion\r\nfin");
+    EcritFichier(Dossier.filePath("cassee.txt"), "CHAT\r\n-*--\r\n---A");
+    EcritFichier(Dossier.filePath("cassee (définitions).txt"), "VERBARIUM DEFINITIONS 1\r\navant\r\n");
+    EcritFichier(Dossier.filePath("rebus.ipuz"),
+                 R"({"dimensions": {"width": 2, "height": 2}, "puzzle": [[0, 0], [0, 0]],
+                     "solution": [["TH", "E"], ["A", "B"]]})");
 }
 
 void TestExporteCli::writesEachFormat_data() {
@@ -56,6 +67,7 @@ void TestExporteCli::writesEachFormat_data() {
     QTest::addRow("png") << "g.png" << QByteArray("\x89PNG\r\n");
     QTest::addRow("ipuz") << "g.ipuz" << QByteArray("{");
     QTest::addRow("upper-case extension") << "G.PNG" << QByteArray("\x89PNG\r\n");
+    QTest::addRow("saved crossword") << "g.txt" << QByteArray("CHAT\r\n-*--\r\n---A");
 }
 
 void TestExporteCli::writesEachFormat() {
@@ -111,14 +123,22 @@ void TestExporteCli::wrongCallsWriteNothing_data() {
                                  << "verbarium-cli exporte : --dpi attend un nombre de 50 à 600.\n";
     QTest::addRow("dpi too high") << QStringList{"grille.txt", "a.png", "--dpi", "4294967297"} << Usage;
     QTest::addRow("unknown format")
-        << QStringList{"grille.txt", "a.txt"}
-        << "verbarium-cli exporte : le format de « a.txt » est inconnu : l'extension doit être .pdf, .svg, .png ou .ipuz.\n";
+        << QStringList{"grille.txt", "a.doc"}
+        << "verbarium-cli exporte : le format de « a.doc » est inconnu : l'extension doit être .pdf, .svg, .png, .ipuz ou .txt.\n";
     QTest::addRow("missing grid") << QStringList{"absente.txt", "a.png"}
                                   << "verbarium-cli exporte : la grille « absente.txt » n'a pas pu être lue ; aucun "
                                      "fichier écrit.\n";
     QTest::addRow("refused grid") << QStringList{"refusee.txt", "a.png"}
                                   << "verbarium-cli exporte : la grille « refusee.txt » est refusée, des caractères "
                                      "caractères illégaux ont été rencontrés. Aucun fichier écrit.\n";
+    QTest::addRow("refused definitions beside the grid")
+        << QStringList{"cassee.txt", "a.pdf"}
+        << "verbarium-cli exporte : les définitions « cassee (définitions).txt » sont refusées, la ligne « grille » "
+           "manque. Aucun fichier écrit.\n";
+    QTest::addRow("refused ipuz") << QStringList{"rebus.ipuz", "a.pdf"}
+                                  << "verbarium-cli exporte : « rebus.ipuz » est refusé : la case (ligne 1, colonne 1) "
+                                     "contient « TH » : une case à plusieurs lettres (rébus) ne peut pas être "
+                                     "représentée ; aucun fichier écrit.\n";
     QTest::addRow("missing folder") << QStringList{"grille.txt", "absent/a.pdf"}
                                     << "verbarium-cli exporte : le dossier « %1/absent » n'existe pas ; aucun fichier "
                                        "écrit.\n";
@@ -152,6 +172,27 @@ void TestExporteCli::missingCompanionProgramIsReported() {
              qPrintable(Erreur));
     QCOMPARE(Erreur.count('\n'), 1);
     QCOMPARE(Fichiers(Seul.path()), QStringList{"verbarium-cli"});
+}
+
+// The definitions' file beside a saved grid goes into the ipuz; the ipuz read back gives the
+// same grid and the same ipuz.
+void TestExporteCli::definitionsBesideTheGridTravel() {
+    QTemporaryDir Sortie;
+    QCOMPARE(Lance(Dossier.path(), {"defs.txt", Sortie.filePath("a.ipuz")}).Code, 0);
+    const QJsonObject Racine = QJsonDocument::fromJson(LitFichier(Sortie.filePath("a.ipuz"))).object();
+    QCOMPARE(Racine.value("title").toString(), QString("Les bêtes"));
+    const QJsonObject Definitions = Racine.value("clues").toObject();
+    QCOMPARE(Definitions.value("Across:Horizontalement").toArray().at(0).toObject().value("clue").toString(),
+             QString("Félin domestique"));
+    QCOMPARE(Definitions.value("Down:Verticalement").toArray().at(0).toObject().value("number").toString(),
+             QString("3"));
+
+    const TSortieCli Retour = Lance(Dossier.path(), {Sortie.filePath("a.ipuz"), Sortie.filePath("b.ipuz")});
+    QCOMPARE(Retour.Code, 0);
+    QCOMPARE(Retour.Erreur, QByteArray());
+    QCOMPARE(QJsonDocument::fromJson(LitFichier(Sortie.filePath("b.ipuz"))), QJsonDocument(Racine));
+    QCOMPARE(Lance(Dossier.path(), {Sortie.filePath("a.ipuz"), Sortie.filePath("c.txt")}).Code, 0);
+    QCOMPARE(LitFichier(Sortie.filePath("c.txt")), QByteArray("CHAT\r\n-*--\r\n---A"));
 }
 
 QTEST_MAIN(TestExporteCli)

@@ -22,6 +22,8 @@ private slots:
     void unreadableGrid();
     void badArgumentsGiveUsage_data();
     void badArgumentsGiveUsage();
+    void userNotesFile_data();
+    void userNotesFile();
 
 private:
     QTemporaryDir Dossier;
@@ -170,6 +172,8 @@ void TestGrilleCli::badArgumentsGiveUsage_data() {
     QTest::addRow("unknown list") << QStringList{"remplit", "deux.txt", "--dico", "autres"};
     QTest::addRow("output without name") << QStringList{"remplit", "deux.txt", "--sortie"};
     QTest::addRow("unknown option") << QStringList{"remplit", "deux.txt", "--vite", "1"};
+    QTest::addRow("check with an unknown option") << QStringList{"verifie", "deux.txt", "--vite", "1"};
+    QTest::addRow("user notes without a file") << QStringList{"verifie", "deux.txt", "--mes-mots"};
 }
 
 void TestGrilleCli::badArgumentsGiveUsage() {
@@ -179,6 +183,61 @@ void TestGrilleCli::badArgumentsGiveUsage() {
     QVERIFY(R.Standard.isEmpty());
     QVERIFY2(R.Erreur.startsWith("usage : verbarium-cli " + args[0].toUtf8()), R.Erreur.constData());
     QCOMPARE(int(R.Erreur.count('\n')), 1);
+}
+
+// --mes-mots, or "Mes mots.txt" in the data folder: user words join the check and the fill, a word
+// noted 0 is marked and never placed, a refused line is said on the error output and the
+// command goes on.
+void TestGrilleCli::userNotesFile_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("mesMots");
+    QTest::addColumn<bool>("dossierDeDonnees");  // the file in the data folder, not named
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("sortie");
+    QTest::addColumn<QString>("erreur");
+    QTest::addRow("user word in a full slot") << QStringList{"verifie", "inconnu.txt", "--mes-mots", "mes.txt"}
+                                              << QByteArray("CHIC;60\r\n") << false << 0 << "Aucun problème\n"
+                                              << "";
+    QTest::addRow("file of the data folder")
+        << QStringList{"verifie", "inconnu.txt"} << QByteArray("CHIC;60\r\n") << true << 0 << "Aucun problème\n"
+        << "";
+    QTest::addRow("word of 26 letters refused, the rest kept")
+        << QStringList{"verifie", "--mes-mots=mes.txt", "inconnu.txt"}
+        << QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXYZ;5\r\nCHIC;60\r\n") << false << 0 << "Aucun problème\n"
+        << "Dans le fichier \"Mes mots.txt\", la ligne 1 a été ignorée : le mot a plus de 25 lettres.\n";
+    QTest::addRow("word noted 0 marked") << QStringList{"verifie", "pleine.txt", "--mes-mots", "mes.txt"}
+                                         << QByteArray("CHAT;0\r\n") << false << 0
+                                         << "Aucun problème\nLigne 1, colonnes 1 à 4 : CHAT est marqué « à éviter » "
+                                            "(note 0)\n"
+                                         << "";
+    QTest::addRow("fill: a word noted 0 left for the user's words")
+        << QStringList{"remplit", "deux.txt", "--mes-mots", "mes.txt"} << QByteArray("CHAT;0\r\nCRIS;70\r\nRA;70\r\n")
+        << false << 0 << "CRIS*\r\n*A***"
+        << "";
+    QTest::addRow("missing file named: said, the command goes on")
+        << QStringList{"verifie", "pleine.txt", "--mes-mots", "absent.txt"} << QByteArray() << false << 0
+        << "Aucun problème\n"
+        << "verbarium-cli verifie : « absent.txt » n'a pas été trouvé ; aucune note personnelle n'est prise en "
+           "compte.\n";
+}
+
+void TestGrilleCli::userNotesFile() {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, mesMots);
+    QFETCH(bool, dossierDeDonnees);
+    QTemporaryDir Donnees;
+    const QByteArray Ancien = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", Donnees.path().toUtf8());
+    if (dossierDeDonnees)
+        EcritFichier(Donnees.filePath(QStringLiteral("Verbarium/Mes mots.txt")), mesMots);
+    else if (!mesMots.isEmpty())
+        EcritFichier(Dossier.filePath(QStringLiteral("mes.txt")), mesMots);
+    const TSortieCli R = LanceCli(Dossier.path(), args);
+    qputenv("XDG_DATA_HOME", Ancien);
+    QFile::remove(Dossier.filePath(QStringLiteral("mes.txt")));
+    QTEST(R.Code, "code");
+    QTEST(QString::fromUtf8(R.Standard), "sortie");
+    QTEST(QString::fromUtf8(R.Erreur), "erreur");
 }
 
 QTEST_GUILESS_MAIN(TestGrilleCli)

@@ -12,6 +12,7 @@
 
 #include "common/aides.h"
 #include "common/grilles.h"
+#include "core/fichierdefinitions.h"
 #include "core/sauvegarde.h"
 #include "dico/esd.h"
 
@@ -23,6 +24,14 @@ const QStringList Ancienne{"CHAT", "-*--", "----"};
 const QByteArray AnciensOctets("CHAT\r\n-*--\r\n----");
 const QStringList Nouvelle{"LOUP*", "-----"};
 const QByteArray NouveauxOctets("LOUP*\r\n-----");
+
+// Each grid with definitions of its own, so that a mix of two saves shows.
+TDocumentMotsCroises Document(const QStringList& Rangees, const char* Titre, const char* Definition) {
+    TDocumentMotsCroises D{GrilleDe(Rangees), {}};
+    D.Definitions.FixeTitre(Titre);
+    D.Definitions.FixeDefinition(TFente{true, 1, 1, 4}, Definition);
+    return D;
+}
 
 }  // namespace
 
@@ -115,6 +124,56 @@ private slots:
         // Both outcomes seen: the kills did land in the middle of the loop.
         QVERIFY(Anciens > 0);
         QVERIFY(Nouveaux > 0);
+    }
+
+    // The same with the definitions: each save writes two files, and a kill may fall between
+    // the two renames. What the next start reads is always one save whole, grid and definitions
+    // together.
+    void killedDuringSaveKeepsGridAndDefinitionsTogether() {
+        QTemporaryDir Dossier;
+        const std::string Chemin = CheminMotsCroises(Dossier.path().toStdString());
+        const TDocumentMotsCroises DocAncien = Document(Ancienne, "Ancienne", "Félin");
+        const TDocumentMotsCroises DocNouveau = Document(Nouvelle, "Nouvelle", "Il hurle");
+        TFichierMotsCroises(Chemin).Sauve(DocAncien.Grille, DocAncien.Definitions);
+        QRandomGenerator Hasard(19);
+        int Anciens = 0;
+        int Nouveaux = 0;
+        int Coupees = 0;
+        // Until a few kills have fallen between the two renames (about one in fifty does).
+        int Tour = 0;
+        for (; Tour < 150 || (Coupees < 2 && Tour < 3000); ++Tour) {
+            const pid_t Fils = fork();
+            QVERIFY(Fils >= 0);
+            if (Fils == 0) {
+                TFichierMotsCroises Fichier(Chemin);
+                for (;;) {
+                    Fichier.Sauve(DocNouveau.Grille, DocNouveau.Definitions);
+                    Fichier.Sauve(DocAncien.Grille, DocAncien.Definitions);
+                }
+            }
+            usleep(Hasard.bounded(1U, 20000U));
+            QCOMPARE(kill(Fils, SIGKILL), 0);
+            int Etat = 0;
+            QCOMPARE(waitpid(Fils, &Etat, 0), Fils);
+            QVERIFY(WIFSIGNALED(Etat));
+            const QByteArray Octets = LitFichier(QString::fromStdString(Chemin));
+            QVERIFY2(Octets == AnciensOctets || Octets == NouveauxOctets, qPrintable(QString::number(Tour)));
+            const TLectureCompagnon Compagnon = LitCompagnon(CheminDefinitions(Chemin));
+            QVERIFY2(Compagnon.Compagnon.has_value(), Compagnon.Motif.c_str());
+            if (QByteArray::fromStdString(Compagnon.Compagnon->Grille.Texte()) != Octets) ++Coupees;
+            const TDocumentMotsCroises Lu = TFichierMotsCroises(Chemin).ChargeDocument();
+            if (Lu == DocAncien)
+                ++Anciens;
+            else if (Lu == DocNouveau)
+                ++Nouveaux;
+            else
+                QFAIL("tour " + QByteArray::number(Tour) + ": \"" + QByteArray::fromStdString(Lu.Grille.Texte()) +
+                      "\" with \"" + QByteArray::fromStdString(Lu.Definitions.Titre()) + "\"");
+        }
+        QVERIFY(Anciens > 0);
+        QVERIFY(Nouveaux > 0);
+        QVERIFY(Coupees > 0);
+        qInfo("%d kills of %d fell between the two renames", Coupees, Tour);
     }
 
     // A really full file system (a small tmpfs, root only): the save fails, the old file and the

@@ -18,6 +18,7 @@
 #include "dico/dicofichier.h"
 #include "dico/esd.h"
 #include "dico/lexique.h"
+#include "dico/notes.h"
 
 using namespace verbarium;
 
@@ -25,7 +26,7 @@ namespace {
 
 // Everything a loading leaves in its lexicon.
 struct TEtat {
-    QByteArray Tables;  // per length: counts, then the used letters
+    QByteArray Tables;  // per length: counts, then the used letters, then each entry's note and lemma
     QByteArrayList Messages;
     qsizetype NbreCommuns = 0;  // how many of Messages the common-noun loader gave
     bool operator==(const TEtat&) const = default;
@@ -47,6 +48,12 @@ TEtat Charge() {
         E.Tables += QByteArray::number(N) + ':' + QByteArray::number(T.NbreCommuns) + '/' +
                     QByteArray::number(T.NbreTotal) + '=';
         E.Tables += QByteArray(T.Lettres, static_cast<qsizetype>(T.NbreTotal) * N) + '\n';
+        for (std::int32_t I = 1; I <= T.NbreTotal; ++I) {
+            const std::string_view Lemme = Lexique.Lemme(N, I);
+            E.Tables += QByteArray::number(Lexique.Note(N, I)) + ';' +
+                        QByteArray(Lemme.data(), static_cast<qsizetype>(Lemme.size())) + ' ';
+        }
+        E.Tables += '\n';
     }
     return E;
 }
@@ -81,13 +88,15 @@ bool FixeDateModif(const char* Chemin, struct timespec Date) {
 }
 
 // The image is only written for lists last changed before the loading's clock tick: waits
-// (a few milliseconds) until a new file's time stamp is past both lists' change time.
+// (a few milliseconds) until a new file's time stamp is past both lists' (and the notes')
+// change time.
 bool AttendsHorloge() {
     struct stat A {
-    }, B{};
+    }, B{}, C{};
     if (::stat(CheminListe(NomFichierCommuns, DossierDuProgramme).c_str(), &A) != 0 ||
         ::stat(CheminListe(NomFichierPropres, DossierDuProgramme).c_str(), &B) != 0)
         return true;
+    if (::stat(CheminListe(NomFichierNotes, DossierDuProgramme).c_str(), &C) != 0) C = A;
     QDeadlineTimer Limite(10000);
     while (!Limite.hasExpired()) {
         EcritFichier(QStringLiteral("sonde"), "x");
@@ -96,10 +105,16 @@ bool AttendsHorloge() {
         auto Apres = [&](const struct timespec& T) {
             return S.st_mtim.tv_sec > T.tv_sec || (S.st_mtim.tv_sec == T.tv_sec && S.st_mtim.tv_nsec > T.tv_nsec);
         };
-        if (Apres(A.st_ctim) && Apres(B.st_ctim)) return true;
+        if (Apres(A.st_ctim) && Apres(B.st_ctim) && Apres(C.st_ctim)) return true;
     }
     return false;
 }
+
+// Notes for words of both lists, a lemma shared by two words, a word in both lists noted once,
+// one malformed line (so the notes file's message is kept too).
+const QByteArray Notes =
+    "# notes\r\nABRI;80;ABRI\r\nCHAT;0;CHAT\r\nCHIEN;71;CHAT\r\nLYON;12;LYON\r\n"
+    "NICE;99;NICE\r\nPARIS;3;PARIS\r\nZEBRE;101;ZEBRE\r\nZOO;5;CHAT\r\n";
 
 // The image with its checksum made right again after a change.
 void ScelleImage(QByteArray& Image) {
@@ -154,6 +169,28 @@ private slots:
         QCOMPARE(Restaure.NbreCommuns, Attendu.NbreCommuns);
     }
 
+    void notesSurviveTheRoundTrip() {
+        EcritFichier(QString::fromLatin1(NomFichierNotes), Notes);
+        QVERIFY(AttendsHorloge());
+        const TEtat Attendu = ChargeSansCache();
+        QVERIFY(Attendu.Tables.contains("80;ABRI "));
+        QVERIFY(Attendu.Tables.contains("71;CHAT "));
+        QCOMPARE(Attendu.Messages.size(), 38);
+        Charge();
+        QVERIFY(!DuCache);
+        const TEtat Restaure = Charge();
+        QVERIFY(DuCache);
+        QCOMPARE(Restaure.Tables, Attendu.Tables);
+        QCOMPARE(Restaure.Messages, Attendu.Messages);
+        // The lemma table comes back as it was: its ids still name the same texts.
+        TBilanChargement Bilan;
+        const TLexique Lexique = ChargeLexique({}, Bilan);
+        QVERIFY(Bilan.DuCache);
+        QCOMPARE(Lexique.NbreLemmes(), std::size_t{1});
+        QCOMPARE(Lexique.TexteLemme(1), std::string_view("CHAT"));
+        QCOMPARE(Lexique.NbreMessagesNotes(), std::size_t{1});
+    }
+
     void staleImageIsNeverUsed_data() {
         QTest::addColumn<QString>("Changement");
         QTest::addColumn<bool>("ListesPresentes");
@@ -169,6 +206,10 @@ private slots:
         QTest::newRow("image cut in half") << "tronque" << true;
         QTest::newRow("image with a count over the table's capacity") << "compte" << true;
         QTest::newRow("image emptied") << "vide" << true;
+        QTest::newRow("notes file appeared") << "notes" << true;
+        QTest::newRow("notes file changed, same size, mtime put back") << "notesremise" << true;
+        QTest::newRow("notes file removed") << "sansnotes" << true;
+        QTest::newRow("image with a note over 100") << "note" << true;
     }
     void staleImageIsNeverUsed() {
         QFETCH(QString, Changement);
@@ -181,6 +222,14 @@ private slots:
             for (const std::string& M : Communs("CHOU")) L << QByteArray::fromStdString(M);
             return L;
         }());
+        if (Changement == "notesremise" || Changement == "sansnotes") {
+            // The image to make stale is one made with the notes.
+            EcritFichier(QString::fromLatin1(NomFichierNotes), Notes);
+            QVERIFY(AttendsHorloge());
+            Charge();
+            QVERIFY(Charge() == ChargeSansCache());
+            QVERIFY(DuCache);
+        }
         const struct timespec Avant = DateModif(NomFichierCommuns);
         QByteArray Octets = LitFichier(Image());
         if (Changement == "taille") {
@@ -214,14 +263,35 @@ private slots:
         } else if (Changement == "tronque") {
             Octets.truncate(Octets.size() / 2);
         } else if (Changement == "compte") {
-            // Header: 16 bytes, then per list its path (4 + 16 bytes) and 56 bytes of identity;
-            // then the counts, common then total, from length 1.
+            // Header: 16 bytes, then per list its path (4 + 16 bytes) and 56 bytes of identity,
+            // the notes file's (4 + 14 + 56) and whether it is there (4); then the counts,
+            // common then total, from length 1.
             const std::int32_t Trop = Taille[1] + 1;
-            constexpr qsizetype TotalLongueur1 = 16 + 2 * (4 + 16 + 56) + 4;
+            constexpr qsizetype TotalLongueur1 = 16 + 2 * (4 + 16 + 56) + (4 + 14 + 56) + 4 + 4;
             std::memcpy(Octets.data() + TotalLongueur1, &Trop, sizeof Trop);
             ScelleImage(Octets);
         } else if (Changement == "vide") {
             Octets.clear();
+        } else if (Changement == "notes") {
+            EcritFichier(QString::fromLatin1(NomFichierNotes), Notes);
+        } else if (Changement == "notesremise") {
+            const struct timespec Date = DateModif(NomFichierNotes);
+            QByteArray Autres = Notes;
+            Autres.replace("ABRI;80", "ABRI;81");
+            EcritFichier(QString::fromLatin1(NomFichierNotes), Autres);
+            QVERIFY(FixeDateModif(NomFichierNotes, Date));
+        } else if (Changement == "sansnotes") {
+            QVERIFY(QFile::remove(NomFichierNotes));
+        } else if (Changement == "note") {
+            // The body ends with the notes, the lemma ids (4 bytes an entry), the lemmas' one
+            // offset (none here) and the checksum: the last note is just before the ids.
+            qputenv(VariableSansCache, "1");
+            const TLexique Lexique = ChargeLexique({DossierDuProgramme});
+            qunsetenv(VariableSansCache);
+            qsizetype Entrees = 0;
+            for (int N = 1; N <= LongueurMax; ++N) Entrees += Lexique.Table(N).NbreTotal;
+            Octets[Octets.size() - 8 - 4 - 4 * Entrees - 1] = static_cast<char>(101);
+            ScelleImage(Octets);
         }
         if (Octets != LitFichier(Image())) EcritFichier(Image(), Octets);
 

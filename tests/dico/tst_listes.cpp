@@ -124,8 +124,15 @@ private slots:
             // a participle that the expansion of the dictionary misses
             "RESOLU"};
         for (const char* M : Presents) QTest::addRow("%s", M) << QByteArray(M) << true;
+        // Everyday nouns and the common tenses of verbs that the other word lists know keep
+        // their place before rare tenses, even of verbs that no frequency list has.
+        for (const char* M : {"MAISON", "MAISONS", "TAJINES", "TZARINE", "JARDINAIT", "RAIDIRA", "TAXERAS"})
+            QTest::addRow("%s", M) << QByteArray(M) << true;
         // elision fragments, unit symbols, abbreviations, abbreviated titles
         for (const char* M : {"QU", "JUSQU", "LORSQU", "PUISQU", "KM", "KG", "ETC", "MME", "DR", "MGR"})
+            QTest::addRow("%s", M) << QByteArray(M) << false;
+        // second persons plural of the imperfect subjunctive, and rare tenses of rare verbs
+        for (const char* M : {"ETALAGEASSIEZ", "ERADIQUASSIEZ", "ROMANCASSIONS", "CHLINGUERIONS"})
             QTest::addRow("%s", M) << QByteArray(M) << false;
     }
 

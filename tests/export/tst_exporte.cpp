@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -17,6 +19,7 @@
 #include "common/aides.h"
 #include "common/grilles.h"
 #include "export/exporte.h"
+#include "export/page.h"
 
 using namespace verbarium;
 
@@ -64,6 +67,34 @@ QByteArray Lit(const QString& Chemin) {
     return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
 }
 
+qsizetype NbPages(const QByteArray& Pdf) {
+    return QString::fromLatin1(Pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![s\\w])")));
+}
+
+// The text of a PDF as poppler reads it, blanks folded; empty when pdftotext is not installed.
+QString TextePdf(const QByteArray& Pdf, const QStringList& Options = {}) {
+    const QString Programme = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (Programme.isEmpty()) return {};
+    QTemporaryDir Dossier;
+    const QString Chemin = Dossier.filePath("page.pdf");
+    EcritFichier(Chemin, Pdf);
+    QProcess P;
+    P.start(Programme, Options + QStringList{Chemin, "-"});
+    if (!P.waitForFinished(60000)) return {};
+    return QString::fromUtf8(P.readAllStandardOutput()).simplified();
+}
+
+// Three definitions, two of them in row I, a title and an author.
+TDocumentMotsCroises TroisDefinitions() {
+    TDocumentMotsCroises D{GrilleDe({"CHAT*LE", "-*-----", "LOUPS*-"}), {}};
+    D.Definitions.FixeTitre("Les bêtes");
+    D.Definitions.FixeAuteur("Anne Onyme");
+    D.Definitions.FixeDefinition(TFente{true, 1, 1, 4}, "Félin domestique");
+    D.Definitions.FixeDefinition(TFente{true, 1, 6, 2}, "Article");
+    D.Definitions.FixeDefinition(TFente{false, 1, 7, 3}, "Dernière colonne");
+    return D;
+}
+
 }  // namespace
 
 class TestExporte : public QObject {
@@ -89,6 +120,9 @@ private slots:
     void badTargetLeavesNoFile_data();
     void badTargetLeavesNoFile();
     void readOnlyTargetKeptAsItWas();
+    void pageShowsTitleHeadingsAndDefinitions();
+    void solutionAtTheFootOrOnAPageOfItsOwn();
+    void printedGridReads();
 };
 
 void TestExporte::formatFollowsExtension_data() {
@@ -98,7 +132,8 @@ void TestExporte::formatFollowsExtension_data() {
     QTest::addRow("upper case") << "/tmp/GRILLE.SVG" << int(TFormatExport::Svg);
     QTest::addRow("png with dots") << "ma.grille.v2.png" << int(TFormatExport::Png);
     QTest::addRow("ipuz") << "grille.ipuz" << int(TFormatExport::Ipuz);
-    QTest::addRow("text") << "grille.txt" << -1;
+    QTest::addRow("text") << "grille.txt" << int(TFormatExport::Texte);
+    QTest::addRow("word processor") << "grille.doc" << -1;
     QTest::addRow("no extension") << "grille" << -1;
     QTest::addRow("bare name of a format") << "pdf" << -1;
     QTest::addRow("extension of a folder only") << "dossier.png/grille" << -1;
@@ -139,7 +174,7 @@ void TestExporte::ipuzOfSmallGrid() {
         "dimensions": {"width": 4, "height": 3},
         "puzzle": [[0, "#", 0, 0], [0, 0, 0, 0], [0, 0, "#", 0]],
         "solution": [["C", "#", "A", "T"], [null, null, null, null], [null, null, "#", "A"]],
-        "clues": {"Across": [], "Down": []}
+        "clues": {"Across:Horizontalement": [], "Down:Verticalement": []}
     })";
     QJsonParseError Erreur{};
     const QJsonDocument Ecrit = QJsonDocument::fromJson(Ipuz(Grille(Exemple)), &Erreur);
@@ -301,8 +336,8 @@ void TestExporte::badTargetLeavesNoFile_data() {
                                      << "le dossier « %1/a/b » n'existe pas ; aucun fichier écrit";
     QTest::addRow("a folder") << "dossier.svg"
                               << "« %1/dossier.svg » est un dossier ; aucun fichier écrit";
-    QTest::addRow("unknown format") << "grille.txt"
-                                    << "le nom « %1/grille.txt » ne finit pas par .pdf, .svg, .png ou .ipuz";
+    QTest::addRow("unknown format") << "grille.doc"
+                                    << "le nom « %1/grille.doc » ne finit pas par .pdf, .svg, .png, .ipuz ou .txt";
 }
 
 void TestExporte::badTargetLeavesNoFile() {
@@ -338,6 +373,64 @@ void TestExporte::readOnlyTargetKeptAsItWas() {
     QCOMPARE(QDir(Dossier.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              (QStringList{"ancienne.png", "ferme"}));
     QFile::setPermissions(Ferme, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// What a solver reads on the page: title, author, the two headings, each row's and column's
+// definitions after its number, those of one row separated by a dash.
+void TestExporte::pageShowsTitleHeadingsAndDefinitions() {
+    const TDocumentMotsCroises D = TroisDefinitions();
+    const QStringList Attendus{"Les bêtes",       "Anne Onyme",
+                               "HORIZONTALEMENT", "I. Félin domestique – Article",
+                               "VERTICALEMENT",   "7. Dernière colonne"};
+    const QByteArray Pdf = ContenuExport(D, TFormatExport::Pdf, {});
+    QCOMPARE(NbPages(Pdf), qsizetype(1));
+    const QString Texte = TextePdf(Pdf);
+    if (!Texte.isEmpty()) {
+        for (const QString& A : Attendus) QVERIFY2(Texte.contains(A), qPrintable(A + " in: " + Texte));
+        // In the page's order.
+        QVERIFY(Texte.indexOf("Les bêtes") < Texte.indexOf("HORIZONTALEMENT"));
+        QVERIFY(Texte.indexOf("HORIZONTALEMENT") < Texte.indexOf("VERTICALEMENT"));
+    }
+    // The SVG sheet carries the same texts, whatever is installed.
+    const QString Svg = QString::fromUtf8(ContenuExport(D, TFormatExport::Svg, {}));
+    for (const QString& A : {QString("Les bêtes"), QString("HORIZONTALEMENT"), QString("VERTICALEMENT"),
+                             QString("Félin domestique – Article"), QString("Dernière colonne")})
+        QVERIFY2(Svg.contains(A.toHtmlEscaped()) || Svg.contains(A), qPrintable(A));
+    // A grid without texts keeps its bare drawing in SVG and PNG.
+    QCOMPARE(ContenuExport(TDocumentMotsCroises{D.Grille, {}}, TFormatExport::Svg, {}),
+             ContenuExport(D.Grille, TFormatExport::Svg, {}));
+    if (Texte.isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed: only the SVG text was checked");
+}
+
+void TestExporte::solutionAtTheFootOrOnAPageOfItsOwn() {
+    TOptionsExport Options;
+    Options.Solution = true;
+    const QByteArray Court = ContenuExport(TroisDefinitions(), TFormatExport::Pdf, Options);
+    QCOMPARE(NbPages(Court), qsizetype(1));
+    // A full 25 x 25 grid with long definitions for every row and column: they flow onto more
+    // pages, and the solution comes last.
+    TDocumentMotsCroises Grand{TGrille(25, 25), {}};
+    for (const TFente& F : Grand.Grille.Fentes())
+        Grand.Definitions.FixeDefinition(F,
+                                         "Une définition assez longue pour tenir deux lignes de la page, ou peu s'en "
+                                         "faut, numéro " +
+                                             NumeroFrancais(F));
+    const QByteArray Long = ContenuExport(Grand, TFormatExport::Pdf, Options);
+    QVERIFY(NbPages(Long) >= 2);
+    const QString Derniere = TextePdf(Long, {"-f", QString::number(NbPages(Long))});
+    if (Derniere.isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
+    QVERIFY2(Derniere.contains("Solution"), qPrintable(Derniere));
+    QVERIFY(!TextePdf(Long, {"-l", "1"}).contains("Solution"));
+}
+
+// About two thirds of an A4 width for ten columns, less for twenty-five; never taller than
+// the page can hold with its definitions.
+void TestExporte::printedGridReads() {
+    const double Dix = CotePageMm(10, 10) * 10;
+    QVERIFY2(Dix >= 0.6 * LargeurA4Mm && Dix <= 0.7 * LargeurA4Mm, qPrintable(QString::number(Dix)));
+    const double VingtCinq = CotePageMm(25, 25) * 25;
+    QVERIFY2(VingtCinq < Dix && VingtCinq >= 0.5 * LargeurA4Mm, qPrintable(QString::number(VingtCinq)));
+    QVERIFY(CotePageMm(25, 10) * 25 <= 150.0);
 }
 
 QTEST_MAIN(TestExporte)

@@ -64,6 +64,8 @@ class TestLcl : public QObject {
 private slots:
     void notebookPageByCaption();
     void notebookPageTurnedByUser();
+    void notebookHeightIndependentOfTabFont_data();
+    void notebookHeightIndependentOfTabFont();
     void memoLines_data();
     void memoLines();
     void memoAppendAfterLines();
@@ -119,6 +121,39 @@ void TestLcl::notebookPageTurnedByUser() {
     auto* Onglets = Carnet.findChild<QTabBar*>();
     QTest::mouseClick(Onglets, Qt::LeftButton, {}, Onglets->tabRect(1).center());
     QCOMPARE(Vues, QStringList{QStringLiteral("Beta")});
+}
+
+// Two notebooks side by side with the same page height line up, whether their captions fit at
+// the largest tab font or force it smaller (which happens with some fonts and not others).
+void TestLcl::notebookHeightIndependentOfTabFont_data() {
+    QTest::addColumn<QStringList>("Captions");
+    QTest::addRow("two short captions") << QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta")};
+    QTest::addRow("captions that shrink the font")
+        << QStringList{QStringLiteral("Installation"), QStringLiteral("Noms communs"), QStringLiteral("Noms propres"),
+                       QStringLiteral("Aide"),         QStringLiteral("Exemples"),     QStringLiteral("Mots croisés"),
+                       QStringLiteral("Statistiques"), QStringLiteral("A propos")};
+}
+
+void TestLcl::notebookHeightIndependentOfTabFont() {
+    QFETCH(QStringList, Captions);
+    TNotebook Reference(nullptr, QStringLiteral("Reference"));
+    Reference.AddPage(QStringLiteral("PageA"), QStringLiteral("A"));
+    Reference.SetBoundsClient(0, 0, QSize(460, 300));
+
+    TNotebook Carnet(nullptr, QStringLiteral("Carnet"));
+    for (const QString& Caption : Captions) Carnet.AddPage(Caption, Caption);
+    // 460 pixels: too narrow for the eight captions at 11 pixels, wide enough at 8.
+    Carnet.SetBoundsClient(0, 0, QSize(460, 300));
+    Reference.show();
+    Carnet.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&Carnet));
+    QCOMPARE(Carnet.currentWidget()->size(), QSize(460, 300));
+    QCOMPARE(Carnet.height(), Reference.height());
+    if (Captions.size() > 2) {
+        const auto* Onglets = Carnet.findChild<QTabBar*>();
+        QVERIFY(Onglets->font().pixelSize() < Reference.findChild<QTabBar*>()->font().pixelSize());
+        QVERIFY(Onglets->tabRect(Onglets->count() - 1).right() < 460);
+    }
 }
 
 void TestLcl::memoLines_data() {

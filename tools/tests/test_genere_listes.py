@@ -290,6 +290,103 @@ class Choix(unittest.TestCase):
         self.assertEqual(g.classe(scores)[0], "PARIS")
 
 
+class Notes(unittest.TestCase):
+    def test_what_a_form_is_from_its_analyses(self):
+        verbe = g.lit_entree("chambrer/a0p+() po:v1__t___zz")
+        cas = [
+            # form, analyses, entry, expected category, confirmed by a stem
+            ("chambrer", ["st:chambrer po:v1__t___zz po:infi"], verbe, g.NOM, True),
+            ("chambrât", ["st:chambrer po:v1__t___zz po:simp po:3sg"], verbe, "simp:3sg", True),
+            ("chambrassiez", ["st:chambrer po:v1__t___zz po:simp po:2pl"], verbe, "simp:2pl", True),
+            ("chambrées", ["st:chambrer po:v1__t___zz po:ppas po:adj is:fem is:pl"], verbe, "ppasa", True),
+            ("acquirent", ["st:acquérir po:v3__t_q__a po:ipsi po:3pl!"], g.lit_entree("acquérir/iK() po:v3__t_q__a"), "ipsi:3pl", True),
+            # the noun wins over the verb form it is also
+            ("portes", ["st:porte po:nom is:fem is:pl", "st:porter po:v1 po:ipre po:spre po:2sg"], g.lit_entree("porte/S.() po:nom"), g.NOM, True),
+            ("vertes", ["st:vert po:adj is:fem is:pl"], g.lit_entree("vert/F.() po:adj"), "adj", True),
+            # parla is no form of the noun parler: not confirmed
+            ("parla", ["st:parler po:v1_itnq__a po:ipsi po:3sg"], g.lit_entree("parler/S.() po:nom is:mas"), g.NOM, False),
+        ]
+        for forme, analyses, entree, attendue, confirmee in cas:
+            with self.subTest(forme=forme):
+                self.assertEqual(g.categorie(forme, analyses, entree), (attendue, confirmee))
+
+    def test_notes_fall_in_their_bands(self):
+        cas = [
+            # category, own rank, entry rank, attestations, lowest, highest
+            (g.NOM, 173, 173, 2, 60, 100),  # maison: in use
+            ("iimp:3sg", None, 15000, 2, 40, 59),  # an imperfect of a known verb
+            (g.NOM, None, None, 2, 20, 39),  # tajines: attested, no rank
+            ("ipsi:3sg", None, 6397, 2, 0, 19),  # fusa
+            ("simp:2pl", None, 50, 2, 0, 19),  # -assiez of a common verb
+            ("ipsi:3sg", 135, 135, 2, 60, 100),  # parla, in use
+        ]
+        for categorie, rang, rang_entree, attestations, bas, haut in cas:
+            with self.subTest(categorie=categorie, rang=rang):
+                note = g.note_commune(categorie, rang, rang_entree, attestations)
+                self.assertGreaterEqual(note, bas)
+                self.assertLessEqual(note, haut)
+                self.assertEqual(g.bande(note), dict((s, b) for s, b in g.BANDES)[bas])
+
+    def test_an_entry_rank_lifts_its_forms_but_not_above_a_form_in_use(self):
+        self.assertGreater(g.note_commune("iimp:3sg", None, 3000, 2), g.note_commune("iimp:3sg", None, None, 2))
+        self.assertGreater(g.note_commune("iimp:3sg", None, 300, 2), g.note_commune("iimp:3sg", None, 30000, 2))
+        self.assertGreater(g.note_commune("iimp:3sg", 30000, 300, 2), g.note_commune("iimp:3sg", None, 300, 2))
+
+    def test_a_rare_tense_is_never_kept_while_an_everyday_form_of_its_length_is_dropped(self):
+        C = g.Candidat
+        # one entry per form, JARDINER's rank carried to JARDINAIT from its other forms
+        candidats = {
+            "JARDINAIT": C({0}, 4, False, categories={0: {"iimp:3sg"}}),
+            "CHAMBRAIT": C({1}, 4, False, categories={1: {"iimp:3sg"}}),
+            "ETALAGEAT": C({2}, 7, False, categories={2: {"simp:3sg"}}),
+            "ACQUIERES": C({3}, 4, False, categories={3: {"spre:2sg"}}),
+            "MANGEASSE": C({4}, 7, False, categories={4: {"simp:1sg"}}),
+            "TRUCULENT": C({5}, 0, False, categories={5: {g.NOM}}),
+        }
+        rang_famille = [20000, 385, 14589, 1909, 120, g.SANS_RANG]
+        autres = [set(candidats), set(candidats)]
+        lemmes = ["JARDINER", "CHAMBRER", "ETALAGER", "ACQUERIR", "MANGER", "TRUCULENT"]
+        scores = g.scores_communs(candidats, rang_famille, autres, {})
+        notes = g.notes_communes(candidats, scores, lemmes, rang_famille, autres, {})
+        self.assertEqual(notes["JARDINAIT"][1], "JARDINER")
+        self.assertGreater(notes["JARDINAIT"][0], g.note_commune("iimp:3sg", None, None, 2))
+        garde = [0] * (g.LONGUEUR_MAX + 1)
+        garde[9] = 4
+        choisis = set(g.choisit(scores, garde, {m: n for m, (n, _) in notes.items()})[9])
+        # by the old order the rare tenses of better-ranked verbs came before TRUCULENT
+        self.assertEqual(choisis, {"JARDINAIT", "CHAMBRAIT", "ACQUIERES", "TRUCULENT"})
+        # unless the help page shows them
+        choisis = set(g.choisit(scores, garde, {m: n for m, (n, _) in notes.items()}, {"MANGEASSE"})[9])
+        self.assertIn("MANGEASSE", choisis)
+        self.assertNotIn("ETALAGEAT", choisis)
+
+    def test_a_form_of_several_entries_takes_the_best_note_and_its_lemma(self):
+        C = g.Candidat
+        candidats = {"PORTES": C({0, 1}, 1, False, categories={0: {g.NOM}, 1: {"ipre:2sg"}}),
+                     "FUT": C({2, 3}, 0, False, categories={2: {"ipsi:3sg"}, 3: {g.NOM}}, confirmees={2, 3})}
+        rang_famille = [40, 900, 1, 5000]
+        autres = [{"PORTES", "FUT"}]
+        scores = g.scores_communs(candidats, rang_famille, autres, {"FUT": 56})
+        notes = g.notes_communes(candidats, scores, ["PORTE", "PORTER", "ETRE", "FUT"], rang_famille, autres, {"FUT": 56})
+        self.assertEqual(notes["PORTES"][1], "PORTE")
+        self.assertEqual(notes["FUT"], (g.note_commune(g.NOM, 56, 56, 1), "FUT"))
+
+    def test_known_places_rate_above_a_hamlet(self):
+        notes = g.notes_propres(
+            noms=["PARIS", "LOIRE", "EMMA", "BEAUMONT", "TRIFOUILLY", "VILLE"],
+            natures={"PARIS": {"npr"}, "LOIRE": {"nom"}, "EMMA": {"prn"}},
+            communes=[["Paris", 2100000], ["Beaumont", 12000], ["Trifouilly", 40], ["Ville", 1800]],
+            divisions=["Loire"],
+            prenoms=["emma"],
+            rangs={"PARIS": 85, "LOIRE": 744, "EMMA": 2680, "VILLE": 200},
+            communs={"PARIS", "VILLE"},
+        )
+        self.assertGreaterEqual(notes["PARIS"], 60)
+        self.assertLess(notes["TRIFOUILLY"], 20)
+        ordre = sorted(notes, key=lambda n: -notes[n])
+        self.assertEqual(ordre, ["PARIS", "LOIRE", "EMMA", "BEAUMONT", "VILLE", "TRIFOUILLY"])
+
+
 class Fichiers(unittest.TestCase):
     def test_common_noun_file_has_101_header_lines_then_words_crlf(self):
         communs = [[] for _ in range(g.LONGUEUR_MAX + 1)]
@@ -302,6 +399,28 @@ class Fichiers(unittest.TestCase):
         self.assertTrue(octets.endswith(b"\r\nABC\r\nARBRE\r\nZEBRE\r\n"))
         self.assertEqual(octets.count(b"\r\n"), g.LIGNES_ENTETE + 3)
         self.assertNotIn(b"\n", octets.replace(b"\r\n", b""))
+
+
+    def test_notes_file_has_one_line_per_word_of_both_lists(self):
+        notes = g.notes_des_listes({"MAISON": (81, "MAISON"), "PARIS": (83, "PARI"), "ABACAS": (30, "ABACA")},
+                                   {"PARIS": 90, "ATHENES": 52})
+        self.assertEqual(notes["PARIS"], (90, "PARIS"))  # the better note, a proper noun is its own lemma
+        octets = g.texte_notes(["# en-tête", "#"], notes)
+        self.assertEqual(octets, b"# en-t\xc3\xaate\r\n#\r\nABACAS;30;ABACA\r\nATHENES;52;ATHENES\r\nMAISON;81;MAISON\r\nPARIS;90;PARIS\r\n")
+        mots = {"MAISON", "PARIS", "ABACAS", "ATHENES"}
+        self.assertEqual(g.verifie_notes(octets, mots), [])
+        fautes = [
+            (octets + b"ZZZ;5;ZZZ\r\n", "pas dans les listes: ZZZ"),
+            (octets.replace(b"MAISON;81;MAISON\r\n", b""), "sans note: MAISON"),
+            (octets.replace(b"MAISON;81", b"MAISON;081"), "ligne 5 mal form"),
+            (octets.replace(b"MAISON;81", b"MAISON;101"), "ligne 5 mal form"),
+            (octets.replace(b"ABACA\r\n", b"abaca\r\n"), "ligne 3 mal form"),
+            (octets.replace(b"\r\n", b"\n"), "CR LF"),
+            (octets + b"MAISON;81;MAISON\r\n", "double"),
+        ]
+        for contenu, attendue in fautes:
+            with self.subTest(attendue=attendue):
+                self.assertTrue(any(attendue in f for f in g.verifie_notes(contenu, mots)), g.verifie_notes(contenu, mots))
 
 
 @unittest.skipUnless(os.environ.get("VERBARIUM_OUTIL_LISTES"), "needs the built outil_listes (run under ctest)")
@@ -344,6 +463,21 @@ class AllerRetour(unittest.TestCase):
         for nom in ["athenes", "SAINT-LO", "A" * 26]:
             with self.subTest(nom=nom), self.assertRaises(RuntimeError):
                 g.chiffre(self.outil, [nom])
+
+
+@unittest.skipUnless(os.environ.get("VERBARIUM_OUTIL_LISTES"), "needs the built outil_listes (run under ctest)")
+class NotesLivrees(unittest.TestCase):
+    """The shipped data/Notes_mots.txt against the shipped lists, read as the program reads them."""
+
+    def test_every_word_of_both_lists_has_exactly_one_note(self):
+        dossier = g.RACINE / "data"
+        lignes = (dossier / "Noms_communs.txt").read_bytes().decode("ascii", "replace").split("\r\n")
+        communs = {l for l in lignes[g.LIGNES_ENTETE :] if l}
+        messages, _, propres = g.relis(Path(os.environ["VERBARIUM_OUTIL_LISTES"]), dossier, avec_propres=True)
+        self.assertEqual(messages, [])
+        self.assertGreater(len(communs), 260000)
+        self.assertGreater(len(propres), 22800)
+        self.assertEqual(g.verifie_notes((dossier / "Notes_mots.txt").read_bytes(), communs | set(propres)), [])
 
 
 if __name__ == "__main__":

@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: MPL-2.0
+// The crossword as a document: a new grid, another one opened, a copy saved, the page printed,
+// the definitions window and the help. Opening and "Nouvelle grille" replace the working grid
+// (the one saved in the data folder) as one undoable step.
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStandardPaths>
+
+#include "app/Aide.h"
+#include "app/FenetreDefinitions.h"
+#include "app/Form1.h"
+#include "export/exporte.h"
+#include "export/page.h"
+#include "lcl/controles.h"
+#include "lcl/stringgrid.h"
+
+namespace verbarium {
+
+namespace {
+
+const QString FiltresOuverture = QStringLiteral(
+    "Grilles de mots croisés (*.ipuz *.txt);;ipuz (*.ipuz);;Grilles enregistrées (*.txt);;Tous les fichiers (*)");
+const QString FiltreIpuz = QStringLiteral("ipuz, avec les définitions (*.ipuz)");
+const QString FiltreTexte = QStringLiteral("Grille enregistrée, sans les définitions (*.txt)");
+
+QString DossierDocuments() {
+    QString Dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (Dossier.isEmpty() || !QDir(Dossier).exists()) Dossier = QDir::homePath();
+    return Dossier;
+}
+
+}  // namespace
+
+void TForm1::CreeActionsDocument() {
+    const auto Action = [this](const QString& Texte, const char* Nom, const QList<QKeySequence>& Touches,
+                               void (TForm1::*Methode)()) {
+        auto* A = new QAction(Texte, this);
+        A->setObjectName(QString::fromLatin1(Nom));
+        A->setShortcuts(Touches);
+        connect(A, &QAction::triggered, this, Methode);
+        return A;
+    };
+    ActionNouvelleGrille = Action(QStringLiteral("Nouvelle grille"), "ActionNouvelleGrille",
+                                  {QKeySequence(Qt::CTRL | Qt::Key_N)}, &TForm1::NouvelleGrilleClick);
+    ActionOuvrir =
+        Action(QStringLiteral("Ouvrir…"), "ActionOuvrir", {QKeySequence(Qt::CTRL | Qt::Key_O)}, &TForm1::OuvrirClick);
+    ActionEnregistrerSous = Action(QStringLiteral("Enregistrer sous…"), "ActionEnregistrerSous",
+                                   {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, &TForm1::EnregistrerSousClick);
+    ActionDefinitions = Action(QStringLiteral("Définitions…"), "ActionDefinitions",
+                               {QKeySequence(Qt::CTRL | Qt::Key_D)}, &TForm1::DefinitionsClick);
+    ActionImprimer = Action(QStringLiteral("Imprimer…"), "ActionImprimer", {QKeySequence(Qt::CTRL | Qt::Key_P)},
+                            &TForm1::ImprimerClick);
+    // The crossword pages' own keys, as undo's: elsewhere Ctrl+N or Ctrl+O mean nothing.
+    for (QAction* A : {ActionNouvelleGrille, ActionOuvrir, ActionEnregistrerSous, ActionDefinitions, ActionImprimer}) {
+        A->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        PageMotsCroises->addAction(A);
+        Page1->addAction(A);
+    }
+    // The help, from anywhere in the window.
+    ActionAide = Action(QStringLiteral("Aide…"), "ActionAide", {QKeySequence(Qt::Key_F1)}, &TForm1::AideClick);
+    ActionAide->setShortcutContext(Qt::WindowShortcut);
+    addAction(ActionAide);
+}
+
+void TForm1::NouvelleGrilleClick() {
+    StringGridMotsCroises->CommitEdit();
+    m_document->NouvelleGrille();
+}
+
+void TForm1::OuvrirClick() {
+    const QString Titre = QStringLiteral("Ouvrir une grille");
+    const QString Chemin = DemandeFichierOuverture
+                               ? DemandeFichierOuverture(Titre)
+                               : QFileDialog::getOpenFileName(this, Titre, DossierDocuments(), FiltresOuverture);
+    if (!Chemin.isEmpty()) OuvreFichier(Chemin);
+}
+
+bool TForm1::OuvreFichier(const QString& Chemin) {
+    StringGridMotsCroises->CommitEdit();
+    const TLectureIpuz Lecture = LitDocument(Chemin);
+    if (!Lecture.Document) {
+        ShowMessage(this, QStringLiteral("Ouverture impossible : ") + Lecture.Erreur + QLatin1Char('.'));
+        return false;
+    }
+    m_document->Remplace(*Lecture.Document, QStringLiteral("Ouvrir"));
+    if (!Lecture.Remarque.isEmpty())
+        MontreLignesGrille(QStringLiteral("Ouverture de « %1 »").arg(QFileInfo(Chemin).fileName()),
+                           {"Grille ouverte ; " + Lecture.Remarque.toStdString() + "."});
+    return true;
+}
+
+void TForm1::EnregistrerSousClick() {
+    StringGridMotsCroises->CommitEdit();
+    const QString Titre = QStringLiteral("Enregistrer la grille sous");
+    QString Filtre;
+    QString Chemin;
+    if (DemandeFichierEnregistrement)
+        Chemin = DemandeFichierEnregistrement(Titre, &Filtre);
+    else
+        Chemin =
+            QFileDialog::getSaveFileName(this, Titre, QDir(DossierDocuments()).filePath(QStringLiteral("grille.ipuz")),
+                                         FiltreIpuz + QStringLiteral(";;") + FiltreTexte, &Filtre);
+    if (Chemin.isEmpty()) return;
+    std::optional<TFormatExport> Format = FormatDuNom(Chemin);
+    if (Format != TFormatExport::Ipuz && Format != TFormatExport::Texte) {
+        // A name without either extension takes the chosen filter's.
+        const bool Texte = Filtre == FiltreTexte;
+        Chemin += Texte ? QStringLiteral(".txt") : QStringLiteral(".ipuz");
+        Format = Texte ? TFormatExport::Texte : TFormatExport::Ipuz;
+    }
+    const TDocumentMotsCroises Contenu = m_document->Contenu();
+    if (Format == TFormatExport::Texte && !Contenu.Definitions.Vide()) {
+        QMessageBox Avertissement(
+            QMessageBox::Warning, QStringLiteral("Enregistrer sous"),
+            QStringLiteral("Un fichier .txt ne garde que la grille : ses définitions, son titre "
+                           "et son auteur n'y seront pas. Pour les garder, enregistrez en .ipuz."),
+            QMessageBox::Cancel, this);
+        QPushButton* Enregistrer =
+            Avertissement.addButton(QStringLiteral("Enregistrer la grille seule"), QMessageBox::AcceptRole);
+        Avertissement.setDefaultButton(QMessageBox::Cancel);
+        Avertissement.exec();
+        if (Avertissement.clickedButton() != Enregistrer) return;
+    }
+    const QString Erreur = ExporteDocument(Contenu, Chemin, {});
+    if (!Erreur.isEmpty())
+        ShowMessage(this, QStringLiteral("Enregistrement impossible : ") + Erreur + QLatin1Char('.'));
+}
+
+void TForm1::ImprimerClick() {
+    StringGridMotsCroises->CommitEdit();
+    QPrinter Imprimante(QPrinter::HighResolution);
+    Imprimante.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    // The page's own margins place everything: the painter starts at the paper's corner.
+    Imprimante.setFullPage(true);
+    const std::string Titre = m_document->Definitions().Titre();
+    Imprimante.setDocName(Titre.empty() ? QStringLiteral("Grille de mots croisés") : QString::fromStdString(Titre));
+    QPrintDialog Dialogue(&Imprimante, this);
+    Dialogue.setWindowTitle(QStringLiteral("Imprimer la grille"));
+    if (Dialogue.exec() != QDialog::Accepted) return;
+    if (!ImprimeDocument(Imprimante, m_document->Contenu(), false))
+        ShowMessage(this, QStringLiteral("Impression impossible : l'imprimante n'a pas pu être utilisée."));
+}
+
+void TForm1::DefinitionsClick() {
+    if (!Definitions) {
+        Definitions = new FenetreDefinitions(*m_document, this);
+        for (QAction* A : {ActionAnnuler, ActionRetablir, ActionAide}) Definitions->addAction(A);
+        MontreSaisie();
+    }
+    Definitions->show();
+    Definitions->raise();
+    Definitions->activateWindow();
+}
+
+void TForm1::AideClick() {
+    if (!FenetreAide) FenetreAide = CreeFenetreAide(this);
+    FenetreAide->show();
+    FenetreAide->raise();
+    FenetreAide->activateWindow();
+}
+
+}  // namespace verbarium

@@ -1,0 +1,450 @@
+// SPDX-License-Identifier: MPL-2.0
+// The ipuz reader and writer.
+#include "export/ipuz.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QStringList>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "core/declarations.h"
+
+namespace verbarium {
+
+namespace {
+
+const QString CleHorizontale = QStringLiteral("Across:Horizontalement");
+const QString CleVerticale = QStringLiteral("Down:Verticalement");
+
+QString Case(std::int32_t Lig, std::int32_t Col) { return QStringLiteral("ligne %1, colonne %2").arg(Lig).arg(Col); }
+
+// A whole number held as a JSON number or as a decimal string; nothing otherwise.
+std::optional<std::int32_t> Entier(const QJsonValue& V) {
+    if (V.isDouble()) {
+        const double D = V.toDouble();
+        if (std::isfinite(D) && D == std::floor(D) && std::abs(D) < 1e9) return static_cast<std::int32_t>(D);
+        return std::nullopt;
+    }
+    if (V.isString()) {
+        std::int32_t N = 0;
+        const QString S = V.toString().trimmed();
+        if (!S.isEmpty() && S.at(0).isDigit() && LitLongint(S.toStdString(), N)) return N;
+    }
+    return std::nullopt;
+}
+
+// "IV" -> 4, for the rows a grid can have.
+std::optional<std::int32_t> Romain(const QString& Texte) {
+    const std::string T = Texte.trimmed().toUpper().toStdString();
+    for (std::int32_t N = 1; N <= TailleGrilleMax; ++N)
+        if (ChiffresRomainsAscii(N) == T) return N;
+    return std::nullopt;
+}
+
+QString Texte(const QJsonValue& V) {
+    if (V.isString()) return V.toString();
+    if (V.isDouble()) return QString::number(V.toDouble());
+    return {};
+}
+
+QByteArray SansEnveloppe(QByteArray Octets) {
+    if (Octets.startsWith("\xEF\xBB\xBF")) Octets.remove(0, 3);
+    Octets = Octets.trimmed();
+    // The format's own examples: ipuz({ ... }) or ipuz({ ... });
+    if (Octets.startsWith("ipuz(")) {
+        Octets.remove(0, 5);
+        if (Octets.endsWith(';')) Octets.chop(1);
+        Octets = Octets.trimmed();
+        if (Octets.endsWith(')')) Octets.chop(1);
+    }
+    return Octets;
+}
+
+// The squares where American numbering puts each number, from 1.
+std::vector<std::pair<std::int32_t, std::int32_t>> NumerosAmericains(const TGrille& G) {
+    std::vector<std::pair<std::int32_t, std::int32_t>> R;
+    for (std::int32_t L = 1; L <= G.Lignes(); ++L)
+        for (std::int32_t C = 1; C <= G.Colonnes(); ++C) {
+            if (!G.Blanche(L, C)) continue;
+            const bool Horizontal = !G.Blanche(L, C - 1) && G.Blanche(L, C + 1);
+            const bool Vertical = !G.Blanche(L - 1, C) && G.Blanche(L + 1, C);
+            if (Horizontal || Vertical) R.emplace_back(L, C);
+        }
+    return R;
+}
+
+// One clue as the file gives it.
+struct TDefinitionLue {
+    std::optional<QJsonValue> Numero;
+    QString Texte;
+    QJsonArray Cases;
+};
+
+// One reading: every step returns false once the file is refused, and the first reason stays.
+class TLecteur {
+public:
+    TLectureIpuz Lit(const QByteArray& Octets);
+
+private:
+    bool Refuse(const QString& Texte) {
+        if (m_refus.isEmpty()) m_refus = Texte;
+        return false;
+    }
+    bool Dimension(const QJsonObject& Dimensions, const char* Nom, std::int32_t& N);
+    bool Tableau(const QJsonObject& Racine, const QString& Nom, std::int32_t Hauteur, std::int32_t Largeur,
+                 QJsonArray& Rangees);
+    bool CasePuzzle(const QJsonValue& V, std::int32_t Lig, std::int32_t Col, bool& Noire, int Profondeur = 0);
+    bool CaseSolution(const QJsonValue& V, std::int32_t Lig, std::int32_t Col, char& Lettre, int Profondeur = 0);
+    void NoteStyle(const QJsonObject& O);
+    bool Grille(const QJsonObject& Racine, std::int32_t Hauteur, std::int32_t Largeur, TGrille& G);
+    bool Liste(const QString& Cle, const QJsonValue& Valeur, const TGrille& G, TDefinitions& Definitions);
+    bool Fente(const TDefinitionLue& D, const QString& Nom, bool Horizontal, bool ListeFrancaise, const TGrille& G,
+               TFente& F);
+
+    QString m_refus;
+    QString m_bloc = QStringLiteral("#");
+    QString m_vide = QStringLiteral("0");
+    bool m_decoration = false;
+    std::set<TFente, TOrdreFentes> m_definies;
+    // French lists: the next slot of each row (or column) to define.
+    std::map<std::pair<bool, std::int32_t>, std::size_t> m_suivants;
+};
+
+bool TLecteur::Dimension(const QJsonObject& Dimensions, const char* Nom, std::int32_t& N) {
+    const std::optional<std::int32_t> Lu = Entier(Dimensions.value(QLatin1String(Nom)));
+    if (!Lu) return Refuse(QStringLiteral("la dimension « %1 » manque ou n'est pas un nombre").arg(QLatin1String(Nom)));
+    N = *Lu;
+    return true;
+}
+
+// The rows of a grid array, each checked to hold Largeur cells.
+bool TLecteur::Tableau(const QJsonObject& Racine, const QString& Nom, std::int32_t Hauteur, std::int32_t Largeur,
+                       QJsonArray& Rangees) {
+    const QJsonValue V = Racine.value(Nom);
+    const QString Annonce = QStringLiteral("les dimensions annoncées (%1 × %2) ne correspondent pas à « %3 »")
+                                .arg(Largeur)
+                                .arg(Hauteur)
+                                .arg(Nom);
+    const QString PasUnTableau = QStringLiteral("« %1 » n'est pas un tableau de rangées").arg(Nom);
+    if (!V.isArray()) return Refuse(PasUnTableau);
+    Rangees = V.toArray();
+    qsizetype Premiere = -1;
+    bool Irreguliere = false;
+    for (const auto& R : Rangees) {
+        if (!R.isArray()) return Refuse(PasUnTableau);
+        const qsizetype N = R.toArray().size();
+        if (Premiere < 0) Premiere = N;
+        Irreguliere = Irreguliere || N != Premiere;
+    }
+    if (Irreguliere)
+        return Refuse(QStringLiteral("la grille n'est pas un rectangle (les rangées de « %1 » n'ont pas toutes le même "
+                                     "nombre de cases) : cette forme ne peut pas être représentée")
+                          .arg(Nom));
+    if (Rangees.size() != Hauteur || Premiere != Largeur) return Refuse(Annonce);
+    return true;
+}
+
+void TLecteur::NoteStyle(const QJsonObject& O) {
+    const QJsonValue Style = O.value(QStringLiteral("style"));
+    if (!Style.isUndefined() && !Style.isNull()) m_decoration = true;
+}
+
+// A cell of "puzzle": black for the block mark or null; a label, a number or the empty mark is
+// a white square.
+bool TLecteur::CasePuzzle(const QJsonValue& V, std::int32_t Lig, std::int32_t Col, bool& Noire, int Profondeur) {
+    if (V.isNull() || V.isUndefined()) {
+        Noire = true;
+        return true;
+    }
+    if (V.isString() || V.isDouble()) {
+        Noire = Texte(V) == m_bloc;
+        return true;
+    }
+    if (V.isObject() && Profondeur == 0) {
+        const QJsonObject O = V.toObject();
+        NoteStyle(O);
+        Noire = false;
+        return !O.contains(QStringLiteral("cell")) || CasePuzzle(O.value(QStringLiteral("cell")), Lig, Col, Noire, 1);
+    }
+    return Refuse(QStringLiteral("la case (%1) de la grille est illisible").arg(Case(Lig, Col)));
+}
+
+// A cell of "solution": 0 when it holds no letter, CaseNoire for a block, else its letter
+// folded as a typed one (é gives E).
+bool TLecteur::CaseSolution(const QJsonValue& V, std::int32_t Lig, std::int32_t Col, char& Lettre, int Profondeur) {
+    Lettre = 0;
+    if (V.isNull() || V.isUndefined()) return true;
+    if (V.isString() || V.isDouble()) {
+        const QString S = Texte(V).trimmed();
+        if (S == m_bloc) Lettre = CaseNoire;
+        if (S == m_bloc || S.isEmpty() || S == m_vide || (V.isDouble() && V.toDouble() == 0)) return true;
+        const std::string Octets = S.toStdString();
+        Lettre = TGrille::LettreDeTexte(Octets);
+        if (Lettre != 0) return true;
+        if (PlieAccents(Octets).size() > 1)
+            return Refuse(QStringLiteral("la case (%1) contient « %2 » : une case à plusieurs lettres (rébus) ne peut "
+                                         "pas être représentée")
+                              .arg(Case(Lig, Col), S.left(20)));
+        return Refuse(QStringLiteral("la case (%1) de la solution contient « %2 », qui n'est pas une lettre")
+                          .arg(Case(Lig, Col), S.left(20)));
+    }
+    if (V.isObject() && Profondeur == 0) {
+        const QJsonObject O = V.toObject();
+        NoteStyle(O);
+        return CaseSolution(O.value(QStringLiteral("value")), Lig, Col, Lettre, 1);
+    }
+    return Refuse(QStringLiteral("la case (%1) de la solution est illisible").arg(Case(Lig, Col)));
+}
+
+bool TLecteur::Grille(const QJsonObject& Racine, std::int32_t Hauteur, std::int32_t Largeur, TGrille& G) {
+    QJsonArray Puzzle;
+    if (!Tableau(Racine, QStringLiteral("puzzle"), Hauteur, Largeur, Puzzle)) return false;
+    const QJsonValue ValeurSolution = Racine.value(QStringLiteral("solution"));
+    const bool AvecSolution = !ValeurSolution.isUndefined() && !ValeurSolution.isNull();
+    QJsonArray Solution;
+    if (AvecSolution && !Tableau(Racine, QStringLiteral("solution"), Hauteur, Largeur, Solution)) return false;
+    G = TGrille(Hauteur, Largeur);
+    for (std::int32_t L = 1; L <= Hauteur; ++L) {
+        const QJsonArray RangeeP = Puzzle.at(L - 1).toArray();
+        const QJsonArray RangeeS = AvecSolution ? Solution.at(L - 1).toArray() : QJsonArray();
+        for (std::int32_t C = 1; C <= Largeur; ++C) {
+            bool Noire = false;
+            char S = 0;
+            if (!CasePuzzle(RangeeP.at(C - 1), L, C, Noire)) return false;
+            if (AvecSolution && !CaseSolution(RangeeS.at(C - 1), L, C, S)) return false;
+            // A block may have no solution (null); a white square no block.
+            if ((Noire && S != 0 && S != CaseNoire) || (!Noire && S == CaseNoire))
+                return Refuse(QStringLiteral("la grille et sa solution ne s'accordent pas (%1)").arg(Case(L, C)));
+            if (Noire)
+                G.FixeNoire(L, C, true);
+            else if (S != 0)
+                G.FixeLettre(L, C, S);
+        }
+    }
+    return true;
+}
+
+// The slot a clue defines: its squares when given (column first, from 1), else its number, French
+// (the row or column, its slots in turn) or American.
+bool TLecteur::Fente(const TDefinitionLue& D, const QString& Nom, bool Horizontal, bool ListeFrancaise,
+                     const TGrille& G, TFente& F) {
+    const QString Aucun = QStringLiteral("la définition %1 ne correspond à aucun mot de la grille").arg(Nom);
+    if (!D.Cases.isEmpty()) {
+        const QJsonArray Premiere = D.Cases.at(0).toArray();
+        const std::int32_t X = Premiere.size() == 2 ? Entier(Premiere.at(0)).value_or(0) : 0;
+        const std::int32_t Y = Premiere.size() == 2 ? Entier(Premiere.at(1)).value_or(0) : 0;
+        F = G.FenteEn(Y, X, Horizontal);
+        if (F.Lig != Y || F.Col != X || F.Long != D.Cases.size() || F.Long < 2)
+            return Refuse(QStringLiteral("les cases de la définition %1 ne forment pas un mot de la grille").arg(Nom));
+        return true;
+    }
+    if (!D.Numero) return Refuse(QStringLiteral("la définition %1 n'a pas de numéro").arg(Nom));
+    const std::optional<std::int32_t> Arabe = Entier(*D.Numero);
+    const std::optional<std::int32_t> Roman = Horizontal ? Romain(Texte(*D.Numero)) : std::nullopt;
+    if (ListeFrancaise || (!Arabe && Roman)) {
+        const std::optional<std::int32_t> Rangee = Roman ? Roman : Arabe;
+        if (!Rangee) return Refuse(Aucun);
+        std::vector<TFente> Fentes;
+        for (const TFente& Candidate : G.Fentes())
+            if (Candidate.Horizontal == Horizontal && (Horizontal ? Candidate.Lig : Candidate.Col) == *Rangee)
+                Fentes.push_back(Candidate);
+        std::size_t& Suivant = m_suivants[{Horizontal, *Rangee}];
+        if (Suivant >= Fentes.size()) return Refuse(Aucun);
+        F = Fentes[Suivant++];
+        return true;
+    }
+    const auto Americains = NumerosAmericains(G);
+    if (!Arabe || *Arabe < 1 || *Arabe > static_cast<std::int32_t>(Americains.size())) return Refuse(Aucun);
+    const auto [L, C] = Americains[static_cast<std::size_t>(*Arabe - 1)];
+    F = G.FenteEn(L, C, Horizontal);
+    if (F.Lig != L || F.Col != C || F.Long < 2) return Refuse(Aucun);
+    return true;
+}
+
+// One clue list ("Across", "Down", or either with a label after a colon).
+bool TLecteur::Liste(const QString& Cle, const QJsonValue& Valeur, const TGrille& G, TDefinitions& Definitions) {
+    const qsizetype DeuxPoints = Cle.indexOf(QLatin1Char(':'));
+    const QString Direction = (DeuxPoints < 0 ? Cle : Cle.left(DeuxPoints)).trimmed();
+    const QString Etiquette = DeuxPoints < 0 ? QString() : Cle.mid(DeuxPoints + 1).trimmed();
+    const bool Horizontal = Direction.compare(QLatin1String("Across"), Qt::CaseInsensitive) == 0;
+    if (!Horizontal && Direction.compare(QLatin1String("Down"), Qt::CaseInsensitive) != 0)
+        return Refuse(QStringLiteral("les définitions « %1 » ne peuvent pas être représentées : seules Across "
+                                     "(horizontalement) et Down (verticalement) le peuvent")
+                          .arg(Cle));
+    if (!Valeur.isArray()) return Refuse(QStringLiteral("la liste « %1 » n'est pas un tableau").arg(Cle));
+    const bool ListeFrancaise = Etiquette.startsWith(QLatin1String("horizontal"), Qt::CaseInsensitive) ||
+                                Etiquette.startsWith(QLatin1String("vertical"), Qt::CaseInsensitive);
+    const QJsonArray Liste = Valeur.toArray();
+    for (qsizetype K = 0; K < Liste.size(); ++K) {
+        const QJsonValue V = Liste.at(K);
+        TDefinitionLue D;
+        if (V.isArray()) {
+            // [number, text]
+            const QJsonArray A = V.toArray();
+            if (!A.isEmpty()) D.Numero = A.at(0);
+            if (A.size() >= 2) D.Texte = Texte(A.at(1));
+        } else if (V.isObject()) {
+            const QJsonObject O = V.toObject();
+            if (O.contains(QStringLiteral("number")))
+                D.Numero = O.value(QStringLiteral("number"));
+            else if (O.contains(QStringLiteral("label")))
+                D.Numero = O.value(QStringLiteral("label"));
+            D.Texte = Texte(O.value(QStringLiteral("clue")));
+            D.Cases = O.value(QStringLiteral("cells")).toArray();
+        }
+        const QString Nom = D.Numero ? QStringLiteral("« %1 » de « %2 »").arg(Texte(*D.Numero), Cle)
+                                     : QStringLiteral("n° %1 de « %2 »").arg(K + 1).arg(Cle);
+        TFente F;
+        if (!Fente(D, Nom, Horizontal, ListeFrancaise, G, F)) return false;
+        if (!m_definies.insert(F).second)
+            return Refuse(QStringLiteral("la définition %1 redéfinit un mot déjà défini").arg(Nom));
+        Definitions.FixeDefinition(F, D.Texte.toStdString());
+    }
+    return true;
+}
+
+TLectureIpuz TLecteur::Lit(const QByteArray& Octets) {
+    TLectureIpuz R;
+    const auto Refus = [this, &R] {
+        R.Erreur = m_refus;
+        return R;
+    };
+    if (Octets.size() > TailleMaxIpuz) {
+        Refuse(QStringLiteral("le fichier est trop grand pour une grille"));
+        return Refus();
+    }
+    QJsonParseError Erreur{};
+    const QJsonDocument Json = QJsonDocument::fromJson(SansEnveloppe(Octets), &Erreur);
+    if (Erreur.error != QJsonParseError::NoError) {
+        Refuse(
+            QStringLiteral("ce n'est pas un fichier ipuz lisible (JSON incorrect vers l'octet %1)").arg(Erreur.offset));
+        return Refus();
+    }
+    if (!Json.isObject()) {
+        Refuse(QStringLiteral("ce n'est pas un fichier ipuz (pas d'objet JSON)"));
+        return Refus();
+    }
+    const QJsonObject Racine = Json.object();
+
+    const QJsonValue Genre = Racine.value(QStringLiteral("kind"));
+    if (Genre.isArray()) {
+        QStringList Genres;
+        for (const auto& V : Genre.toArray()) Genres << V.toString();
+        if (!Genres.isEmpty() &&
+            !Genres.join(QLatin1Char(' ')).contains(QLatin1String("crossword"), Qt::CaseInsensitive)) {
+            Refuse(QStringLiteral("ce fichier ipuz n'est pas une grille de mots croisés (%1)")
+                       .arg(Genres.join(QStringLiteral(", "))));
+            return Refus();
+        }
+    }
+
+    const QJsonValue Dim = Racine.value(QStringLiteral("dimensions"));
+    std::int32_t Largeur = 0;
+    std::int32_t Hauteur = 0;
+    if (!Dim.isObject()) {
+        Refuse(QStringLiteral("les dimensions de la grille (« dimensions ») manquent"));
+        return Refus();
+    }
+    if (!Dimension(Dim.toObject(), "width", Largeur) || !Dimension(Dim.toObject(), "height", Hauteur)) return Refus();
+    if (Largeur > TailleGrilleMax || Hauteur > TailleGrilleMax) {
+        Refuse(QStringLiteral("la grille a %1 × %2 cases : plus de 25 cases de côté ne peuvent pas être représentées")
+                   .arg(Largeur)
+                   .arg(Hauteur));
+        return Refus();
+    }
+    if (Largeur < TailleGrilleMin || Hauteur < TailleGrilleMin) {
+        Refuse(QStringLiteral("la grille a %1 × %2 cases : il en faut au moins 2 de côté").arg(Largeur).arg(Hauteur));
+        return Refus();
+    }
+    if (Racine.contains(QStringLiteral("block"))) m_bloc = Texte(Racine.value(QStringLiteral("block")));
+    if (Racine.contains(QStringLiteral("empty"))) m_vide = Texte(Racine.value(QStringLiteral("empty")));
+    if (Racine.contains(QStringLiteral("styles"))) m_decoration = true;
+
+    TDocumentMotsCroises Document;
+    if (!Grille(Racine, Hauteur, Largeur, Document.Grille)) return Refus();
+
+    const QJsonValue Titre = Racine.value(QStringLiteral("title"));
+    if (Titre.isString()) Document.Definitions.FixeTitre(Titre.toString().toStdString());
+    const QJsonValue Auteur = Racine.value(QStringLiteral("author"));
+    if (Auteur.isString()) Document.Definitions.FixeAuteur(Auteur.toString().toStdString());
+
+    const QJsonValue Definitions = Racine.value(QStringLiteral("clues"));
+    if (Definitions.isObject()) {
+        const QJsonObject Listes = Definitions.toObject();
+        for (auto It = Listes.begin(); It != Listes.end(); ++It)
+            if (!Liste(It.key(), It.value(), Document.Grille, Document.Definitions)) return Refus();
+    } else if (!Definitions.isUndefined() && !Definitions.isNull()) {
+        Refuse(QStringLiteral("les définitions (« clues ») ne sont pas un objet"));
+        return Refus();
+    }
+
+    R.Document = std::move(Document);
+    if (m_decoration)
+        R.Remarque = QStringLiteral("la décoration des cases (cercles, grisés, couleurs) a été laissée de côté");
+    return R;
+}
+
+QJsonArray Cases(const TFente& F) {
+    QJsonArray A;
+    for (std::int32_t K = 0; K < F.Long; ++K) A.append(QJsonArray{F.ColCase(K), F.LigCase(K)});
+    return A;
+}
+
+}  // namespace
+
+TLectureIpuz LitIpuz(const QByteArray& Octets) { return TLecteur().Lit(Octets); }
+
+QByteArray EcritIpuz(const TDocumentMotsCroises& Document) {
+    const TGrille& Grille = Document.Grille;
+    QJsonArray Puzzle;
+    QJsonArray Solution;
+    for (std::int32_t Lig = 1; Lig <= Grille.Lignes(); ++Lig) {
+        QJsonArray RangeePuzzle;
+        QJsonArray RangeeSolution;
+        for (std::int32_t Col = 1; Col <= Grille.Colonnes(); ++Col) {
+            const char C = Grille.Case(Lig, Col);
+            if (C == CaseNoire) {
+                RangeePuzzle.append(QStringLiteral("#"));
+                RangeeSolution.append(QStringLiteral("#"));
+                continue;
+            }
+            RangeePuzzle.append(0);
+            RangeeSolution.append(C == CaseBlanche ? QJsonValue(QJsonValue::Null)
+                                                   : QJsonValue(QString(QLatin1Char(C))));
+        }
+        Puzzle.append(RangeePuzzle);
+        Solution.append(RangeeSolution);
+    }
+    QJsonArray Horizontales;
+    QJsonArray Verticales;
+    for (const TFente& F : Grille.Fentes()) {
+        const std::string Texte = Document.Definitions.Definition(F);
+        if (Texte.empty()) continue;
+        const QJsonObject Definition{{QStringLiteral("number"), QString::fromStdString(NumeroFrancais(F))},
+                                     {QStringLiteral("clue"), QString::fromStdString(Texte)},
+                                     {QStringLiteral("cells"), Cases(F)}};
+        (F.Horizontal ? Horizontales : Verticales).append(Definition);
+    }
+    QJsonObject Racine{
+        {QStringLiteral("version"), QStringLiteral("http://ipuz.org/v2")},
+        {QStringLiteral("kind"), QJsonArray{QStringLiteral("http://ipuz.org/crossword#1")}},
+        {QStringLiteral("dimensions"),
+         QJsonObject{{QStringLiteral("width"), Grille.Colonnes()}, {QStringLiteral("height"), Grille.Lignes()}}},
+        {QStringLiteral("puzzle"), Puzzle},
+        {QStringLiteral("solution"), Solution},
+        {QStringLiteral("clues"), QJsonObject{{CleHorizontale, Horizontales}, {CleVerticale, Verticales}}},
+    };
+    const TDefinitions& D = Document.Definitions;
+    if (!D.Titre().empty()) Racine.insert(QStringLiteral("title"), QString::fromStdString(D.Titre()));
+    if (!D.Auteur().empty()) Racine.insert(QStringLiteral("author"), QString::fromStdString(D.Auteur()));
+    return QJsonDocument(Racine).toJson(QJsonDocument::Indented);
+}
+
+}  // namespace verbarium

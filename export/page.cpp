@@ -1,0 +1,294 @@
+// SPDX-License-Identifier: MPL-2.0
+// The printed page: blocks measured once on a reference device, placed page by page, drawn.
+#include "export/page.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace verbarium {
+
+namespace {
+
+// Text is measured at this resolution, fine enough for every device to break lines alike.
+constexpr int DpiMesure = 1200;
+constexpr double EcartTitreMm = 6.0;
+constexpr double EcartGrilleMm = 8.0;
+constexpr double EcartRubriqueMm = 3.0;
+constexpr double EcartParagrapheMm = 1.2;
+constexpr double EcartSolutionMm = 8.0;
+constexpr double HauteurGrilleMaxMm = 150.0;
+const QString Separateur = QStringLiteral(" – ");
+const QString Manque = QStringLiteral("…");
+
+QFont Police(double Points, bool Gras = false, bool Italique = false) {
+    QFont F(QStringLiteral("DejaVu Sans"));
+    F.setStyleHint(QFont::SansSerif);
+    F.setPointSizeF(Points);
+    F.setBold(Gras);
+    F.setItalic(Italique);
+    F.setHintingPreference(QFont::PreferNoHinting);
+    return F;
+}
+
+// Measures of text in millimetres, on the reference device.
+class TMesure {
+public:
+    TMesure() : m_image(1, 1, QImage::Format_RGB32) {
+        const int PointsParMetre = static_cast<int>(std::lround(DpiMesure / 0.0254));
+        m_image.setDotsPerMeterX(PointsParMetre);
+        m_image.setDotsPerMeterY(PointsParMetre);
+    }
+    double Largeur(const QFont& F, const QString& Texte) const {
+        return QFontMetricsF(F, &m_image).horizontalAdvance(Texte) / PixelsParMm();
+    }
+    double Interligne(const QFont& F) const { return QFontMetricsF(F, &m_image).lineSpacing() / PixelsParMm(); }
+    double Ascendante(const QFont& F) const { return QFontMetricsF(F, &m_image).ascent() / PixelsParMm(); }
+    static double PixelsParMm() { return DpiMesure / 25.4; }
+
+    // Greedy line breaking at blanks; a word wider than the line is cut between characters.
+    std::vector<QString> Lignes(const QFont& F, const QString& Texte, double LargeurMm) const {
+        std::vector<QString> R;
+        QString Ligne;
+        for (const QString& Mot : Texte.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString Essai = Ligne.isEmpty() ? Mot : Ligne + QLatin1Char(' ') + Mot;
+            if (Largeur(F, Essai) <= LargeurMm) {
+                Ligne = Essai;
+                continue;
+            }
+            if (!Ligne.isEmpty()) R.push_back(Ligne);
+            Ligne = Mot;
+            while (Ligne.size() > 1 && Largeur(F, Ligne) > LargeurMm) {
+                qsizetype N = Ligne.size() - 1;
+                while (N > 1 && Largeur(F, Ligne.left(N)) > LargeurMm) --N;
+                R.push_back(Ligne.left(N));
+                Ligne = Ligne.mid(N);
+            }
+        }
+        if (!Ligne.isEmpty() || R.empty()) R.push_back(Ligne);
+        return R;
+    }
+
+private:
+    QImage m_image;
+};
+
+// Something placed whole: its elements from its own top, and its height.
+struct TBloc {
+    std::vector<TElementPage> Elements;
+    double Hauteur = 0;
+};
+
+void AjouteTexte(TBloc& Bloc, const TMesure& M, const QFont& F, const QString& Texte, double X, double Y) {
+    TElementPage E;
+    E.Genre = TElementPage::TGenre::Texte;
+    E.OrigineMm = QPointF(X, Y + M.Ascendante(F));
+    E.Texte = Texte;
+    E.Police = F;
+    Bloc.Elements.push_back(E);
+}
+
+// A centred text, its lines broken to the width.
+TBloc Centre(const TMesure& M, const QFont& F, const QString& Texte, double Gauche, double Largeur) {
+    TBloc B;
+    for (const QString& Ligne : M.Lignes(F, Texte, Largeur)) {
+        AjouteTexte(B, M, F, Ligne, Gauche + (Largeur - M.Largeur(F, Ligne)) / 2, B.Hauteur);
+        B.Hauteur += M.Interligne(F);
+    }
+    return B;
+}
+
+TBloc BlocGrille(const TGrille& G, double Cote, bool Solution, double Gauche, double Largeur) {
+    TGeometrieGrille Geo;
+    Geo.Cote = Cote;
+    Geo.Marge = 0;
+    const QSizeF Taille = Geo.Taille(G.Lignes(), G.Colonnes());
+    TElementPage E;
+    E.Genre = TElementPage::TGenre::Grille;
+    E.OrigineMm = QPointF(Gauche + (Largeur - Taille.width()) / 2, 0);
+    E.Solution = Solution;
+    E.Geometrie = Geo;
+    return {{E}, Taille.height()};
+}
+
+// The definitions of one direction: a heading kept with the first row, then one paragraph per
+// row or column that has any, its label in a hanging column.
+std::vector<TBloc> BlocsDefinitions(const TMesure& M, const TDocumentMotsCroises& D, bool Horizontal, double Gauche,
+                                    double Largeur) {
+    std::vector<TBloc> R;
+    const QFont Rubrique = Police(11, true);
+    const QFont Numero = Police(10, true);
+    const QFont Texte = Police(10);
+    const std::int32_t N = Horizontal ? D.Grille.Lignes() : D.Grille.Colonnes();
+    const double Retrait = M.Largeur(Numero, Horizontal ? QStringLiteral("XXVIII. ") : QStringLiteral("25. "));
+    for (std::int32_t Rangee = 1; Rangee <= N; ++Rangee) {
+        const std::vector<std::string> Definitions = DefinitionsRangee(D, Horizontal, Rangee);
+        if (std::all_of(Definitions.begin(), Definitions.end(), [](const std::string& S) { return S.empty(); }))
+            continue;
+        QStringList Morceaux;
+        for (const std::string& S : Definitions) Morceaux << (S.empty() ? Manque : QString::fromStdString(S));
+        TBloc B;
+        if (R.empty()) {
+            AjouteTexte(B, M, Rubrique,
+                        Horizontal ? QStringLiteral("HORIZONTALEMENT") : QStringLiteral("VERTICALEMENT"), Gauche, 0);
+            B.Hauteur = M.Interligne(Rubrique) + EcartParagrapheMm;
+        }
+        const QString Libelle =
+            (Horizontal ? QString::fromLatin1(ChiffresRomainsAscii(Rangee)) : QString::number(Rangee)) +
+            QLatin1Char('.');
+        AjouteTexte(B, M, Numero, Libelle, Gauche, B.Hauteur);
+        for (const QString& Ligne : M.Lignes(Texte, Morceaux.join(Separateur), Largeur - Retrait)) {
+            AjouteTexte(B, M, Texte, Ligne, Gauche + Retrait, B.Hauteur);
+            B.Hauteur += M.Interligne(Texte);
+        }
+        B.Hauteur += EcartParagrapheMm;
+        R.push_back(std::move(B));
+    }
+    if (!R.empty()) {
+        // Room above the heading.
+        for (TElementPage& E : R.front().Elements) E.OrigineMm.ry() += EcartRubriqueMm;
+        R.front().Hauteur += EcartRubriqueMm;
+    }
+    return R;
+}
+
+TBloc BlocSolution(const TMesure& M, const TGrille& G, double Cote, double Gauche, double Largeur) {
+    TBloc B = Centre(M, Police(10, true), QStringLiteral("Solution"), Gauche, Largeur);
+    B.Hauteur += EcartParagrapheMm;
+    TBloc Grille = BlocGrille(G, Cote, true, Gauche, Largeur);
+    for (TElementPage& E : Grille.Elements) {
+        E.OrigineMm.ry() += B.Hauteur;
+        B.Elements.push_back(E);
+    }
+    B.Hauteur += Grille.Hauteur;
+    return B;
+}
+
+void Place(TPage& Page, const TBloc& Bloc, double Y) {
+    for (TElementPage E : Bloc.Elements) {
+        E.OrigineMm.ry() += Y;
+        Page.Elements.push_back(E);
+    }
+}
+
+}  // namespace
+
+double CotePageMm(std::int32_t Lignes, std::int32_t Colonnes) {
+    const std::int32_t C = std::max(Colonnes, std::int32_t{1});
+    const double Largeur = C <= 10 ? 13.6 * C : 136.0 - (C - 10) * 16.0 / 15.0;
+    return std::min(Largeur / C, HauteurGrilleMaxMm / std::max(Lignes, std::int32_t{1}));
+}
+
+std::vector<TPage> MetEnPage(const TDocumentMotsCroises& D, bool Solution, QSizeF PapierMm, bool Paginee) {
+    const TMesure M;
+    const double Gauche = MargePageMm;
+    const double Largeur = PapierMm.width() - 2 * MargePageMm;
+    const double Bas = PapierMm.height() - MargePageMm;
+    const double Cote = CotePageMm(D.Grille.Lignes(), D.Grille.Colonnes());
+
+    std::vector<TBloc> Blocs;
+    const TDefinitions& Textes = D.Definitions;
+    if (!Textes.Titre().empty() || !Textes.Auteur().empty()) {
+        TBloc Tete;
+        if (!Textes.Titre().empty())
+            Tete = Centre(M, Police(18, true), QString::fromStdString(Textes.Titre()), Gauche, Largeur);
+        if (!Textes.Auteur().empty()) {
+            const TBloc Auteur =
+                Centre(M, Police(11, false, true), QString::fromStdString(Textes.Auteur()), Gauche, Largeur);
+            for (TElementPage E : Auteur.Elements) {
+                E.OrigineMm.ry() += Tete.Hauteur;
+                Tete.Elements.push_back(E);
+            }
+            Tete.Hauteur += Auteur.Hauteur;
+        }
+        Tete.Hauteur += EcartTitreMm;
+        Blocs.push_back(std::move(Tete));
+    }
+    TBloc Grille = BlocGrille(D.Grille, Cote, false, Gauche, Largeur);
+    Grille.Hauteur += EcartGrilleMm;
+    Blocs.push_back(std::move(Grille));
+    for (const bool Horizontal : {true, false})
+        for (TBloc& B : BlocsDefinitions(M, D, Horizontal, Gauche, Largeur)) Blocs.push_back(std::move(B));
+
+    std::vector<TPage> Pages(1);
+    double Y = MargePageMm;
+    for (const TBloc& B : Blocs) {
+        // A block that does not fit starts the next page, unless it is the page's first.
+        if (Paginee && Y + B.Hauteur > Bas && Y > MargePageMm) {
+            Pages.emplace_back();
+            Y = MargePageMm;
+        }
+        Place(Pages.back(), B, Y);
+        Y += B.Hauteur;
+    }
+    if (Solution) {
+        const double CoteSolution = std::clamp(Cote * 0.45, 3.0, 6.0);
+        const TBloc S = BlocSolution(M, D.Grille, CoteSolution, Gauche, Largeur);
+        if (!Paginee) {
+            Place(Pages.back(), S, Y + EcartSolutionMm);
+        } else if (Y + EcartSolutionMm + S.Hauteur <= Bas) {
+            // At the foot of the last page.
+            Place(Pages.back(), S, Bas - S.Hauteur);
+        } else {
+            Pages.emplace_back();
+            Place(Pages.back(), S, MargePageMm);
+        }
+    }
+    return Pages;
+}
+
+double HauteurFeuilleMm(const TDocumentMotsCroises& Document, bool Solution) {
+    // The sheet is laid out once for its height: the lowest point of what it holds.
+    const std::vector<TPage> Pages = MetEnPage(Document, Solution, QSizeF(LargeurA4Mm, HauteurA4Mm), false);
+    const TMesure M;
+    double Bas = MargePageMm;
+    for (const TElementPage& E : Pages.front().Elements) {
+        if (E.Genre == TElementPage::TGenre::Grille)
+            Bas = std::max(Bas, E.OrigineMm.y() +
+                                    E.Geometrie.Taille(Document.Grille.Lignes(), Document.Grille.Colonnes()).height());
+        else
+            Bas = std::max(Bas, E.OrigineMm.y() + M.Interligne(E.Police) - M.Ascendante(E.Police));
+    }
+    return std::ceil(Bas + MargePageMm);
+}
+
+void DessinePage(QPainter& Peintre, const TPage& Page, const TGrille& Grille, double PixelsParMm) {
+    const double K = PixelsParMm;
+    Peintre.save();
+    Peintre.setRenderHint(QPainter::Antialiasing);
+    Peintre.setRenderHint(QPainter::TextAntialiasing);
+    Peintre.setPen(Qt::black);
+    for (const TElementPage& E : Page.Elements) {
+        if (E.Genre == TElementPage::TGenre::Grille) {
+            Peintre.save();
+            Peintre.translate(E.OrigineMm.x() * K, E.OrigineMm.y() * K);
+            DessineGrille(Peintre, Grille, E.Solution, K, E.Geometrie);
+            Peintre.restore();
+            continue;
+        }
+        Peintre.setFont(E.Police);
+        Peintre.drawText(QPointF(E.OrigineMm.x() * K, E.OrigineMm.y() * K), E.Texte);
+    }
+    Peintre.restore();
+}
+
+bool ImprimeDocument(QPagedPaintDevice& Appareil, const TDocumentMotsCroises& Document, bool Solution) {
+    const QSizeF Papier = Appareil.pageLayout().fullRect(QPageLayout::Millimeter).size();
+    const std::vector<TPage> Pages =
+        MetEnPage(Document, Solution, Papier.isEmpty() ? QSizeF(LargeurA4Mm, HauteurA4Mm) : Papier, true);
+    QPainter Peintre;
+    if (!Peintre.begin(&Appareil)) return false;
+    const double K = Appareil.logicalDpiX() / 25.4;
+    for (std::size_t I = 0; I < Pages.size(); ++I) {
+        if (I > 0 && !Appareil.newPage()) return false;
+        DessinePage(Peintre, Pages[I], Document.Grille, K);
+    }
+    return Peintre.end();
+}
+
+}  // namespace verbarium
