@@ -90,7 +90,8 @@ std::vector<std::string> LignesRecherche(const TResultatRecherche& R) {
 std::optional<std::string> MotDeLigne(const TResultatRecherche& R, std::size_t Ligne) {
     if (!R.FiltreLegal) return std::nullopt;
     // The heading lines LignesRecherche writes before the words.
-    const std::size_t Premiere = (R.AvecJoker ? 1U : 0U) + 1U + (R.LectureMax == TLectureMax::Lue ? 0U : 2U);
+    const std::size_t Premiere = (R.AvecJoker ? 1U : 0U) + 1U + (R.LectureMax == TLectureMax::Lue ? 0U : 2U) +
+                                 (R.Ordre == TOrdre::Longueur ? 0U : 1U);
     if (Ligne < Premiere || Ligne - Premiere >= R.Mots.size()) return std::nullopt;
     return std::string(R.Mots[Ligne - Premiere].Str.Texte());
 }

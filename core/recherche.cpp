@@ -127,6 +127,9 @@ TResultatRecherche ChercheMots(const TLexique& Lexique, const TRequeteRecherche&
     R.NbreTrouves = R.NbreMots();
     R.LimiteAtteinte = Trier && R.NbreTrouves >= NbreMaxMotsLimite;
     if (Trier) {
+        if (R.Ordre == TOrdre::Note && Requete.Notes && !Requete.Notes->Vide())
+            for (TMot& Mot : R.Mots)
+                if (const auto Note = Requete.Notes->Note(Mot.Str.Texte())) Mot.Note = *Note;
         Trie(R.Mots, R.Ordre, R.Stock);
         if (R.Max >= 0 && R.NbreMots() > R.Max) R.Mots.resize(static_cast<std::size_t>(R.Max));
         if (R.Max < 0) R.Mots.clear();

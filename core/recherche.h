@@ -12,6 +12,7 @@
 
 #include "core/bd.h"
 #include "core/declarations.h"
+#include "core/notesutilisateur.h"
 #include "dico/lexique.h"
 
 namespace verbarium {
@@ -39,6 +40,8 @@ struct TRequeteRecherche {
     TOrdre Ordre = TOrdre::Longueur;
     // Each word line ends with a TAB and the word's value.
     bool AvecPoints = false;
+    // The user's own notes, which override the lists' for the order by note (none: the lists').
+    const TNotesUtilisateur* Notes = nullptr;
 };
 
 // How the maximum field was read.

@@ -50,6 +50,7 @@ private slots:
     void cutKeepsTheBestAfterSorting();
     void collectionStopsAtTheLimit();
     void defaultOrderKeepsTheSearchLines();
+    void noteOrderTakesTheUsersNotesFirst();
     void nameOfOrders_data();
     void nameOfOrders();
 };
@@ -187,6 +188,33 @@ void TestJeux::defaultOrderKeepsTheSearchLines() {
     R.Max = "1000";
     R.AvecPoints = true;
     QCOMPARE(Lignes(ChercheMots(Lexique, R)).mid(2, 3), (QStringList{"RAT\t3", "RATES\t5", "AbSTENIR\t7"}));
+}
+
+void TestJeux::noteOrderTakesTheUsersNotesFirst() {
+    TLexique Lexique = LexiqueDe({"FUSA", "MAISON", "TAJINE", "CHAT"}, {"PARIS"});
+    // Entries in the order given: FUSA, CHAT (4); MAISON, TAJINE (6); PARIS (5).
+    Lexique.NotesTable(4)[0] = 12;  // FUSA
+    Lexique.NotesTable(4)[1] = 70;  // CHAT
+    Lexique.NotesTable(6)[0] = 81;  // MAISON
+    Lexique.NotesTable(6)[1] = 34;  // TAJINE
+    Lexique.NotesTable(5)[0] = 84;  // PARIS
+    TRequeteRecherche R;
+    R.Filtre = "*";
+    R.Lettres = "*";
+    R.Max = "1000";
+    R.Ordre = TOrdre::Note;
+    const QStringList Mots = Lignes(ChercheMots(Lexique, R)).mid(3, 5);
+    QCOMPARE(Mots, (QStringList{"    PARIS", "MAISON", "CHAT", "TAJINE", "FUSA"}));
+
+    TNotesUtilisateur Notes;
+    QVERIFY(Notes.Fixe("TAJINE", 90));
+    QVERIFY(Notes.Fixe("PARIS", 0));
+    R.Notes = &Notes;
+    const TResultatRecherche Avec = ChercheMots(Lexique, R);
+    QCOMPARE(Lignes(Avec).mid(3, 5), (QStringList{"TAJINE", "MAISON", "CHAT", "FUSA", "    PARIS"}));
+    // The word of a line is found under the order's heading.
+    QCOMPARE(MotDeLigne(Avec, 3), std::optional<std::string>("TAJINE"));
+    QCOMPARE(MotDeLigne(Avec, 2), std::nullopt);
 }
 
 void TestJeux::nameOfOrders_data() {
