@@ -29,21 +29,6 @@ constexpr std::string_view UsageRemplit =
     "usage : verbarium-cli remplit GRILLE [--graine N] [--delai SECONDES] [--dico communs|propres|tous] "
     "[--sortie FICHIER] [--mes-mots FICHIER]";
 
-// The user's notes: the file given, else "Mes mots.txt" of the window's data folder. What is
-// wrong with it goes to the error output; the command goes on with what could be read.
-TNotesUtilisateur NotesUtilisateur(std::string_view Commande, const std::optional<std::string>& Chemin) {
-    const std::string Fichier = Chemin ? *Chemin : CheminMesMotsParDefaut();
-    if (Fichier.empty()) return {};
-    if (Chemin && ::access(Fichier.c_str(), F_OK) != 0) {
-        Signale("verbarium-cli " + std::string(Commande) + " : « " + Fichier +
-                " » n'a pas été trouvé ; aucune note personnelle n'est prise en compte.");
-        return {};
-    }
-    TLectureNotesUtilisateur Lecture = LitFichierNotesUtilisateur(Fichier);
-    for (const std::string& Message : Lecture.Messages) Signale(Message);
-    return std::move(Lecture.Notes);
-}
-
 // The saved crossword as a grid; nothing, with the reason on the error output, when the file
 // cannot be read or is refused.
 std::optional<TGrille> LitGrille(std::string_view Commande, const std::string& Chemin) {
