@@ -82,6 +82,12 @@ else
   echec "icône $icone introuvable dans le thème hicolor"
 fi
 [ -f "$partage/metainfo/org.verbarium.verbarium.metainfo.xml" ] || echec "métadonnées AppStream manquantes"
+mime="$partage/mime/packages/verbarium.xml"
+[ -f "$mime" ] || echec "type MIME ipuz manquant"
+/usr/bin/python3 -c 'import sys, xml.etree.ElementTree as E; n = "{http://www.freedesktop.org/standards/shared-mime-info}"; r = E.parse(sys.argv[1]).getroot(); t = r.find(n + "mime-type"); sys.exit(t is None or t.get("type") != "application/x-ipuz" or t.find(n + "glob").get("pattern") != "*.ipuz")' "$mime" \
+  || echec "le type MIME ipuz n'associe pas *.ipuz à application/x-ipuz"
+grep -qx 'MimeType=application/x-ipuz;' "$lanceur" || echec "le lanceur ne déclare pas le type ipuz"
+grep -q '^Exec=.* %f$' "$lanceur" || echec "le lanceur ne passe pas le fichier (%f) au programme"
 echo "dossier $dossier : $(cd "$dossier" && ls | tr '\n' ' ')"
 
 echo "== verbarium-cli dans le dossier installé"
