@@ -33,6 +33,8 @@ lanceur=$(find "$prefixe" -path '*/share/applications/verbarium.desktop')
 partage=$(dirname "$(dirname "$lanceur")")   # <prefix>/share
 cle() { sed -n "s/^$1=//p" "$lanceur" | head -1; }
 commande=$(cle Exec)
+# The file to open goes after the command as %f.
+commande=${commande% %f}
 icone=$(cle Icon)
 # The folder of the programs and the lists, where the command's link leads.
 dossier=$(dirname "$(readlink -f "$commande")")
@@ -180,7 +182,7 @@ if [ -n "$deb" ]; then
   paquet="$dest/contenu/usr"
   maintainer=$(dpkg-deb -f "$deb" Maintainer)
   grep -Eq '^[^<>]+ <[^ @<>]+@[^ @<>]+\.[a-z]+>$' <<<"$maintainer" || echec "Maintainer: mal formé : $maintainer"
-  grep -qx 'Exec=/usr/bin/verbarium' "$paquet/share/applications/verbarium.desktop" \
+  grep -qx 'Exec=/usr/bin/verbarium %f' "$paquet/share/applications/verbarium.desktop" \
     || echec "le lanceur du paquet ne lance pas /usr/bin/verbarium"
   [ -x "$paquet/lib/verbarium/Verbarium" ] || echec "le paquet n'installe pas /usr/lib/verbarium/Verbarium"
   [ "$(readlink "$paquet/bin/verbarium")" = ../lib/verbarium/Verbarium ] || echec "/usr/bin/verbarium ne mène pas à ../lib/verbarium/Verbarium"
