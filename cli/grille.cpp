@@ -3,10 +3,8 @@
 //
 // Calls in: main.cpp's table of sub-commands.
 // Calls out: LitMotsCroises, EcritMotsCroises (core/sauvegarde); ChargeListes and the output
-// helpers (cli/sortie); LitFichierNotesUtilisateur (core/notesutilisateur); ConstruitIndexMots,
-// VerifieGrille, RemplitGrille (core).
-#include <unistd.h>
-
+// helpers and the user's notes (cli/sortie); ConstruitIndexMots, VerifieGrille, RemplitGrille
+// (core).
 #include <cstdint>
 #include <optional>
 #include <string>
