@@ -30,12 +30,6 @@ QAction* Entree(QMenu* Menu, const QString& Texte) {
     return nullptr;
 }
 
-QStringList EnLignes(const std::vector<std::string>& Lignes) {
-    QStringList R;
-    for (const std::string& L : Lignes) R << QString::fromStdString(L);
-    return R;
-}
-
 }  // namespace
 
 class TestJeuxFenetre : public QObject {
@@ -95,7 +89,7 @@ void TestJeuxFenetre::menuOrdersAndPointsRedoTheSearch() {
     R.Max = "1000";
     R.Ordre = static_cast<TOrdre>(ordre);
     R.AvecPoints = points;
-    const QStringList Attendu = EnLignes(LignesRecherche(ChercheMots(m_form->Lexique(), R)));
+    const QStringList Attendu = EnTextes(LignesRecherche(ChercheMots(m_form->Lexique(), R)));
     QCOMPARE(m_form->MemoResultat->Lines(), Attendu);
     QVERIFY(Attendu.contains(points ? "AbSTENIR\t7" : "AbSTENIR"));
 
