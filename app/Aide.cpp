@@ -68,6 +68,13 @@ QString TexteFenetreAide() {
         "<p>Dans les listes de résultats, le menu du clic droit offre « Noter ce mot… » et « Ne plus proposer "
         "ce mot ».</p>"
 
+        "<h3>Jeux de lettres</h3>"
+        "<p>Dans la liste des résultats de la recherche, le menu du clic droit offre « Trier par » : longueur "
+        "(l'ordre habituel, les plus courts d'abord), plus longs d'abord, points (la valeur au Scrabble), note "
+        "ou ordre alphabétique. Sauf par longueur, tous les mots sont cherchés, classés, puis le nombre "
+        "maximal garde les meilleurs. « Afficher les points » écrit la valeur de chaque mot ; les lettres "
+        "jouées par un joker ? sont en minuscules et ne valent rien.</p>"
+
         "<h3>Touches</h3>"
         "<table cellpadding='2'>"
         "<tr><td>F1</td><td>cette aide</td></tr>"
@@ -78,6 +85,8 @@ QString TexteFenetreAide() {
         "<tr><td>Espace, flèches</td><td>sens de saisie dans la grille</td></tr>"
         "<tr><td>Retour arrière, Suppr</td><td>effacer une case</td></tr>"
         "<tr><td>Entrée dans un champ de recherche</td><td>chercher</td></tr>"
+        "<tr><td>Ctrl+A, Ctrl+C dans une liste de résultats</td><td>tout sélectionner, copier</td></tr>"
+        "<tr><td>Ctrl+Q</td><td>fermer (la grille est enregistrée)</td></tr>"
         "</table>");
 }
 

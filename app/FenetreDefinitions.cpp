@@ -12,6 +12,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+
 #include "app/DocumentGrille.h"
 #include "core/definitions.h"
 
@@ -89,6 +91,11 @@ FenetreDefinitions::FenetreDefinitions(DocumentGrille& Document, QWidget* Parent
     });
     // After the edit that caused it has returned: the table is never rebuilt under its own handler.
     connect(&m_document, &DocumentGrille::changed, this, &FenetreDefinitions::Actualise, Qt::QueuedConnection);
+}
+
+FenetreDefinitions::~FenetreDefinitions() {
+    for (QObject* Champ : std::initializer_list<QObject*>{Titre, Auteur, Table, BoutonSupprimer})
+        Champ->disconnect(this);
 }
 
 int FenetreDefinitions::LigneDe(const TFente& Fente) const {

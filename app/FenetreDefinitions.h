@@ -26,6 +26,9 @@ class FenetreDefinitions : public QWidget {
     Q_OBJECT
 public:
     FenetreDefinitions(DocumentGrille& Document, QWidget* Parent);
+    // Silences the fields first: the base class closes the window, and a field losing its focus
+    // then would call back into a half-destroyed window and a document its owner has freed.
+    ~FenetreDefinitions() override;
 
     QLineEdit* Titre = nullptr;
     QLineEdit* Auteur = nullptr;

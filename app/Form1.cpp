@@ -2,9 +2,14 @@
 // The main window's start-up, close, notebook coupling and word search.
 #include "app/Form1.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
+#include <QMenu>
 #include <QStandardPaths>
+
+#include <array>
+#include <utility>
 
 #include "lcl/controles.h"
 #include "lcl/memo.h"
@@ -115,8 +120,51 @@ void TForm1::ButtonChercheMotsClick() {
     Requete.Max = LabeledEditNbreMaxMotsTrouves->text().toStdString();
     Requete.MaxDefaut = LabeledEditNbreMaxMotsTrouves->Tag();
     Requete.Choix = m_choixDico;
-    m_recherche = ChercheMots(m_lexique, Requete);
+    m_requete = Requete;
+    MontreRecherche();
+}
+
+void TForm1::MontreRecherche() {
+    if (!m_requete) return;
+    m_requete->Ordre = m_ordre;
+    m_requete->AvecPoints = m_avecPoints;
+    m_requete->Notes = &m_notesUtilisateur;
+    m_recherche = ChercheMots(m_lexique, *m_requete);
     MemoResultat->SetLines(VersLignes(LignesRecherche(*m_recherche)));
+}
+
+void TForm1::FixeOrdreRecherche(TOrdre Ordre) {
+    m_ordre = Ordre;
+    MontreRecherche();
+}
+
+void TForm1::FixePointsRecherche(bool AvecPoints) {
+    m_avecPoints = AvecPoints;
+    MontreRecherche();
+}
+
+void TForm1::CompleteMenuRecherche(QMenu* Menu) {
+    Menu->addSeparator();
+    QMenu* Tri = Menu->addMenu(QStringLiteral("Trier par"));
+    Tri->setObjectName(QStringLiteral("MenuTrierPar"));
+    auto* Groupe = new QActionGroup(Tri);
+    const std::array<std::pair<const char*, TOrdre>, 5> Ordres{{{"longueur", TOrdre::Longueur},
+                                                                {"plus longs d'abord", TOrdre::Longs},
+                                                                {"points", TOrdre::Points},
+                                                                {"note", TOrdre::Note},
+                                                                {"ordre alphabétique", TOrdre::Alpha}}};
+    for (const auto& [Texte, Ordre] : Ordres) {
+        QAction* A = Tri->addAction(QString::fromUtf8(Texte));
+        A->setCheckable(true);
+        A->setChecked(Ordre == m_ordre);
+        Groupe->addAction(A);
+        connect(A, &QAction::triggered, this, [this, O = Ordre] { FixeOrdreRecherche(O); });
+    }
+    QAction* Points = Menu->addAction(QStringLiteral("Afficher les points"));
+    Points->setObjectName(QStringLiteral("ActionAfficherPoints"));
+    Points->setCheckable(true);
+    Points->setChecked(m_avecPoints);
+    connect(Points, &QAction::toggled, this, [this](bool Coche) { FixePointsRecherche(Coche); });
 }
 
 void TForm1::ComboBoxDictionnairesChange() { m_choixDico = ChoixDicoDeIndex(ComboBoxDictionnaires->ItemIndex()); }

@@ -204,6 +204,7 @@ public:
     QAction* ActionDefinitions = nullptr;
     QAction* ActionImprimer = nullptr;
     QAction* ActionAide = nullptr;
+    QAction* ActionQuitter = nullptr;
     // Built on first use; null before.
     FenetreDefinitions* Definitions = nullptr;
     QWidget* FenetreAide = nullptr;
@@ -225,6 +226,13 @@ public:
     // The entries a result memo's context menu adds for line Ligne: "Noter ce mot…" and "Ne plus
     // proposer ce mot", disabled off a word.
     void CompleteMenuMemo(TMemoSortie* Memo, QMenu* Menu, int Ligne);
+    // The search page's order and points (the result memo's menu); the last search is shown
+    // again in the new order.
+    void QuitterClick() { close(); }
+    void FixeOrdreRecherche(TOrdre Ordre);
+    void FixePointsRecherche(bool AvecPoints);
+    void MontreRecherche();
+    void CompleteMenuRecherche(QMenu* Menu);
     // "Noter ce mot…": asks for a note from 0 to 100, the word's current one proposed.
     void NoteMotClick(const std::string& Mot);
     // Notes Mot in "Mes mots.txt" (replaced in one step, every other line kept) and in memory;
@@ -266,6 +274,9 @@ private:
     std::optional<TPropositions> m_propositions;
     // The search whose lines the result memo shows; nothing when it shows none.
     std::optional<TResultatRecherche> m_recherche;
+    std::optional<TRequeteRecherche> m_requete;
+    TOrdre m_ordre = TOrdre::Longueur;
+    bool m_avecPoints = false;
     // Slots the last check or fill found at fault, shaded until the grid changes.
     std::vector<TFente> m_fentesSignalees;
 

@@ -68,6 +68,11 @@ void TForm1::CreeActionsDocument() {
     ActionAide = Action(QStringLiteral("Aide…"), "ActionAide", {QKeySequence(Qt::Key_F1)}, &TForm1::AideClick);
     ActionAide->setShortcutContext(Qt::WindowShortcut);
     addAction(ActionAide);
+    // Closing by key saves as closing the window does.
+    ActionQuitter =
+        Action(QStringLiteral("Quitter"), "ActionQuitter", {QKeySequence(Qt::CTRL | Qt::Key_Q)}, &TForm1::QuitterClick);
+    ActionQuitter->setShortcutContext(Qt::WindowShortcut);
+    addAction(ActionQuitter);
 }
 
 void TForm1::NouvelleGrilleClick() {

@@ -38,6 +38,7 @@ void TForm1::CompleteMenuMemo(TMemoSortie* Memo, QMenu* Menu, int Ligne) {
     QAction* Bannir = Menu->addAction(QStringLiteral("Ne plus proposer ce mot"));
     Noter->setEnabled(Mot.has_value());
     Bannir->setEnabled(Mot.has_value());
+    if (Memo == MemoResultat) CompleteMenuRecherche(Menu);
     if (!Mot) return;
     connect(Noter, &QAction::triggered, this, [this, M = *Mot] { NoteMotClick(M); });
     connect(Bannir, &QAction::triggered, this, [this, M = *Mot] { FixeNoteMot(M, 0); });

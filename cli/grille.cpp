@@ -3,10 +3,8 @@
 //
 // Calls in: main.cpp's table of sub-commands.
 // Calls out: LitMotsCroises, EcritMotsCroises (core/sauvegarde); ChargeListes and the output
-// helpers (cli/sortie); LitFichierNotesUtilisateur (core/notesutilisateur); ConstruitIndexMots,
-// VerifieGrille, RemplitGrille (core).
-#include <unistd.h>
-
+// helpers and the user's notes (cli/sortie); ConstruitIndexMots, VerifieGrille, RemplitGrille
+// (core).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,21 +27,6 @@ constexpr std::string_view UsageVerifie = "usage : verbarium-cli verifie GRILLE 
 constexpr std::string_view UsageRemplit =
     "usage : verbarium-cli remplit GRILLE [--graine N] [--delai SECONDES] [--note-min N] "
     "[--dico communs|propres|tous] [--sortie FICHIER] [--mes-mots FICHIER]";
-
-// The user's notes: the file given, else "Mes mots.txt" of the window's data folder. What is
-// wrong with it goes to the error output; the command goes on with what could be read.
-TNotesUtilisateur NotesUtilisateur(std::string_view Commande, const std::optional<std::string>& Chemin) {
-    const std::string Fichier = Chemin ? *Chemin : CheminMesMotsParDefaut();
-    if (Fichier.empty()) return {};
-    if (Chemin && ::access(Fichier.c_str(), F_OK) != 0) {
-        Signale("verbarium-cli " + std::string(Commande) + " : « " + Fichier +
-                " » n'a pas été trouvé ; aucune note personnelle n'est prise en compte.");
-        return {};
-    }
-    TLectureNotesUtilisateur Lecture = LitFichierNotesUtilisateur(Fichier);
-    for (const std::string& Message : Lecture.Messages) Signale(Message);
-    return std::move(Lecture.Notes);
-}
 
 // The saved crossword as a grid; nothing, with the reason on the error output, when the file
 // cannot be read or is refused.

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <unistd.h>
+
 #include "dico/chargement.h"
 #include "dico/dicofichier.h"
 
@@ -84,6 +86,19 @@ TLexique ChargeListes(const std::string& Dossier, TListesAbsentes& Absentes) {
         }
     }
     return Lexique;
+}
+
+TNotesUtilisateur NotesUtilisateur(std::string_view Commande, const std::optional<std::string>& Chemin) {
+    const std::string Fichier = Chemin ? *Chemin : CheminMesMotsParDefaut();
+    if (Fichier.empty()) return {};
+    if (Chemin && ::access(Fichier.c_str(), F_OK) != 0) {
+        Signale("verbarium-cli " + std::string(Commande) + " : « " + Fichier +
+                " » n'a pas été trouvé ; aucune note personnelle n'est prise en compte.");
+        return {};
+    }
+    TLectureNotesUtilisateur Lecture = LitFichierNotesUtilisateur(Fichier);
+    for (const std::string& Message : Lecture.Messages) Signale(Message);
+    return std::move(Lecture.Notes);
 }
 
 }  // namespace verbarium

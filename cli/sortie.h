@@ -4,10 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/notesutilisateur.h"
 #include "dico/lexique.h"
 
 namespace verbarium {
@@ -47,5 +49,9 @@ std::string DossierExecutable();
 // to the error output, except that a list found nowhere is said in one line naming the folders
 // looked in (Absentes tells which).
 TLexique ChargeListes(const std::string& Dossier, TListesAbsentes& Absentes);
+
+// The user's notes: the file given, else "Mes mots.txt" of the window's data folder. What is
+// wrong with it goes to the error output; the command goes on with what could be read.
+TNotesUtilisateur NotesUtilisateur(std::string_view Commande, const std::optional<std::string>& Chemin);
 
 }  // namespace verbarium

@@ -55,7 +55,7 @@ void BDQuest(const TLexique& Lexique, TChoixDico Choix, const TContrainte& Contr
         const std::string_view W = Dico.Mot(I);
         if (!Satisfait(W, Contrainte)) continue;
         if (!EstEnStock(Stock, W)) continue;
-        Mots.push_back(TMot{TStrMot(W), I <= Plage.NbreCommuns});
+        Mots.push_back(TMot{TStrMot(W), I <= Plage.NbreCommuns, Dico.Note(I)});
     }
 }
 

@@ -46,6 +46,8 @@ struct TContrainte {
 struct TMot {
     TStrMot Str;
     bool Commun = true;
+    // The word's note, 0..100 (50 when nothing rates it).
+    std::uint8_t Note = 50;
 };
 
 // "A".."Z" give that letter; every other text gives '?'.

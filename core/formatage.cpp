@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "core/points.h"
 #include "core/recherche.h"
 
 namespace verbarium {
@@ -20,6 +21,38 @@ void AjouteLignesFin(std::vector<std::string>& Lignes, std::int32_t Compte, std:
     Lignes.push_back("--- " + LongIntToString(Compte) + " mot(s) trouvé(s) ---");
     if (Compte >= Max) Lignes.emplace_back("--- Le nombre maximal étant atteint, la recherche a été interrompue ---");
 }
+
+namespace {
+
+std::string_view EnteteOrdre(TOrdre Ordre) {
+    switch (Ordre) {
+        case TOrdre::Longs:
+            return "--- Mots classés du plus long au plus court ---";
+        case TOrdre::Points:
+            return "--- Mots classés par points ---";
+        case TOrdre::Note:
+            return "--- Mots classés par note ---";
+        case TOrdre::Alpha:
+            return "--- Mots classés par ordre alphabétique ---";
+        case TOrdre::Longueur:
+            break;
+    }
+    return {};
+}
+
+// A word line of the search: the blanks' letters in lower case and the value after a TAB when
+// asked.
+std::string LigneRecherche(const TResultatRecherche& R, const TMot& Mot) {
+    if (!R.MontreBlancs()) return LigneMot(Mot);
+    const TJeu Jeu = JoueMot(R.Stock, Mot.Str.Texte());
+    std::string Ligne;
+    if (!Mot.Commun) Ligne.append(4, ' ');
+    Ligne.append(Jeu.Texte);
+    if (R.AvecPoints) Ligne.append("\t").append(std::to_string(Jeu.Points));
+    return Ligne;
+}
+
+}  // namespace
 
 std::vector<std::string> LignesRecherche(const TResultatRecherche& R) {
     if (!R.FiltreLegal)
@@ -38,15 +71,27 @@ std::vector<std::string> LignesRecherche(const TResultatRecherche& R) {
         Lignes.emplace_back("--- Le \"Nombre maximal de mots trouvés\" est trop grand;");
         Lignes.push_back("      la valeur maximale " + LongIntToString(R.Max) + " a été utilisée. ---");
     }
-    for (const TMot& Mot : R.Mots) Lignes.push_back(LigneMot(Mot));
-    AjouteLignesFin(Lignes, R.NbreMots(), R.Max);
+    if (R.Ordre == TOrdre::Longueur) {
+        for (const TMot& Mot : R.Mots) Lignes.push_back(LigneRecherche(R, Mot));
+        AjouteLignesFin(Lignes, R.NbreMots(), R.Max);
+        return Lignes;
+    }
+    Lignes.emplace_back(EnteteOrdre(R.Ordre));
+    for (const TMot& Mot : R.Mots) Lignes.push_back(LigneRecherche(R, Mot));
+    std::string Compte = "--- " + LongIntToString(R.NbreTrouves) + " mot(s) trouvé(s)";
+    if (R.NbreMots() < R.NbreTrouves) Compte += ", les " + LongIntToString(R.NbreMots()) + " premiers affichés";
+    Lignes.push_back(Compte + " ---");
+    if (R.LimiteAtteinte)
+        Lignes.push_back("--- La limite de " + LongIntToString(NbreMaxMotsLimite) +
+                         " mots étant atteinte, la recherche a été interrompue ---");
     return Lignes;
 }
 
 std::optional<std::string> MotDeLigne(const TResultatRecherche& R, std::size_t Ligne) {
     if (!R.FiltreLegal) return std::nullopt;
     // The heading lines LignesRecherche writes before the words.
-    const std::size_t Premiere = (R.AvecJoker ? 1U : 0U) + 1U + (R.LectureMax == TLectureMax::Lue ? 0U : 2U);
+    const std::size_t Premiere = (R.AvecJoker ? 1U : 0U) + 1U + (R.LectureMax == TLectureMax::Lue ? 0U : 2U) +
+                                 (R.Ordre == TOrdre::Longueur ? 0U : 1U);
     if (Ligne < Premiere || Ligne - Premiere >= R.Mots.size()) return std::nullopt;
     return std::string(R.Mots[Ligne - Premiere].Str.Texte());
 }

@@ -50,7 +50,7 @@ std::uint64_t Empreinte(const TLexique& Lexique, TChoixDico Choix, const TNotesU
         }
         for (; I < Taille; ++I) Melange(static_cast<unsigned char>(P[I]));
         const std::uint8_t* Q = Vue.Notes + (B.Premier - 1);
-        const std::size_t NbNotes = static_cast<std::size_t>(B.Dernier) - static_cast<std::size_t>(B.Premier) + 1;
+        const auto NbNotes = static_cast<std::size_t>(B.Dernier) - static_cast<std::size_t>(B.Premier) + 1;
         for (I = 0; I + 8 <= NbNotes; I += 8) {
             std::uint64_t V = 0;
             for (std::size_t K = 0; K < 8; ++K) V |= static_cast<std::uint64_t>(Q[I + K]) << (8 * K);

@@ -2,6 +2,12 @@
 // The word search of "Cherche les mots".
 #include "core/recherche.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "core/points.h"
+
 namespace verbarium {
 
 namespace {
@@ -20,10 +26,58 @@ bool FiltreLegal(std::string_view D, std::size_t& Position) {
     return true;
 }
 
+// Sorts Mots by Ordre; ties keep the search's order (shorter first, the common list before the
+// proper nouns), so the result does not depend on the sort's implementation.
+void Trie(std::vector<TMot>& Mots, TOrdre Ordre, const TStock& Stock) {
+    std::vector<std::pair<std::int32_t, TMot>> Cles;
+    Cles.reserve(Mots.size());
+    for (const TMot& Mot : Mots) {
+        std::int32_t Cle = 0;
+        if (Ordre == TOrdre::Points) Cle = JoueMot(Stock, Mot.Str.Texte()).Points;
+        if (Ordre == TOrdre::Note) Cle = Mot.Note;
+        Cles.emplace_back(Cle, Mot);
+    }
+    const auto Avant = [Ordre](const std::pair<std::int32_t, TMot>& A, const std::pair<std::int32_t, TMot>& B) {
+        const std::string_view TA = A.second.Str.Texte();
+        const std::string_view TB = B.second.Str.Texte();
+        switch (Ordre) {
+            case TOrdre::Points:
+                if (A.first != B.first) return A.first > B.first;
+                [[fallthrough]];
+            case TOrdre::Longs:
+                if (TA.size() != TB.size()) return TA.size() > TB.size();
+                return TA < TB;
+            case TOrdre::Note:
+                if (A.first != B.first) return A.first > B.first;
+                return TA < TB;
+            case TOrdre::Alpha:
+                return TA < TB;
+            case TOrdre::Longueur:
+                break;
+        }
+        return false;
+    };
+    std::stable_sort(Cles.begin(), Cles.end(), Avant);
+    for (std::size_t I = 0; I < Mots.size(); ++I) Mots[I] = Cles[I].second;
+}
+
 }  // namespace
+
+std::optional<TOrdre> OrdreDeNom(std::string_view Nom) {
+    constexpr std::array<std::pair<std::string_view, TOrdre>, 5> Noms{{{"longueur", TOrdre::Longueur},
+                                                                       {"longs", TOrdre::Longs},
+                                                                       {"points", TOrdre::Points},
+                                                                       {"note", TOrdre::Note},
+                                                                       {"alpha", TOrdre::Alpha}}};
+    for (const auto& [Texte, Ordre] : Noms)
+        if (Texte == Nom) return Ordre;
+    return std::nullopt;
+}
 
 TResultatRecherche ChercheMots(const TLexique& Lexique, const TRequeteRecherche& Requete) {
     TResultatRecherche R;
+    R.Ordre = Requete.Ordre;
+    R.AvecPoints = Requete.AvecPoints;
     const std::string D = MajusculesAscii(PlieAccents(Requete.Filtre));
     // Lengths are in bytes; a pasted text may be far longer than any word.
     const auto L = static_cast<std::int64_t>(D.size());
@@ -53,6 +107,10 @@ TResultatRecherche ChercheMots(const TLexique& Lexique, const TRequeteRecherche&
     std::int64_t X = 0;
     if (R.AvecJoker) X = R.ToutesLettres ? 26 - L : R.NbreLettres + 1 - L;
 
+    // The search's own order stops at the maximum; any other collects everything first.
+    const bool Trier = R.Ordre != TOrdre::Longueur;
+    const std::int32_t Collecte = Trier ? NbreMaxMotsLimite : R.Max;
+
     // X >= 0 with a '*' implies L <= 26, so every pattern below stays short.
     for (std::int64_t K = 0; K <= X && Requete.Choix; ++K) {
         TStrMot Motif;
@@ -64,7 +122,17 @@ TResultatRecherche ChercheMots(const TLexique& Lexique, const TRequeteRecherche&
         } else {
             Motif = TStrMot(D);
         }
-        BDQuest(Lexique, *Requete.Choix, StrMotToContrainte(Motif), R.Stock, R.Max, R.Mots);
+        BDQuest(Lexique, *Requete.Choix, StrMotToContrainte(Motif), R.Stock, Collecte, R.Mots);
+    }
+    R.NbreTrouves = R.NbreMots();
+    R.LimiteAtteinte = Trier && R.NbreTrouves >= NbreMaxMotsLimite;
+    if (Trier) {
+        if (R.Ordre == TOrdre::Note && Requete.Notes && !Requete.Notes->Vide())
+            for (TMot& Mot : R.Mots)
+                if (const auto Note = Requete.Notes->Note(Mot.Str.Texte())) Mot.Note = *Note;
+        Trie(R.Mots, R.Ordre, R.Stock);
+        if (R.Max >= 0 && R.NbreMots() > R.Max) R.Mots.resize(static_cast<std::size_t>(R.Max));
+        if (R.Max < 0) R.Mots.clear();
     }
     return R;
 }

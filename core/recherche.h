@@ -7,16 +7,26 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/bd.h"
 #include "core/declarations.h"
+#include "core/notesutilisateur.h"
 #include "dico/lexique.h"
 
 namespace verbarium {
 
 constexpr std::int32_t NbreMaxMotsDefaut = 1000;  // the tag of the maximum field
 constexpr std::int32_t NbreMaxMotsLimite = 40000;
+
+// How the found words are listed: Longueur is the search's own order (shortest first, table
+// order within a length, cut at the maximum as they are found); every other order collects all
+// matches up to the limit, sorts them, then keeps the first Max.
+enum class TOrdre { Longueur, Longs, Points, Note, Alpha };
+
+// "longueur", "longs", "points", "note", "alpha"; nothing for any other text.
+std::optional<TOrdre> OrdreDeNom(std::string_view Nom);
 
 // The three fields as typed (UTF-8 bytes; filter and letters are read with their accents folded
 // by PlieAccents), the value used when the maximum cannot be read, and the lists to scan
@@ -27,6 +37,11 @@ struct TRequeteRecherche {
     std::string Max;
     std::int32_t MaxDefaut = NbreMaxMotsDefaut;
     std::optional<TChoixDico> Choix = TChoixDico::Tous;
+    TOrdre Ordre = TOrdre::Longueur;
+    // Each word line ends with a TAB and the word's value.
+    bool AvecPoints = false;
+    // The user's own notes, which override the lists' for the order by note (none: the lists').
+    const TNotesUtilisateur* Notes = nullptr;
 };
 
 // How the maximum field was read.
@@ -45,18 +60,29 @@ struct TResultatRecherche {
     // The maximum used, and whether it is the field's value, the default or the limit.
     TLectureMax LectureMax = TLectureMax::Lue;
     std::int32_t Max = 0;
-    // The words found, in table order, each with its list; at most Max of them.
+    // The words found, each with its list, in the order asked; at most Max of them.
     std::vector<TMot> Mots;
+    TOrdre Ordre = TOrdre::Longueur;
+    bool AvecPoints = false;
+    // How many words matched before the cut at Max (the search's own order stops at Max), and
+    // whether the collection stopped at NbreMaxMotsLimite.
+    std::int32_t NbreTrouves = 0;
+    bool LimiteAtteinte = false;
+
+    // Whether the lines show what the blanks stand for (beyond the search's plain listing).
+    bool MontreBlancs() const { return AvecPoints || Ordre != TOrdre::Longueur; }
 
     std::int32_t NbreMots() const { return static_cast<std::int32_t>(Mots.size()); }
 };
 
-// The search: every length the filter allows, shortest first, one shared maximum.
+// The search: every length the filter allows, shortest first, one shared maximum; then, for
+// any order but Longueur, the sort and the cut.
 TResultatRecherche ChercheMots(const TLexique& Lexique, const TRequeteRecherche& Requete);
 
 // The result memo's lines, byte for byte (core/formatage.cpp writes them): for an illegal filter
 // the two lines saying so; otherwise the '*' heading, the letters at disposal, the maximum's
-// two-line note when it was not the field's value, the words, the count and maximum lines.
+// two-line note when it was not the field's value, the order's heading (any order but
+// Longueur), the words, the count and maximum lines.
 std::vector<std::string> LignesRecherche(const TResultatRecherche& Resultat);
 
 // The word shown on line Ligne (from 0) of those lines, letters only; nothing for a heading,

@@ -9,7 +9,9 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QHelpEvent>
 #include <QScrollBar>
+#include <QToolTip>
 
 #include <algorithm>
 #include <utility>
@@ -109,6 +111,9 @@ TMemoSortie::TMemoSortie(QWidget* Parent, const QString& Nom) : QListView(Parent
     setTabKeyNavigation(false);
     // Long lines (the loading messages) stay readable by scrolling sideways.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Pixel steps: the handle then stands for exactly the rows shown, whatever the viewport's
+    // height (per-item steps left it off by the partial last row and the sideways bar).
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     SetVerticalScrollBar(false);
     connect(this, &QListView::doubleClicked, this, [this](const QModelIndex& Index) {
         if (Index.isValid()) emit OnLineChosen(Index.row());
@@ -204,6 +209,21 @@ QMenu* TMemoSortie::CreeMenu(int Ligne, QWidget* Parent) {
         CompleteMenu(Menu, Ligne);
     }
     return Menu;
+}
+
+bool TMemoSortie::viewportEvent(QEvent* Evenement) {
+    // A line wider than the memo shows whole in a tooltip; a short one needs none.
+    if (Evenement->type() == QEvent::ToolTip) {
+        const auto* Aide = static_cast<QHelpEvent*>(Evenement);
+        const QModelIndex Index = indexAt(Aide->pos());
+        const QString Ligne = Index.isValid() ? m_modele->Ligne(Index.row()) : QString();
+        if (!Ligne.isEmpty() && fontMetrics().horizontalAdvance(Ligne) + 8 > viewport()->width())
+            QToolTip::showText(Aide->globalPos(), Ligne, viewport(), visualRect(Index));
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QListView::viewportEvent(Evenement);
 }
 
 void TMemoSortie::contextMenuEvent(QContextMenuEvent* Evenement) {

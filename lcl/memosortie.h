@@ -51,6 +51,7 @@ protected:
     void keyPressEvent(QKeyEvent* Evenement) override;
     void changeEvent(QEvent* Evenement) override;
     void contextMenuEvent(QContextMenuEvent* Evenement) override;
+    bool viewportEvent(QEvent* Evenement) override;
 
 private:
     void Remplace(QString Texte, std::vector<qsizetype> Debuts);

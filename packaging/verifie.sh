@@ -33,6 +33,8 @@ lanceur=$(find "$prefixe" -path '*/share/applications/verbarium.desktop')
 partage=$(dirname "$(dirname "$lanceur")")   # <prefix>/share
 cle() { sed -n "s/^$1=//p" "$lanceur" | head -1; }
 commande=$(cle Exec)
+# The file to open goes after the command as %f.
+commande=${commande% %f}
 icone=$(cle Icon)
 # The folder of the programs and the lists, where the command's link leads.
 dossier=$(dirname "$(readlink -f "$commande")")
@@ -82,6 +84,12 @@ else
   echec "icône $icone introuvable dans le thème hicolor"
 fi
 [ -f "$partage/metainfo/org.verbarium.verbarium.metainfo.xml" ] || echec "métadonnées AppStream manquantes"
+mime="$partage/mime/packages/verbarium.xml"
+[ -f "$mime" ] || echec "type MIME ipuz manquant"
+/usr/bin/python3 -c 'import sys, xml.etree.ElementTree as E; n = "{http://www.freedesktop.org/standards/shared-mime-info}"; r = E.parse(sys.argv[1]).getroot(); t = r.find(n + "mime-type"); sys.exit(t is None or t.get("type") != "application/x-ipuz" or t.find(n + "glob").get("pattern") != "*.ipuz")' "$mime" \
+  || echec "le type MIME ipuz n'associe pas *.ipuz à application/x-ipuz"
+grep -qx 'MimeType=application/x-ipuz;' "$lanceur" || echec "le lanceur ne déclare pas le type ipuz"
+grep -q '^Exec=.* %f$' "$lanceur" || echec "le lanceur ne passe pas le fichier (%f) au programme"
 echo "dossier $dossier : $(cd "$dossier" && ls | tr '\n' ' ')"
 
 echo "== verbarium-cli dans le dossier installé"
@@ -174,7 +182,7 @@ if [ -n "$deb" ]; then
   paquet="$dest/contenu/usr"
   maintainer=$(dpkg-deb -f "$deb" Maintainer)
   grep -Eq '^[^<>]+ <[^ @<>]+@[^ @<>]+\.[a-z]+>$' <<<"$maintainer" || echec "Maintainer: mal formé : $maintainer"
-  grep -qx 'Exec=/usr/bin/verbarium' "$paquet/share/applications/verbarium.desktop" \
+  grep -qx 'Exec=/usr/bin/verbarium %f' "$paquet/share/applications/verbarium.desktop" \
     || echec "le lanceur du paquet ne lance pas /usr/bin/verbarium"
   [ -x "$paquet/lib/verbarium/Verbarium" ] || echec "le paquet n'installe pas /usr/lib/verbarium/Verbarium"
   [ "$(readlink "$paquet/bin/verbarium")" = ../lib/verbarium/Verbarium ] || echec "/usr/bin/verbarium ne mène pas à ../lib/verbarium/Verbarium"

@@ -37,6 +37,8 @@ private slots:
 
     void chercheMatchesSearchLines_data();
     void chercheMatchesSearchLines();
+    void chercheOrdersAndPointsMatchSearchLines_data();
+    void chercheOrdersAndPointsMatchSearchLines();
     void statsMatchesStatisticsTable();
     void missingListsAreReportedOnStandardError();
     void statusTellsWhatHappened_data();
@@ -143,6 +145,40 @@ void TestCliCherche::chercheMatchesSearchLines() {
     }
 }
 
+void TestCliCherche::chercheOrdersAndPointsMatchSearchLines_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("ordre");
+    QTest::addColumn<bool>("points");
+    QTest::addRow("longest first, cut at 3")
+        << QStringList{"--ordre", "longs", "--max", "3"} << int(TOrdre::Longs) << false;
+    QTest::addRow("points with their values")
+        << QStringList{"--ordre=points", "--points"} << int(TOrdre::Points) << true;
+    QTest::addRow("A to Z") << QStringList{"--ordre", "alpha"} << int(TOrdre::Alpha) << false;
+    QTest::addRow("by note") << QStringList{"--ordre", "note"} << int(TOrdre::Note) << false;
+    QTest::addRow("default order named") << QStringList{"--ordre", "longueur"} << int(TOrdre::Longueur) << false;
+    QTest::addRow("default order with points") << QStringList{"--points"} << int(TOrdre::Longueur) << true;
+}
+
+void TestCliCherche::chercheOrdersAndPointsMatchSearchLines() {
+    QFETCH(QStringList, options);
+    QFETCH(int, ordre);
+    QFETCH(bool, points);
+    TRequeteRecherche Requete;
+    Requete.Filtre = "*";
+    Requete.Lettres = "CHATSE??";
+    Requete.Max = options.contains("3") ? "3" : "1000";
+    Requete.Ordre = static_cast<TOrdre>(ordre);
+    Requete.AvecPoints = points;
+    const QByteArray Attendu = EnTexte(LignesRecherche(ChercheMots(Lexique, Requete)));
+    const TSortieCli S =
+        LanceCli(Dossier.path(), QStringList{"cherche", "--filtre", "*", "--lettres", "CHATSE??"} + options);
+    QCOMPARE(S.Erreur, QByteArray());
+    QCOMPARE(S.Code, 0);
+    QCOMPARE(S.Standard, Attendu);
+    // Blanks show in lower case once an order or the points are asked for.
+    QCOMPARE(S.Standard.contains("\nCHATtES"), ordre != int(TOrdre::Longueur) || points);
+}
+
 void TestCliCherche::statsMatchesStatisticsTable() {
     QByteArray Attendu;
     for (const auto& Ligne : Statistiques(Lexique)) {
@@ -229,6 +265,9 @@ void TestCliCherche::wrongCallGivesUsageAndStatus2_data() {
     QTest::addRow("dictionary in capitals") << QStringList{"cherche", "--dico=TOUS"};
     QTest::addRow("stats with an argument") << QStringList{"stats", "--max", "3"};
     QTest::addRow("help with an argument") << QStringList{"--help", "cherche"};
+    QTest::addRow("unknown order") << QStringList{"cherche", "--ordre", "valeur"};
+    QTest::addRow("order without its value") << QStringList{"cherche", "--ordre"};
+    QTest::addRow("points with a value") << QStringList{"cherche", "--points=3"};
 }
 
 void TestCliCherche::wrongCallGivesUsageAndStatus2() {

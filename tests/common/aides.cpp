@@ -17,6 +17,13 @@ std::string Octets(const QByteArray& Texte) {
     return std::string(Texte.constData(), static_cast<std::size_t>(Texte.size()));
 }
 
+QStringList EnTextes(const std::vector<std::string>& Lignes) {
+    QStringList Textes;
+    Textes.reserve(static_cast<qsizetype>(Lignes.size()));
+    for (const std::string& Ligne : Lignes) Textes << QString::fromStdString(Ligne);
+    return Textes;
+}
+
 void EcritFichier(const QString& Chemin, const QByteArray& Contenu) {
     QVERIFY(QDir().mkpath(QFileInfo(Chemin).absolutePath()));
     QFile Fichier(Chemin);

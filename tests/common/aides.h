@@ -15,6 +15,8 @@ namespace verbarium {
 
 // The bytes of a text, as the core takes them.
 std::string Octets(const QByteArray& Texte);
+// The core's UTF-8 lines as texts, for comparing with a test's expected lines.
+QStringList EnTextes(const std::vector<std::string>& Lignes);
 
 // Writes the file whole, creating its folder; a failure fails the calling test.
 void EcritFichier(const QString& Chemin, const QByteArray& Contenu);

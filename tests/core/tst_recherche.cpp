@@ -20,11 +20,7 @@ using namespace verbarium;
 
 namespace {
 
-QStringList Lignes(const TResultatRecherche& Resultat) {
-    QStringList R;
-    for (const std::string& L : LignesRecherche(Resultat)) R << QString::fromStdString(L);
-    return R;
-}
+QStringList Lignes(const TResultatRecherche& Resultat) { return EnTextes(LignesRecherche(Resultat)); }
 
 TRequeteRecherche Requete(const std::string& Filtre, const std::string& Lettres, const std::string& Max,
                           std::optional<TChoixDico> Choix = TChoixDico::Tous) {
