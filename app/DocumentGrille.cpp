@@ -54,7 +54,12 @@ void DocumentGrille::Retablit(const TDocumentMotsCroises& Contenu) {
     emit changed();
 }
 
+void DocumentGrille::OubliePlacee(std::int32_t Lig, std::int32_t Col) {
+    if (m_grille.DansZone(Lig, Col)) m_placees[static_cast<std::size_t>(Lig - 1)][static_cast<std::size_t>(Col - 1)] = 0;
+}
+
 void DocumentGrille::TapeTexte(std::int32_t Lig, std::int32_t Col, std::string_view Texte) {
+    OubliePlacee(Lig, Col);  // typed, even the same letter: the maker's from now on
     TGrille Apres = m_grille;
     Apres.FixeLettre(Lig, Col, TGrille::LettreDeTexte(Texte));
     Modifie(QStringLiteral("Lettre"), Apres);
@@ -112,20 +117,44 @@ bool DocumentGrille::PlaceMot(const TFente& Fente, std::string_view Mot) {
         if (Present != 0 && Present != L) return false;
         Apres.FixeLettre(Lig, Col, L);
     }
+    for (std::int32_t K = 0; K < Fente.Long; ++K) OubliePlacee(Fente.LigCase(K), Fente.ColCase(K));
     Modifie(QStringLiteral("Mot placé"), Apres);
     return true;
 }
 
 bool DocumentGrille::AppliqueRemplissage(const TGrille& Remplie) {
-    if (Remplie.Lignes() != m_grille.Lignes() || Remplie.Colonnes() != m_grille.Colonnes()) return false;
+    return AppliqueLettres(QStringLiteral("Remplir la grille"), Remplie);
+}
+
+bool DocumentGrille::AppliqueAutreMot(const TGrille& Nouvelle) {
+    return AppliqueLettres(QStringLiteral("Autre mot ici"), Nouvelle);
+}
+
+bool DocumentGrille::AppliqueLettres(const QString& Nom, const TGrille& Nouvelle) {
+    if (Nouvelle.Lignes() != m_grille.Lignes() || Nouvelle.Colonnes() != m_grille.Colonnes()) return false;
     TGrille Apres = m_grille;
     for (std::int32_t I = 1; I <= m_grille.Lignes(); ++I)
         for (std::int32_t J = 1; J <= m_grille.Colonnes(); ++J) {
-            if (Remplie.Noire(I, J) != m_grille.Noire(I, J)) return false;
-            Apres.FixeLettre(I, J, Remplie.Lettre(I, J));
+            if (Nouvelle.Noire(I, J) != m_grille.Noire(I, J)) return false;
+            Apres.FixeLettre(I, J, Nouvelle.Lettre(I, J));
         }
-    Modifie(QStringLiteral("Remplir la grille"), Apres);
+    for (std::int32_t I = 1; I <= m_grille.Lignes(); ++I)
+        for (std::int32_t J = 1; J <= m_grille.Colonnes(); ++J)
+            if (Apres.Lettre(I, J) != m_grille.Lettre(I, J))
+                m_placees[static_cast<std::size_t>(I - 1)][static_cast<std::size_t>(J - 1)] = Apres.Lettre(I, J);
+    Modifie(Nom, Apres);
     return true;
+}
+
+std::vector<char> DocumentGrille::LettresPlacees() const {
+    std::vector<char> R;
+    R.reserve(static_cast<std::size_t>(m_grille.Lignes()) * static_cast<std::size_t>(m_grille.Colonnes()));
+    for (std::int32_t I = 1; I <= m_grille.Lignes(); ++I)
+        for (std::int32_t J = 1; J <= m_grille.Colonnes(); ++J) {
+            const char L = m_grille.Lettre(I, J);
+            R.push_back(L != 0 && L == m_placees[static_cast<std::size_t>(I - 1)][static_cast<std::size_t>(J - 1)] ? 1 : 0);
+        }
+    return R;
 }
 
 void DocumentGrille::FixeDefinition(const TFente& Fente, std::string_view Texte) {
@@ -157,6 +186,7 @@ void DocumentGrille::Ouvre(const std::string& Chemin) {
     m_pile->clear();
     m_fichier.reset();
     m_grille = TGrille();
+    m_placees = {};
     m_definitions = {};
     if (!Chemin.empty()) {
         m_fichier.emplace(Chemin);

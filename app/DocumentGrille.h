@@ -8,10 +8,12 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/definitions.h"
 #include "core/grille.h"
@@ -72,6 +74,11 @@ public:
     // The result of a fill: the letters of its white squares, when it has the area's size and
     // black squares; false, changing nothing, otherwise.
     bool AppliqueRemplissage(const TGrille& Remplie);
+    // "Autre mot ici": the grid AutreMot made, on the same terms.
+    bool AppliqueAutreMot(const TGrille& Nouvelle);
+    // Per square of the area, row after row: non-zero where the letter is still the one a fill
+    // or "Autre mot ici" placed (a letter the maker typed over it, or typed anywhere, is his).
+    std::vector<char> LettresPlacees() const;
     // A slot's definition ("Définition"; an empty text removes it), the title, the author.
     void FixeDefinition(const TFente& Fente, std::string_view Texte);
     void FixeTitre(std::string_view Titre);
@@ -103,12 +110,17 @@ private:
     // The crossword becomes Contenu (a step done or undone): `changed`, and the save is due.
     void Retablit(const TDocumentMotsCroises& Contenu);
     void FixeTaille(const QString& Nom, std::int32_t Lignes, std::int32_t Colonnes);
+    bool AppliqueLettres(const QString& Nom, const TGrille& Nouvelle);
+    void OubliePlacee(std::int32_t Lig, std::int32_t Col);
 
     TGrille m_grille;
     TDefinitions m_definitions;
     std::int32_t m_ligCourante = 0;
     std::int32_t m_colCourante = 0;
     bool m_saisieHorizontale = true;
+    // The letter a fill or "Autre mot ici" last placed in each square, [row - 1][column - 1].
+    // Kept out of the undo history: a square counts as placed only while it holds that letter.
+    std::array<std::array<char, TailleGrilleMax>, TailleGrilleMax> m_placees{};
     QUndoStack* m_pile = nullptr;
     QTimer* m_minuterieSauvegarde = nullptr;
     std::optional<TFichierMotsCroises> m_fichier;

@@ -160,6 +160,11 @@ public:
     // fills that follow; open while shown, so a test can fill it in.
     void OptionsRemplissageClick();
     QDialog* DialogueOptionsRemplissage = nullptr;
+    // "Autre mot ici" (Ctrl+R): the current slot (in the typing direction, else the other) gets
+    // the best noted other word that leaves the grid fillable, crossings re-filled where needed
+    // but never over the maker's letters; one undoable change, said in the proposals memo.
+    void AutreMotClick();
+    QAction* ActionAutreMot = nullptr;
     // A proposal chosen (double-click or Enter) is written into the slot it was proposed for,
     // when it fits that slot as the grid now stands.
     void MemoMotsCroisesSortieLineChosen(int Ligne);

@@ -58,8 +58,11 @@ void TForm1::CreeActionsDocument() {
                                {QKeySequence(Qt::CTRL | Qt::Key_D)}, &TForm1::DefinitionsClick);
     ActionImprimer = Action(QStringLiteral("Imprimer…"), "ActionImprimer", {QKeySequence(Qt::CTRL | Qt::Key_P)},
                             &TForm1::ImprimerClick);
+    ActionAutreMot = Action(QStringLiteral("Autre mot ici"), "ActionAutreMot", {QKeySequence(Qt::CTRL | Qt::Key_R)},
+                            &TForm1::AutreMotClick);
     // The crossword pages' own keys, as undo's: elsewhere Ctrl+N or Ctrl+O mean nothing.
-    for (QAction* A : {ActionNouvelleGrille, ActionOuvrir, ActionEnregistrerSous, ActionDefinitions, ActionImprimer}) {
+    for (QAction* A :
+         {ActionNouvelleGrille, ActionOuvrir, ActionEnregistrerSous, ActionDefinitions, ActionImprimer, ActionAutreMot}) {
         A->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         PageMotsCroises->addAction(A);
         Page1->addAction(A);

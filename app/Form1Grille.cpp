@@ -2,6 +2,7 @@
 // The whole grid at once: the check of every slot and the fill, from the grid's context menu.
 // The fill runs on a worker thread over a copy of the document's grid (the lexicon is read-only
 // once loaded) and comes back to the window's thread to be applied as one undoable change.
+#include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -11,11 +12,14 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "app/Form1.h"
 #include "core/redaction.h"
 #include "lcl/memo.h"
 #include "lcl/memosortie.h"
 #include "lcl/notebook.h"
+#include "lcl/stringgrid.h"
 
 namespace verbarium {
 
@@ -111,6 +115,28 @@ void TForm1::FinRemplissage() {
     m_fentesSignalees = m_finRemplissage.Fautives;
     MontreLignesGrille(QStringLiteral("Remplissage de la grille"), m_finRemplissage.Lignes);
     MontreSaisie();
+}
+
+void TForm1::AutreMotClick() {
+    if (m_travailRemplissage) return;
+    StringGridMotsCroises->CommitEdit();
+    const TGrille Grille = m_document->Grille();
+    const std::int32_t Lig = m_document->LigCourante();
+    const std::int32_t Col = m_document->ColCourante();
+    TFente Fente = Grille.FenteEn(Lig, Col, m_document->SaisieHorizontale());
+    if (Fente.Long < 2) Fente = Grille.FenteEn(Lig, Col, !m_document->SaisieHorizontale());
+    TOptionsRemplissage Options;
+    Options.Graine = m_graineRemplissage;
+    Options.NoteMin = NoteMinRemplissage;
+    // The window waits for it: a few seconds at most, whatever the fill's own limit.
+    constexpr double DelaiMaxSecondes = 5;
+    Options.DelaiSecondes = std::min(DelaiRemplissageSecondes, DelaiMaxSecondes);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const TAutreMot R = AutreMot(Grille, Fente, m_document->LettresPlacees(),
+                                 *IndexMots(m_lexique, TChoixDico::Tous, m_notesUtilisateur), Options);
+    QApplication::restoreOverrideCursor();
+    if (R.Trouve) m_document->AppliqueAutreMot(R.Grille);
+    MontreLignesGrille(QStringLiteral("Autre mot ici"), R.Lignes);
 }
 
 void TForm1::OptionsRemplissageClick() {

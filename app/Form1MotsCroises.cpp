@@ -159,6 +159,7 @@ QMenu* TForm1::CreeMenuGrille(QWidget* Parent) {
     Menu->addAction(QStringLiteral("Vérifier la grille"), this, &TForm1::VerifieGrilleClick);
     Menu->addAction(QStringLiteral("Remplir la grille"), this, &TForm1::RemplitGrilleClick);
     Menu->addAction(QStringLiteral("Options du remplissage…"), this, &TForm1::OptionsRemplissageClick);
+    Menu->addAction(ActionAutreMot);
     Menu->addSeparator();
     Menu->addAction(QStringLiteral("Exporter la grille…"), this, [this] { ExporteGrilleClick(false); });
     Menu->addAction(QStringLiteral("Exporter la solution…"), this, [this] { ExporteGrilleClick(true); });

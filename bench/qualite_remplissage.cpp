@@ -8,10 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/remplissage.h"
@@ -44,9 +46,9 @@ std::vector<TCas> Grilles() {
 }
 
 // A form that reads as a simple past or an imperfect subjunctive of its lemma, accents gone:
-// every person of an -er verb, the unambiguous persons of the others.
+// every person of an -er verb; of the other verbs (a lemma in -IR or -RE), the endings no other
+// tense or participle has (DITES, ETEINTES and COURENT are not counted; a few are then missed).
 bool TempsRare(std::string_view Mot, std::string_view Lemme) {
-    const auto Finit = [](std::string_view M, std::string_view Fin) { return M.ends_with(Fin); };
     if (Lemme == Mot || Lemme.size() < 3) return false;
     if (Lemme.ends_with("ER")) {
         const std::string_view Radical = Lemme.substr(0, Lemme.size() - 2);
@@ -59,9 +61,10 @@ bool TempsRare(std::string_view Mot, std::string_view Lemme) {
         }
         return false;
     }
-    for (const char* F : {"IMES", "ITES", "IRENT", "UMES", "UTES", "URENT", "INMES", "INTES", "INRENT", "USSE", "USSES",
-                          "USSENT", "USSIONS", "USSIEZ", "INSSE", "INSSENT"})
-        if (Finit(Mot, F) && !Lemme.ends_with(F)) return true;
+    if (!Lemme.ends_with("IR") && !Lemme.ends_with("RE")) return false;
+    for (const char* F : {"IMES", "IRENT", "UMES", "UTES", "INMES", "INRENT", "USSE", "USSES", "USSENT", "USSIONS",
+                          "USSIEZ", "INSSE", "INSSENT"})
+        if (Mot.ends_with(F) && !Lemme.ends_with(F)) return true;
     return false;
 }
 
@@ -73,6 +76,7 @@ struct TMesure {
     double SommeNotes = 0;
     std::int32_t Rares = 0;
     std::vector<std::string> ExemplesRares;
+    std::vector<double> PartsEnUsage;  // per fill, in %
 };
 
 double Mediane(std::vector<double> V) {
@@ -96,6 +100,15 @@ int main(int argc, char** argv) {
     const auto NoteMin = static_cast<std::uint8_t>(argc > 2 ? std::clamp(std::atoi(argv[2]), 0, 100) : NoteMinDefaut);
     const TLexique Lexique = ChargeLexique();
     const auto Index = IndexMots(Lexique, TChoixDico::Tous);
+    // The words of the frequency lists, when a file of them is given (one word a line, capitals
+    // without accents); otherwise a word in use is one noted 60 or more.
+    std::unordered_set<std::string> Frequents;
+    if (const char* Fichier = std::getenv("VERBARIUM_FREQUENCES"); Fichier != nullptr && *Fichier != '\0') {
+        std::ifstream Flux(Fichier);
+        for (std::string Ligne; std::getline(Flux, Ligne);)
+            if (!Ligne.empty()) Frequents.insert(Ligne);
+        std::printf("mots en usage : les %zu mots de %s\n", Frequents.size(), Fichier);
+    }
     std::unordered_map<std::string_view, std::string_view> Lemmes;
     for (int L = 2; L <= LongueurMax; ++L) {
         const TVueDico Vue = Lexique.Table(L);
@@ -117,8 +130,13 @@ int main(int argc, char** argv) {
                 }
                 const TRemplissage R = RemplitGrille(Cas.Grille, *Index, Options);
                 M.Secondes.push_back(R.Secondes);
+                if (std::getenv("VERBARIUM_DETAIL") != nullptr)
+                    std::fprintf(stderr, "  graine %d : %.3f s, %lld essais\n", Graine, R.Secondes,
+                                 static_cast<long long>(R.Noeuds));
                 if (R.Issue != TIssueRemplissage::Rempli) continue;
                 ++M.Remplies;
+                const std::int32_t EntreesAvant = M.Entrees;
+                const std::int32_t EnUsageAvant = M.EnUsage;
                 for (const TFente& F : R.Grille.Fentes()) {
                     const std::string Mot = R.Grille.MotFente(F);
                     const TListeLongueur& Liste = Index->Listes[static_cast<std::size_t>(F.Long)];
@@ -126,15 +144,19 @@ int main(int argc, char** argv) {
                     const int Note = W >= 0 ? Liste.Notes[static_cast<std::size_t>(W)] : 0;
                     ++M.Entrees;
                     M.SommeNotes += Note;
-                    M.EnUsage += Note >= 60 ? 1 : 0;
+                    const bool EnUsage = Frequents.empty() ? Note >= 60 : Frequents.count(Mot) != 0;
+                    M.EnUsage += EnUsage ? 1 : 0;
+                    if (!EnUsage && std::getenv("VERBARIUM_DETAIL") != nullptr)
+                        std::fprintf(stderr, "    hors usage : %s (%d)\n", Mot.c_str(), Note);
                     const auto It = Lemmes.find(Mot);
                     if (It != Lemmes.end() && TempsRare(Mot, It->second)) {
                         ++M.Rares;
                         if (M.ExemplesRares.size() < 6) M.ExemplesRares.push_back(Mot);
                     }
                 }
+                M.PartsEnUsage.push_back(100.0 * (M.EnUsage - EnUsageAvant) / std::max(M.Entrees - EntreesAvant, 1));
             }
-            const double Part = M.Entrees > 0 ? 100.0 * M.EnUsage / M.Entrees : 0;
+            const double Part = Mediane(M.PartsEnUsage);
             const double Moyenne = M.Entrees > 0 ? M.SommeNotes / M.Entrees : 0;
             std::string Exemples;
             for (const std::string& E : M.ExemplesRares) Exemples += ' ' + E;

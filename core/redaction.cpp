@@ -91,4 +91,12 @@ std::string LigneFaibles(const std::vector<TMotNote>& Faibles) {
     return Texte;
 }
 
+std::string LigneAutreMot(const TFente& Fente, std::string_view Ancien, std::string_view Nouveau) {
+    return NomFente(Fente) + " : " + std::string(Ancien) + " remplacé par " + std::string(Nouveau);
+}
+
+std::string LigneCroisementsRefaits(std::int32_t Nombre) {
+    return Nombre == 1 ? std::string("1 mot croisé refait") : LongIntToString(Nombre) + " mots croisés refaits";
+}
+
 }  // namespace verbarium

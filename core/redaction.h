@@ -49,4 +49,12 @@ inline constexpr std::string_view LigneAucuneNoteMin =
 std::string LigneNoteMoyenne(double Moyenne);
 std::string LigneFaibles(const std::vector<TMotNote>& Faibles);
 
+// "Autre mot ici": "<Fente> : CHAT remplacé par CHIEN" then, when crossings changed too,
+// "2 mots croisés refaits"; or why nothing changed.
+std::string LigneAutreMot(const TFente& Fente, std::string_view Ancien, std::string_view Nouveau);
+std::string LigneCroisementsRefaits(std::int32_t Nombre);
+inline constexpr std::string_view LignePasDeMot = "Pas de mot à cet endroit.";
+inline constexpr std::string_view RaisonLettresDuCruciverbiste = "toutes ses lettres sont les vôtres";
+inline constexpr std::string_view RaisonAucunAutreMot = "aucun autre mot ne laisse la grille remplissable";
+
 }  // namespace verbarium

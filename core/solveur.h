@@ -41,6 +41,13 @@ public:
     TIssueRemplissage Cherche(const TOptionsRemplissage& Options, std::chrono::steady_clock::time_point Limite,
                               std::int64_t& Noeuds);
 
+    // The open words of slot S, best noted first (the index's order).
+    std::vector<std::int32_t> Mots(std::size_t S) const;
+    // Word W (one of Mots(S)) in slot S, then a search of the rest until Limite. On Rempli the
+    // solver holds the fill; otherwise it is back as it was before the call.
+    TIssueRemplissage EssaieMot(std::int32_t S, std::int32_t W, const TOptionsRemplissage& Options,
+                                std::chrono::steady_clock::time_point Limite, std::int64_t& Noeuds);
+
     // The word of a slot whose domain holds one word.
     std::string_view Mot(std::size_t S) const;
 
@@ -80,6 +87,7 @@ private:
     bool ReduitCase(std::int32_t Sq, TMasque Nouveau, std::int32_t Source);
     bool Filtre(std::int32_t S);
     bool TraiteFente(std::int32_t S);
+    void Vide(std::int32_t S);
     std::int32_t ChoisitFente() const;
     std::int32_t ChoisitMot(std::int32_t S, std::mt19937& Hasard, int Proches) const;
     bool RetireMot(std::int32_t T, std::int32_t W);
@@ -90,6 +98,7 @@ private:
     const std::vector<TFente>& m_fentes;
     std::vector<char> m_exclues;  // slots that take no part (found dead by the check)
     std::vector<char> m_fixes;    // slots the maker wrote in full
+    std::vector<double> m_poids;  // per slot: 1 plus the dead ends met at it or its crossings
     std::int32_t m_nCol = 0;
 
     std::vector<TMasque> m_masques;                         // per square

@@ -372,6 +372,9 @@ PLAFOND_TEMPS_RARE = 19
 # A form in use loses this much for what it is.
 PENALITE_EN_USAGE = {"impe": 5, "spre": 5, "cond": 5, "ipsi": 10, "simp": 10}
 PENALITE_RARE_2PL = 5
+# ... and one of those tenses, even in use, stays a rare word (below 40): a grid made for a
+# newspaper leaves it out unless the maker lowers the minimum.
+PLAFOND_TEMPS_RARE_EN_USAGE = 39
 # Numerals and titles count as in use (subtitles write 55), as if at this rank.
 RANG_NOMBRE_OU_TITRE = 10000
 
@@ -402,6 +405,8 @@ def note_commune(categorie_forme: str, rang_forme: int | None, rang_entree: int 
         rang_forme = RANG_NOMBRE_OU_TITRE
     if rang_forme is not None:
         en_usage = 60 + 40 * qualite(rang_forme) - PENALITE_EN_USAGE.get(temps, 0) - PENALITE_RARE_2PL * rare_2pl
+        if rare:
+            en_usage = min(en_usage, PLAFOND_TEMPS_RARE_EN_USAGE)
         note = max(note, en_usage)
     return borne(note)
 
@@ -732,8 +737,8 @@ def entete_notes(versions: dict[str, str], dicollecte: str) -> list[str]:
         "# MÉTHODE (noms communs)",
         "#   Une forme qu'une liste de fréquences contient est en usage: 60 + 40 x q(rang), où",
         f"#   q(r) = 1 - ln(1 + r) / ln(1 + {RANG_MAX}) (1 pour le mot le plus fréquent, 0 au rang {RANG_MAX}),",
-        "#   moins 5 pour un conditionnel, un subjonctif présent ou un impératif, 10 pour un passé",
-        "#   simple ou un subjonctif imparfait. Les nombres et les titres comptent comme au rang",
+        "#   moins 5 pour un conditionnel, un subjonctif présent ou un impératif; un passé simple ou",
+        "#   un subjonctif imparfait en usage a 39 au plus. Les nombres et les titres comptent au rang",
         f"#   {RANG_NOMBRE_OU_TITRE}. Une autre forme a la somme de:",
         "#   - ce qu'elle est: nom, entrée elle-même, infinitif 30; participe passé 29; adjectif",
         "#     accordé 28; participe accordé, participe présent 27; présent, imparfait, futur 28;",

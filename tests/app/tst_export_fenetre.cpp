@@ -150,7 +150,7 @@ void TestExportFenetre::contextMenuOverSquareAndBlackPanel() {
     QTRY_VERIFY((Menu = MenuOuvert()) != nullptr);
     QCOMPARE(Entrees(Menu),
              (QStringList{"Annuler", "Rétablir", "", "Vérifier la grille", "Remplir la grille",
-                          "Options du remplissage…", "", "Exporter la grille…", "Exporter la solution…", "Imprimer…",
+                          "Options du remplissage…", "Autre mot ici", "", "Exporter la grille…", "Exporter la solution…", "Imprimer…",
                           "", "Définitions…", "", "Nouvelle grille", "Ouvrir…", "Enregistrer sous…", "", "Aide…"}));
     QVERIFY((Menu->geometry().topLeft() - Sous->mapToGlobal(Local)).manhattanLength() <= 2);
     Menu->close();

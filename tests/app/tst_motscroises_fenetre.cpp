@@ -222,6 +222,7 @@ private slots:
     void fillCanBeCancelled();
     void impossibleFillSaysWhy();
     void fillOptionsSetTheMinimumNote();
+    void otherWordHereIsOneUndoableChange();
 
 private:
     std::unique_ptr<TDossierDeTest> m_dossier;
@@ -1023,6 +1024,41 @@ void TestMotsCroisesFenetre::fillOptionsSetTheMinimumNote() {
     QCOMPARE(Lignes.mid(0, 2), (QStringList{"Grille remplie.", "Note moyenne des mots : 50"}));
     QCOMPARE(Lignes.size(), 3);
     QVERIFY2(Lignes[2].startsWith("Mots les plus faibles : ") && Lignes[2].count("(50)") == 3, qPrintable(Lignes[2]));
+}
+
+// After a fill, the maker types over one letter, then asks "Autre mot ici" (Ctrl+R) on row 1:
+// row 1 reads another word, every slot is still a listed word used once, the maker's letter
+// stays, and one undo gives the grid back.
+void TestMotsCroisesFenetre::otherWordHereIsOneUndoableChange() {
+    const QStringList Mots{"AS", "TA", "AT", "SA", "ES", "TE", "ET", "SE"};
+    QByteArrayList Liste;
+    for (const QString& M : Mots) Liste << M.toLatin1();
+    EcritDictionnaire(Liste);
+    QVERIFY(F.Ouvre());
+    F.Dessine({"--", "--"});
+    Menu(*F.Form, QStringLiteral("Remplir la grille"));
+    QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage == nullptr, 10000);
+    QCOMPARE(F.Form->Document().LettresPlacees(), (std::vector<char>{1, 1, 1, 1}));
+    // The maker keeps square (2, 2), typing its letter again: it is his from now on.
+    F.CliqueCase(2, 2);
+    Tape(F.Grille(), F.Vue()[1].mid(1, 1).toLower());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!F.Grille()->Editing());
+    QCOMPARE(F.Form->Document().LettresPlacees(), (std::vector<char>{1, 1, 1, 0}));
+    const QStringList Avant = F.Vue();
+    F.CliqueCase(1, 1);
+    QTest::keyClick(F.Grille(), Qt::Key_R, Qt::ControlModifier);
+    const QStringList Apres = F.Vue();
+    const QStringList Entrees{Apres[0], Apres[1], QString(Apres[0][0]) + Apres[1][0], QString(Apres[0][1]) + Apres[1][1]};
+    for (const QString& Mot : Entrees) QVERIFY2(Mots.contains(Mot), qPrintable(Mot));
+    QCOMPARE(QSet<QString>(Entrees.begin(), Entrees.end()).size(), 4);
+    QVERIFY(Apres[0] != Avant[0]);
+    QCOMPARE(Apres[1][1], Avant[1][1]);
+    QCOMPARE(F.Form->MemoMotsCroisesSortie->Lines().value(0),
+             QStringLiteral("Ligne 1, colonnes 1 à 2 : %1 remplacé par %2").arg(Avant[0], Apres[0]));
+    QCOMPARE(F.Form->PileAnnulation->undoText(), QStringLiteral("Autre mot ici"));
+    QTest::keyClick(F.Grille(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(F.Vue(), Avant);
 }
 
 QTEST_MAIN(TestMotsCroisesFenetre)

@@ -189,6 +189,10 @@ private slots:
     void minimumTooHighNamesOneThatWorks();
     void checkReportsRepeatedWordsAndLemmas_data();
     void checkReportsRepeatedWordsAndLemmas();
+    void otherWordHereKeepsTheGridFillable_data();
+    void otherWordHereKeepsTheGridFillable();
+    void otherWordHereTakesTheBestNotedOtherLemma_data();
+    void otherWordHereTakesTheBestNotedOtherLemma();
     void indexHoldsEachWordOnce_data();
     void indexHoldsEachWordOnce();
     void indexCacheFollowsTheLexiconContent();
@@ -559,6 +563,117 @@ void TestGrille::checkReportsRepeatedWordsAndLemmas() {
     QTEST(Q(V.Lignes), "lignes");
     QCOMPARE(static_cast<int>(V.Repetees.size()), static_cast<int>(V.Lignes.size()) - 1);
     QVERIFY(V.Fautives.empty());
+}
+
+void TestGrille::otherWordHereKeepsTheGridFillable_data() {
+    QTest::addColumn<QStringList>("rangees");
+    QTest::addColumn<QStringList>("duCruciverbiste");  // '#' where the maker typed the letter
+    QTest::addColumn<bool>("horizontal");
+    QTest::addColumn<int>("lig");
+    QTest::addColumn<int>("col");
+    const QStringList Grille{"-----", "--*--", "-----", "-*---"};
+    const QStringList Aucun{".....", ".....", ".....", "....."};
+    QTest::addRow("row 1, every letter the fill's") << Grille << Aucun << true << 1 << 1;
+    QTest::addRow("column 5") << Grille << Aucun << false << 1 << 5;
+    QTest::addRow("row 3, the maker's row 1 kept") << Grille << QStringList{"#####", ".....", ".....", "....."} << true
+                                                  << 3 << 1;
+    QTest::addRow("column 1, the maker's corner letters kept")
+        << Grille << QStringList{"#...#", ".....", ".....", "#...#"} << false << 1 << 1;
+    QTest::addRow("square grid") << QStringList{"----", "-*--", "----", "--*-"} << Aucun << true << 3 << 1;
+}
+
+// A filled grid, some of its letters the maker's: "Autre mot ici" gives the slot another word
+// of another lemma, noted at least the minimum, and leaves every entry listed once, one form of
+// each lemma, the maker's letters and black squares as they were.
+void TestGrille::otherWordHereKeepsTheGridFillable() {
+    QFETCH(QStringList, rangees);
+    QFETCH(QStringList, duCruciverbiste);
+    QFETCH(bool, horizontal);
+    QFETCH(int, lig);
+    QFETCH(int, col);
+    const std::vector<std::string> Mots = MotsAeirst();
+    const std::map<std::string, int> Notes = NotesAeirst();
+    const std::map<std::string, std::string> Lemmes = LemmesAeirst();
+    TLexique Lexique = LexiqueDe(Mots);
+    Note(Lexique, Mots, Notes, Lemmes);
+    const TIndexMots Index = ConstruitIndexMots(Lexique, TChoixDico::Tous);
+    const std::set<std::string> Listes(Mots.begin(), Mots.end());
+    TOptionsRemplissage Options;
+    Options.NoteMin = 30;
+    const TRemplissage Rempli = RemplitGrille(G(rangees), Index, Options);
+    QCOMPARE(Rempli.Issue, TIssueRemplissage::Rempli);
+    // The maker's letters, and which squares the fill's.
+    TGrille DuCruciverbiste = Rempli.Grille;
+    std::vector<char> Libres;
+    for (int I = 1; I <= Rempli.Grille.Lignes(); ++I)
+        for (int J = 1; J <= Rempli.Grille.Colonnes(); ++J) {
+            const bool Sien = duCruciverbiste[I - 1][J - 1] == '#';
+            Libres.push_back(Sien ? 0 : 1);
+            if (!Sien) DuCruciverbiste.FixeLettre(I, J, 0);
+        }
+    const TFente Fente = Rempli.Grille.FenteEn(lig, col, horizontal);
+    const std::string Ancien = Rempli.Grille.MotFente(Fente);
+    const TAutreMot R = AutreMot(Rempli.Grille, Fente, Libres, Index, Options);
+    QVERIFY2(R.Trouve, R.Lignes.empty() ? "" : R.Lignes[0].c_str());
+    QCOMPARE(R.Ancien, Ancien);
+    QCOMPARE(R.Nouveau, R.Grille.MotFente(Fente));
+    QVERIFY(R.Nouveau != Ancien);
+    QVERIFY(Lemmes.at(R.Nouveau) != Lemmes.at(Ancien));
+    QCOMPARE(Faute(DuCruciverbiste, R.Grille, Listes), QString());
+    std::set<std::string> LemmesVus;
+    std::int32_t Refaits = 0;
+    for (const TFente& F : R.Grille.Fentes()) {
+        const std::string Mot = R.Grille.MotFente(F);
+        QVERIFY2(LemmesVus.insert(Lemmes.at(Mot)).second, Mot.c_str());
+        if (Mot != Rempli.Grille.MotFente(F)) {
+            QVERIFY2(Notes.at(Mot) >= Options.NoteMin, Mot.c_str());
+            if (!(F == Fente)) ++Refaits;
+        }
+    }
+    QCOMPARE(R.NbCroisementsRefaits, Refaits);
+    QStringList Attendues{QString::fromStdString(LigneAutreMot(Fente, Ancien, R.Nouveau))};
+    if (Refaits > 0) Attendues << QString::fromStdString(LigneCroisementsRefaits(Refaits));
+    QCOMPARE(Q(R.Lignes), Attendues);
+}
+
+void TestGrille::otherWordHereTakesTheBestNotedOtherLemma_data() {
+    QTest::addColumn<QStringList>("rangees");
+    QTest::addColumn<bool>("libre");  // the row's letters are the fill's
+    QTest::addColumn<QString>("lemmeSA");
+    QTest::addColumn<QStringList>("lignes");
+    QTest::addRow("the best noted after AS") << QStringList{"AS", "**"} << true << "SA"
+                                             << QStringList{"Ligne 1, colonnes 1 à 2 : AS remplacé par SA"};
+    QTest::addRow("SA a form of AS: the next one")
+        << QStringList{"AS", "**"} << true << "AS" << QStringList{"Ligne 1, colonnes 1 à 2 : AS remplacé par OR"};
+    QTest::addRow("an empty slot takes the best") << QStringList{"--", "**"} << true << "SA"
+                                                  << QStringList{"Ligne 1, colonnes 1 à 2 : -- remplacé par AS"};
+    QTest::addRow("the maker's letters")
+        << QStringList{"AS", "**"} << false << "SA"
+        << QStringList{"Ligne 1, colonnes 1 à 2 : toutes ses lettres sont les vôtres"};
+    QTest::addRow("no other word fits the crossing")
+        << QStringList{"AS", "T*"} << true << "SA"
+        << QStringList{"Ligne 1, colonnes 1 à 2 : aucun autre mot ne laisse la grille remplissable"};
+}
+
+// AS 90, SA 80, OR 70, AT 60: the row's word is replaced by the best noted word of another
+// lemma; with the maker's T under it, column 1 must read AT, which only AS allows.
+void TestGrille::otherWordHereTakesTheBestNotedOtherLemma() {
+    QFETCH(QStringList, rangees);
+    QFETCH(bool, libre);
+    QFETCH(QString, lemmeSA);
+    QFETCH(QStringList, lignes);
+    const std::vector<std::string> Mots{"AS", "SA", "OR", "AT"};
+    TLexique Lexique = LexiqueDe(Mots);
+    Note(Lexique, Mots, {{"AS", 90}, {"SA", 80}, {"OR", 70}, {"AT", 60}},
+         {{"SA", lemmeSA.toStdString()}});
+    const TIndexMots Index = ConstruitIndexMots(Lexique, TChoixDico::Tous);
+    const TGrille Grille = G(rangees);
+    // Row 1's letters are the fill's (when libre); row 2's, the maker's.
+    const std::vector<char> Libres{libre ? char{1} : char{0}, libre ? char{1} : char{0}, 0, 0};
+    const TAutreMot R = AutreMot(Grille, Grille.FenteEn(1, 1, true), Libres, Index, {});
+    QCOMPARE(Q(R.Lignes), lignes);
+    QCOMPARE(R.Trouve, lignes[0].contains("remplacé"));
+    if (!R.Trouve) QCOMPARE(Q(R.Grille.Rangees()), rangees);
 }
 
 void TestGrille::indexHoldsEachWordOnce_data() {

@@ -318,7 +318,7 @@ class Notes(unittest.TestCase):
             (g.NOM, None, None, 2, 20, 39),  # tajines: attested, no rank
             ("ipsi:3sg", None, 6397, 2, 0, 19),  # fusa
             ("simp:2pl", None, 50, 2, 0, 19),  # -assiez of a common verb
-            ("ipsi:3sg", 135, 135, 2, 60, 100),  # parla, in use
+            ("ipsi:3sg", 135, 135, 2, 20, 39),  # parla, in use: still below a newspaper's minimum
         ]
         for categorie, rang, rang_entree, attestations, bas, haut in cas:
             with self.subTest(categorie=categorie, rang=rang):
