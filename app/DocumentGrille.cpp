@@ -55,7 +55,8 @@ void DocumentGrille::Retablit(const TDocumentMotsCroises& Contenu) {
 }
 
 void DocumentGrille::OubliePlacee(std::int32_t Lig, std::int32_t Col) {
-    if (m_grille.DansZone(Lig, Col)) m_placees[static_cast<std::size_t>(Lig - 1)][static_cast<std::size_t>(Col - 1)] = 0;
+    if (m_grille.DansZone(Lig, Col))
+        m_placees[static_cast<std::size_t>(Lig - 1)][static_cast<std::size_t>(Col - 1)] = 0;
 }
 
 void DocumentGrille::TapeTexte(std::int32_t Lig, std::int32_t Col, std::string_view Texte) {
@@ -152,7 +153,8 @@ std::vector<char> DocumentGrille::LettresPlacees() const {
     for (std::int32_t I = 1; I <= m_grille.Lignes(); ++I)
         for (std::int32_t J = 1; J <= m_grille.Colonnes(); ++J) {
             const char L = m_grille.Lettre(I, J);
-            R.push_back(L != 0 && L == m_placees[static_cast<std::size_t>(I - 1)][static_cast<std::size_t>(J - 1)] ? 1 : 0);
+            R.push_back(L != 0 && L == m_placees[static_cast<std::size_t>(I - 1)][static_cast<std::size_t>(J - 1)] ? 1
+                                                                                                                   : 0);
         }
     return R;
 }

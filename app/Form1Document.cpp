@@ -61,8 +61,8 @@ void TForm1::CreeActionsDocument() {
     ActionAutreMot = Action(QStringLiteral("Autre mot ici"), "ActionAutreMot", {QKeySequence(Qt::CTRL | Qt::Key_R)},
                             &TForm1::AutreMotClick);
     // The crossword pages' own keys, as undo's: elsewhere Ctrl+N or Ctrl+O mean nothing.
-    for (QAction* A :
-         {ActionNouvelleGrille, ActionOuvrir, ActionEnregistrerSous, ActionDefinitions, ActionImprimer, ActionAutreMot}) {
+    for (QAction* A : {ActionNouvelleGrille, ActionOuvrir, ActionEnregistrerSous, ActionDefinitions, ActionImprimer,
+                       ActionAutreMot}) {
         A->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         PageMotsCroises->addAction(A);
         Page1->addAction(A);

@@ -223,8 +223,8 @@ TRemplissage RemplitGrille(const TGrille& Grille, const TIndexMots& Index, const
     return R;
 }
 
-TAutreMot AutreMot(const TGrille& Grille, const TFente& Fente, const std::vector<char>& Libres,
-                   const TIndexMots& Index, const TOptionsRemplissage& Options) {
+TAutreMot AutreMot(const TGrille& Grille, const TFente& Fente, const std::vector<char>& Libres, const TIndexMots& Index,
+                   const TOptionsRemplissage& Options) {
     const auto Debut = THorloge::now();
     const THorloge::time_point Limite = EcheanceRemplissage(Debut, Options.DelaiSecondes);
     TAutreMot R;
@@ -243,7 +243,8 @@ TAutreMot AutreMot(const TGrille& Grille, const TFente& Fente, const std::vector
     };
     bool Changeable = false;
     for (std::int32_t K = 0; K < Fente.Long && !Changeable; ++K)
-        Changeable = Grille.Lettre(Fente.LigCase(K), Fente.ColCase(K)) == 0 || Libre(Fente.LigCase(K), Fente.ColCase(K));
+        Changeable =
+            Grille.Lettre(Fente.LigCase(K), Fente.ColCase(K)) == 0 || Libre(Fente.LigCase(K), Fente.ColCase(K));
     if (!Changeable) {
         R.Lignes.push_back(LigneFente(Fente, RaisonLettresDuCruciverbiste));
         return R;
@@ -251,9 +252,9 @@ TAutreMot AutreMot(const TGrille& Grille, const TFente& Fente, const std::vector
     // The word there now and its lemma: neither comes back.
     const TListeLongueur& Liste = Index.Listes[static_cast<std::size_t>(Fente.Long)];
     const std::int32_t Actuel = R.Ancien.find(CaseBlanche) == std::string::npos ? Liste.Numero(R.Ancien) : -1;
-    const std::uint32_t LemmeActuel =
-        Actuel >= 0 && static_cast<std::size_t>(Actuel) < Liste.Lemmes.size() ? Liste.Lemmes[static_cast<std::size_t>(Actuel)]
-                                                                                 : std::numeric_limits<std::uint32_t>::max();
+    const std::uint32_t LemmeActuel = Actuel >= 0 && static_cast<std::size_t>(Actuel) < Liste.Lemmes.size()
+                                          ? Liste.Lemmes[static_cast<std::size_t>(Actuel)]
+                                          : std::numeric_limits<std::uint32_t>::max();
 
     // Wider and wider: the slot's own letters, then its crossings', then every letter a fill placed.
     TGrille Travail = Grille;
@@ -285,7 +286,8 @@ TAutreMot AutreMot(const TGrille& Grille, const TFente& Fente, const std::vector
         {
             TSolveur Lettres(Travail, Index, F, Exclues, Options.NoteMin);
             for (const std::int32_t T : Lettres.FiltreLettres())
-                if (static_cast<std::size_t>(T) != S && Travail.MotFente(F[static_cast<std::size_t>(T)]).find(CaseBlanche) == std::string::npos)
+                if (static_cast<std::size_t>(T) != S &&
+                    Travail.MotFente(F[static_cast<std::size_t>(T)]).find(CaseBlanche) == std::string::npos)
                     Exclues[static_cast<std::size_t>(T)] = 1;
         }
         TSolveur Solveur(Travail, Index, F, Exclues, Options.NoteMin);

@@ -98,14 +98,14 @@ TRemplissage RemplitGrille(const TGrille& Grille, const TIndexMots& Index, const
 // Options.DelaiSecondes.
 struct TAutreMot {
     bool Trouve = false;
-    TGrille Grille;                   // the grid with the new word when Trouve, else the grid given
-    std::string Ancien;               // the slot's word before ('-' for an empty square)
-    std::string Nouveau;              // and after, when Trouve
+    TGrille Grille;                         // the grid with the new word when Trouve, else the grid given
+    std::string Ancien;                     // the slot's word before ('-' for an empty square)
+    std::string Nouveau;                    // and after, when Trouve
     std::int32_t NbCroisementsRefaits = 0;  // other slots whose words changed
-    std::vector<std::string> Lignes;  // what was done, or why not, in French
+    std::vector<std::string> Lignes;        // what was done, or why not, in French
 };
-TAutreMot AutreMot(const TGrille& Grille, const TFente& Fente, const std::vector<char>& Libres,
-                   const TIndexMots& Index, const TOptionsRemplissage& Options);
+TAutreMot AutreMot(const TGrille& Grille, const TFente& Fente, const std::vector<char>& Libres, const TIndexMots& Index,
+                   const TOptionsRemplissage& Options);
 
 // When a fill that starts at Debut with a limit of Secondes must stop: Debut itself for no
 // positive limit (NaN too); past a year the limit means none. Every filler uses it.

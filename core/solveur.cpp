@@ -473,7 +473,8 @@ std::int32_t TSolveur::ChoisitMot(std::int32_t S, std::mt19937& Hasard, int Proc
     std::int32_t Fin = E.Hi * 64;
     const TListeLongueur& Liste = ListeDe(Su);
     const auto Tire = [&Hasard](std::int32_t De, std::int32_t A) {
-        return De + static_cast<std::int32_t>((static_cast<std::uint64_t>(Hasard()) * static_cast<std::uint64_t>(A - De)) >> 32);
+        return De + static_cast<std::int32_t>(
+                        (static_cast<std::uint64_t>(Hasard()) * static_cast<std::uint64_t>(A - De)) >> 32);
     };
     if (Proches < 0 || Liste.AuMoins[0] != Liste.NbMots) {
         const std::int32_t Tirage = Tire(Debut, Fin);
@@ -513,7 +514,7 @@ std::int32_t TSolveur::ChoisitMot(std::int32_t S, std::mt19937& Hasard, int Proc
                 const std::uint64_t V = DT[B] & Ligne[B];
                 if (V == 0) continue;
                 const std::int32_t Limite = EnUsage - B * 64;
-                const std::uint64_t Haut = Limite >= 64 ? ~std::uint64_t{0}
+                const std::uint64_t Haut = Limite >= 64  ? ~std::uint64_t{0}
                                            : Limite <= 0 ? 0
                                                          : (std::uint64_t{1} << Limite) - 1;
                 Bons += std::popcount(V & Haut);

@@ -36,8 +36,10 @@ public:
     // The slot whose domain emptied last, -1 when none did.
     std::int32_t Videe() const { return m_videe; }
 
-    // Depth-first search with restarts, from the propagated state; on Rempli every slot
-    // holds its word, otherwise Impossible, DelaiDepasse (at Limite) or Annule.
+    // Depth-first search with restarts, from the propagated state: the slot with the fewest
+    // candidates for its weight (its dead ends so far), the word that leaves its crossings the
+    // most room among the best noted. On Rempli every slot holds its word, otherwise
+    // Impossible, DelaiDepasse (at Limite) or Annule.
     TIssueRemplissage Cherche(const TOptionsRemplissage& Options, std::chrono::steady_clock::time_point Limite,
                               std::int64_t& Noeuds);
 

@@ -1049,7 +1049,8 @@ void TestMotsCroisesFenetre::otherWordHereIsOneUndoableChange() {
     F.CliqueCase(1, 1);
     QTest::keyClick(F.Grille(), Qt::Key_R, Qt::ControlModifier);
     const QStringList Apres = F.Vue();
-    const QStringList Entrees{Apres[0], Apres[1], QString(Apres[0][0]) + Apres[1][0], QString(Apres[0][1]) + Apres[1][1]};
+    const QStringList Entrees{Apres[0], Apres[1], QString(Apres[0][0]) + Apres[1][0],
+                              QString(Apres[0][1]) + Apres[1][1]};
     for (const QString& Mot : Entrees) QVERIFY2(Mots.contains(Mot), qPrintable(Mot));
     QCOMPARE(QSet<QString>(Entrees.begin(), Entrees.end()).size(), 4);
     QVERIFY(Apres[0] != Avant[0]);

@@ -575,8 +575,8 @@ void TestGrille::otherWordHereKeepsTheGridFillable_data() {
     const QStringList Aucun{".....", ".....", ".....", "....."};
     QTest::addRow("row 1, every letter the fill's") << Grille << Aucun << true << 1 << 1;
     QTest::addRow("column 5") << Grille << Aucun << false << 1 << 5;
-    QTest::addRow("row 3, the maker's row 1 kept") << Grille << QStringList{"#####", ".....", ".....", "....."} << true
-                                                  << 3 << 1;
+    QTest::addRow("row 3, the maker's row 1 kept")
+        << Grille << QStringList{"#####", ".....", ".....", "....."} << true << 3 << 1;
     QTest::addRow("column 1, the maker's corner letters kept")
         << Grille << QStringList{"#...#", ".....", ".....", "#...#"} << false << 1 << 1;
     QTest::addRow("square grid") << QStringList{"----", "-*--", "----", "--*-"} << Aucun << true << 3 << 1;
@@ -641,15 +641,14 @@ void TestGrille::otherWordHereTakesTheBestNotedOtherLemma_data() {
     QTest::addColumn<bool>("libre");  // the row's letters are the fill's
     QTest::addColumn<QString>("lemmeSA");
     QTest::addColumn<QStringList>("lignes");
-    QTest::addRow("the best noted after AS") << QStringList{"AS", "**"} << true << "SA"
-                                             << QStringList{"Ligne 1, colonnes 1 à 2 : AS remplacé par SA"};
+    QTest::addRow("the best noted after AS")
+        << QStringList{"AS", "**"} << true << "SA" << QStringList{"Ligne 1, colonnes 1 à 2 : AS remplacé par SA"};
     QTest::addRow("SA a form of AS: the next one")
         << QStringList{"AS", "**"} << true << "AS" << QStringList{"Ligne 1, colonnes 1 à 2 : AS remplacé par OR"};
-    QTest::addRow("an empty slot takes the best") << QStringList{"--", "**"} << true << "SA"
-                                                  << QStringList{"Ligne 1, colonnes 1 à 2 : -- remplacé par AS"};
-    QTest::addRow("the maker's letters")
-        << QStringList{"AS", "**"} << false << "SA"
-        << QStringList{"Ligne 1, colonnes 1 à 2 : toutes ses lettres sont les vôtres"};
+    QTest::addRow("an empty slot takes the best")
+        << QStringList{"--", "**"} << true << "SA" << QStringList{"Ligne 1, colonnes 1 à 2 : -- remplacé par AS"};
+    QTest::addRow("the maker's letters") << QStringList{"AS", "**"} << false << "SA"
+                                         << QStringList{"Ligne 1, colonnes 1 à 2 : toutes ses lettres sont les vôtres"};
     QTest::addRow("no other word fits the crossing")
         << QStringList{"AS", "T*"} << true << "SA"
         << QStringList{"Ligne 1, colonnes 1 à 2 : aucun autre mot ne laisse la grille remplissable"};
@@ -664,8 +663,7 @@ void TestGrille::otherWordHereTakesTheBestNotedOtherLemma() {
     QFETCH(QStringList, lignes);
     const std::vector<std::string> Mots{"AS", "SA", "OR", "AT"};
     TLexique Lexique = LexiqueDe(Mots);
-    Note(Lexique, Mots, {{"AS", 90}, {"SA", 80}, {"OR", 70}, {"AT", 60}},
-         {{"SA", lemmeSA.toStdString()}});
+    Note(Lexique, Mots, {{"AS", 90}, {"SA", 80}, {"OR", 70}, {"AT", 60}}, {{"SA", lemmeSA.toStdString()}});
     const TIndexMots Index = ConstruitIndexMots(Lexique, TChoixDico::Tous);
     const TGrille Grille = G(rangees);
     // Row 1's letters are the fill's (when libre); row 2's, the maker's.
