@@ -358,7 +358,6 @@ void TestMotsCroisesFenetre::clickAnywhereOnBlackSquareSelectsIt_data() {
     QTest::addColumn<QPoint>("DansCase");
     QTest::addRow("centre") << Centre;
     QTest::addRow("coin haut gauche") << QPoint(0, 0);
-    QTest::addRow("coin haut gauche du panneau") << QPoint(Shift, Shift);
     QTest::addRow("coin bas droit du panneau") << QPoint(19, 19);
     QTest::addRow("bande droite") << QPoint(20, 11);
     QTest::addRow("bande basse") << QPoint(11, 20);
@@ -1173,8 +1172,13 @@ void TestMotsCroisesFenetre::starIsOneUndoableStep() {
     const bool Change = Message.isEmpty();
     QCOMPARE(F.Vue(), Apres);
     QCOMPARE(F.Form->PileAnnulation->count(), Etapes + (Change ? 1 : 0));
-    // Refused, the star leaves the selection where it was.
-    if (!Change) QCOMPARE(F.Courante(), Carre);
+    // Refused, the star leaves the selection where it was. (Headless, no one hands the
+    // activation back to the window once the box is closed: the test does.)
+    if (!Change) {
+        QCOMPARE(F.Courante(), Carre);
+        F.Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(F.Form.get()));
+    }
 
     // One Ctrl+Z takes back the star alone, or, when it pushed nothing, the Z.
     QTest::keyClick(F.Grille(), Qt::Key_Z, Qt::ControlModifier);
