@@ -142,6 +142,10 @@ public:
     QUndoStack* PileAnnulation = nullptr;
     QAction* ActionAnnuler = nullptr;
     QAction* ActionRetablir = nullptr;
+    // "Mot horizontal" and "Mot vertical" by key, on the crossword pages (their buttons' tooltips
+    // name the keys).
+    QAction* ActionMotHorizontal = nullptr;
+    QAction* ActionMotVertical = nullptr;
     static constexpr int DelaiSauvegardeMs = DocumentGrille::DelaiSauvegardeMs;
 
     // "Vérifier la grille": the check's lines in the proposals memo, the faulty slots shaded
@@ -262,6 +266,9 @@ private:
     // The selection moves Pas squares along the typing direction, unless a black square or
     // the edge is there.
     void AvanceSaisie(int Pas);
+    // "*" or "." typed: the current square turns black or white as the two buttons do, then the
+    // selection moves on as after a letter; nothing moves when nothing changed.
+    void BasculeCaseCourante();
     // Proposals for the slot through the current square, shown on the right-hand page.
     void MontrePropositions(bool Horizontal);
     void MontreLignesGrille(const QString& Titre, const std::vector<std::string>& Lignes);

@@ -29,7 +29,24 @@ void TForm1::CreeEdition() {
     ActionRetablir = PileAnnulation->createRedoAction(PageMotsCroises, QStringLiteral("Rétablir"));
     ActionRetablir->setObjectName(QStringLiteral("ActionRetablir"));
     ActionRetablir->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    for (QAction* Action : {ActionAnnuler, ActionRetablir}) {
+    // Alt with the initial of the direction: free on these pages, and the grid leaves Alt keys
+    // to shortcuts.
+    ActionMotHorizontal = new QAction(QStringLiteral("Mot horizontal"), this);
+    ActionMotHorizontal->setObjectName(QStringLiteral("ActionMotHorizontal"));
+    ActionMotHorizontal->setShortcut(QKeySequence(Qt::ALT | Qt::Key_H));
+    connect(ActionMotHorizontal, &QAction::triggered, this, &TForm1::ButtonChercheMotsHorizontalClick);
+    ActionMotVertical = new QAction(QStringLiteral("Mot vertical"), this);
+    ActionMotVertical->setObjectName(QStringLiteral("ActionMotVertical"));
+    ActionMotVertical->setShortcut(QKeySequence(Qt::ALT | Qt::Key_V));
+    connect(ActionMotVertical, &QAction::triggered, this, &TForm1::ButtonchecheMotsVerticalClick);
+    const auto Touche = [](const QAction* Action) { return Action->shortcut().toString(QKeySequence::NativeText); };
+    ButtonChercheMotsHorizontal->setToolTip(
+        QStringLiteral("Propositions pour le mot horizontal de la case courante (%1)")
+            .arg(Touche(ActionMotHorizontal)));
+    ButtonchecheMotsVertical->setToolTip(
+        QStringLiteral("Propositions pour le mot vertical de la case courante (%1)").arg(Touche(ActionMotVertical)));
+
+    for (QAction* Action : {ActionAnnuler, ActionRetablir, ActionMotHorizontal, ActionMotVertical}) {
         Action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         PageMotsCroises->addAction(Action);
         Page1->addAction(Action);
@@ -78,6 +95,10 @@ void TForm1::StringGridMotsCroisesKeyDown(int& Key, Qt::KeyboardModifiers Modifi
     }
     if (Texte.isEmpty() || !Texte.at(0).isPrint()) return;
     Key = 0;
+    if (Texte == QLatin1String("*") || Texte == QLatin1String(".")) {
+        BasculeCaseCourante();
+        return;
+    }
     // A letter typed on a black square changes nothing.
     if (!Document.CaseCouranteBlanche()) return;
     // Anything but a letter empties the square, and the selection stays.
@@ -92,6 +113,19 @@ void TForm1::AvanceSaisie(int Pas) {
     const int Lig = Document.LigCourante() + (Horizontale ? 0 : Pas);
     const int Col = Document.ColCourante() + (Horizontale ? Pas : 0);
     if (Document.Grille().Blanche(Lig, Col)) StringGridMotsCroises->SelectCell(Col, Lig);
+}
+
+void TForm1::BasculeCaseCourante() {
+    const int Lig = m_document->LigCourante();
+    const int Col = m_document->ColCourante();
+    const bool Noire = m_document->Grille().Noire(Lig, Col);
+    if (!Noire && !m_document->Grille().Blanche(Lig, Col)) return;
+    if (Noire)
+        ButtonCaseBlancheClick();
+    else
+        ButtonCaseNoireClick();
+    // At the limit of black squares the square stays white (the message said why).
+    if (m_document->Grille().Noire(Lig, Col) != Noire) AvanceSaisie(1);
 }
 
 void TForm1::MontreSaisie() {

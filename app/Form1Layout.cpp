@@ -204,6 +204,8 @@ void TForm1::CreeControles() {
         auto* Panneau = new TPanel(PageMotsCroises, QStringLiteral("PanelCaseNoire%1").arg(K));
         Panneau->SetBounds(0, 0, Cote - Shift, Cote - Shift);
         Panneau->SetColor(Qt::black);
+        // Clicks go through to the grid: anywhere on a black square selects it or opens its menu.
+        Panneau->setAttribute(Qt::WA_TransparentForMouseEvents);
         Panneau->hide();
         PanelCaseNoire[static_cast<std::size_t>(K)] = Panneau;
     }
@@ -281,17 +283,11 @@ void TForm1::BrancheEvenements() {
     connect(ButtonToutEffacer, &TButton::clicked, this, &TForm1::ButtonToutEffacerClick);
     connect(ButtonChercheMotsHorizontal, &TButton::clicked, this, &TForm1::ButtonChercheMotsHorizontalClick);
     connect(ButtonchecheMotsVertical, &TButton::clicked, this, &TForm1::ButtonchecheMotsVerticalClick);
-    // The grid's menu also opens over the black panels that cover some of its squares.
+    // The black panels let the mouse through, so this menu also opens over a black square.
     StringGridMotsCroises->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(StringGridMotsCroises, &QWidget::customContextMenuRequested, this, [this](const QPoint& Pos) {
         StringGridMotsCroisesContextPopup(StringGridMotsCroises->viewport()->mapToGlobal(Pos));
     });
-    for (int K = 1; K <= NbMaxCasesNoires; ++K) {
-        TPanel* Panneau = PanelCaseNoire[static_cast<std::size_t>(K)];
-        Panneau->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(Panneau, &QWidget::customContextMenuRequested, this,
-                [this, Panneau](const QPoint& Pos) { StringGridMotsCroisesContextPopup(Panneau->mapToGlobal(Pos)); });
-    }
 }
 
 }  // namespace verbarium

@@ -156,6 +156,15 @@ QMenu* TForm1::CreeMenuGrille(QWidget* Parent) {
     Menu->addAction(ActionAnnuler);
     Menu->addAction(ActionRetablir);
     Menu->addSeparator();
+    // The two buttons on the current square (the one a right click has just chosen), offered
+    // only where they would change it; "Case noire" at the limit still says why it cannot.
+    const TGrille& G = m_document->Grille();
+    const int Lig = m_document->LigCourante();
+    const int Col = m_document->ColCourante();
+    Menu->addAction(QStringLiteral("Case noire"), this, &TForm1::ButtonCaseNoireClick)->setEnabled(G.Blanche(Lig, Col));
+    Menu->addAction(QStringLiteral("Case blanche"), this, &TForm1::ButtonCaseBlancheClick)
+        ->setEnabled(G.Noire(Lig, Col) || G.Lettre(Lig, Col) != 0);
+    Menu->addSeparator();
     Menu->addAction(QStringLiteral("Vérifier la grille"), this, &TForm1::VerifieGrilleClick);
     Menu->addAction(QStringLiteral("Remplir la grille"), this, &TForm1::RemplitGrilleClick);
     Menu->addAction(QStringLiteral("Options du remplissage…"), this, &TForm1::OptionsRemplissageClick);

@@ -148,10 +148,13 @@ void TestExportFenetre::contextMenuOverSquareAndBlackPanel() {
 
     QMenu* Menu = nullptr;
     QTRY_VERIFY((Menu = MenuOuvert()) != nullptr);
-    QCOMPARE(Entrees(Menu), (QStringList{"Annuler", "Rétablir", "", "Vérifier la grille", "Remplir la grille",
-                                         "Options du remplissage…", "Autre mot ici", "", "Exporter la grille…",
-                                         "Exporter la solution…", "Imprimer…", "", "Définitions…", "",
-                                         "Nouvelle grille", "Ouvrir…", "Enregistrer sous…", "", "Aide…"}));
+    // The entries in order, "" for a separator.
+    QCOMPARE(Entrees(Menu),
+             QStringLiteral("Annuler|Rétablir||Case noire|Case blanche||Vérifier la grille|Remplir la "
+                            "grille|Options du remplissage…|Autre mot ici||Exporter la grille…|Exporter la "
+                            "solution…|Imprimer…||Définitions…||Nouvelle grille|Ouvrir…|Enregistrer "
+                            "sous…||Aide…")
+                 .split(QLatin1Char('|')));
     QVERIFY((Menu->geometry().topLeft() - Sous->mapToGlobal(Local)).manhattanLength() <= 2);
     Menu->close();
     QTRY_VERIFY(MenuOuvert() == nullptr);

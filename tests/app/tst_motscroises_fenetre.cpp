@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -193,8 +194,8 @@ private slots:
     void typedTextNormalisedAtEndOfEdit_data();
     void typedTextNormalisedAtEndOfEdit();
     void blackAndWhiteSquaresWithTheirPanels();
-    void clickOnPanel_data();
-    void clickOnPanel();
+    void clickAnywhereOnBlackSquareSelectsIt_data();
+    void clickAnywhereOnBlackSquareSelectsIt();
     void blackSquareLimitOf65();
     void resizeKeepsBlackSquaresOutsideArea();
     void clearAllEmptiesArea();
@@ -223,6 +224,15 @@ private slots:
     void impossibleFillSaysWhy();
     void fillOptionsSetTheMinimumNote();
     void otherWordHereIsOneUndoableChange();
+
+    void starOrDotTurnsSquareAndMovesOn_data();
+    void starOrDotTurnsSquareAndMovesOn();
+    void starIsOneUndoableStep_data();
+    void starIsOneUndoableStep();
+    void gridMenuTurnsTheClickedSquare_data();
+    void gridMenuTurnsTheClickedSquare();
+    void proposalKeysNamedInButtonTooltips_data();
+    void proposalKeysNamedInButtonTooltips();
 
 private:
     std::unique_ptr<TDossierDeTest> m_dossier;
@@ -345,27 +355,32 @@ void TestMotsCroisesFenetre::blackAndWhiteSquaresWithTheirPanels() {
     QCOMPARE(F.PanneauxVisibles(), 1);
 }
 
-void TestMotsCroisesFenetre::clickOnPanel_data() {
+void TestMotsCroisesFenetre::clickAnywhereOnBlackSquareSelectsIt_data() {
     QTest::addColumn<QPoint>("DansCase");
-    QTest::addColumn<bool>("Choisie");
-    QTest::addRow("centre") << Centre << false;
-    QTest::addRow("coin haut gauche") << QPoint(0, 0) << false;
-    QTest::addRow("coin bas droit du panneau") << QPoint(19, 19) << false;
-    QTest::addRow("bande droite") << QPoint(20, 11) << true;
-    QTest::addRow("bande basse") << QPoint(11, 20) << true;
+    QTest::addRow("centre") << Centre;
+    QTest::addRow("coin haut gauche") << QPoint(0, 0);
+    QTest::addRow("coin bas droit du panneau") << QPoint(19, 19);
+    QTest::addRow("bande droite") << QPoint(20, 11);
+    QTest::addRow("bande basse") << QPoint(11, 20);
 }
 
-void TestMotsCroisesFenetre::clickOnPanel() {
+void TestMotsCroisesFenetre::clickAnywhereOnBlackSquareSelectsIt() {
     QFETCH(QPoint, DansCase);
-    QFETCH(bool, Choisie);
     QVERIFY(F.Ouvre());
     F.CliqueCase(4, 5);
     F.Clique(F.Form->ButtonCaseNoire);
     F.CliqueCase(2, 2);
     QCOMPARE(F.Courante(), Case(2, 2));
+    QTest::keyClick(F.Grille(), Qt::Key_Space);  // typing down from now on
     F.CliqueCase(4, 5, DansCase);
-    QCOMPARE(F.Courante(), Choisie ? Case(4, 5) : Case(2, 2));
-    QCOMPARE(F.Grille()->Row(), Choisie ? 4 : 2);
+    QCOMPARE(F.Courante(), Case(4, 5));
+    QCOMPARE(F.Grille()->Row(), 4);
+    QCOMPARE(F.Grille()->Col(), 5);
+    QVERIFY(!F.Form->Document().SaisieHorizontale());
+    // "Case blanche" acts on the square the click chose.
+    F.Clique(F.Form->ButtonCaseBlanche);
+    QCOMPARE(F.PanneauxVisibles(), 0);
+    QVERIFY(F.Form->Document().Grille().Blanche(4, 5));
 }
 
 void TestMotsCroisesFenetre::blackSquareLimitOf65() {
@@ -1060,6 +1075,255 @@ void TestMotsCroisesFenetre::otherWordHereIsOneUndoableChange() {
     QCOMPARE(F.Form->PileAnnulation->undoText(), QStringLiteral("Autre mot ici"));
     QTest::keyClick(F.Grille(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(F.Vue(), Avant);
+}
+
+namespace {
+
+// Closes the message box that an action opens, once it is shown, and keeps its text; the
+// guard's end cancels a wait that no box came to end.
+class TFermeMessage {
+public:
+    QString Message;
+    TFermeMessage() {
+        QTimer::singleShot(0, &m_garde, [this] {
+            auto* Boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!Boite) return;
+            Message = Boite->text();
+            Boite->button(QMessageBox::Ok)->click();
+        });
+    }
+
+private:
+    QObject m_garde;
+};
+
+// The saved crossword the next start-up reads.
+void EcritGrille(const QStringList& Lignes) {
+    EcritFichier(FichierSauve(), Lignes.join(QStringLiteral("\r\n")).toLatin1());
+}
+
+// The first N squares of a 10 x 10 grid black, in reading order.
+QStringList NoiresEnTete(int N) {
+    QStringList Lignes;
+    for (int Lig = 0; Lig < 10; ++Lig) {
+        QString Ligne;
+        for (int Col = 0; Col < 10; ++Col) Ligne += Lig * 10 + Col < N ? QLatin1Char('*') : QLatin1Char('-');
+        Lignes << Ligne;
+    }
+    return Lignes;
+}
+
+// The grid's menu that is open, if one is.
+QMenu* MenuOuvert() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+
+QAction* EntreeMenu(const QMenu* Menu, const QString& Texte) {
+    for (QAction* Action : Menu->actions())
+        if (Action->text() == Texte) return Action;
+    return nullptr;
+}
+
+}  // namespace
+
+void TestMotsCroisesFenetre::starOrDotTurnsSquareAndMovesOn_data() {
+    QTest::addColumn<Case>("Depart");
+    QTest::addColumn<QString>("Touches");
+    QTest::addColumn<QStringList>("Vue");
+    QTest::addColumn<Case>("Arrivee");
+    // The grid each row starts from: {"--*-", "----", "-B--", "*---"}.
+    QTest::addRow("star on an empty square, across")
+        << Case{2, 1} << "*" << QStringList{"--*-", "*---", "-B--", "*---"} << Case{2, 2};
+    QTest::addRow("dot on an empty square, across")
+        << Case{2, 2} << "." << QStringList{"--*-", "-*--", "-B--", "*---"} << Case{2, 3};
+    QTest::addRow("star on an empty square, down")
+        << Case{1, 4} << "␣*" << QStringList{"--**", "----", "-B--", "*---"} << Case{2, 4};
+    QTest::addRow("star on a letter blackens it")
+        << Case{3, 2} << "*" << QStringList{"--*-", "----", "-*--", "*---"} << Case{3, 3};
+    QTest::addRow("star on a black square makes it white and empty")
+        << Case{1, 3} << "*" << QStringList{"----", "----", "-B--", "*---"} << Case{1, 4};
+    QTest::addRow("dot on a black square, down")
+        << Case{1, 3} << "␣." << QStringList{"----", "----", "-B--", "*---"} << Case{2, 3};
+    QTest::addRow("a black square turned white keeps no letter")
+        << Case{3, 2} << "*←*" << QStringList{"--*-", "----", "----", "*---"} << Case{3, 3};
+    QTest::addRow("at the edge the selection stays")
+        << Case{2, 4} << "*" << QStringList{"--*-", "---*", "-B--", "*---"} << Case{2, 4};
+    QTest::addRow("before a black square the selection stays")
+        << Case{1, 2} << "." << QStringList{"-**-", "----", "-B--", "*---"} << Case{1, 2};
+    QTest::addRow("between letters, as a letter moves")
+        << Case{2, 1} << "ab*c" << QStringList{"--*-", "AB*C", "-B--", "*---"} << Case{2, 4};
+    QTest::addRow("down between letters")
+        << Case{1, 2} << "␣x.y" << QStringList{"-X*-", "-*--", "-Y--", "*---"} << Case{4, 2};
+}
+
+void TestMotsCroisesFenetre::starOrDotTurnsSquareAndMovesOn() {
+    QFETCH(Case, Depart);
+    QFETCH(QString, Touches);
+    EcritGrille({"--*-", "----", "-B--", "*---"});
+    QVERIFY(F.Ouvre());
+    // Anywhere in the square, black or not.
+    F.CliqueCase(Depart.first, Depart.second);
+    QCOMPARE(F.Courante(), Depart);
+    Frappe(F.Grille(), Touches);
+    QTEST(F.Vue(), "Vue");
+    QTEST(F.Courante(), "Arrivee");
+    QVERIFY(!F.Grille()->Editing());
+}
+
+void TestMotsCroisesFenetre::starIsOneUndoableStep_data() {
+    QTest::addColumn<QStringList>("Dessin");
+    QTest::addColumn<Case>("Carre");
+    QTest::addColumn<QStringList>("Apres");  // after the star; as drawn when the star changes nothing
+    QTest::addColumn<QString>("Message");
+    QTest::addRow("a letter blackened, and back with its letter")
+        << QStringList{"A--", "---", "---"} << Case{1, 1} << QStringList{"*--", "---", "--Z"} << "";
+    QTest::addRow("a black square whitened")
+        << QStringList{"*--", "---", "---"} << Case{1, 1} << QStringList{"---", "---", "--Z"} << "";
+    QStringList Pleine = NoiresEnTete(65);
+    QStringList PleineZ = Pleine;
+    PleineZ[9][9] = QLatin1Char('Z');
+    QTest::addRow("no 66th black square: no step")
+        << Pleine << Case{7, 8} << PleineZ << "le nombre maximal de cases noires 65 est dépassé.";
+}
+
+void TestMotsCroisesFenetre::starIsOneUndoableStep() {
+    QFETCH(QStringList, Dessin);
+    QFETCH(Case, Carre);
+    QFETCH(QStringList, Apres);
+    QFETCH(QString, Message);
+    EcritGrille(Dessin);
+    QVERIFY(F.Ouvre());
+    // A step before the star: the last square gets a Z.
+    const int Der = static_cast<int>(Dessin.size());
+    F.CliqueCase(Der, Der);
+    Frappe(F.Grille(), QStringLiteral("z"));
+    QStringList AvecZ = Dessin;
+    AvecZ[Der - 1][Der - 1] = QLatin1Char('Z');
+    QCOMPARE(F.Vue(), AvecZ);
+    const int Etapes = F.Form->PileAnnulation->count();
+
+    F.CliqueCase(Carre.first, Carre.second);
+    {
+        TFermeMessage Fermeture;
+        Frappe(F.Grille(), QStringLiteral("*"));
+        QCOMPARE(Fermeture.Message, Message);
+    }
+    const bool Change = Message.isEmpty();
+    QCOMPARE(F.Vue(), Apres);
+    QCOMPARE(F.Form->PileAnnulation->count(), Etapes + (Change ? 1 : 0));
+    // Refused, the star leaves the selection where it was. (Headless, no one hands the
+    // activation back to the window once the box is closed: the test does.)
+    if (!Change) {
+        QCOMPARE(F.Courante(), Carre);
+        F.Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(F.Form.get()));
+    }
+
+    // One Ctrl+Z takes back the star alone, or, when it pushed nothing, the Z.
+    QTest::keyClick(F.Grille(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(F.Vue(), Change ? AvecZ : Dessin);
+    QTest::keyClick(F.Grille(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(F.Vue(), Apres);
+}
+
+void TestMotsCroisesFenetre::gridMenuTurnsTheClickedSquare_data() {
+    QTest::addColumn<Case>("Carre");
+    QTest::addColumn<QString>("Entree");
+    QTest::addColumn<bool>("NoireActive");
+    QTest::addColumn<bool>("BlancheActive");
+    QTest::addColumn<QStringList>("Vue");
+    // The grid each row starts from: {"-*A", "---"}.
+    QTest::addRow("Case blanche on a black square")
+        << Case{1, 2} << "Case blanche" << false << true << QStringList{"--A", "---"};
+    QTest::addRow("Case noire on a black square is disabled")
+        << Case{1, 2} << "Case noire" << false << true << QStringList{"-*A", "---"};
+    QTest::addRow("Case noire on a letter") << Case{1, 3} << "Case noire" << true << true << QStringList{"-**", "---"};
+    QTest::addRow("Case blanche on a letter empties it")
+        << Case{1, 3} << "Case blanche" << true << true << QStringList{"-*-", "---"};
+    QTest::addRow("Case noire on an empty square")
+        << Case{2, 2} << "Case noire" << true << false << QStringList{"-*A", "-*-"};
+    QTest::addRow("Case blanche on an empty square is disabled")
+        << Case{2, 2} << "Case blanche" << true << false << QStringList{"-*A", "---"};
+}
+
+void TestMotsCroisesFenetre::gridMenuTurnsTheClickedSquare() {
+    QFETCH(Case, Carre);
+    QFETCH(QString, Entree);
+    QFETCH(QStringList, Vue);
+    const QStringList Dessin{"-*A", "---"};
+    EcritGrille(Dessin);
+    QVERIFY(F.Ouvre());
+    F.CliqueCase(2, 3);
+    // A right click in the middle of the square: it becomes the current square, and the menu opens.
+    QTest::mouseClick(F.Form->windowHandle(), Qt::RightButton, {}, F.Point(Carre.first, Carre.second));
+    QMenu* Menu = nullptr;
+    QTRY_VERIFY((Menu = MenuOuvert()) != nullptr);
+    QCOMPARE(F.Courante(), Carre);
+    QAction* Noire = EntreeMenu(Menu, QStringLiteral("Case noire"));
+    QAction* Blanche = EntreeMenu(Menu, QStringLiteral("Case blanche"));
+    QVERIFY(Noire && Blanche);
+    QTEST(Noire->isEnabled(), "NoireActive");
+    QTEST(Blanche->isEnabled(), "BlancheActive");
+
+    QAction* Choisie = EntreeMenu(Menu, Entree);
+    QTest::mouseClick(Menu, Qt::LeftButton, {}, Menu->actionGeometry(Choisie).center());
+    // A disabled entry keeps the menu open: the user leaves it.
+    if (!Choisie->isEnabled()) QTest::keyClick(Menu, Qt::Key_Escape);
+    QTRY_VERIFY(MenuOuvert() == nullptr);
+    QCOMPARE(F.Vue(), Vue);
+    QCOMPARE(F.Courante(), Carre);
+    // A change is one step; an entry that changed nothing left none.
+    QCOMPARE(F.Form->PileAnnulation->count(), Vue == Dessin ? 0 : 1);
+    QTest::keyClick(F.Grille(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(F.Vue(), Dessin);
+}
+
+void TestMotsCroisesFenetre::proposalKeysNamedInButtonTooltips_data() {
+    QTest::addColumn<bool>("Horizontal");
+    QTest::addColumn<QString>("Focus");
+    QTest::addColumn<Case>("Carre");
+    QTest::addColumn<QString>("Orientation");
+    QTest::addRow("across, from the grid")
+        << true << "grille" << Case{1, 1} << "Propositions de mots de 3 lettre(s) pour la ligne 1";
+    QTest::addRow("down, from the grid") << false << "grille" << Case{2, 3}
+                                         << "Propositions de mots de 2 lettre(s) pour la colonne 3";
+    QTest::addRow("down, from a size list")
+        << false << "liste" << Case{1, 2} << "Propositions de mots de 2 lettre(s) pour la colonne 2";
+    QTest::addRow("across, from the proposals")
+        << true << "propositions" << Case{2, 2} << "Propositions de mots de 2 lettre(s) pour la ligne 2";
+}
+
+void TestMotsCroisesFenetre::proposalKeysNamedInButtonTooltips() {
+    QFETCH(bool, Horizontal);
+    QFETCH(QString, Focus);
+    QFETCH(Case, Carre);
+    QFETCH(QString, Orientation);
+    EcritDictionnaire({"A", "OS", "ET", "AOE", "AEO", "BOO", "AXE", "EOE"});
+    const QStringList Dessin{"---", "*X-"};
+    EcritGrille(Dessin);
+    QVERIFY(F.Ouvre());
+    F.CliqueCase(Carre.first, Carre.second);
+    F.Form->MemoMotsCroisesSortie->SetLines({QStringLiteral("ancienne ligne")});
+    F.Form->Notebook2->SetActivePage(Focus == QLatin1String("propositions") ? PageCroises : QStringLiteral("Aide"));
+    QWidget* Cible = Focus == QLatin1String("grille")  ? static_cast<QWidget*>(F.Grille())
+                     : Focus == QLatin1String("liste") ? static_cast<QWidget*>(F.Form->ComboNbLignes)
+                                                       : static_cast<QWidget*>(F.Form->MemoMotsCroisesSortie);
+    Cible->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), Cible);
+
+    // The key the button's tooltip names, pressed where the focus is.
+    const QString Bulle =
+        (Horizontal ? F.Form->ButtonChercheMotsHorizontal : F.Form->ButtonchecheMotsVertical)->toolTip();
+    const QRegularExpressionMatch Touche = QRegularExpression(QStringLiteral("\\(([^()]+)\\)$")).match(Bulle);
+    QVERIFY2(Touche.hasMatch(), qPrintable(Bulle));
+    const QKeySequence Sequence = QKeySequence::fromString(Touche.captured(1), QKeySequence::NativeText);
+    QCOMPARE(Sequence.count(), 1);
+    QTest::keySequence(Cible, Sequence);
+
+    QCOMPARE(F.Form->Notebook2->currentWidget(), F.Form->Page1);
+    QCOMPARE(F.Form->MemoOrientation->Lines(), QStringList{Orientation});
+    QVERIFY(!F.Form->MemoMotsCroisesSortie->Lines().contains(QStringLiteral("ancienne ligne")));
+    // The key typed nothing into the grid, and the typing follows the direction asked for.
+    QCOMPARE(F.Vue(), Dessin);
+    QCOMPARE(F.Form->Document().SaisieHorizontale(), Horizontal);
 }
 
 QTEST_MAIN(TestMotsCroisesFenetre)
