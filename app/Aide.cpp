@@ -31,8 +31,11 @@ QString TexteFenetreAide() {
         "<p>« Mot horizontal » et « Mot vertical » proposent, dans la page de droite, des mots pour le mot qui "
         "passe par la case courante, compte tenu des mots qui le croisent ; un double clic ou Entrée sur une "
         "proposition l'inscrit dans la grille. Le menu de la grille (clic droit) offre « Vérifier la grille » "
-        "(les mots qu'aucun mot des listes ne peut remplir, et les mots complets absents des listes, teintés "
-        "jusqu'à la modification suivante) et « Remplir la grille » (chaque case vide reçoit une lettre de "
+        "(les mots qu'aucun mot des listes ne peut remplir, avec le croisement qui n'en laisse aucun, et les mots "
+        "complets absents des listes, teintés jusqu'à la modification suivante ; la lettre qu'imposent les "
+        "croisements dans une case vide y est dessinée en gris, sans être écrite), « Statistiques de la grille » "
+        "(taille, cases noires, mots par longueur, notes, répétitions, lettres jamais utilisées) et « Remplir la "
+        "grille » (chaque case vide reçoit une lettre de "
         "mots des listes, chacun une fois ; une seule modification, qu'on peut annuler puis refaire "
         "autrement).</p>"
 
