@@ -148,10 +148,10 @@ void TestExportFenetre::contextMenuOverSquareAndBlackPanel() {
 
     QMenu* Menu = nullptr;
     QTRY_VERIFY((Menu = MenuOuvert()) != nullptr);
-    QCOMPARE(Entrees(Menu),
-             (QStringList{"Annuler", "Rétablir", "", "Vérifier la grille", "Remplir la grille",
-                          "Options du remplissage…", "", "Exporter la grille…", "Exporter la solution…", "Imprimer…",
-                          "", "Définitions…", "", "Nouvelle grille", "Ouvrir…", "Enregistrer sous…", "", "Aide…"}));
+    QCOMPARE(Entrees(Menu), (QStringList{"Annuler", "Rétablir", "", "Vérifier la grille", "Statistiques de la grille",
+                                         "Remplir la grille", "Options du remplissage…", "", "Exporter la grille…",
+                                         "Exporter la solution…", "Imprimer…", "", "Définitions…", "",
+                                         "Nouvelle grille", "Ouvrir…", "Enregistrer sous…", "", "Aide…"}));
     QVERIFY((Menu->geometry().topLeft() - Sous->mapToGlobal(Local)).manhattanLength() <= 2);
     Menu->close();
     QTRY_VERIFY(MenuOuvert() == nullptr);
