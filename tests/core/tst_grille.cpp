@@ -189,6 +189,7 @@ private slots:
     void minimumTooHighNamesOneThatWorks_data();
     void minimumTooHighNamesOneThatWorks();
     void namedCrossingLeavesNoLetter();
+    void everyFillHasTheForcedLetters();
     void checkNamesForcedLetters_data();
     void checkNamesForcedLetters();
     void checkReportsRepeatedWordsAndLemmas_data();
@@ -592,6 +593,32 @@ void TestGrille::checkReportsRepeatedWordsAndLemmas() {
     QVERIFY(V.Fautives.empty());
 }
 
+namespace {
+
+// A few words of 2 and 3 letters over ABCD and a grid of 2 to 4 rows and columns for them:
+// about a fifth of the squares black, a tenth lettered.
+QStringList AuHasard(std::mt19937& Hasard, std::vector<std::string>& Liste) {
+    for (int K = 0, N = 3 + static_cast<int>(Hasard() % 6); K < N; ++K) {
+        std::string Mot(2 + Hasard() % 2, ' ');
+        for (char& C : Mot) C = static_cast<char>('A' + Hasard() % 4);
+        Liste.push_back(Mot);
+    }
+    QStringList Rangees;
+    const int NbLig = 2 + static_cast<int>(Hasard() % 3);
+    const int NbCol = 2 + static_cast<int>(Hasard() % 3);
+    for (int I = 0; I < NbLig; ++I) {
+        QString R;
+        for (int J = 0; J < NbCol; ++J) {
+            const auto X = Hasard() % 10;
+            R += X < 2 ? QChar('*') : X < 3 ? QChar(static_cast<char16_t>('A' + Hasard() % 4)) : QChar('-');
+        }
+        Rangees << R;
+    }
+    return Rangees;
+}
+
+}  // namespace
+
 // Over small random grids and lists, every crossing a line names is read again by brute force:
 // no word of the slot and no word of the crossing (each under its own letters) agree on the
 // square named, though the slot has words. A bare "aucun mot possible" is a slot its own
@@ -604,22 +631,7 @@ void TestGrille::namedCrossingLeavesNoLetter() {
     int Nommes = 0;
     for (int Essai = 0; Essai < 400; ++Essai) {
         std::vector<std::string> Liste;
-        for (int K = 0, N = 3 + static_cast<int>(Hasard() % 6); K < N; ++K) {
-            std::string Mot(2 + Hasard() % 2, ' ');
-            for (char& C : Mot) C = static_cast<char>('A' + Hasard() % 4);
-            Liste.push_back(Mot);
-        }
-        QStringList Rangees;
-        const int NbLig = 2 + static_cast<int>(Hasard() % 3);
-        const int NbCol = 2 + static_cast<int>(Hasard() % 3);
-        for (int I = 0; I < NbLig; ++I) {
-            QString R;
-            for (int J = 0; J < NbCol; ++J) {
-                const auto X = Hasard() % 10;
-                R += X < 2 ? QChar('*') : X < 3 ? QChar(static_cast<char16_t>('A' + Hasard() % 4)) : QChar('-');
-            }
-            Rangees << R;
-        }
+        const QStringList Rangees = AuHasard(Hasard, Liste);
         const TGrille Grille = G(Rangees);
         const TVerification V = VerifieGrille(Grille, ConstruitIndexMots(LexiqueDe(Liste), TChoixDico::Tous));
         const auto Fente = [&](const QString& Nom) {
@@ -638,10 +650,10 @@ void TestGrille::namedCrossingLeavesNoLetter() {
             }
             return R;
         };
-        const QString Grid = Rangees.join('/');
+        const QString Dessin = Rangees.join('/');
         for (const QString& Ligne : Q(V.Lignes)) {
             if (Ligne.endsWith(" : aucun mot possible")) {
-                QVERIFY2(Candidats(Fente(Ligne.section(" : ", 0, 0))).empty(), qPrintable(Grid + " " + Ligne));
+                QVERIFY2(Candidats(Fente(Ligne.section(" : ", 0, 0))).empty(), qPrintable(Dessin + " " + Ligne));
                 continue;
             }
             const QRegularExpressionMatch Trouve = Croisement.match(Ligne);
@@ -652,17 +664,38 @@ void TestGrille::namedCrossingLeavesNoLetter() {
             const int L = Trouve.captured(3).toInt();
             const int C = Trouve.captured(4).toInt();
             QVERIFY2(S.Long > 0 && T.Long > 0 && S.Rang(L, C) >= 0 && T.Rang(L, C) >= 0,
-                     qPrintable(Grid + " " + Ligne));
+                     qPrintable(Dessin + " " + Ligne));
             const std::vector<std::string> DeS = Candidats(S);
-            QVERIFY2(!DeS.empty(), qPrintable(Grid + " " + Ligne));
+            QVERIFY2(!DeS.empty(), qPrintable(Dessin + " " + Ligne));
             for (const std::string& A : DeS)
                 for (const std::string& B : Candidats(T))
                     QVERIFY2(A[static_cast<std::size_t>(S.Rang(L, C))] != B[static_cast<std::size_t>(T.Rang(L, C))],
-                             qPrintable(Grid + " " + Ligne));
+                             qPrintable(Dessin + " " + Ligne));
         }
     }
     // The draw gives the explanation something to say.
     QVERIFY(Nommes > 20);
+}
+
+// The crossings alone force those letters: whatever fill is found holds them.
+void TestGrille::everyFillHasTheForcedLetters() {
+    std::mt19937 Hasard(99);
+    int Forcees = 0;
+    for (int Essai = 0; Essai < 300; ++Essai) {
+        std::vector<std::string> Liste;
+        const TGrille Grille = G(AuHasard(Hasard, Liste));
+        const TIndexMots Index = ConstruitIndexMots(LexiqueDe(Liste), TChoixDico::Tous);
+        const TVerification V = VerifieGrille(Grille, Index);
+        TOptionsRemplissage Options;
+        Options.DelaiSecondes = 2;
+        const TRemplissage R = RemplitGrille(Grille, Index, Options);
+        if (R.Issue != TIssueRemplissage::Rempli) continue;
+        for (const TLettreForcee& F : V.Forcees) {
+            ++Forcees;
+            QVERIFY2(R.Grille.Lettre(F.Lig, F.Col) == F.Lettre, qPrintable(Q(Grille.Rangees()).join('/')));
+        }
+    }
+    QVERIFY(Forcees > 20);
 }
 
 void TestGrille::checkNamesForcedLetters_data() {
