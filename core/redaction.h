@@ -22,9 +22,10 @@ inline constexpr std::string_view RaisonAucunMot = "aucun mot possible";
 std::string LigneFente(const TFente& Fente, std::string_view Raison);
 // Why propagation leaves a slot no word although its own letters leave some: one crossing's
 // words leave the shared square no letter that fits ("aucun mot possible, le croisement avec
-// Colonne 4, lignes 1 à 5 ne laisse en ligne 3, colonne 4 aucune lettre qui convienne"), once
-// that crossing's other crossings are counted when Propagee; or several crossings together
-// ("aucun mot possible, les croisements avec A ; B et C ne laissent ensemble aucun mot").
+// Colonne 4, lignes 1 à 5 ne laisse en ligne 3, colonne 4 aucune lettre qui convienne"; with
+// Propagee, "(compte tenu de ses autres croisements)" after the crossing's name: its words once
+// its own other crossings narrowed them); or several crossings together ("aucun mot possible,
+// les croisements avec A ; B et C ne laissent ensemble aucun mot").
 std::string RaisonCroisement(const TFente& Croisement, std::int32_t Lig, std::int32_t Col, bool Propagee);
 std::string RaisonCroisements(const std::vector<TFente>& Croisements);
 // An empty square whose letter is forced: "Ligne 2, colonne 3 : lettre imposée E".
