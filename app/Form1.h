@@ -149,8 +149,10 @@ public:
     static constexpr int DelaiSauvegardeMs = DocumentGrille::DelaiSauvegardeMs;
 
     // "Vérifier la grille": the check's lines in the proposals memo, the faulty slots shaded
-    // until the next change.
+    // and the forced letters drawn in grey in their empty squares, until the next change.
     void VerifieGrilleClick();
+    // "Statistiques de la grille": the grid's statistics in the proposals memo.
+    void StatistiquesGrilleClick();
     // "Remplir la grille": the fill runs off the window's thread over a copy of the grid,
     // behind a progress dialog that can cancel it; a fill is one undoable change, a failure
     // says why in the proposals memo.
@@ -261,7 +263,8 @@ private:
     void DocumentChange();
     // Shows the document's grid in the grid control and the black panels.
     void MontreMotsCroises();
-    // Black squares drawn black, the current slot lightly shaded in the typing direction.
+    // Black squares drawn black, the current slot lightly shaded in the typing direction, the
+    // check's marks and forced letters.
     void MontreSaisie();
     // The selection moves Pas squares along the typing direction, unless a black square or
     // the edge is there.
@@ -291,6 +294,8 @@ private:
     bool m_avecPoints = false;
     // Slots the last check or fill found at fault, shaded until the grid changes.
     std::vector<TFente> m_fentesSignalees;
+    // Empty squares whose letter the last check found forced, drawn until the grid changes.
+    std::vector<TLettreForcee> m_lettresForcees;
 
     // What the fill's worker hands back to the window's thread.
     struct TFinRemplissage {

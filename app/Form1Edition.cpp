@@ -138,6 +138,11 @@ void TForm1::MontreSaisie() {
             if (F.Rang(Lig, Col) >= 0) return true;
         return false;
     };
+    const auto LettreForcee = [this](int Lig, int Col) {
+        for (const TLettreForcee& F : m_lettresForcees)
+            if (F.Lig == Lig && F.Col == Col) return QString(QLatin1Char(F.Lettre));
+        return QString();
+    };
     // The slot through the current square in the typing direction (none off a white square).
     const TFente Courante = G.FenteEn(Document.LigCourante(), Document.ColCourante(), Horizontale);
     for (int Lig = 1; Lig < Grille->RowCount(); ++Lig)
@@ -150,6 +155,8 @@ void TForm1::MontreSaisie() {
             else if (DansFenteSignalee(Lig, Col))
                 Couleur = CouleurFautive;
             Grille->SetCellColor(Col, Lig, Couleur);
+            // Drawn, never written: typing, saving and undo know nothing of it.
+            Grille->SetCellHint(Col, Lig, LettreForcee(Lig, Col));
         }
     Grille->setToolTip(Horizontale ? QStringLiteral("Saisie horizontale (barre d'espace : verticale)")
                                    : QStringLiteral("Saisie verticale (barre d'espace : horizontale)"));

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MPL-2.0
-// The whole grid at once: the check of every slot and the fill, from the grid's context menu.
+// The whole grid at once: the check of every slot, the statistics and the fill, from the grid's
+// context menu.
 // The fill runs on a worker thread over a copy of the document's grid (the lexicon is read-only
 // once loaded) and comes back to the window's thread to be applied as one undoable change.
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <algorithm>
 
 #include "app/Form1.h"
+#include "core/bilangrille.h"
 #include "core/redaction.h"
 #include "lcl/memo.h"
 #include "lcl/memosortie.h"
@@ -45,8 +47,15 @@ void TForm1::VerifieGrilleClick() {
     m_fentesSignalees = Verification.Fautives;
     m_fentesSignalees.insert(m_fentesSignalees.end(), Verification.Evitees.begin(), Verification.Evitees.end());
     m_fentesSignalees.insert(m_fentesSignalees.end(), Verification.Repetees.begin(), Verification.Repetees.end());
+    m_lettresForcees = Verification.Forcees;
     MontreLignesGrille(QStringLiteral("Vérification de la grille"), Verification.Lignes);
     MontreSaisie();
+}
+
+void TForm1::StatistiquesGrilleClick() {
+    const TBilanGrille Bilan =
+        BilanGrille(m_document->Grille(), *IndexMots(m_lexique, TChoixDico::Tous, m_notesUtilisateur));
+    MontreLignesGrille(QStringLiteral("Statistiques de la grille"), LignesBilanGrille(Bilan));
 }
 
 void TForm1::RemplitGrilleClick() {

@@ -96,6 +96,7 @@ void TForm1::MontrePropositions(bool Horizontal) {
 
 void TForm1::DocumentChange() {
     m_fentesSignalees.clear();
+    m_lettresForcees.clear();
     // Set by the program: the lists raise no change event.
     const TGrille& Grille = m_document->Grille();
     ComboNbLignes->SetItemIndex(Grille.Lignes() - IndexPremierNombre);
@@ -166,6 +167,7 @@ QMenu* TForm1::CreeMenuGrille(QWidget* Parent) {
         ->setEnabled(G.Noire(Lig, Col) || G.Lettre(Lig, Col) != 0);
     Menu->addSeparator();
     Menu->addAction(QStringLiteral("Vérifier la grille"), this, &TForm1::VerifieGrilleClick);
+    Menu->addAction(QStringLiteral("Statistiques de la grille"), this, &TForm1::StatistiquesGrilleClick);
     Menu->addAction(QStringLiteral("Remplir la grille"), this, &TForm1::RemplitGrilleClick);
     Menu->addAction(QStringLiteral("Options du remplissage…"), this, &TForm1::OptionsRemplissageClick);
     Menu->addAction(ActionAutreMot);

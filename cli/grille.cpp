@@ -4,7 +4,7 @@
 // Calls in: main.cpp's table of sub-commands.
 // Calls out: LitMotsCroises, EcritMotsCroises (core/sauvegarde); ChargeListes and the output
 // helpers and the user's notes (cli/sortie); ConstruitIndexMots, VerifieGrille, RemplitGrille
-// (core).
+// (core); BilanGrille and its lines (core/bilangrille).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +12,7 @@
 
 #include "cli/commandes.h"
 #include "cli/sortie.h"
+#include "core/bilangrille.h"
 #include "core/declarations.h"
 #include "core/indexmots.h"
 #include "core/notesutilisateur.h"
@@ -23,7 +24,7 @@ namespace verbarium {
 
 namespace {
 
-constexpr std::string_view UsageVerifie = "usage : verbarium-cli verifie GRILLE [--mes-mots FICHIER]";
+constexpr std::string_view UsageVerifie = "usage : verbarium-cli verifie GRILLE [--bilan] [--mes-mots FICHIER]";
 constexpr std::string_view UsageRemplit =
     "usage : verbarium-cli remplit GRILLE [--graine N] [--delai SECONDES] [--note-min N] "
     "[--dico communs|propres|tous] [--sortie FICHIER] [--mes-mots FICHIER]";
@@ -70,11 +71,16 @@ bool LitSecondes(std::string_view Texte, double& Secondes) {
 int CommandeVerifie(const std::vector<std::string>& Args) {
     std::string Chemin;
     std::optional<std::string> MesMots;
+    bool AvecBilan = false;
     for (std::size_t I = 0; I < Args.size(); ++I) {
         std::string Nom = Args[I];
         if (!Nom.starts_with("-")) {
             if (!Chemin.empty()) return Usage(UsageVerifie);
             Chemin = Nom;
+            continue;
+        }
+        if (Nom == "--bilan") {
+            AvecBilan = true;
             continue;
         }
         std::string Valeur;
@@ -96,8 +102,15 @@ int CommandeVerifie(const std::vector<std::string>& Args) {
     const TLexique Lexique = ChargeListes(DossierExecutable(), Absentes);
     const TNotesUtilisateur Notes = NotesUtilisateur("verifie", MesMots);
     // Both lists, as on the crossword page.
-    const TVerification V = VerifieGrille(*Grille, ConstruitIndexMots(Lexique, TChoixDico::Tous, Notes));
-    if (!EcritLignes("verifie", V.Lignes)) return SortieErreur;
+    const TIndexMots Index = ConstruitIndexMots(Lexique, TChoixDico::Tous, Notes);
+    const TVerification V = VerifieGrille(*Grille, Index);
+    std::vector<std::string> Lignes = V.Lignes;
+    // The statistics follow the check, so that its lines come first whatever the options.
+    if (AvecBilan) {
+        const std::vector<std::string> Bilan = LignesBilanGrille(BilanGrille(*Grille, Index));
+        Lignes.insert(Lignes.end(), Bilan.begin(), Bilan.end());
+    }
+    if (!EcritLignes("verifie", Lignes)) return SortieErreur;
     return V.Fautives.empty() ? 0 : 1;
 }
 

@@ -44,6 +44,33 @@ std::string LigneFente(const TFente& Fente, std::string_view Raison) {
     return NomFente(Fente) + " : " + std::string(Raison);
 }
 
+std::string RaisonCroisement(const TFente& Croisement, std::int32_t Lig, std::int32_t Col, bool Propagee) {
+    return std::string(RaisonAucunMot) + ", le croisement avec " + NomFente(Croisement) +
+           (Propagee ? " (compte tenu de ses autres croisements)" : "") + " ne laisse en ligne " +
+           LongIntToString(Lig) + ", colonne " + LongIntToString(Col) + " aucune lettre qui convienne";
+}
+
+std::string RaisonCroisements(const std::vector<TFente>& Croisements) {
+    std::string Texte = std::string(RaisonAucunMot) + ", les croisements avec ";
+    for (std::size_t K = 0; K < Croisements.size(); ++K) {
+        // Slot names hold commas of their own.
+        if (K > 0) Texte += K + 1 == Croisements.size() ? " et " : " ; ";
+        Texte += NomFente(Croisements[K]);
+    }
+    return Texte + " ne laissent ensemble aucun mot";
+}
+
+std::string LigneLettreForcee(const TLettreForcee& Forcee) {
+    return "Ligne " + LongIntToString(Forcee.Lig) + ", colonne " + LongIntToString(Forcee.Col) + " : lettre imposée " +
+           std::string(1, Forcee.Lettre);
+}
+
+std::string LigneRepetition(const TRepetition& Repetition) {
+    return Repetition.Autre.empty()
+               ? LigneRepetee(Repetition.Fente, Repetition.Mot, Repetition.Premiere)
+               : LigneLemmeRepete(Repetition.Fente, Repetition.Mot, Repetition.Autre, Repetition.Premiere);
+}
+
 std::string LigneEvitee(const TFente& Fente, std::string_view Mot) {
     return LigneFente(Fente, std::string(Mot) + " est marqué « à éviter » (note 0)");
 }

@@ -20,6 +20,16 @@ std::string RaisonAbsent(std::string_view Mot);  // "XQZT absent du dictionnaire
 inline constexpr std::string_view RaisonAucunMot = "aucun mot possible";
 // "Ligne 3, colonnes 2 à 7 : aucun mot possible".
 std::string LigneFente(const TFente& Fente, std::string_view Raison);
+// Why propagation leaves a slot no word although its own letters leave some: one crossing's
+// words leave the shared square no letter that fits ("aucun mot possible, le croisement avec
+// Colonne 4, lignes 1 à 5 ne laisse en ligne 3, colonne 4 aucune lettre qui convienne"; with
+// Propagee, "(compte tenu de ses autres croisements)" after the crossing's name: its words once
+// its own other crossings narrowed them); or several crossings together ("aucun mot possible,
+// les croisements avec A ; B et C ne laissent ensemble aucun mot").
+std::string RaisonCroisement(const TFente& Croisement, std::int32_t Lig, std::int32_t Col, bool Propagee);
+std::string RaisonCroisements(const std::vector<TFente>& Croisements);
+// An empty square whose letter is forced: "Ligne 2, colonne 3 : lettre imposée E".
+std::string LigneLettreForcee(const TLettreForcee& Forcee);
 // The check's one line when nothing is wrong.
 inline constexpr std::string_view LigneAucunProbleme = "Aucun problème";
 
@@ -44,6 +54,9 @@ std::string LigneEchecNoteMin(std::uint8_t NoteMin);
 std::string LigneNoteMinPossible(std::uint8_t NoteMin);
 inline constexpr std::string_view LigneAucuneNoteMin =
     "Aucune note minimale plus basse n'a permis de la remplir rapidement.";
+
+// A repeat, as LigneRepetee or LigneLemmeRepete says it.
+std::string LigneRepetition(const TRepetition& Repetition);
 
 // What a fill made: "Note moyenne des mots : 62" and "Mots les plus faibles : FUSA (22), ...".
 std::string LigneNoteMoyenne(double Moyenne);

@@ -16,10 +16,20 @@
 
 namespace verbarium {
 
+// An empty square whose letter the crossings leave alone.
+struct TLettreForcee {
+    std::int32_t Lig = 0;
+    std::int32_t Col = 0;
+    char Lettre = 0;  // 'A'..'Z'
+    bool operator==(const TLettreForcee&) const = default;
+};
+
 // The check: the slots no word can fill under the letters in place and arc consistency over
 // the whole grid, and the full slots whose word is not listed, in reading order; then the full
 // slots whose word is noted 0 (to avoid: the fill never places one), each on a line of its own.
-// A word noted 0 is no candidate for a slot that is not full.
+// A word noted 0 is no candidate for a slot that is not full. A slot that has words under its
+// own letters but none once the crossings are propagated names the crossing (or the crossings
+// together) that leaves it none.
 struct TVerification {
     std::vector<TFente> Fautives;     // the slots the first lines name, in the same order
     std::vector<std::string> Lignes;  // "Aucun problème" when nothing is wrong, then the marks
@@ -27,8 +37,23 @@ struct TVerification {
     // Full slots repeating an earlier full slot's word or another form of its lemma, each
     // marked on a line after those of Evitees.
     std::vector<TFente> Repetees;
+    // The empty squares whose letter the propagation leaves alone, in reading order, each on a
+    // line after all the others (the slots found dead take no part).
+    std::vector<TLettreForcee> Forcees;
 };
 TVerification VerifieGrille(const TGrille& Grille, const TIndexMots& Index);
+
+// A full slot repeating an earlier full slot's word (Autre empty) or holding another form of the
+// lemma of the earlier slot's word Autre.
+struct TRepetition {
+    TFente Fente;
+    std::string Mot;
+    TFente Premiere;
+    std::string Autre;
+};
+// The repeats among the grid's full slots, in the order of TGrille::Fentes, each slot against
+// the first earlier one it repeats.
+std::vector<TRepetition> Repetitions(const TGrille& Grille, const TIndexMots& Index);
 
 // What a fill reports while it runs (written by the fill, read by anyone).
 struct TAvancement {

@@ -52,6 +52,9 @@ public:
 
     // The word of a slot whose domain holds one word.
     std::string_view Mot(std::size_t S) const;
+    // The letters square Case (row by row from 0) may still take, bit K for letter 'A' + K;
+    // 0 outside the grid.
+    std::uint32_t Masque(std::size_t Case) const { return Case < m_masques.size() ? m_masques[Case] : 0; }
 
 private:
     using TMasque = std::uint32_t;

@@ -2,6 +2,7 @@
 // Random small grids through the check and the fill: a fill is a valid grid of listed words,
 // each once; "impossible" only when the check faults the grid or plain exhaustive
 // backtracking finds no fill either; a faulted grid is never filled; a seed gives one fill.
+#include <algorithm>
 #include <array>
 #include <set>
 #include <string>
@@ -112,8 +113,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const TVerification V = VerifieGrille(Grille, Index[Choix]);
     EXIGE(!V.Lignes.empty());
-    EXIGE(V.Fautives.empty() == (V.Lignes.size() == 1 && V.Lignes[0] == "Aucun problème"));
-    EXIGE(V.Fautives.empty() || V.Fautives.size() == V.Lignes.size());
+    // One line per fault (or "Aucun problème"), then one per mark, repeat and forced letter.
+    EXIGE(V.Fautives.empty() == (V.Lignes[0] == "Aucun problème"));
+    EXIGE(V.Lignes.size() ==
+          std::max<std::size_t>(V.Fautives.size(), 1) + V.Evitees.size() + V.Repetees.size() + V.Forcees.size());
+    for (const TLettreForcee& Forcee : V.Forcees)
+        EXIGE(Grille.Blanche(Forcee.Lig, Forcee.Col) && Grille.Lettre(Forcee.Lig, Forcee.Col) == 0);
 
     TOptionsRemplissage Options;
     Options.Graine = data[2];
@@ -125,6 +130,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (R.Issue == TIssueRemplissage::Rempli) {
         EXIGE(R.Lignes.empty());
         EXIGE(Valide(Grille, R.Grille, Mots));
+        // A forced letter follows from the crossings alone: every fill has it.
+        for (const TLettreForcee& Forcee : V.Forcees) EXIGE(R.Grille.Lettre(Forcee.Lig, Forcee.Col) == Forcee.Lettre);
         const TRemplissage Encore = RemplitGrille(Grille, Index[Choix], Options);
         EXIGE(Encore.Issue == TIssueRemplissage::Rempli && Encore.Grille == R.Grille);
     } else {

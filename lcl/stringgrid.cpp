@@ -12,6 +12,12 @@
 
 namespace verbarium {
 
+namespace {
+
+constexpr int RoleIndice = Qt::UserRole + 1;
+
+}  // namespace
+
 // Draws the fixed row and column as headers and keeps track of the open editor.
 class TDelegueGrille : public QStyledItemDelegate {
 public:
@@ -28,6 +34,13 @@ public:
     void paint(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override {
         if (Index.row() != 0 && Index.column() != 0) {
             QStyledItemDelegate::paint(Painter, Option, Index);
+            const QString Indice = Index.data(RoleIndice).toString();
+            if (Indice.isEmpty() || !Index.data(Qt::DisplayRole).toString().isEmpty()) return;
+            Painter->save();
+            Painter->setFont(Option.font);
+            Painter->setPen(TStringGrid::HintColor());
+            Painter->drawText(Option.rect.adjusted(2, 0, -2, 0), static_cast<int>(Alignement), Indice);
+            Painter->restore();
             return;
         }
         // Fixed cells are disabled items, so that nothing can select them; they still read as headers.
@@ -130,6 +143,19 @@ void TStringGrid::SetCellColor(int Col, int Row, const QColor& Couleur) {
     if (!Couleur.isValid() && (!Existant || !Existant->data(Qt::BackgroundRole).isValid())) return;
     Element(Col, Row)->setData(Qt::BackgroundRole, Couleur.isValid() ? QVariant(QBrush(Couleur)) : QVariant());
 }
+
+void TStringGrid::SetCellHint(int Col, int Row, const QString& Texte) {
+    if (Col < 0 || Row < 0 || Col >= columnCount() || Row >= rowCount()) return;
+    if (Texte.isEmpty() && CellHint(Col, Row).isEmpty()) return;
+    Element(Col, Row)->setData(RoleIndice, Texte.isEmpty() ? QVariant() : QVariant(Texte));
+}
+
+QString TStringGrid::CellHint(int Col, int Row) const {
+    const QTableWidgetItem* Element = item(Row, Col);
+    return Element ? Element->data(RoleIndice).toString() : QString();
+}
+
+QColor TStringGrid::HintColor() { return {0x88, 0x88, 0x88}; }
 
 void TStringGrid::SelectCell(int Col, int Row) {
     if (Col < 0 || Row < 0 || Col >= columnCount() || Row >= rowCount() || EstFixe(Col, Row)) return;

@@ -54,6 +54,11 @@ public:
     void SetCellAccessibleText(int Col, int Row, const QString& Texte);
     // A cell's background; an invalid colour gives back the grid's own. Outside the grid: nothing.
     void SetCellColor(int Col, int Row, const QColor& Couleur);
+    // A text drawn in HintColor in a cell whose own text is empty, without being its text
+    // (Cells reads it empty, an edit starts empty); empty removes it. Outside the grid: nothing.
+    void SetCellHint(int Col, int Row, const QString& Texte);
+    QString CellHint(int Col, int Row) const;
+    static QColor HintColor();
     // Selects a cell as the arrow keys would (then OnSelectCell); fixed cells and cells
     // outside the grid are refused.
     void SelectCell(int Col, int Row);

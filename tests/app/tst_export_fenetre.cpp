@@ -150,10 +150,11 @@ void TestExportFenetre::contextMenuOverSquareAndBlackPanel() {
     QTRY_VERIFY((Menu = MenuOuvert()) != nullptr);
     // The entries in order, "" for a separator.
     QCOMPARE(Entrees(Menu),
-             QStringLiteral("Annuler|Rétablir||Case noire|Case blanche||Vérifier la grille|Remplir la "
-                            "grille|Options du remplissage…|Autre mot ici||Exporter la grille…|Exporter la "
-                            "solution…|Imprimer…||Définitions…||Nouvelle grille|Ouvrir…|Enregistrer "
-                            "sous…||Aide…")
+             QStringLiteral(
+                 "Annuler|Rétablir||Case noire|Case blanche||Vérifier la grille|Statistiques de la grille|Remplir la "
+                 "grille|Options du remplissage…|Autre mot ici||Exporter la grille…|Exporter la "
+                 "solution…|Imprimer…||Définitions…||Nouvelle grille|Ouvrir…|Enregistrer "
+                 "sous…||Aide…")
                  .split(QLatin1Char('|')));
     QVERIFY((Menu->geometry().topLeft() - Sous->mapToGlobal(Local)).manhattanLength() <= 2);
     Menu->close();

@@ -219,6 +219,8 @@ private slots:
     void chosenProposalLandsInItsSlot_data();
     void chosenProposalLandsInItsSlot();
     void checkNamesAndShadesFaultySlots();
+    void checkDrawsForcedLettersInGrey();
+    void statisticsShownInTheMemo();
     void fillIsOneUndoableChange();
     void fillCanBeCancelled();
     void impossibleFillSaysWhy();
@@ -961,6 +963,77 @@ void TestMotsCroisesFenetre::checkNamesAndShadesFaultySlots() {
     F.Form->MemoOrientation->SetLines({});
     emit F.Form->MemoMotsCroisesSortie->OnLineChosen(0);
     QCOMPARE(F.Vue().join('|'), Avant);
+}
+
+namespace {
+
+// The darkest grey level drawn inside a square, its border left out.
+int PlusSombre(TStringGrid* Grille, int Lig, int Col) {
+    const QImage Image = Grille->viewport()->grab().toImage();
+    const QRect Cellule = Grille->visualRect(Grille->model()->index(Lig, Col)).adjusted(3, 3, -3, -3);
+    int Sombre = 255;
+    for (int Y = Cellule.top(); Y <= Cellule.bottom(); ++Y)
+        for (int X = Cellule.left(); X <= Cellule.right(); ++X) Sombre = qMin(Sombre, qGray(Image.pixel(X, Y)));
+    return Sombre;
+}
+
+}  // namespace
+
+void TestMotsCroisesFenetre::checkDrawsForcedLettersInGrey() {
+    EcritDictionnaire({"CHAT", "HA", "OS"});
+    QVERIFY(F.Ouvre());
+    F.Dessine({"C---*", "*-***"});
+    F.CliqueCase(2, 2);
+    const TGrille Avant = F.Form->Document().Grille();
+    const int Pas = F.Form->PileAnnulation->count();
+    Menu(*F.Form, QStringLiteral("Vérifier la grille"));
+    QCOMPARE(
+        F.Form->MemoMotsCroisesSortie->Lines(),
+        (QStringList{"Aucun problème", "Ligne 1, colonne 2 : lettre imposée H", "Ligne 1, colonne 3 : lettre imposée A",
+                     "Ligne 1, colonne 4 : lettre imposée T", "Ligne 2, colonne 2 : lettre imposée A"}));
+    QCOMPARE(F.Grille()->CellHint(2, 1), QStringLiteral("H"));
+    QCOMPARE(F.Grille()->CellHint(4, 1), QStringLiteral("T"));
+    QCOMPARE(F.Grille()->CellHint(2, 2), QStringLiteral("A"));
+    QVERIFY(F.Grille()->CellHint(1, 1).isEmpty());
+    // Drawn in grey, where a letter of the grid is drawn black; not in the grid.
+    const int Indice = PlusSombre(F.Grille(), 1, 4);
+    QVERIFY2(Indice > 0x40 && Indice < 0xC0, qPrintable(QString::number(Indice)));
+    QVERIFY(PlusSombre(F.Grille(), 1, 1) < 0x40);
+    QCOMPARE(F.Vue(), (QStringList{"C---*", "*-***"}));
+    QCOMPARE(F.Form->Document().Grille(), Avant);
+    QCOMPARE(F.Form->PileAnnulation->count(), Pas);
+    // Typing in a square with a grey letter starts from an empty square.
+    F.CliqueCase(1, 3);
+    Tape(F.Grille(), QStringLiteral("o"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!F.Grille()->Editing());
+    QCOMPARE(F.Vue(), (QStringList{"C-O-*", "*-***"}));
+    // The change takes every grey letter away.
+    for (int Col = 1; Col <= 5; ++Col) QVERIFY(F.Grille()->CellHint(Col, 1).isEmpty());
+    QVERIFY(F.Grille()->CellHint(2, 2).isEmpty());
+    QVERIFY(PlusSombre(F.Grille(), 2, 2) > 0xC0);
+}
+
+void TestMotsCroisesFenetre::statisticsShownInTheMemo() {
+    EcritDictionnaire({"CHAT", "HA", "OS"});
+    QVERIFY(F.Ouvre());
+    F.Dessine({"CHAT*", "*A***"});
+    const int Pas = F.Form->PileAnnulation->count();
+    Menu(*F.Form, QStringLiteral("Statistiques de la grille"));
+    QCOMPARE(F.Form->Notebook2->currentWidget(), F.Form->Page1);
+    QCOMPARE(F.Form->MemoOrientation->Lines(), QStringList{"Statistiques de la grille"});
+    QCOMPARE(F.Form->MemoMotsCroisesSortie->Lines(),
+             (QStringList{"Grille de 2 lignes sur 5 colonnes : 10 cases", "Cases noires : 5 (50 %)",
+                          "Mots : 2, longueur moyenne 3", "Mots par longueur : 1 de 2 lettres, 1 de 4 lettres",
+                          "Mots de deux lettres : 1", "Mots complets : 2 sur 2", "Note moyenne des mots : 50",
+                          "Mots les plus faibles : CHAT (50), HA (50)", "Mots répétés : aucun",
+                          "Lettres jamais utilisées : B, D, E, F, G, I, J, K, L, M, N, O, P, Q, R, S, U, V, W, X, "
+                          "Y, Z"}));
+    QCOMPARE(F.Form->PileAnnulation->count(), Pas);
+    // The lines hold no proposal: choosing one places nothing.
+    const QStringList Vue = F.Vue();
+    emit F.Form->MemoMotsCroisesSortie->OnLineChosen(1);
+    QCOMPARE(F.Vue(), Vue);
 }
 
 void TestMotsCroisesFenetre::fillIsOneUndoableChange() {

@@ -181,10 +181,13 @@ void TestUtilisateurHasard::Agit(int Action) {
             CliqueOnglet(F.Notebook1, 1);
             QTest::keyClick(Grille, Au(3) ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
             break;
-        case 10: {  // the grid's menu: check, or (rarely) fill and wait for it
+        case 10: {  // the grid's menu: check, statistics, or (rarely) fill and wait for it
             CliqueOnglet(F.Notebook1, 1);
             std::unique_ptr<QMenu> Menu(F.CreeMenuGrille(nullptr));
-            const QString Entree = Au(4) ? QStringLiteral("Vérifier la grille") : QStringLiteral("Remplir la grille");
+            const int Choix = Au(8);
+            const QString Entree = Choix < 2    ? QStringLiteral("Remplir la grille")
+                                   : Choix == 2 ? QStringLiteral("Statistiques de la grille")
+                                                : QStringLiteral("Vérifier la grille");
             for (QAction* A : Menu->actions())
                 if (A->text() == Entree) A->trigger();
             QTRY_VERIFY_WITH_TIMEOUT(F.DialogueRemplissage == nullptr, 20000);

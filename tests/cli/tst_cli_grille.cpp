@@ -13,6 +13,8 @@ private slots:
     void initTestCase();
     void checkPrintsLinesAndStatus_data();
     void checkPrintsLinesAndStatus();
+    void checkWithStatistics_data();
+    void checkWithStatistics();
     void fillPrintsSavedCrosswordFormat_data();
     void fillPrintsSavedCrosswordFormat();
     void fillWritesOutputFileWhole();
@@ -55,7 +57,13 @@ void TestGrilleCli::checkPrintsLinesAndStatus_data() {
     QTest::addColumn<QString>("grille");
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("sortie");
-    QTest::addRow("empty squares with words") << "deux.txt" << 0 << "Aucun problème\n";
+    // Only CHAT fits row 1, and then only HA column 2: their letters are forced.
+    QTest::addRow("empty squares with words") << "deux.txt" << 0
+                                              << "Aucun problème\n"
+                                                 "Ligne 1, colonne 2 : lettre imposée H\n"
+                                                 "Ligne 1, colonne 3 : lettre imposée A\n"
+                                                 "Ligne 1, colonne 4 : lettre imposée T\n"
+                                                 "Ligne 2, colonne 2 : lettre imposée A\n";
     QTest::addRow("full grid of listed words") << "pleine.txt" << 0 << "Aucun problème\n";
     QTest::addRow("dead slots") << "morte.txt" << 1
                                 << "Ligne 1, colonnes 1 à 2 : aucun mot possible\n"
@@ -66,6 +74,50 @@ void TestGrilleCli::checkPrintsLinesAndStatus_data() {
 void TestGrilleCli::checkPrintsLinesAndStatus() {
     QFETCH(QString, grille);
     const TSortieCli R = LanceCli(Dossier.path(), {"verifie", grille});
+    QTEST(R.Code, "code");
+    QTEST(QString::fromUtf8(R.Standard), "sortie");
+    QVERIFY2(R.Erreur.isEmpty(), R.Erreur.constData());
+}
+
+void TestGrilleCli::checkWithStatistics_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("sortie");
+    const QString Absentes =
+        "Lettres jamais utilisées : B, D, E, F, G, I, J, K, L, M, N, O, P, Q, R, S, U, V, W, "
+        "X, Y, Z\n";
+    // The check's lines first, then the statistics; the lists' words are noted 50.
+    QTest::addRow("full grid") << QStringList{"pleine.txt", "--bilan"} << 0
+                               << "Aucun problème\n"
+                                  "Grille de 2 lignes sur 5 colonnes : 10 cases\n"
+                                  "Cases noires : 5 (50 %)\n"
+                                  "Mots : 2, longueur moyenne 3\n"
+                                  "Mots par longueur : 1 de 2 lettres, 1 de 4 lettres\n"
+                                  "Mots de deux lettres : 1\n"
+                                  "Mots complets : 2 sur 2\n"
+                                  "Note moyenne des mots : 50\n"
+                                  "Mots les plus faibles : CHAT (50), HA (50)\n"
+                                  "Mots répétés : aucun\n" +
+                                      Absentes;
+    // The statistics leave the check's status alone.
+    QTest::addRow("dead slots, option first")
+        << QStringList{"--bilan", "morte.txt"} << 1
+        << "Ligne 1, colonnes 1 à 2 : aucun mot possible\n"
+           "Colonne 1, lignes 1 à 2 : aucun mot possible\n"
+           "Grille de 2 lignes sur 2 colonnes : 4 cases\n"
+           "Cases noires : 0 (0 %)\n"
+           "Mots : 4, longueur moyenne 2\n"
+           "Mots par longueur : 4 de 2 lettres\n"
+           "Mots de deux lettres : 4\n"
+           "Mots complets : 0 sur 4\n"
+           "Note moyenne des mots : aucun mot complet des listes\n"
+           "Mots répétés : aucun\n"
+           "Lettres jamais utilisées : A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, Y, Z\n";
+}
+
+void TestGrilleCli::checkWithStatistics() {
+    QFETCH(QStringList, args);
+    const TSortieCli R = LanceCli(Dossier.path(), QStringList{"verifie"} + args);
     QTEST(R.Code, "code");
     QTEST(QString::fromUtf8(R.Standard), "sortie");
     QVERIFY2(R.Erreur.isEmpty(), R.Erreur.constData());
@@ -87,7 +139,9 @@ void TestGrilleCli::fillPrintsSavedCrosswordFormat_data() {
         << "Aucun remplissage possible avec une note minimale de 60.\n"
            "Une note minimale de 50 permet de remplir la grille.\n";
     QTest::addRow("common nouns lack HA") << QStringList{"deux.txt", "--dico", "communs"} << 1 << QByteArray()
-                                          << "Colonne 2, lignes 1 à 2 : aucun mot possible\n";
+                                          << "Colonne 2, lignes 1 à 2 : aucun mot possible, le croisement avec "
+                                             "Ligne 1, colonnes 1 à 4 ne laisse en ligne 1, colonne 2 aucune "
+                                             "lettre qui convienne\n";
     QTest::addRow("proper nouns lack CHAT") << QStringList{"deux.txt", "--dico=propres"} << 1 << QByteArray()
                                             << "Ligne 1, colonnes 1 à 4 : aucun mot possible\n";
     QTest::addRow("dead slots") << QStringList{"morte.txt"} << 1 << QByteArray()
@@ -182,6 +236,7 @@ void TestGrilleCli::badArgumentsGiveUsage_data() {
     QTest::addRow("unknown option") << QStringList{"remplit", "deux.txt", "--vite", "1"};
     QTest::addRow("check with an unknown option") << QStringList{"verifie", "deux.txt", "--vite", "1"};
     QTest::addRow("user notes without a file") << QStringList{"verifie", "deux.txt", "--mes-mots"};
+    QTest::addRow("statistics take no value") << QStringList{"verifie", "deux.txt", "--bilan=oui"};
 }
 
 void TestGrilleCli::badArgumentsGiveUsage() {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <random>
 #include <set>
 #include <string>
 #include <thread>
@@ -187,6 +188,10 @@ private slots:
     void twoFormsOfOneLemmaNeverTogether();
     void minimumTooHighNamesOneThatWorks_data();
     void minimumTooHighNamesOneThatWorks();
+    void namedCrossingLeavesNoLetter();
+    void everyFillHasTheForcedLetters();
+    void checkNamesForcedLetters_data();
+    void checkNamesForcedLetters();
     void checkReportsRepeatedWordsAndLemmas_data();
     void checkReportsRepeatedWordsAndLemmas();
     void otherWordHereKeepsTheGridFillable_data();
@@ -234,15 +239,42 @@ void TestGrille::checkLines_data() {
                                             << QStringList{"Colonne 2, lignes 1 à 4 : XQZT absent du dictionnaire"};
     QTest::addRow("unlisted four letters") << QStringList{"CHAT"} << QStringList{"XQZT*", "*****"}
                                            << QStringList{"Ligne 1, colonnes 1 à 4 : XQZT absent du dictionnaire"};
-    // Each slot alone has words; the crossings leave none to the columns.
+    // Each slot alone has words; the crossings leave none to the columns, and each column's
+    // line names the row that does it and where.
     QTest::addRow("crossings empty a slot")
         << QStringList{"AB", "CD"} << QStringList{"--", "--"}
-        << QStringList{"Colonne 1, lignes 1 à 2 : aucun mot possible", "Colonne 2, lignes 1 à 2 : aucun mot possible"};
+        << QStringList{
+               "Colonne 1, lignes 1 à 2 : aucun mot possible, le croisement avec Ligne 2, colonnes 1 à 2 ne "
+               "laisse en ligne 2, colonne 1 aucune lettre qui convienne",
+               "Colonne 2, lignes 1 à 2 : aucun mot possible, le croisement avec Ligne 1, colonnes 1 à 2 ne "
+               "laisse en ligne 1, colonne 2 aucune lettre qui convienne"};
     // Row 1 leaves C on top of column 3, row 3 leaves A, C or F at its foot: no word of
-    // column 3 fits both.
+    // column 3 fits both, each fits one. Row 1's own letters then stand alone.
     QTest::addRow("both crossings together empty a slot")
         << QStringList{"ABC", "CDE", "FGH"} << QStringList{"A--**", "**-**", "**---"}
-        << QStringList{"Colonne 3, lignes 1 à 3 : aucun mot possible"};
+        << QStringList{
+               "Colonne 3, lignes 1 à 3 : aucun mot possible, les croisements avec Ligne 1, colonnes 1 à 3 et "
+               "Ligne 3, colonnes 3 à 5 ne laissent ensemble aucun mot",
+               "Ligne 1, colonne 2 : lettre imposée B", "Ligne 1, colonne 3 : lettre imposée C"};
+    // Column 1 leaves row 2 only CA, whose A fits no word of column 2: the line says row 2
+    // does it once its own crossings are counted (alone it would leave D).
+    QTest::addRow("a crossing narrowed by its own crossings empties a slot")
+        << QStringList{"CCD", "AD", "DCD", "CA", "BDB"} << QStringList{"*-", "--", "--", "**"}
+        << QStringList{
+               "Colonne 2, lignes 1 à 3 : aucun mot possible, le croisement avec Ligne 2, colonnes 1 à 2 "
+               "(compte tenu de ses autres croisements) ne laisse en ligne 2, colonne 2 aucune lettre qui "
+               "convienne",
+               "Ligne 2, colonne 1 : lettre imposée C", "Ligne 2, colonne 2 : lettre imposée A",
+               "Ligne 3, colonne 1 : lettre imposée A", "Ligne 3, colonne 2 : lettre imposée D"};
+    // Rows 1, 2 and 3 all narrow column 2; rows 2 (A in the middle) and 3 (C at the foot)
+    // suffice to leave it nothing, and only they are named.
+    QTest::addRow("only the crossings needed are named")
+        << QStringList{"AAB", "DB", "BC", "DDC", "BAB", "DBB", "AD"} << QStringList{"--*", "---", "--*"}
+        << QStringList{
+               "Colonne 2, lignes 1 à 3 : aucun mot possible, les croisements avec Ligne 2, colonnes 1 à 3 et "
+               "Ligne 3, colonnes 1 à 2 ne laissent ensemble aucun mot",
+               "Ligne 2, colonne 2 : lettre imposée A", "Ligne 2, colonne 3 : lettre imposée B",
+               "Ligne 3, colonne 1 : lettre imposée B", "Ligne 3, colonne 2 : lettre imposée C"};
     // A dead slot takes no part, so column 2 and row 2 are judged without it.
     QTest::addRow("dead slot does not spread")
         << Deux << QStringList{"Z-", "--"}
@@ -257,7 +289,7 @@ void TestGrille::checkLines() {
     // The faulty slots are the ones the lines name, in the same order.
     QStringList Nommees;
     for (const QString& L : Q(V.Lignes))
-        if (L != "Aucun problème") Nommees << L.section(" : ", 0, 0);
+        if (L != "Aucun problème" && !L.contains("lettre imposée")) Nommees << L.section(" : ", 0, 0);
     QCOMPARE(Noms(V.Fautives), Nommees);
 }
 
@@ -672,6 +704,154 @@ void TestGrille::otherWordHereTakesTheBestNotedOtherLemma() {
     QCOMPARE(Q(R.Lignes), lignes);
     QCOMPARE(R.Trouve, lignes[0].contains("remplacé"));
     if (!R.Trouve) QCOMPARE(Q(R.Grille.Rangees()), rangees);
+}
+
+namespace {
+
+// A few words of 2 and 3 letters over ABCD and a grid of 2 to 4 rows and columns for them:
+// about a fifth of the squares black, a tenth lettered.
+QStringList AuHasard(std::mt19937& Hasard, std::vector<std::string>& Liste) {
+    for (int K = 0, N = 3 + static_cast<int>(Hasard() % 6); K < N; ++K) {
+        std::string Mot(2 + Hasard() % 2, ' ');
+        for (char& C : Mot) C = static_cast<char>('A' + Hasard() % 4);
+        Liste.push_back(Mot);
+    }
+    QStringList Rangees;
+    const int NbLig = 2 + static_cast<int>(Hasard() % 3);
+    const int NbCol = 2 + static_cast<int>(Hasard() % 3);
+    for (int I = 0; I < NbLig; ++I) {
+        QString R;
+        for (int J = 0; J < NbCol; ++J) {
+            const auto X = Hasard() % 10;
+            R += X < 2 ? QChar('*') : X < 3 ? QChar(static_cast<char16_t>('A' + Hasard() % 4)) : QChar('-');
+        }
+        Rangees << R;
+    }
+    return Rangees;
+}
+
+}  // namespace
+
+// Over small random grids and lists, every crossing a line names is read again by brute force:
+// no word of the slot and no word of the crossing (each under its own letters) agree on the
+// square named, though the slot has words. A bare "aucun mot possible" is a slot its own
+// letters leave no word.
+void TestGrille::namedCrossingLeavesNoLetter() {
+    const QRegularExpression Croisement(
+        "^(.*) : aucun mot possible, le croisement avec ([^(]*) ne laisse en ligne (\\d+), colonne (\\d+) aucune "
+        "lettre qui convienne$");
+    std::mt19937 Hasard(2024);
+    int Nommes = 0;
+    for (int Essai = 0; Essai < 400; ++Essai) {
+        std::vector<std::string> Liste;
+        const QStringList Rangees = AuHasard(Hasard, Liste);
+        const TGrille Grille = G(Rangees);
+        const TVerification V = VerifieGrille(Grille, ConstruitIndexMots(LexiqueDe(Liste), TChoixDico::Tous));
+        const auto Fente = [&](const QString& Nom) {
+            for (const TFente& F : Grille.Fentes())
+                if (QString::fromStdString(NomFente(F)) == Nom) return F;
+            return TFente{};
+        };
+        // The words of the lists that fit the slot's letters.
+        const auto Candidats = [&](const TFente& F) {
+            std::vector<std::string> R;
+            const std::string Motif = Grille.MotFente(F);
+            for (const std::string& M : Liste) {
+                bool Va = M.size() == Motif.size();
+                for (std::size_t K = 0; Va && K < M.size(); ++K) Va = Motif[K] == CaseBlanche || Motif[K] == M[K];
+                if (Va) R.push_back(M);
+            }
+            return R;
+        };
+        const QString Dessin = Rangees.join('/');
+        for (const QString& Ligne : Q(V.Lignes)) {
+            if (Ligne.endsWith(" : aucun mot possible")) {
+                QVERIFY2(Candidats(Fente(Ligne.section(" : ", 0, 0))).empty(), qPrintable(Dessin + " " + Ligne));
+                continue;
+            }
+            const QRegularExpressionMatch Trouve = Croisement.match(Ligne);
+            if (!Trouve.hasMatch()) continue;
+            ++Nommes;
+            const TFente S = Fente(Trouve.captured(1));
+            const TFente T = Fente(Trouve.captured(2));
+            const int L = Trouve.captured(3).toInt();
+            const int C = Trouve.captured(4).toInt();
+            QVERIFY2(S.Long > 0 && T.Long > 0 && S.Rang(L, C) >= 0 && T.Rang(L, C) >= 0,
+                     qPrintable(Dessin + " " + Ligne));
+            const std::vector<std::string> DeS = Candidats(S);
+            QVERIFY2(!DeS.empty(), qPrintable(Dessin + " " + Ligne));
+            for (const std::string& A : DeS)
+                for (const std::string& B : Candidats(T))
+                    QVERIFY2(A[static_cast<std::size_t>(S.Rang(L, C))] != B[static_cast<std::size_t>(T.Rang(L, C))],
+                             qPrintable(Dessin + " " + Ligne));
+        }
+    }
+    // The draw gives the explanation something to say.
+    QVERIFY(Nommes > 20);
+}
+
+// The crossings alone force those letters: whatever fill is found holds them.
+void TestGrille::everyFillHasTheForcedLetters() {
+    std::mt19937 Hasard(99);
+    int Forcees = 0;
+    for (int Essai = 0; Essai < 300; ++Essai) {
+        std::vector<std::string> Liste;
+        const TGrille Grille = G(AuHasard(Hasard, Liste));
+        const TIndexMots Index = ConstruitIndexMots(LexiqueDe(Liste), TChoixDico::Tous);
+        const TVerification V = VerifieGrille(Grille, Index);
+        TOptionsRemplissage Options;
+        Options.DelaiSecondes = 2;
+        const TRemplissage R = RemplitGrille(Grille, Index, Options);
+        if (R.Issue != TIssueRemplissage::Rempli) continue;
+        for (const TLettreForcee& F : V.Forcees) {
+            ++Forcees;
+            QVERIFY2(R.Grille.Lettre(F.Lig, F.Col) == F.Lettre, qPrintable(Q(Grille.Rangees()).join('/')));
+        }
+    }
+    QVERIFY(Forcees > 20);
+}
+
+void TestGrille::checkNamesForcedLetters_data() {
+    QTest::addColumn<QStringList>("mots");
+    QTest::addColumn<QStringList>("rangees");
+    QTest::addColumn<QStringList>("forcees");  // "row,column=letter", reading order
+    QTest::addColumn<QStringList>("lignes");
+    QTest::addRow("one word fits the row and its crossing")
+        << QStringList{"CHAT", "HA", "OS"} << QStringList{"C---*", "*-***"}
+        << QStringList{"1,2=H", "1,3=A", "1,4=T", "2,2=A"}
+        << QStringList{"Aucun problème", "Ligne 1, colonne 2 : lettre imposée H",
+                       "Ligne 1, colonne 3 : lettre imposée A", "Ligne 1, colonne 4 : lettre imposée T",
+                       "Ligne 2, colonne 2 : lettre imposée A"};
+    // Only the propagation along the chain reaches row 2's last square.
+    QTest::addRow("a chain of crossings")
+        << QStringList{"AB", "BC", "CD", "DA"} << QStringList{"A-*", "*--"} << QStringList{"1,2=B", "2,2=C", "2,3=D"}
+        << QStringList{"Aucun problème", "Ligne 1, colonne 2 : lettre imposée B",
+                       "Ligne 2, colonne 2 : lettre imposée C", "Ligne 2, colonne 3 : lettre imposée D"};
+    QTest::addRow("two words leave the square open")
+        << QStringList{"AB", "AC"} << QStringList{"A-", "**"} << QStringList{} << QStringList{"Aucun problème"};
+    QTest::addRow("letters in place are not forced letters")
+        << QStringList{"AB"} << QStringList{"AB", "**"} << QStringList{} << QStringList{"Aucun problème"};
+    // A lone square belongs to no slot: nothing forces it.
+    QTest::addRow("lone square stays open") << QStringList{"AB"} << QStringList{"A-*", "**-"} << QStringList{"1,2=B"}
+                                            << QStringList{"Aucun problème", "Ligne 1, colonne 2 : lettre imposée B"};
+    // The dead slot takes no part; its line comes first, the forced letters last.
+    QTest::addRow("after the faults") << QStringList{"AB"} << QStringList{"A-*", "***", "ZZ*"} << QStringList{"1,2=B"}
+                                      << QStringList{"Ligne 3, colonnes 1 à 2 : ZZ absent du dictionnaire",
+                                                     "Ligne 1, colonne 2 : lettre imposée B"};
+}
+
+void TestGrille::checkNamesForcedLetters() {
+    QFETCH(QStringList, mots);
+    QFETCH(QStringList, rangees);
+    const TGrille Grille = G(rangees);
+    const TVerification V = VerifieGrille(Grille, ConstruitIndexMots(LexiqueDe(Mots(mots)), TChoixDico::Tous));
+    QStringList Forcees;
+    for (const TLettreForcee& F : V.Forcees) {
+        Forcees << QStringLiteral("%1,%2=%3").arg(F.Lig).arg(F.Col).arg(QLatin1Char(F.Lettre));
+        QVERIFY(Grille.Blanche(F.Lig, F.Col) && Grille.Lettre(F.Lig, F.Col) == 0);
+    }
+    QTEST(Forcees, "forcees");
+    QTEST(Q(V.Lignes), "lignes");
 }
 
 void TestGrille::indexHoldsEachWordOnce_data() {

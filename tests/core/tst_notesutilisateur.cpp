@@ -173,22 +173,24 @@ private slots:
         QCOMPARE(Q(Seul.Lignes), (QStringList{"Ligne 1, colonnes 1 à 2 : aucun mot possible"}));
     }
 
-    // Written by the maker, a word noted 0 stays, and the check marks it after its usual lines.
+    // Written by the maker, a word noted 0 stays, and the check marks it after its usual lines;
+    // column 1 may not take TE, so TA forces its A (as ES does its S).
     void wordNotedZeroInTheGridIsMarked() {
         const TLexique Lexique = LexiqueDe({"TE", "TA", "ES", "AS"});
         const TNotesUtilisateur Notes = NotesDe("TE;0\r\n");
         const TIndexMots Index = ConstruitIndexMots(Lexique, TChoixDico::Tous, Notes);
         const TVerification V = VerifieGrille(GrilleDe({"TE", "--"}), Index);
         QCOMPARE(Q(V.Lignes),
-                 (QStringList{"Aucun problème", "Ligne 1, colonnes 1 à 2 : TE est marqué « à éviter » (note 0)"}));
+                 (QStringList{"Aucun problème", "Ligne 1, colonnes 1 à 2 : TE est marqué « à éviter » (note 0)",
+                              "Ligne 2, colonne 1 : lettre imposée A", "Ligne 2, colonne 2 : lettre imposée S"}));
         QVERIFY(V.Fautives.empty());
         QCOMPARE(V.Evitees.size(), std::size_t{1});
         const TRemplissage R = RemplitGrille(GrilleDe({"TE", "--"}), Index, {});
         QCOMPARE(R.Issue, TIssueRemplissage::Rempli);
         QCOMPARE(RangeesDe(R.Grille), (QStringList{"TE", "AS"}));
-        // Without notes, the same grid gives the very lines it always gave.
+        // Without notes nothing is marked, and column 1 may end in E or A.
         QCOMPARE(Q(VerifieGrille(GrilleDe({"TE", "--"}), ConstruitIndexMots(Lexique, TChoixDico::Tous)).Lignes),
-                 (QStringList{"Aucun problème"}));
+                 (QStringList{"Aucun problème", "Ligne 2, colonne 2 : lettre imposée S"}));
     }
 
     // The shared index follows the user's notes: a changed note gives another index.
