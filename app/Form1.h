@@ -303,7 +303,7 @@ private:
         TGrille Grille;
         std::vector<std::string> Lignes;
         std::vector<TFente> Fautives;
-        TBilanNotes Notes;
+        TNotesGrille Notes;
     };
     QThread* m_travailRemplissage = nullptr;
     std::atomic<bool> m_annulationRemplissage{false};

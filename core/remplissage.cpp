@@ -465,8 +465,8 @@ TAutreMot AutreMot(const TGrille& Grille, const TFente& Fente, const std::vector
     return R;
 }
 
-TBilanNotes BilanNotes(const TGrille& Grille, const TIndexMots& Index, std::size_t NbFaibles) {
-    TBilanNotes B;
+TNotesGrille BilanNotes(const TGrille& Grille, const TIndexMots& Index, std::size_t NbFaibles) {
+    TNotesGrille B;
     std::vector<TMotNote> Tous;
     double Somme = 0;
     for (const TFente& Fe : Grille.Fentes()) {

@@ -88,19 +88,19 @@ struct TMotNote {
 
 // The notes of a grid's full slots whose words the index holds: their mean (0 when none) and
 // the weakest, at most NbFaibles, lowest first (reading order among equals).
-struct TBilanNotes {
+struct TNotesGrille {
     double Moyenne = 0;
     std::int32_t NbMots = 0;
     std::vector<TMotNote> Faibles;
 };
-TBilanNotes BilanNotes(const TGrille& Grille, const TIndexMots& Index, std::size_t NbFaibles = 3);
+TNotesGrille BilanNotes(const TGrille& Grille, const TIndexMots& Index, std::size_t NbFaibles = 3);
 
 struct TRemplissage {
     TIssueRemplissage Issue = TIssueRemplissage::Impossible;
     // When the minimum note left no fill: a lower minimum that filled the grid in a short
     // search, 0 when none was found.
     std::uint8_t NoteMinPossible = 0;
-    TBilanNotes Notes;                // of the filled grid, when Rempli
+    TNotesGrille Notes;                // of the filled grid, when Rempli
     TGrille Grille;                   // the filled grid when Rempli, else the grid given
     std::vector<std::string> Lignes;  // why not, in French (empty when Rempli)
     std::vector<TFente> Fautives;     // the slots the lines name, when known
