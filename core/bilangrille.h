@@ -22,7 +22,7 @@ struct TBilanGrille {
     std::array<std::int32_t, LongueurMax + 1> ParLongueur{};  // [n]: the words of n letters
     std::int32_t NbMots = 0;
     std::int32_t NbPleins = 0;             // words with every letter written
-    TNotesGrille Notes;                     // of the full words the lists hold
+    TNotesGrille Notes;                    // of the full words the lists hold
     std::vector<TRepetition> Repetitions;  // as the check reports them
     std::string LettresAbsentes;           // 'A'..'Z' in no square, in order
 

@@ -100,7 +100,7 @@ struct TRemplissage {
     // When the minimum note left no fill: a lower minimum that filled the grid in a short
     // search, 0 when none was found.
     std::uint8_t NoteMinPossible = 0;
-    TNotesGrille Notes;                // of the filled grid, when Rempli
+    TNotesGrille Notes;               // of the filled grid, when Rempli
     TGrille Grille;                   // the filled grid when Rempli, else the grid given
     std::vector<std::string> Lignes;  // why not, in French (empty when Rempli)
     std::vector<TFente> Fautives;     // the slots the lines name, when known
