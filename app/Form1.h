@@ -9,6 +9,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -282,6 +283,9 @@ private:
     TLexique m_lexique;
     TNotesUtilisateur m_notesUtilisateur;
     std::string m_dossierAppData;
+    // When the window was made, at the program's start: the save's temporary files older than
+    // this are left-overs.
+    std::filesystem::file_time_type m_debut = std::filesystem::file_time_type::clock::now();
     DocumentGrille* m_document = nullptr;
     // The lists the word search scans, as the dictionary list chooses them.
     std::optional<TChoixDico> m_choixDico;

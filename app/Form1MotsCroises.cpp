@@ -3,6 +3,7 @@
 // clearing, proposals, the saved crossword and the export. The document holds the grid; each
 // handler asks it for an edit, and its `changed` redraws the grid and the black panels.
 #include "app/Form1.h"
+#include "core/sauvegarde.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -140,7 +141,11 @@ void TForm1::MontreMotsCroises() {
 }
 
 void TForm1::ChargeMotsCroises() {
-    m_document->Ouvre(m_dossierAppData.empty() ? std::string() : CheminMotsCroises(m_dossierAppData));
+    const std::string Chemin = m_dossierAppData.empty() ? std::string() : CheminMotsCroises(m_dossierAppData);
+    // A save killed midway (power cut, kill) left its temporary file: older than this start, it
+    // belongs to no save still running.
+    if (!Chemin.empty()) (void)SupprimeTemporairesPerimes(Chemin, m_debut);
+    m_document->Ouvre(Chemin);
 }
 
 void TForm1::SauveMotsCroises() { m_document->Sauve(); }

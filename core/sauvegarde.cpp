@@ -131,4 +131,34 @@ void TFichierMotsCroises::Sauve(const TGrille& Grille, const TDefinitions& Defin
     (void)EcritMotsCroises(m_chemin, Grille);
 }
 
+std::int32_t SupprimeTemporairesPerimes(const std::string& Chemin, std::filesystem::file_time_type Avant) {
+    namespace fs = std::filesystem;
+    std::int32_t Supprimes = 0;
+    for (const std::string& Cible : {Chemin, CheminDefinitions(Chemin)}) {
+        const fs::path Fichier = CheminFs(Cible);
+        const std::u8string Base = Fichier.filename().u8string();
+        if (Base.empty()) continue;
+        std::error_code Erreur;
+        const fs::path Dossier = Fichier.has_parent_path() ? Fichier.parent_path() : fs::path(".");
+        for (fs::directory_iterator It(Dossier, Erreur), Fin; !Erreur && It != Fin; It.increment(Erreur)) {
+            const std::u8string Nom = It->path().filename().u8string();
+            constexpr std::size_t NbAleatoires = 6;  // mkstemp's XXXXXX
+            if (Nom.size() != Base.size() + 1 + NbAleatoires || Nom.compare(0, Base.size(), Base) != 0 ||
+                Nom[Base.size()] != '.')
+                continue;
+            bool Motif = true;
+            for (std::size_t K = Base.size() + 1; K < Nom.size() && Motif; ++K) {
+                const char8_t C = Nom[K];
+                Motif = (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || (C >= '0' && C <= '9');
+            }
+            std::error_code E;
+            if (!Motif || !fs::is_regular_file(It->symlink_status(E)) || E) continue;
+            const fs::file_time_type Date = fs::last_write_time(It->path(), E);
+            if (E || Date >= Avant) continue;
+            if (fs::remove(It->path(), E) && !E) ++Supprimes;
+        }
+    }
+    return Supprimes;
+}
+
 }  // namespace verbarium

@@ -3,6 +3,8 @@
 // letter; lines joined by CR LF, no line end after the last.
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -57,5 +59,12 @@ private:
     bool m_refuse = false;
     bool m_definitionsRefusees = false;
 };
+
+// Removes what saves killed midway left beside the saved crossword Chemin and its definitions'
+// file: their temporary files, named exactly as a save names them ("Mots croisés.txt.a1B2c3":
+// the file's name, a dot, six letters or digits), plain files last changed before Avant (the
+// program's start, so that no save running now loses its file). Anything else stays. The number
+// of files removed.
+std::int32_t SupprimeTemporairesPerimes(const std::string& Chemin, std::filesystem::file_time_type Avant);
 
 }  // namespace verbarium

@@ -14,6 +14,8 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include <chrono>
+#include <filesystem>
 #include <memory>
 
 #include "app/FenetreDefinitions.h"
@@ -277,6 +279,26 @@ private slots:
         QCOMPARE(m_form->ActionOuvrir->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
         QCOMPARE(m_form->ActionEnregistrerSous->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
         QCOMPARE(m_form->ActionNouvelleGrille->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    }
+
+    // A start-up after a save was killed midway: its old temporary files go, the grid opens,
+    // and a temporary file dated after the start (another window saving) stays.
+    void staleSaveFilesRemovedAtStartUp() {
+        m_form.reset();
+        const QString Perime = m_donnees + "Mots croisés.txt.k1lL3d";
+        const QString PerimeDefs = m_donnees + "Mots croisés (définitions).txt.k1lL3d";
+        const QString EnCours = m_donnees + "Mots croisés.txt.s4v1ng";
+        for (const QString& F : {Perime, PerimeDefs, EnCours}) EcritFichier(F, "CHAT");
+        const auto Maintenant = std::filesystem::file_time_type::clock::now();
+        std::filesystem::last_write_time(Perime.toStdString(), Maintenant - std::chrono::hours(1));
+        std::filesystem::last_write_time(PerimeDefs.toStdString(), Maintenant - std::chrono::hours(1));
+        std::filesystem::last_write_time(EnCours.toStdString(), Maintenant + std::chrono::hours(1));
+        m_form = std::make_unique<TForm1>();
+        QVERIFY(!QFile::exists(Perime));
+        QVERIFY(!QFile::exists(PerimeDefs));
+        QVERIFY(QFile::exists(EnCours));
+        QCOMPARE(QFile(m_donnees + "Mots croisés.txt").exists(), true);
+        QCOMPARE(Rangees(*m_form), (QStringList{"C*AT", "----", "--*A"}));
     }
 
     void helpOpensWithF1() {

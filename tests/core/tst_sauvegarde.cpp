@@ -2,6 +2,8 @@
 // The saved crossword: the writer's bytes, the reader's refusals, and refused files kept aside.
 #include <QtTest>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 
 #include "common/aides.h"
@@ -43,6 +45,7 @@ private slots:
     void missingFileGivesEmptyTenByTen();
     void saveIntoMissingFolderLeavesNothing();
     void refusedFileKeptAsideBeforeNextSave();
+    void staleTemporaryFilesRemoved();
     void fileNames_data();
     void fileNames();
 };
@@ -243,6 +246,41 @@ void TestSauvegarde::refusedFileKeptAsideBeforeNextSave() {
     Fichier.Sauve(Grille);
     QCOMPARE(Fichiers(Dossier.path()), (QStringList{Garde1, Garde2, Nom}));
     QCOMPARE(LitFichier(Chemin), QByteArray("*-\r\n--"));
+}
+
+// What saves killed midway left goes at start-up: only the save's own names, plain files, older
+// than the start; the grid, a save running now and look-alikes stay.
+void TestSauvegarde::staleTemporaryFilesRemoved() {
+    QTemporaryDir Dossier;
+    const QString Defs = "Mots croisés (définitions).txt";
+    const QStringList Perimes{Nom + ".a1B2c3", Nom + ".ZZZZZZ", Defs + ".x9Y8z7"};
+    const QStringList Gardes{Nom,
+                             Defs,
+                             Nom + ".a1B2c",      // five
+                             Nom + ".a1B2c3d",    // seven
+                             Nom + ".a1-2c3",     // not a letter or digit
+                             Nom + "a1B2c3",      // no dot
+                             "Autre.txt.a1B2c3",  // another file's
+                             "Mots croisés (refusé 1).txt"};
+    for (const QString& F : Perimes + Gardes) EcritFichier(Dossier.filePath(F), "x");
+    QVERIFY(QDir(Dossier.path()).mkdir(Nom + ".d1r2c3"));                            // a folder
+    QVERIFY(QFile::link(Dossier.filePath(Nom), Dossier.filePath(Nom + ".l1n2k3")));  // a link
+    // Dates set rather than waited for: an hour before the start, and one more temporary file
+    // written just after it (a save running now).
+    const auto Debut = std::filesystem::file_time_type::clock::now();
+    for (const QString& F : Perimes + Gardes)
+        std::filesystem::last_write_time(Std(Dossier.filePath(F)), Debut - std::chrono::hours(1));
+    EcritFichier(Dossier.filePath(Nom + ".n0uv3l"), "x");
+    std::filesystem::last_write_time(Std(Dossier.filePath(Nom + ".n0uv3l")), Debut + std::chrono::seconds(1));
+
+    QCOMPARE(SupprimeTemporairesPerimes(Std(Dossier.filePath(Nom)), Debut), 3);
+    QStringList Restent = Gardes + QStringList{Nom + ".d1r2c3", Nom + ".l1n2k3", Nom + ".n0uv3l"};
+    Restent.sort();
+    QStringList Vus = Fichiers(Dossier.path());
+    Vus.sort();
+    QCOMPARE(Vus, Restent);
+    // A folder that cannot be read: nothing, quietly.
+    QCOMPARE(SupprimeTemporairesPerimes(Std(Dossier.filePath("absent/" + Nom)), Debut), 0);
 }
 
 void TestSauvegarde::fileNames_data() {

@@ -129,6 +129,47 @@ private slots:
     // The same with the definitions: each save writes two files, and a kill may fall between
     // the two renames. What the next start reads is always one save whole, grid and definitions
     // together.
+    // A disk full while the definitions are written: both old files stay byte for byte, the next
+    // start reads the old grid with its own definitions, and a later save writes both.
+    void fullDiskWhileSavingDefinitionsKeepsBothFiles_data() {
+        QTest::addColumn<long>("Limite");
+        QTest::addRow("nothing written") << 0L;
+        QTest::addRow("a few bytes") << 5L;
+        QTest::addRow("all but the last byte") << -2L;  // the new definitions' size, less one
+    }
+    void fullDiskWhileSavingDefinitionsKeepsBothFiles() {
+        QFETCH(long, Limite);
+        QTemporaryDir Dossier;
+        const std::string Chemin = CheminMotsCroises(Dossier.path().toStdString());
+        const QString Defs = QString::fromStdString(CheminDefinitions(Chemin));
+        const TDocumentMotsCroises DocAncien = Document(Ancienne, "Ancienne", "Félin");
+        const TDocumentMotsCroises DocNouveau = Document(Nouvelle, "Nouvelle", "Il hurle");
+        if (Limite < 0) {
+            QTemporaryDir Essai;
+            const std::string Autre = CheminMotsCroises(Essai.path().toStdString());
+            TFichierMotsCroises(Autre).Sauve(DocNouveau.Grille, DocNouveau.Definitions);
+            Limite = static_cast<long>(LitFichier(QString::fromStdString(CheminDefinitions(Autre))).size()) - 1;
+        }
+        TFichierMotsCroises Fichier(Chemin);
+        Fichier.Sauve(DocAncien.Grille, DocAncien.Definitions);
+        const QByteArray GrilleAvant = LitFichier(QString::fromStdString(Chemin));
+        const QByteArray DefsAvant = LitFichier(Defs);
+        QVERIFY(!DefsAvant.isEmpty());
+
+        LimiteEcritureEsd(Limite);
+        Fichier.Sauve(DocNouveau.Grille, DocNouveau.Definitions);
+        LimiteEcritureEsd(-1);
+        QCOMPARE(LitFichier(QString::fromStdString(Chemin)), GrilleAvant);
+        QCOMPARE(LitFichier(Defs), DefsAvant);
+        QStringList Restes = QDir(Dossier.path()).entryList(QDir::Files);
+        Restes.sort();
+        QCOMPARE(Restes, (QStringList{"Mots croisés (définitions).txt", "Mots croisés.txt"}));
+        QVERIFY(TFichierMotsCroises(Chemin).ChargeDocument() == DocAncien);
+
+        Fichier.Sauve(DocNouveau.Grille, DocNouveau.Definitions);
+        QVERIFY(TFichierMotsCroises(Chemin).ChargeDocument() == DocNouveau);
+    }
+
     void killedDuringSaveKeepsGridAndDefinitionsTogether() {
         QTemporaryDir Dossier;
         const std::string Chemin = CheminMotsCroises(Dossier.path().toStdString());
