@@ -1,25 +1,33 @@
 // SPDX-License-Identifier: MPL-2.0
 // A random user for the real window: a seeded sequence of what users do (typing in the search
 // fields, searches, page turns, squares chosen, letters typed, black and white squares, sizes,
-// proposals placed, undo and redo, the grid's check and fill), and after every step the grid
-// the user sees, the core's grid state, the black panels and the saved file must agree.
+// proposals placed, undo and redo, the grid's check, statistics and fill, "Autre mot ici", * and
+// ., the proposal keys, the definitions window, new/open/save-as, the result lists' menus: notes
+// and sort orders), and after every step the grid the user sees, the core's grid state, the black
+// panels and the saved file must agree, and the saved grid with its definitions' file read back
+// must give the crossword the window holds.
 // VERBARIUM_HASARD_ACTIONS and VERBARIUM_HASARD_GRAINE make a longer run (tests/hasard.sh).
 #include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTimer>
 #include <QUndoStack>
 #include <QtTest>
 
 #include <memory>
 
+#include "app/FenetreDefinitions.h"
 #include "app/Form1.h"
 #include "common/aides.h"
 #include "common/dossiertest.h"
+#include "core/sauvegarde.h"
 #include "lcl/controles.h"
 #include "lcl/memo.h"
 #include "lcl/memosortie.h"
@@ -61,6 +69,8 @@ private:
     QRandomGenerator m_hasard;
     QTimer m_fermeMessages;
     int m_nbMessages = 0;
+    QString m_reponse;          // the file the file dialogs answer
+    QStringList m_enregistres;  // the files saved as, to be opened again
 };
 
 void TestUtilisateurHasard::initTestCase() {
@@ -77,11 +87,17 @@ void TestUtilisateurHasard::initTestCase() {
     m_form->show();
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-    // The black-square limit's message box is closed as a user would close it.
+    m_form->DemandeFichierOuverture = [this](const QString&) { return m_reponse; };
+    m_form->DemandeFichierEnregistrement = [this](const QString&, QString*) { return m_reponse; };
+    // Message boxes (the black-square limit, a refused file, the .txt warning) and the note
+    // dialog are closed as a user would close them.
     connect(&m_fermeMessages, &QTimer::timeout, this, [this] {
         if (auto* Boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             ++m_nbMessages;
             Boite->accept();
+        } else if (auto* Note = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+            Note->setIntValue(static_cast<int>(m_hasard.bounded(101)));
+            Note->accept();
         }
     });
     m_fermeMessages.start(20);
@@ -102,6 +118,12 @@ void TestUtilisateurHasard::Agit(int Action) {
     TForm1& F = *m_form;
     TStringGrid* Grille = F.StringGridMotsCroises;
     const auto Au = [this](int N) { return static_cast<int>(m_hasard.bounded(N)); };
+    // Text typed key by key, accents included.
+    const auto Tape = [](QWidget* Cible, const QString& Texte) {
+        for (const QChar C : Texte)
+            QTest::sendKeyEvent(QTest::Click, Cible, static_cast<Qt::Key>(C.toUpper().unicode()), QString(C),
+                                Qt::NoModifier);
+    };
     static const QStringList Textes{"ch*",   "?AB??S", "être",        "œuvre", "*",   "**",  "é1",    "",    "tahc?",
                                     "40000", "-3",     "99999999999", "ROSE",  "r*s", "???", "ÀÉÎÔÛ", "a b", "\t"};
     switch (Action) {
@@ -193,6 +215,82 @@ void TestUtilisateurHasard::Agit(int Action) {
             QTRY_VERIFY_WITH_TIMEOUT(F.DialogueRemplissage == nullptr, 20000);
             break;
         }
+        case 11: {  // "Autre mot ici", * or ., the proposal keys
+            CliqueOnglet(F.Notebook1, 1);
+            Grille->setFocus(Qt::TabFocusReason);
+            const int Choix = Au(6);
+            if (Choix == 0) {
+                QTest::keyClick(Grille, Qt::Key_R, Qt::ControlModifier);
+            } else if (Choix <= 2) {
+                const QString C = Choix == 1 ? QStringLiteral("*") : QStringLiteral(".");
+                QTest::sendKeyEvent(QTest::Click, Grille, Choix == 1 ? Qt::Key_Asterisk : Qt::Key_Period, C,
+                                    Qt::NoModifier);
+            } else {
+                QTest::keyClick(Grille, Choix == 3 ? Qt::Key_H : Qt::Key_V, Qt::AltModifier);
+            }
+            break;
+        }
+        case 12: {  // the definitions window: the title, a definition typed, or closed
+            CliqueOnglet(F.Notebook1, 1);
+            Grille->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(Grille, Qt::Key_D, Qt::ControlModifier);
+            FenetreDefinitions* Fenetre = F.Definitions;
+            if (Fenetre == nullptr) break;
+            static const QStringList Mots{"Félin", "Il garde le troupeau", "", "œuvre d'art", "A;B", "\\", "  x  "};
+            const QString Texte = Mots[Au(static_cast<int>(Mots.size()))];
+            const int Choix = Au(4);
+            if (Choix == 0) {
+                auto* Titre = Fenetre->findChild<QLineEdit*>(QStringLiteral("EditTitre"));
+                Titre->setFocus(Qt::TabFocusReason);
+                Titre->selectAll();
+                Tape(Titre, Texte);
+                QTest::keyClick(Titre, Qt::Key_Return);
+            } else if (Choix <= 2) {
+                auto* Table = Fenetre->findChild<QTableWidget*>(QStringLiteral("TableDefinitions"));
+                if (Table->rowCount() == 0) break;
+                Table->setFocus(Qt::TabFocusReason);
+                Table->setCurrentCell(Au(Table->rowCount()), Table->columnCount() - 1);
+                QTest::keyClick(Table, Qt::Key_F2);
+                if (QWidget* Editeur = QApplication::focusWidget(); Editeur != nullptr && Editeur != Table) {
+                    Tape(Editeur, Texte);
+                    QTest::keyClick(Editeur, Qt::Key_Return);
+                }
+            } else {
+                Fenetre->close();
+            }
+            break;
+        }
+        case 13: {  // new grid, save as into the test folder, or one saved so opened again
+            const int Choix = Au(8);
+            if (Choix == 0) {
+                F.ActionNouvelleGrille->trigger();
+            } else if (Choix <= 4 || m_enregistres.isEmpty()) {
+                m_reponse = m_dossier->Chemin() + QStringLiteral("/copie%1.%2")
+                                                      .arg(Au(3))
+                                                      .arg(Au(3) ? QStringLiteral("ipuz") : QStringLiteral("txt"));
+                F.ActionEnregistrerSous->trigger();
+                if (QFile::exists(m_reponse) && !m_enregistres.contains(m_reponse)) m_enregistres << m_reponse;
+            } else {
+                m_reponse = m_enregistres[Au(static_cast<int>(m_enregistres.size()))];
+                F.ActionOuvrir->trigger();
+            }
+            m_reponse.clear();
+            break;
+        }
+        case 14: {  // a result list's menu: a note, a word banned, a sort order, the points
+            TMemoSortie* Memo = Au(2) ? F.MemoResultat : F.MemoMotsCroisesSortie;
+            const int N = Memo->LineCount();
+            std::unique_ptr<QMenu> Menu(Memo->CreeMenu(N > 0 ? Au(N) : -1, nullptr));
+            QList<QAction*> Entrees;
+            for (QAction* A : Menu->actions()) {
+                if (A->menu() != nullptr)
+                    Entrees += A->menu()->actions();
+                else if (!A->isSeparator() && A->isEnabled())
+                    Entrees << A;
+            }
+            if (!Entrees.isEmpty()) Entrees[Au(static_cast<int>(Entrees.size()))]->trigger();
+            break;
+        }
         default:
             break;
     }
@@ -232,6 +330,11 @@ void TestUtilisateurHasard::Verifie(int Pas) {
     QStringList Rangees;
     for (const std::string& R : G.Rangees()) Rangees << QString::fromStdString(R);
     QCOMPARE(QString::fromLatin1(LitFichier(FichierSauve())).split(QStringLiteral("\r\n")), Rangees);
+    // The grid's file and its definitions' file, read back as the next start reads them, give
+    // the crossword shown.
+    const TDocumentMotsCroises Lu = TFichierMotsCroises(FichierSauve().toStdString()).ChargeDocument();
+    QVERIFY2(Lu.Grille.Rangees() == G.Rangees(), qPrintable(Ou));  // black squares outside the area are not saved
+    QVERIFY2(Lu.Definitions == F.Document().Definitions(), qPrintable(Ou));
 }
 
 void TestUtilisateurHasard::randomUserKeepsEverythingInStep() {
@@ -239,7 +342,7 @@ void TestUtilisateurHasard::randomUserKeepsEverythingInStep() {
     const int Graine = Variable("VERBARIUM_HASARD_GRAINE", 20261215);
     m_hasard.seed(static_cast<quint32>(Graine));
     // How often each action comes up: typing in the grid and choosing squares most of all.
-    static const int Poids[] = {6, 2, 3, 14, 30, 10, 4, 5, 4, 8, 1};
+    static const int Poids[] = {6, 2, 3, 14, 30, 10, 4, 5, 4, 8, 1, 4, 3, 1, 2};
     int Total = 0;
     for (const int P : Poids) Total += P;
     QList<int> Comptes(static_cast<qsizetype>(std::size(Poids)), 0);
