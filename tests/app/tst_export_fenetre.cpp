@@ -145,9 +145,9 @@ void TestExportFenetre::cleanup() {
     // A box the test did not take was one it did not expect.
     const QStringList Boites = m_boites->Prend();
     m_boites.reset();
-    QVERIFY2(Boites.isEmpty(), qPrintable(Boites.join('\n')));
     m_form.reset();
     m_dossier.reset();
+    QVERIFY2(Boites.isEmpty(), qPrintable(Boites.join('\n')));
 }
 
 bool TestExportFenetre::Ouvre() {
