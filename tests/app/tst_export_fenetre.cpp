@@ -224,15 +224,15 @@ void TestExportFenetre::exportsGridAsShownWithTypedLetter() {
     QCOMPARE(qRound(Image.dotsPerMeterX() * 0.0254), 300);
 
     // As PDF, the solution's page shows the letters that the grid's page leaves out.
-    const QString Grille_ = m_dossier->Chemin() + QStringLiteral("/grille.pdf");
-    const QString Solution = m_dossier->Chemin() + QStringLiteral("/solution.pdf");
-    m_reponse = Grille_;
+    const QString PageGrille = m_dossier->Chemin() + QStringLiteral("/grille.pdf");
+    const QString PageSolution = m_dossier->Chemin() + QStringLiteral("/solution.pdf");
+    m_reponse = PageGrille;
     Entree(Menu.get(), QStringLiteral("Exporter la grille…"))->trigger();
-    m_reponse = Solution;
+    m_reponse = PageSolution;
     Entree(Menu.get(), QStringLiteral("Exporter la solution…"))->trigger();
-    QVERIFY(QFileInfo::exists(Grille_) && QFileInfo::exists(Solution));
-    const QString TexteGrille = TextePdf(Grille_);
-    const QString TexteSolution = TextePdf(Solution);
+    QVERIFY(QFileInfo::exists(PageGrille) && QFileInfo::exists(PageSolution));
+    const QString TexteGrille = TextePdf(PageGrille);
+    const QString TexteSolution = TextePdf(PageSolution);
     if (TexteGrille.isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed: the PDF's letters were not read");
     for (const QChar Lettre : QStringLiteral("CATE")) {
         QVERIFY2(TexteSolution.contains(Lettre), qPrintable(TexteSolution));
