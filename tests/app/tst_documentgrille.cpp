@@ -129,6 +129,7 @@ void TestDocumentGrille::everyEditIsOneUndoStep_data() {
                                          << "Case noire";
     QTest::addRow("black with no current square") << G << Case{0, 0} << "noire" << G << "";
     QTest::addRow("white") << G << Case{1, 4} << "blanche" << QStringList{"CH--", "----", "*-O-"} << "Case blanche";
+    QTest::addRow("white on an empty square") << G << Case{2, 2} << "blanche" << G << "";
     QTest::addRow("white over a letter empties it")
         << G << Case{1, 1} << "blanche" << QStringList{"-H-*", "----", "*-O-"} << "Case blanche";
     QTest::addRow("clear all") << G << Case{1, 1} << "tout" << QStringList{"----", "----", "----"} << "Tout effacer";
@@ -209,7 +210,8 @@ void TestDocumentGrille::autosaveWritesTheFileAfterTheDelay() {
     const QByteArray Avant = LitFichier(Fichier());
     m_document->SelectionneCase(2, 1);
     m_document->TapeTexte(2, 1, "x");
-    // Not at once: a burst of typing makes one save.
+    // Not at once, not even at the next turn of the event loop: a burst of typing makes one save.
+    QCoreApplication::processEvents();
     QCOMPARE(LitFichier(Fichier()), Avant);
     QTRY_COMPARE_WITH_TIMEOUT(LitFichier(Fichier()), QByteArray("----\r\nX---"),
                               DocumentGrille::DelaiSauvegardeMs + 4000);

@@ -9,13 +9,16 @@
 #include <QJsonObject>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTimer>
 #include <QtTest>
 
 #include <memory>
+#include <utility>
 
 #include "app/Form1.h"
 #include "common/aides.h"
@@ -60,6 +63,38 @@ QStringList SolutionIpuz(const QString& Chemin) {
     return Rangees;
 }
 
+// The text of a PDF file as poppler reads it, blanks left out; empty without pdftotext.
+QString TextePdf(const QString& Chemin) {
+    const QString Programme = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (Programme.isEmpty()) return {};
+    QProcess P;
+    P.start(Programme, {Chemin, QStringLiteral("-")});
+    if (!P.waitForFinished(60000)) return {};
+    return QString::fromUtf8(P.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+// Closes every modal box shortly after it opens and keeps its text: a box no one expected ends
+// its wait at once, and the test that opened it fails with its text instead of hanging.
+class TFermeBoites : public QObject {
+public:
+    TFermeBoites() {
+        connect(&m_minuterie, &QTimer::timeout, this, [this] {
+            auto* Boite = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!Boite) return;
+            auto* Message = qobject_cast<QMessageBox*>(Boite);
+            m_textes << (Message ? Message->text() : Boite->windowTitle());
+            Boite->reject();
+        });
+        m_minuterie.start(50);
+    }
+    // The texts of the boxes closed so far, forgotten once taken.
+    QStringList Prend() { return std::exchange(m_textes, {}); }
+
+private:
+    QTimer m_minuterie;
+    QStringList m_textes;
+};
+
 }  // namespace
 
 class TestExportFenetre : public QObject {
@@ -82,6 +117,7 @@ private:
     bool Ouvre();
     std::unique_ptr<TDossierDeTest> m_dossier;
     std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<TFermeBoites> m_boites;
     QString m_reponse;
     QString m_filtre;
     QString m_titre;
@@ -101,12 +137,17 @@ void TestExportFenetre::init() {
     m_reponse.clear();
     m_filtre.clear();
     m_titre.clear();
+    m_boites = std::make_unique<TFermeBoites>();
     QVERIFY(Ouvre());
 }
 
 void TestExportFenetre::cleanup() {
+    // A box the test did not take was one it did not expect.
+    const QStringList Boites = m_boites->Prend();
+    m_boites.reset();
     m_form.reset();
     m_dossier.reset();
+    QVERIFY2(Boites.isEmpty(), qPrintable(Boites.join('\n')));
 }
 
 bool TestExportFenetre::Ouvre() {
@@ -181,6 +222,22 @@ void TestExportFenetre::exportsGridAsShownWithTypedLetter() {
     const QImage Image(m_reponse);
     QVERIFY(!Image.isNull());
     QCOMPARE(qRound(Image.dotsPerMeterX() * 0.0254), 300);
+
+    // As PDF, the solution's page shows the letters that the grid's page leaves out.
+    const QString PageGrille = m_dossier->Chemin() + QStringLiteral("/grille.pdf");
+    const QString PageSolution = m_dossier->Chemin() + QStringLiteral("/solution.pdf");
+    m_reponse = PageGrille;
+    Entree(Menu.get(), QStringLiteral("Exporter la grille…"))->trigger();
+    m_reponse = PageSolution;
+    Entree(Menu.get(), QStringLiteral("Exporter la solution…"))->trigger();
+    QVERIFY(QFileInfo::exists(PageGrille) && QFileInfo::exists(PageSolution));
+    const QString TexteGrille = TextePdf(PageGrille);
+    const QString TexteSolution = TextePdf(PageSolution);
+    if (TexteGrille.isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed: the PDF's letters were not read");
+    for (const QChar Lettre : QStringLiteral("CATE")) {
+        QVERIFY2(TexteSolution.contains(Lettre), qPrintable(TexteSolution));
+        QVERIFY2(!TexteGrille.contains(Lettre), qPrintable(TexteGrille));
+    }
 }
 
 void TestExportFenetre::extensionComesFromChosenFilter_data() {
@@ -222,17 +279,12 @@ void TestExportFenetre::cancelledDialogWritesNothing() {
 
 void TestExportFenetre::unwritableTargetShowsMessage() {
     m_reponse = m_dossier->Chemin() + QStringLiteral("/absent/grille.pdf");
-    QString Message;
-    QTimer::singleShot(0, this, [&] {
-        auto* Boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!Boite) return;
-        Message = Boite->text();
-        Boite->button(QMessageBox::Ok)->click();
-    });
     m_form->ExporteGrilleClick(false);
-    QCOMPARE(Message,
-             QStringLiteral("Exportation impossible : le dossier « %1/absent » n'existe pas ; aucun fichier écrit.")
-                 .arg(m_dossier->Chemin()));
+    QCOMPARE(
+        m_boites->Prend(),
+        QStringList() << QStringLiteral(
+                             "Exportation impossible : le dossier « %1/absent » n'existe pas ; aucun fichier écrit.")
+                             .arg(m_dossier->Chemin()));
     QVERIFY(!QFileInfo::exists(m_dossier->Chemin() + QStringLiteral("/absent")));
 }
 

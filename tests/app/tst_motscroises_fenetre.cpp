@@ -685,7 +685,8 @@ void Frappe(TStringGrid* Grille, const QString& Touches) {
 }  // namespace
 
 void TestMotsCroisesFenetre::typingRunsAlongTheSlot_data() {
-    QTest::addColumn<QString>("Bouton");  // "" none, "vertical": "Mot vertical" clicked first
+    // The buttons clicked first, in order: "vertical" "Mot vertical", "horizontal" "Mot horizontal".
+    QTest::addColumn<QString>("Bouton");
     QTest::addColumn<Case>("Depart");
     QTest::addColumn<QString>("Touches");
     QTest::addColumn<QStringList>("Vue");
@@ -697,6 +698,9 @@ void TestMotsCroisesFenetre::typingRunsAlongTheSlot_data() {
         << "" << Case{2, 3} << "osé" << QStringList{"----*", "--OSE", "-----", "-----", "*----"} << Case{2, 5};
     QTest::addRow("down after Mot vertical")
         << "vertical" << Case{1, 1} << "chat" << QStringList{"C---*", "H----", "A----", "T----", "*----"} << Case{4, 1};
+    QTest::addRow("across again after Mot vertical, then Mot horizontal")
+        << "vertical horizontal" << Case{1, 1} << "chat" << QStringList{"CHAT*", "-----", "-----", "-----", "*----"}
+        << Case{1, 4};
     QTest::addRow("space bar turns the direction")
         << "" << Case{2, 2} << "␣os␣x" << QStringList{"----*", "-O---", "-S---", "-X---", "*----"} << Case{4, 3};
     QTest::addRow("an arrow gives its direction")
@@ -705,6 +709,8 @@ void TestMotsCroisesFenetre::typingRunsAlongTheSlot_data() {
         << "" << Case{2, 1} << "abc⌫⌫" << QStringList{"----*", "AB---", "-----", "-----", "*----"} << Case{2, 2};
     QTest::addRow("Backspace on a letter empties it, then moves back")
         << "" << Case{2, 1} << "abc←⌫" << QStringList{"----*", "AB---", "-----", "-----", "*----"} << Case{2, 2};
+    QTest::addRow("Delete on an empty square changes nothing")
+        << "" << Case{2, 2} << "⌦" << QStringList{"----*", "-----", "-----", "-----", "*----"} << Case{2, 2};
     QTest::addRow("Delete empties and stays")
         << "" << Case{3, 1} << "abc←⌦" << QStringList{"----*", "-----", "AB---", "-----", "*----"} << Case{3, 3};
     QTest::addRow("a letter on a black square changes nothing")
@@ -721,14 +727,40 @@ void TestMotsCroisesFenetre::typingRunsAlongTheSlot() {
     QVERIFY(F.Ouvre());
     F.Dessine({"----*", "-----", "-----", "-----", "*----"});
     F.CliqueCase(Depart.first, Depart.second);
-    if (Bouton == QLatin1String("vertical")) {
-        F.Clique(F.Form->ButtonchecheMotsVertical);
+    for (const QString& Nom : Bouton.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        F.Clique(Nom == QLatin1String("vertical") ? F.Form->ButtonchecheMotsVertical
+                                                  : F.Form->ButtonChercheMotsHorizontal);
         F.CliqueCase(Depart.first, Depart.second);
     }
+    const int Etapes = F.Form->PileAnnulation->count();
     Frappe(F.Grille(), Touches);
     QTEST(F.Vue(), "Vue");
     QTEST(F.Courante(), "Arrivee");
     QVERIFY(!F.Grille()->Editing());
+    // Keys that changed nothing left no step to undo.
+    const QStringList Vue = F.Vue();
+    if (Vue == QStringList{"----*", "-----", "-----", "-----", "*----"})
+        QCOMPARE(F.Form->PileAnnulation->count(), Etapes);
+    // The shaded squares are the current slot's, no more: from the current square to the black
+    // squares or edges on either side, in the typing direction.
+    const bool Horizontale = F.Form->Document().SaisieHorizontale();
+    const auto Blanche = [&Vue](int Lig, int Col) {
+        return Lig >= 1 && Col >= 1 && Lig <= Vue.size() && Col <= Vue[Lig - 1].size() &&
+               Vue[Lig - 1][Col - 1] != QLatin1Char('*');
+    };
+    QSet<Case> Fente;
+    for (const int Pas : {-1, 1})
+        for (Case C = F.Courante(); Blanche(C.first, C.second);
+             C = Horizontale ? Case{C.first, C.second + Pas} : Case{C.first + Pas, C.second})
+            Fente.insert(C);
+    for (int Lig = 1; Lig <= Vue.size(); ++Lig)
+        for (int Col = 1; Col <= Vue[Lig - 1].size(); ++Col) {
+            const QTableWidgetItem* Element = F.Grille()->item(Lig, Col);
+            const QVariant Fond = Element ? Element->data(Qt::BackgroundRole) : QVariant();
+            const bool Ombree = Fond.isValid() && Fond.value<QBrush>().color() != Qt::black;
+            QVERIFY2(Ombree == Fente.contains({Lig, Col}),
+                     qPrintable(QStringLiteral("ligne %1, colonne %2").arg(Lig).arg(Col)));
+        }
 }
 
 void TestMotsCroisesFenetre::everyChangeUndoesAndRedoes() {
@@ -785,7 +817,11 @@ void TestMotsCroisesFenetre::everyChangeUndoesAndRedoes() {
 void TestMotsCroisesFenetre::changeSavedWithoutClosing() {
     QVERIFY(F.Ouvre());
     F.CliqueCase(3, 1);
+    const QByteArray Avant = LitFichier(FichierSauve());
     Frappe(F.Grille(), QStringLiteral("loup"));
+    // Not a write per key: the burst is saved once the delay has run.
+    QCoreApplication::processEvents();
+    QCOMPARE(LitFichier(FichierSauve()), Avant);
     // Saved a moment after the change, with the window still open.
     QTRY_COMPARE_WITH_TIMEOUT(LitFichier(FichierSauve()).split('\r').value(2), QByteArray("\nLOUP------"), 5000);
     Frappe(F.Grille(), QStringLiteral("⌫⌫"));
@@ -849,10 +885,11 @@ void TestMotsCroisesFenetre::everyBlackSquareDrawnBlack() {
 }
 
 void TestMotsCroisesFenetre::chosenProposalLandsInItsSlot_data() {
-    QTest::addColumn<QString>("Ligne");    // the line chosen, as the memo shows it
-    QTest::addColumn<QString>("Geste");    // "double-clic" or "Entrée"
-    QTest::addColumn<QString>("Ensuite");  // keys typed in the grid after the proposals, before the choice
-    QTest::addColumn<QString>("Rangee");   // row 1 afterwards
+    QTest::addColumn<QString>("Ligne");  // the line chosen, as the memo shows it
+    QTest::addColumn<QString>("Geste");  // "double-clic" or "Entrée"
+    // Keys typed in the grid after the proposals, before the choice ("*" turns a square black).
+    QTest::addColumn<QString>("Ensuite");
+    QTest::addColumn<QString>("Rangee");  // row 1 afterwards
     QTest::addRow("common noun, double-click") << "CHAS"
                                                << "double-clic"
                                                << ""
@@ -873,6 +910,10 @@ void TestMotsCroisesFenetre::chosenProposalLandsInItsSlot_data() {
                                                   << "double-clic"
                                                   << "→x"
                                                   << "CX--*";
+    QTest::addRow("a square of the slot turned black since") << "CHAS"
+                                                             << "double-clic"
+                                                             << "→*"
+                                                             << "C*--*";
     QTest::addRow("the slot, not the square selected since") << "CHAT"
                                                              << "double-clic"
                                                              << "↓↓"
@@ -913,8 +954,9 @@ void TestMotsCroisesFenetre::chosenProposalLandsInItsSlot() {
     QCOMPARE(Choix.count(), 1);
     QTEST(F.Vue().first(), "Rangee");
     // One step back gives the row as it was before the choice.
-    const QString Avant =
-        QStringLiteral("C") + (Ensuite.endsWith('x') ? QStringLiteral("X--*") : QStringLiteral("---*"));
+    const QString Avant = QStringLiteral("C") + (Ensuite.endsWith('x')   ? QStringLiteral("X--*")
+                                                 : Ensuite.endsWith('*') ? QStringLiteral("*--*")
+                                                                         : QStringLiteral("---*"));
     if (F.Vue().first() != Avant) {
         F.CliqueCase(1, 1);
         QTest::keyClick(F.Grille(), Qt::Key_Z, Qt::ControlModifier);
@@ -1037,7 +1079,11 @@ void TestMotsCroisesFenetre::statisticsShownInTheMemo() {
 }
 
 void TestMotsCroisesFenetre::fillIsOneUndoableChange() {
-    EcritDictionnaire({"AS", "TA", "AT", "SA"});
+    // Enough words for several fills of the grid.
+    const QStringList Liste{"AS", "TA", "AT", "SA", "ES", "TE", "ET", "SE"};
+    QByteArrayList Octets;
+    for (const QString& M : Liste) Octets << M.toLatin1();
+    EcritDictionnaire(Octets);
     QVERIFY(F.Ouvre());
     F.Dessine({"--", "--"});
     Menu(*F.Form, QStringLiteral("Remplir la grille"));
@@ -1045,17 +1091,23 @@ void TestMotsCroisesFenetre::fillIsOneUndoableChange() {
     const QStringList Vue = F.Vue();
     // Checked here, not by the solver: every slot a listed word, no word twice.
     const QStringList Mots{Vue[0], Vue[1], QString(Vue[0][0]) + Vue[1][0], QString(Vue[0][1]) + Vue[1][1]};
-    for (const QString& Mot : Mots) QVERIFY2(QStringList({"AS", "TA", "AT", "SA"}).contains(Mot), qPrintable(Mot));
+    for (const QString& Mot : Mots) QVERIFY2(Liste.contains(Mot), qPrintable(Mot));
     QCOMPARE(QSet<QString>(Mots.begin(), Mots.end()).size(), 4);
     F.CliqueCase(1, 1);
     QTest::keyClick(F.Grille(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(F.Vue(), (QStringList{"--", "--"}));
+    // Filling again after the undo gives another fill, not the one just taken back.
+    Menu(*F.Form, QStringLiteral("Remplir la grille"));
+    QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage == nullptr, 10000);
+    QVERIFY2(F.Vue() != Vue && !F.Vue().contains(QStringLiteral("--")), qPrintable(F.Vue().join('|')));
 }
 
 void TestMotsCroisesFenetre::fillCanBeCancelled() {
     EcritDictionnaire({"AS", "TA", "AT", "SA"});
     QVERIFY(F.Ouvre());
     F.Dessine({"--", "--"});
+    // A cancel that does not work fails in seconds, not at the end of the default limit.
+    F.Form->DelaiRemplissageSecondes = 2;
     Menu(*F.Form, QStringLiteral("Remplir la grille"));
     QVERIFY(F.Form->DialogueRemplissage);
     // The dialog's own button, as the user clicks it.
@@ -1063,7 +1115,7 @@ void TestMotsCroisesFenetre::fillCanBeCancelled() {
     QVERIFY(Bouton);
     QCOMPARE(Bouton->text(), QStringLiteral("Annuler"));
     Bouton->click();
-    QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage == nullptr, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage == nullptr, 5000);
     QCOMPARE(F.Vue(), (QStringList{"--", "--"}));
     QCOMPARE(F.Form->MemoMotsCroisesSortie->Lines(), QStringList{QStringLiteral("Remplissage interrompu.")});
     QVERIFY(!F.Form->PileAnnulation->canUndo() ||

@@ -213,7 +213,8 @@ void TestCliCherche::missingListsAreReportedOnStandardError() {
 }
 
 void TestCliCherche::statusTellsWhatHappened_data() {
-    QTest::addColumn<QString>("listes");  // where the lists are: "courant", "programme", "communs", "aucune"
+    // Where the lists are: "courant", "programme", "communs" or "propres" (that list alone), "aucune".
+    QTest::addColumn<QString>("listes");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("statut");
     QTest::addRow("found") << "courant" << QStringList{"cherche", "--filtre", "CHAT"} << 0;
@@ -228,6 +229,8 @@ void TestCliCherche::statusTellsWhatHappened_data() {
         << "communs" << QStringList{"cherche", "--filtre", "CHAT", "--dico", "communs"} << 0;
     QTest::addRow("proper nouns missing, both asked") << "communs" << QStringList{"cherche", "--filtre", "CHAT"} << 2;
     QTest::addRow("proper nouns missing, statistics") << "communs" << QStringList{"stats"} << 2;
+    QTest::addRow("common nouns missing, proper nouns asked")
+        << "propres" << QStringList{"cherche", "--filtre", "CHAT", "--dico", "propres"} << 0;
     QTest::addRow("no list at all") << "aucune" << QStringList{"cherche", "--filtre", "CHAT", "--dico", "communs"} << 2;
     QTest::addRow("wrong call") << "courant" << QStringList{"cherche", "--dico", "5"} << 2;
 }
@@ -245,13 +248,17 @@ void TestCliCherche::statusTellsWhatHappened() {
         EcritListes(Courant.path(), Communs, Propres);
         QVERIFY(QFile::remove(Courant.filePath("Noms_propres.dat")));
     }
+    if (listes == "propres") {
+        EcritListes(Courant.path(), Communs, Propres);
+        QVERIFY(QFile::remove(Courant.filePath("Noms_communs.txt")));
+    }
 
     const TSortieCli S = LanceCli(Courant.path(), arguments, Programme);
     QTEST(S.Code, "statut");
     if (S.Code == 0) QVERIFY(!S.Standard.isEmpty());
     // A failure says why in one line (after any loading message).
     if (S.Code == 2) QVERIFY2(S.Erreur.endsWith('\n') && !S.Erreur.isEmpty(), S.Erreur.constData());
-    if (S.Code != 2 && listes != "communs") QCOMPARE(S.Erreur, QByteArray());
+    if (S.Code != 2 && listes != "communs" && listes != "propres") QCOMPARE(S.Erreur, QByteArray());
 }
 
 void TestCliCherche::wrongCallGivesUsageAndStatus2_data() {

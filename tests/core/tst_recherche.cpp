@@ -165,6 +165,8 @@ void TestRecherche::accentedTextsAreFolded_data() {
                                             << QByteArray("1000") << 2 << QStringList{Toutes, Trouves(0)};
     QTest::addRow("accented letter not folded stays illegal")
         << QByteArray("chòt") << QByteArray("*") << QByteArray("1000") << 2 << Syntaxe;
+    QTest::addRow("sharp s is no y and stays illegal")
+        << QByteArray("nae\xc3\x9f") << QByteArray("*") << QByteArray("1000") << 2 << Syntaxe;
     QTest::addRow("digit after an accent stays illegal")
         << QByteArray("é1") << QByteArray("*") << QByteArray("1000") << 2 << Syntaxe;
 }

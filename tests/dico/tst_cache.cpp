@@ -205,6 +205,7 @@ private slots:
         QTest::newRow("image with a damaged byte") << "abime" << true;
         QTest::newRow("image cut in half") << "tronque" << true;
         QTest::newRow("image with a count over the table's capacity") << "compte" << true;
+        QTest::newRow("image with more common nouns than entries") << "communs" << true;
         QTest::newRow("image emptied") << "vide" << true;
         QTest::newRow("notes file appeared") << "notes" << true;
         QTest::newRow("notes file changed, same size, mtime put back") << "notesremise" << true;
@@ -269,6 +270,15 @@ private slots:
             const std::int32_t Trop = Taille[1] + 1;
             constexpr qsizetype TotalLongueur1 = 16 + 2 * (4 + 16 + 56) + (4 + 14 + 56) + 4 + 4;
             std::memcpy(Octets.data() + TotalLongueur1, &Trop, sizeof Trop);
+            ScelleImage(Octets);
+        } else if (Changement == "communs") {
+            // The common-noun count of length 1 (just before its total) one over that total.
+            constexpr qsizetype TotalLongueur1 = 16 + 2 * (4 + 16 + 56) + (4 + 14 + 56) + 4 + 4;
+            std::int32_t Total = 0;
+            std::memcpy(&Total, Octets.constData() + TotalLongueur1, sizeof Total);
+            QVERIFY(Total > 0);
+            const std::int32_t Trop = Total + 1;
+            std::memcpy(Octets.data() + TotalLongueur1 - 4, &Trop, sizeof Trop);
             ScelleImage(Octets);
         } else if (Changement == "vide") {
             Octets.clear();

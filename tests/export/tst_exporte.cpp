@@ -396,6 +396,9 @@ void TestExporte::pageShowsTitleHeadingsAndDefinitions() {
     for (const QString& A : {QString("Les bêtes"), QString("HORIZONTALEMENT"), QString("VERTICALEMENT"),
                              QString("Félin domestique – Article"), QString("Dernière colonne")})
         QVERIFY2(Svg.contains(A.toHtmlEscaped()) || Svg.contains(A), qPrintable(A));
+    // Each row's number in Roman numerals, each column's in Arabic, as a text of its own.
+    for (const QString& Numero : {QStringLiteral(">I.<"), QStringLiteral(">7.<")})
+        QVERIFY2(Svg.contains(Numero), qPrintable(Numero + " in: " + Svg));
     // A grid without texts keeps its bare drawing in SVG and PNG.
     QCOMPARE(ContenuExport(TDocumentMotsCroises{D.Grille, {}}, TFormatExport::Svg, {}),
              ContenuExport(D.Grille, TFormatExport::Svg, {}));
