@@ -144,7 +144,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // Plain backtracking tries everything: it settles what "impossible" should mean when it
-    // ends soon enough, which it does on most grids this small.
+    // ends soon enough, which it does on most grids this small. A grid the fill gave up on
+    // leaves nothing to compare (and is one the plain search would spend its time on).
+    if (R.Issue == TIssueRemplissage::DelaiDepasse) return 0;
     Options.DelaiSecondes = 0.002;
     const TRemplissage Naif = RemplitNaif(Grille, Index[Choix], Options);
     if (Naif.Issue == TIssueRemplissage::Rempli) {
