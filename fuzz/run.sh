@@ -16,6 +16,8 @@ cmake --preset fuzz -B "$construction"
 cmake --build "$construction"
 
 mkdir -p "$construction/crashes"
+# Absolute: most targets work in a folder of their own.
+crashes=$(cd "$construction/crashes" && pwd)
 for cible in fuzz/corpus/*/; do
   nom=$(basename "$cible")
   travail=$(mktemp -d)
@@ -23,7 +25,7 @@ for cible in fuzz/corpus/*/; do
   echo "== $nom (${secondes}s)"
   rc=0
   (cd "$construction" && "./fuzz/$nom" -max_total_time="$secondes" -timeout=10 -rss_limit_mb=2048 \
-      -artifact_prefix="crashes/$nom-" -print_final_stats=1 "$travail" > "$travail.log" 2>&1) || rc=$?
+      -artifact_prefix="$crashes/$nom-" -print_final_stats=1 "$travail" > "$travail.log" 2>&1) || rc=$?
   grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|Done)|ERROR|SUMMARY|invariant broken|runtime error' "$travail.log" || true
   if [ "$rc" -ne 0 ]; then
     tail -n 40 "$travail.log" >&2
