@@ -3,19 +3,21 @@
 # A long fuzzing campaign: every target for its share of HOURS (in turn, or PARALLEL at a time),
 # then the new inputs merged into fuzz/corpus/<target> with -merge=1, which keeps only inputs that
 # add coverage (the committed corpus stays small). Prints executions and executions per second
-# per target, and adds them to build-fuzz/campagne/cumul.tsv (target, executions, seconds).
-# A crash stops that target; its input is left in build-fuzz/crashes/ and the status is non-zero.
+# per target, and adds them to BUILD/campagne/cumul.tsv (target, executions, seconds).
+# A crash stops that target; its input is left in BUILD/crashes/ and the status is non-zero.
+# BUILD is build-fuzz (the fuzz preset's folder), or the folder VERBARIUM_FUZZ_BUILD names.
 # Usage: fuzz/campagne.sh HOURS [PARALLEL]      e.g. nice fuzz/campagne.sh 0.5
 set -euo pipefail
 cd "$(dirname "$0")/.."
 heures=${1:?"usage: fuzz/campagne.sh HOURS [PARALLEL]"}
 paralleles=${2:-1}
+construction=${VERBARIUM_FUZZ_BUILD:-build-fuzz}
 
 source tools/paquets.sh
-installe_paquets clang libclang-rt-14-dev cmake ninja-build
+installe_paquets clang libclang-rt-14-dev cmake ninja-build qt6-base-dev
 
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz
+cmake --preset fuzz -B "$construction" >/dev/null
+cmake --build "$construction"
 
 cibles=()
 for d in fuzz/corpus/*/; do cibles+=("$(basename "$d")"); done
@@ -24,8 +26,9 @@ secondes=$(awk -v h="$heures" -v n="${#cibles[@]}" -v p="$paralleles" \
   'BEGIN { s = int(h * 3600 * p / n); if (s < 1) s = 1; print s }')
 # Absolute paths: the targets change folder, and libFuzzer reads the seed files lazily.
 racine=$PWD
-travail=$racine/build-fuzz/campagne
-mkdir -p "$travail" "$racine/build-fuzz/crashes"
+construction=$(cd "$construction" && pwd)
+travail=$construction/campagne
+mkdir -p "$travail" "$construction/crashes"
 echo "== ${#cibles[@]} targets, ${secondes}s each, $paralleles at a time"
 
 # One target: fuzz from a copy of its corpus, then merge what it found back, minimised.
@@ -35,18 +38,18 @@ une_cible() {
   rm -rf "$dossier" && mkdir -p "$dossier/nouveau" "$dossier/fusion"
   cp -r "$racine/fuzz/corpus/$nom/." "$dossier/nouveau/"
   local rc=0
-  "build-fuzz/fuzz/$nom" -max_total_time="$secondes" -timeout=10 -rss_limit_mb=2048 \
-    -artifact_prefix="$racine/build-fuzz/crashes/$nom-" -print_final_stats=1 "$dossier/nouveau" \
+  "$construction/fuzz/$nom" -max_total_time="$secondes" -timeout=10 -rss_limit_mb=2048 \
+    -artifact_prefix="$construction/crashes/$nom-" -print_final_stats=1 "$dossier/nouveau" \
     >"$dossier/journal" 2>&1 || rc=$?
   local execs
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$dossier/journal" | tail -n 1)
   execs=${execs:-0}
   if [ "$rc" -ne 0 ]; then
     tail -n 30 "$dossier/journal" >&2
-    echo "$nom: FAILED (status $rc) after $execs executions; input in build-fuzz/crashes/" >&2
+    echo "$nom: FAILED (status $rc) after $execs executions; input in $construction/crashes/" >&2
     return 1
   fi
-  "build-fuzz/fuzz/$nom" -merge=1 "$dossier/fusion" "$racine/fuzz/corpus/$nom" "$dossier/nouveau" \
+  "$construction/fuzz/$nom" -merge=1 "$dossier/fusion" "$racine/fuzz/corpus/$nom" "$dossier/nouveau" \
     >"$dossier/fusion.journal" 2>&1
   rm -rf "fuzz/corpus/$nom" && mv "$dossier/fusion" "fuzz/corpus/$nom"
   printf '%s\t%s\t%s\n' "$nom" "$execs" "$secondes" >>"$travail/cumul.tsv"
@@ -69,7 +72,7 @@ while [ "$en_cours" -gt 0 ]; do
   en_cours=$((en_cours - 1))
 done
 
-echo "== all campaigns so far (build-fuzz/campagne/cumul.tsv)"
+echo "== all campaigns so far ($travail/cumul.tsv)"
 awk -F'\t' '{ e[$1] += $2; s[$1] += $3 } END { for (n in e) printf "%-20s %12d executions in %ds\n", n, e[n], s[n] }' \
   "$travail/cumul.tsv" | sort
 exit "$echec"

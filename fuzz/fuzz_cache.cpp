@@ -27,9 +27,11 @@ struct TEtat {
     bool DuCache = false;
 };
 
+// Into one lexicon for the process (see ChargeDans).
 TEtat Charge() {
+    static TLexique Lexique;
     TBilanChargement Bilan;
-    const TLexique Lexique = ChargeLexique({}, Bilan);
+    ChargeDans(Lexique, Bilan);
     VerifieLexique(Lexique);
     return {EmpreinteLexique(Lexique), Bilan.DuCache};
 }
@@ -115,5 +117,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Ecrit(Image, image);
     const TEtat obtenu = Charge();
     if (!scelle) EXIGE(obtenu.Lexique == Reference);
+    // One input in 64, the same image (which a plain loading has just replaced) through
+    // ChargeLexique itself, into a new lexicon: the same tables, from the same source.
+    static unsigned compteur = 0;
+    if (compteur++ % 64 == 0) {
+        Ecrit(Image, image);
+        TBilanChargement Bilan;
+        const TLexique Frais = ChargeLexique({}, Bilan);
+        EXIGE(EmpreinteLexique(Frais) == obtenu.Lexique && Bilan.DuCache == obtenu.DuCache);
+    }
     return 0;
 }

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "dico/dicofichier.h"
 #include "dico/esd.h"
 #include "dico/lexique.h"
+#include "dico/notes.h"
 
 using namespace verbarium;
 
@@ -32,13 +35,26 @@ using namespace verbarium;
 // input that freed them, and the allocator stops faulting fresh pages in on every input.
 extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
 
-// The loaders open their lists by bare name: work in a folder of our own.
+// The loaders open their lists by bare name: work in a folder of our own, in memory when the
+// system has a memory file system (on a disk, replacing a file by rename waits for its data to
+// reach the disk, and the cache target does that on every input), removed at exit.
 inline void DossierDeTravail() {
     static bool fait = false;
     if (fait) return;
-    char modele[] = "/tmp/verbarium-fuzz-XXXXXX";
-    EXIGE(mkdtemp(modele) != nullptr);
-    EXIGE(chdir(modele) == 0);
+    static std::string dossier;
+    for (const char* racine : {"/dev/shm", "/tmp"}) {
+        std::string modele = std::string(racine) + "/verbarium-fuzz-XXXXXX";
+        if (mkdtemp(modele.data()) != nullptr) {
+            dossier = modele;
+            break;
+        }
+    }
+    EXIGE(!dossier.empty());
+    EXIGE(chdir(dossier.c_str()) == 0);
+    std::atexit([] {
+        std::error_code erreur;
+        std::filesystem::remove_all(dossier, erreur);
+    });
     // Each input is a new list: a copy of the tables kept from an earlier input must not
     // stand in for it (the cache's own target turns the cache back on).
     EXIGE(setenv(VariableSansCache, "1", 1) == 0);
@@ -91,22 +107,53 @@ inline std::string EmpreinteLexique(const TLexique& Lexique) {
     return E;
 }
 
-// Loads both lists with Nom's bytes served from memory, as the programs load them; one input in
-// 64 (and any input replayed alone, being the first) is loaded again from a real file and must
-// give the same lexicon.
+// The start-up loading, step for step as ChargeLexique does it, into a lexicon the caller keeps
+// from one input to the next: a new lexicon allocates every table at full size, which under
+// ASan costs far more than parsing a short list. A loading that gives up on the cache halfway
+// goes on in the same lexicon, so a used one is no easier than what the programs load into.
+inline void ChargeDans(TLexique& Lexique, TBilanChargement& Bilan) {
+    Lexique.Vide();
+    TCacheTables Cache({});
+    Bilan.DuCache = Cache.Restaure(Lexique);
+    if (Bilan.DuCache) return;
+    TBilanListe Communs = ChargeCommuns(Lexique);
+    TBilanListe Propres = ChargePropres(Lexique);
+    TBilanNotes Notes = ChargeNotes(Lexique);
+    std::vector<std::string> Messages = std::move(Communs.Messages);
+    const std::size_t NbreCommuns = Messages.size();
+    for (std::vector<std::string>* Autres : {&Propres.Messages, &Notes.Messages})
+        Messages.insert(Messages.end(), std::make_move_iterator(Autres->begin()),
+                        std::make_move_iterator(Autres->end()));
+    Lexique.FixeMessages(std::move(Messages), NbreCommuns, Notes.Messages.size());
+    Cache.Enregistre(Lexique, Communs.Complete && Propres.Complete && Notes.Complete);
+}
+
+// Loads both lists with Nom's bytes served from memory, as the programs load them, into a
+// lexicon kept for the process. One input in 64 (and any input replayed alone, being the first)
+// is loaded again from a real file and must give the same lexicon; one in 1024 (and the first)
+// is also loaded by ChargeLexique itself into a new lexicon, from memory.
 // Autre, when given, is the other list's content, served from memory (the file path reads the
 // copy the target keeps on disk).
-inline TLexique ChargeDepuisMemoire(const char* Nom, const std::uint8_t* data, std::size_t size,
-                                    const char* NomAutre = nullptr, std::string_view Autre = {}) {
+inline const TLexique& ChargeDepuisMemoire(const char* Nom, const std::uint8_t* data, std::size_t size,
+                                           const char* NomAutre = nullptr, std::string_view Autre = {}) {
     static unsigned Compteur = 0;
+    static TLexique Lexique;
     SourceMemoireEsd(Nom, {reinterpret_cast<const char*>(data), size});
     if (NomAutre != nullptr) SourceMemoireEsd(NomAutre, Autre);
-    TLexique Lexique = ChargeLexique();
-    SourceMemoireEsd("", {});
-    if (Compteur++ % 64 == 0) {
-        EcritFichier(Nom, data, size);
-        EXIGE(EmpreinteLexique(ChargeLexique()) == EmpreinteLexique(Lexique));
-        std::remove(Nom);
+    TBilanChargement Bilan;
+    ChargeDans(Lexique, Bilan);
+    EXIGE(!Bilan.DuCache);
+    const unsigned Rang = Compteur++;
+    if (Rang % 64 != 0) {
+        SourceMemoireEsd("", {});
+        return Lexique;
     }
+    const std::string Empreinte = EmpreinteLexique(Lexique);
+    if (Rang % 1024 == 0) EXIGE(EmpreinteLexique(ChargeLexique()) == Empreinte);
+    SourceMemoireEsd("", {});
+    EcritFichier(Nom, data, size);
+    ChargeDans(Lexique, Bilan);
+    std::remove(Nom);
+    EXIGE(EmpreinteLexique(Lexique) == Empreinte);
     return Lexique;
 }

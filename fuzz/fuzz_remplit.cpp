@@ -109,7 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             else if (B < 90)
                 Grille.FixeLettre(L, C, static_cast<char>('A' + B % 4));
         }
-    const std::set<std::string> Mots = Listes(F, Choix);
+    static const std::array<std::set<std::string>, 3> ParChoix = {Listes(F, 0), Listes(F, 1), Listes(F, 2)};
+    const std::set<std::string>& Mots = ParChoix[Choix];
 
     const TVerification V = VerifieGrille(Grille, Index[Choix]);
     EXIGE(!V.Lignes.empty());
@@ -122,7 +123,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     TOptionsRemplissage Options;
     Options.Graine = data[2];
-    Options.DelaiSecondes = 2;
+    // A few milliseconds per input: most grids this small are settled in well under one, and a
+    // hard one gains little from a longer search.
+    Options.DelaiSecondes = 0.004;
     const TRemplissage R = RemplitGrille(Grille, Index[Choix], Options);
     EXIGE(R.Issue != TIssueRemplissage::Annule);
     if (!V.Fautives.empty())
@@ -132,21 +135,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         EXIGE(Valide(Grille, R.Grille, Mots));
         // A forced letter follows from the crossings alone: every fill has it.
         for (const TLettreForcee& Forcee : V.Forcees) EXIGE(R.Grille.Lettre(Forcee.Lig, Forcee.Col) == Forcee.Lettre);
-        const TRemplissage Encore = RemplitGrille(Grille, Index[Choix], Options);
-        EXIGE(Encore.Issue == TIssueRemplissage::Rempli && Encore.Grille == R.Grille);
+        // The same search again (one fill in four: it costs as much as the first), with room to
+        // spare on a busy machine.
+        static unsigned Compteur = 0;
+        if (Compteur++ % 4 == 0) {
+            TOptionsRemplissage Encore = Options;
+            Encore.DelaiSecondes = 2;
+            const TRemplissage Refait = RemplitGrille(Grille, Index[Choix], Encore);
+            EXIGE(Refait.Issue == TIssueRemplissage::Rempli && Refait.Grille == R.Grille);
+        }
     } else {
         EXIGE(!R.Lignes.empty() && R.Grille == Grille);
     }
 
-    // Plain backtracking tries everything: it settles what "impossible" should mean when it
-    // ends soon enough, which it does on most grids this small.
-    Options.DelaiSecondes = 0.2;
+    // Plain backtracking tries everything: it settles whether "impossible" is right when it
+    // ends soon enough, which it does on most grids this small. A fill found is checked above,
+    // whole; a grid the fill gave up on leaves nothing to compare.
+    if (R.Issue != TIssueRemplissage::Impossible) return 0;
+    Options.DelaiSecondes = 0.002;
     const TRemplissage Naif = RemplitNaif(Grille, Index[Choix], Options);
-    if (Naif.Issue == TIssueRemplissage::Rempli) {
-        EXIGE(Valide(Grille, Naif.Grille, Mots));
-        EXIGE(R.Issue != TIssueRemplissage::Impossible);
-        EXIGE(V.Fautives.empty());
-    }
-    if (Naif.Issue == TIssueRemplissage::Impossible) EXIGE(R.Issue != TIssueRemplissage::Rempli);
+    if (Naif.Issue == TIssueRemplissage::Rempli) EXIGE(Valide(Grille, Naif.Grille, Mots));
+    EXIGE(Naif.Issue != TIssueRemplissage::Rempli);
     return 0;
 }
