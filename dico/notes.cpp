@@ -144,7 +144,7 @@ public:
             m_fd = -1;
             return false;
         }
-        m_tampon = std::make_unique<char[]>(TailleBloc);
+        m_tampon = std::make_unique_for_overwrite<char[]>(TailleBloc);
         return true;
     }
     // The next line without its end; Longue when it did not fit a block (its bytes are lost).
