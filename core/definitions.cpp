@@ -78,6 +78,8 @@ std::string TexteNettoye(std::string_view Texte, std::size_t Max) {
         } else if (EstControle(Point)) {
             R += ' ';
             I += N;
+        } else if (Point == 0xFEFF) {
+            I += N;  // a byte-order mark, invisible: JSON readers drop one that starts a text
         } else {
             R.append(Texte.substr(I, N));
             I += N;

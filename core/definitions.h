@@ -31,8 +31,8 @@ struct TOrdreFentes {
 bool FentePossible(const TFente& Fente);
 
 // A text as the document keeps it: valid UTF-8 (a stray byte becomes '?'), every control
-// character (line ends, tabs) a space, blanks trimmed at both ends, at most Max bytes, cut
-// between two characters.
+// character (line ends, tabs) a space, no byte-order mark (U+FEFF), blanks trimmed at both ends,
+// at most Max bytes, cut between two characters.
 std::string TexteNettoye(std::string_view Texte, std::size_t Max);
 
 // 1 -> "I", 4 -> "IV", 25 -> "XXV"; empty outside 1..3999.

@@ -38,7 +38,7 @@ TDefautNote LitLigneUtilisateur(std::string_view Ligne, std::string& Plie, TLign
 
 struct TBornes {
     std::string_view Ligne;  // without its end
-    std::string_view Fin;    // "\r\n", "\n" or "" for a last line without one
+    std::string_view Fin;    // "\r\n", "\n", or for a last line without a line feed "\r" or ""
 };
 
 // The lines of Texte with their ends.
@@ -48,7 +48,9 @@ std::vector<TBornes> Decoupe(std::string_view Texte) {
     while (Debut < Texte.size()) {
         const std::size_t Lf = Texte.find('\n', Debut);
         if (Lf == std::string_view::npos) {
-            Lignes.push_back({Texte.substr(Debut), {}});
+            // A last line read as it would be once ended: one CR belongs to its end.
+            const std::size_t Fin = Texte.back() == '\r' ? Texte.size() - 1 : Texte.size();
+            Lignes.push_back({Texte.substr(Debut, Fin - Debut), Texte.substr(Fin)});
             break;
         }
         std::size_t FinLigne = Lf;
@@ -194,7 +196,7 @@ std::string TexteAvecNote(std::string_view Texte, std::string_view Mot, std::uin
     const std::vector<TBornes> Lignes = Decoupe(Texte);
     std::string_view FinLigne = "\r\n";
     for (const TBornes& B : Lignes)
-        if (!B.Fin.empty()) {
+        if (B.Fin.ends_with('\n')) {
             FinLigne = B.Fin;
             break;
         }
@@ -215,7 +217,11 @@ std::string TexteAvecNote(std::string_view Texte, std::string_view Mot, std::uin
         Resultat.append(B.Fin);
     }
     if (!Fait) {
-        if (!Lignes.empty() && Lignes.back().Fin.empty()) Resultat.append(FinLigne);
+        // The last line ended as it was read: a CR there was already part of its end.
+        if (!Lignes.empty() && Lignes.back().Fin == "\r")
+            Resultat.append("\n");
+        else if (!Lignes.empty() && Lignes.back().Fin.empty())
+            Resultat.append(FinLigne);
         Resultat.append(Mot).append(";").append(std::to_string(Note)).append(FinLigne);
     }
     return Resultat;

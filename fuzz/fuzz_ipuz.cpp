@@ -1,33 +1,13 @@
 // SPDX-License-Identifier: MPL-2.0
 // Arbitrary bytes as an ipuz file through the reader: a document or a reason, never both; a
 // grid of 2..25 squares a side with texts within their bounds; and what the writer makes of the
-// document reads back as the same grid, definitions, title and author (but for one quirk of
-// Qt, see SansMarque), without a remark.
+// document reads back as the same grid, definitions, title and author, without a remark.
 #include <QByteArray>
 
 #include "export/ipuz.h"
 #include "fuzz/fuzz_commun.h"
 
 using namespace verbarium;
-
-namespace {
-
-// Qt's JSON reader drops a U+FEFF that starts a string, so a text that has one after blanks
-// (which the cleaning then trims) loses it, and the blanks after it, once written and read
-// again. The texts are compared without it.
-TDefinitions SansMarque(const TDefinitions& D) {
-    const auto Nettoye = [](std::string T) {
-        for (std::size_t P; (P = T.find("\xEF\xBB\xBF")) != std::string::npos;) T.erase(P, 3);
-        return TexteNettoye(T, T.size());
-    };
-    TDefinitions R;
-    R.FixeTitre(Nettoye(D.Titre()));
-    R.FixeAuteur(Nettoye(D.Auteur()));
-    for (const auto& [F, Texte] : D.Toutes()) R.FixeDefinition(F, Nettoye(Texte));
-    return R;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray Octets(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
@@ -53,6 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TLectureIpuz Relue = LitIpuz(EcritIpuz(D));
     EXIGE(Relue.Erreur.isEmpty() && Relue.Remarque.isEmpty() && Relue.Document.has_value());
     EXIGE(Relue.Document->Grille == G);
-    EXIGE(SansMarque(Relue.Document->Definitions) == SansMarque(D.Definitions));
+    EXIGE(Relue.Document->Definitions == D.Definitions);
     return 0;
 }

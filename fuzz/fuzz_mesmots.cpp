@@ -52,9 +52,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto Note = static_cast<std::uint8_t>(Choix % (NoteMax + 1));
     const TLectureNotesUtilisateur Relue = LitNotesUtilisateur(TexteAvecNote(Texte, Mot, Note));
     Verifie(Relue);
-    // A last line without its end gets one, and "X;1\r\r" then reads as "X;1\r" + CR LF: a
-    // line the text refused may count. Left out of the comparison.
-    if (Texte.ends_with("\r\r")) return 0;
     TNotesUtilisateur Attendues = Lecture.Notes;
     EXIGE(Attendues.Fixe(Mot, Note));
     EXIGE(Relue.Notes == Attendues);

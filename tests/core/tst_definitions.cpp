@@ -81,6 +81,8 @@ private slots:
         QTest::addRow("line ends and tabs") << QByteArray("Deux\r\nlignes\tici") << QByteArray("Deux  lignes ici");
         QTest::addRow("stray byte") << QByteArray("caf\xe9!") << QByteArray("caf?!");
         QTest::addRow("only blanks") << QByteArray(" \t ") << QByteArray();
+        QTest::addRow("byte-order marks dropped, blanks around them trimmed")
+            << QByteArray(" \xEF\xBB\xBF  Fé\xEF\xBB\xBFlin ") << QByteArray("Félin");
         QTest::addRow("cut between characters")
             << QByteArray("a") + QByteArray("é").repeated(600) << QByteArray("a") + QByteArray("é").repeated(499);
     }

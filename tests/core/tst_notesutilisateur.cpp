@@ -86,6 +86,10 @@ private slots:
                                                              << QByteArray("# mes mots\r\nZOO;5\r\nCHAT;70\r\n");
         QTest::addRow("last line without its end, line feeds kept")
             << QByteArray("# x\nZOO;5") << "CHAT" << 70 << QByteArray("# x\nZOO;5\nCHAT;70\n");
+        QTest::addRow("last line ending in CRs: it keeps its meaning")
+            << QByteArray("ZOO;5\nX;80\r\r") << "CHAT" << 70 << QByteArray("ZOO;5\nX;80\r\r\nCHAT;70\n");
+        QTest::addRow("last line ending in one CR")
+            << QByteArray("ZOO;5\r") << "CHAT" << 70 << QByteArray("ZOO;5\r\nCHAT;70\r\n");
         QTest::addRow("word already noted: its line changes, its lemma stays")
             << QByteArray("# x\r\nchats;20;chat\r\nZOO;5\r\nbad line\r\n") << "CHATS" << 0
             << QByteArray("# x\r\nCHATS;0;CHAT\r\nZOO;5\r\nbad line\r\n");
@@ -99,6 +103,10 @@ private slots:
             TexteAvecNote(avant.toStdString(), mot.toStdString(), static_cast<std::uint8_t>(note));
         QCOMPARE(QByteArray::fromStdString(Texte), apres);
         QCOMPARE(LitNotesUtilisateur(Texte).Notes.Note(mot.toStdString()), std::optional<std::uint8_t>(note));
+        // Every other line reads as it did.
+        TNotesUtilisateur Attendues = LitNotesUtilisateur(avant.toStdString()).Notes;
+        QVERIFY(Attendues.Fixe(mot.toStdString(), static_cast<std::uint8_t>(note)));
+        QVERIFY(LitNotesUtilisateur(Texte).Notes == Attendues);
     }
 
     void userNoteOverridesTheListsNote() {
