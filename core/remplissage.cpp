@@ -188,6 +188,26 @@ TBilan Bilan(const TGrille& Grille, const TIndexMots& Index, const std::vector<T
     return R;
 }
 
+// The grid's full slots (2 to 25 squares, no empty square), in reading order, each with its
+// word and its number in the index (-1 when not listed): what the check's marks, the repeats and
+// the notes are read from.
+struct TEntreePleine {
+    TFente Fente;
+    std::string Mot;
+    std::int32_t Numero;
+};
+std::vector<TEntreePleine> EntreesPleines(const TGrille& Grille, const TIndexMots& Index) {
+    std::vector<TEntreePleine> R;
+    for (const TFente& Fe : Grille.Fentes()) {
+        if (Fe.Long < 2 || Fe.Long > LongueurMax) continue;
+        std::string Mot = Grille.MotFente(Fe);
+        if (Mot.find(CaseBlanche) != std::string::npos) continue;
+        const std::int32_t W = Index.Listes[static_cast<std::size_t>(Fe.Long)].Numero(Mot);
+        R.push_back({Fe, std::move(Mot), W});
+    }
+    return R;
+}
+
 // The result of a fill that ends unfilled, with its one line.
 void NoteEchec(TIssueRemplissage Issue, double DelaiSecondes, TRemplissage& R) {
     R.Issue = Issue;
@@ -210,16 +230,11 @@ TVerification VerifieGrille(const TGrille& Grille, const TIndexMots& Index) {
     V.Fautives = std::move(B.Fautives);
     V.Lignes = std::move(B.Lignes);
     if (V.Lignes.empty()) V.Lignes.emplace_back(LigneAucunProbleme);
-    for (const TFente& Fe : F) {
-        if (Fe.Long < 2 || Fe.Long > LongueurMax) continue;
-        const TListeLongueur& Liste = Index.Listes[static_cast<std::size_t>(Fe.Long)];
-        if (Liste.NbPermis == Liste.NbMots) continue;
-        const std::string Mot = Grille.MotFente(Fe);
-        if (Mot.find(CaseBlanche) != std::string::npos) continue;
-        const std::int32_t W = Liste.Numero(Mot);
-        if (W >= 0 && Liste.Notes[static_cast<std::size_t>(W)] == 0) {
-            V.Evitees.push_back(Fe);
-            V.Lignes.push_back(LigneEvitee(Fe, Mot));
+    for (const TEntreePleine& E : EntreesPleines(Grille, Index)) {
+        const TListeLongueur& Liste = Index.Listes[static_cast<std::size_t>(E.Fente.Long)];
+        if (E.Numero >= 0 && Liste.Notes[static_cast<std::size_t>(E.Numero)] == 0) {
+            V.Evitees.push_back(E.Fente);
+            V.Lignes.push_back(LigneEvitee(E.Fente, E.Mot));
         }
     }
     for (TRepetition& Rep : Repetitions(Grille, Index)) {
@@ -250,12 +265,11 @@ std::vector<TRepetition> Repetitions(const TGrille& Grille, const TIndexMots& In
     };
     std::vector<TRepetition> R;
     std::vector<TPlein> Pleins;
-    for (const TFente& Fe : Grille.Fentes()) {
-        if (Fe.Long < 2 || Fe.Long > LongueurMax) continue;
-        std::string Mot = Grille.MotFente(Fe);
-        if (Mot.find(CaseBlanche) != std::string::npos) continue;
+    for (TEntreePleine& E : EntreesPleines(Grille, Index)) {
+        const TFente& Fe = E.Fente;
+        std::string& Mot = E.Mot;
         const TListeLongueur& Liste = Index.Listes[static_cast<std::size_t>(Fe.Long)];
-        const std::int32_t W = Liste.Numero(Mot);
+        const std::int32_t W = E.Numero;
         const bool Listee = W >= 0 && static_cast<std::size_t>(W) < Liste.Lemmes.size();
         const std::uint32_t Lemme = Listee ? Liste.Lemmes[static_cast<std::size_t>(W)] : 0;
         for (const TPlein& P : Pleins) {
@@ -469,14 +483,12 @@ TNotesGrille BilanNotes(const TGrille& Grille, const TIndexMots& Index, std::siz
     TNotesGrille B;
     std::vector<TMotNote> Tous;
     double Somme = 0;
-    for (const TFente& Fe : Grille.Fentes()) {
-        if (Fe.Long < 2 || Fe.Long > LongueurMax) continue;
-        std::string Mot = Grille.MotFente(Fe);
-        if (Mot.find(CaseBlanche) != std::string::npos) continue;
-        const TListeLongueur& Liste = Index.Listes[static_cast<std::size_t>(Fe.Long)];
-        const std::int32_t W = Liste.Numero(Mot);
-        if (W < 0) continue;
-        const std::uint8_t Note = Liste.Notes[static_cast<std::size_t>(W)];
+    for (TEntreePleine& E : EntreesPleines(Grille, Index)) {
+        if (E.Numero < 0) continue;
+        const TFente& Fe = E.Fente;
+        std::string& Mot = E.Mot;
+        const std::uint8_t Note =
+            Index.Listes[static_cast<std::size_t>(Fe.Long)].Notes[static_cast<std::size_t>(E.Numero)];
         Somme += Note;
         Tous.push_back({Fe, std::move(Mot), Note});
     }
