@@ -18,9 +18,15 @@ TLexique ChargeLexique(const TOptionsChargement& Options) {
 
 TLexique ChargeLexique(const TOptionsChargement& Options, TBilanChargement& Bilan) {
     TLexique Lexique;
+    ChargeDans(Lexique, Options, Bilan);
+    return Lexique;
+}
+
+void ChargeDans(TLexique& Lexique, const TOptionsChargement& Options, TBilanChargement& Bilan) {
+    Lexique.Vide();
     TCacheTables Cache(Options);
     Bilan.DuCache = Cache.Restaure(Lexique);
-    if (Bilan.DuCache) return Lexique;
+    if (Bilan.DuCache) return;
     TBilanListe Communs = ChargeCommuns(Lexique, Options);
     TBilanListe Propres = ChargePropres(Lexique, Options);
     TBilanNotes Notes = ChargeNotes(Lexique, Options);
@@ -31,7 +37,6 @@ TLexique ChargeLexique(const TOptionsChargement& Options, TBilanChargement& Bila
                         std::make_move_iterator(Autres->end()));
     Lexique.FixeMessages(std::move(Messages), NbreCommuns, Notes.Messages.size());
     Cache.Enregistre(Lexique, Communs.Complete && Propres.Complete && Notes.Complete);
-    return Lexique;
 }
 
 }  // namespace verbarium

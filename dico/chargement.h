@@ -28,5 +28,8 @@ struct TBilanChargement {
 // the loading.
 TLexique ChargeLexique(const TOptionsChargement& Options = {});
 TLexique ChargeLexique(const TOptionsChargement& Options, TBilanChargement& Bilan);
+// The same loading into a lexicon the caller keeps (emptied first): a process that loads again
+// and again reuses its tables' memory.
+void ChargeDans(TLexique& Lexique, const TOptionsChargement& Options, TBilanChargement& Bilan);
 
 }  // namespace verbarium

@@ -31,7 +31,7 @@ struct TEtat {
 TEtat Charge() {
     static TLexique Lexique;
     TBilanChargement Bilan;
-    ChargeDans(Lexique, Bilan);
+    ChargeDans(Lexique, {}, Bilan);
     VerifieLexique(Lexique);
     return {EmpreinteLexique(Lexique), Bilan.DuCache};
 }

@@ -107,27 +107,6 @@ inline std::string EmpreinteLexique(const TLexique& Lexique) {
     return E;
 }
 
-// The start-up loading, step for step as ChargeLexique does it, into a lexicon the caller keeps
-// from one input to the next: a new lexicon allocates every table at full size, which under
-// ASan costs far more than parsing a short list. A loading that gives up on the cache halfway
-// goes on in the same lexicon, so a used one is no easier than what the programs load into.
-inline void ChargeDans(TLexique& Lexique, TBilanChargement& Bilan) {
-    Lexique.Vide();
-    TCacheTables Cache({});
-    Bilan.DuCache = Cache.Restaure(Lexique);
-    if (Bilan.DuCache) return;
-    TBilanListe Communs = ChargeCommuns(Lexique);
-    TBilanListe Propres = ChargePropres(Lexique);
-    TBilanNotes Notes = ChargeNotes(Lexique);
-    std::vector<std::string> Messages = std::move(Communs.Messages);
-    const std::size_t NbreCommuns = Messages.size();
-    for (std::vector<std::string>* Autres : {&Propres.Messages, &Notes.Messages})
-        Messages.insert(Messages.end(), std::make_move_iterator(Autres->begin()),
-                        std::make_move_iterator(Autres->end()));
-    Lexique.FixeMessages(std::move(Messages), NbreCommuns, Notes.Messages.size());
-    Cache.Enregistre(Lexique, Communs.Complete && Propres.Complete && Notes.Complete);
-}
-
 // Loads both lists with Nom's bytes served from memory, as the programs load them, into a
 // lexicon kept for the process. One input in 64 (and any input replayed alone, being the first)
 // is loaded again from a real file and must give the same lexicon; one in 1024 (and the first)
@@ -141,7 +120,7 @@ inline const TLexique& ChargeDepuisMemoire(const char* Nom, const std::uint8_t* 
     SourceMemoireEsd(Nom, {reinterpret_cast<const char*>(data), size});
     if (NomAutre != nullptr) SourceMemoireEsd(NomAutre, Autre);
     TBilanChargement Bilan;
-    ChargeDans(Lexique, Bilan);
+    ChargeDans(Lexique, {}, Bilan);
     EXIGE(!Bilan.DuCache);
     const unsigned Rang = Compteur++;
     if (Rang % 64 != 0) {
@@ -152,7 +131,7 @@ inline const TLexique& ChargeDepuisMemoire(const char* Nom, const std::uint8_t* 
     if (Rang % 1024 == 0) EXIGE(EmpreinteLexique(ChargeLexique()) == Empreinte);
     SourceMemoireEsd("", {});
     EcritFichier(Nom, data, size);
-    ChargeDans(Lexique, Bilan);
+    ChargeDans(Lexique, {}, Bilan);
     std::remove(Nom);
     EXIGE(EmpreinteLexique(Lexique) == Empreinte);
     return Lexique;

@@ -157,6 +157,14 @@ std::map<std::string, std::string> LemmesAeirst() {
     return R;
 }
 
+// The index of MotsAeirst, each word with its note and lemma from NotesAeirst and LemmesAeirst.
+TIndexMots IndexAeirst() {
+    const std::vector<std::string> Mots = MotsAeirst();
+    TLexique Lexique = LexiqueDe(Mots);
+    Note(Lexique, Mots, NotesAeirst(), LemmesAeirst());
+    return ConstruitIndexMots(Lexique, TChoixDico::Tous);
+}
+
 }  // namespace
 
 class TestGrille : public QObject {
@@ -479,9 +487,7 @@ void TestGrille::fillPlacesWordsNotedAtLeastTheMinimum() {
     const std::vector<std::string> Mots = MotsAeirst();
     const std::map<std::string, int> Notes = NotesAeirst();
     const std::map<std::string, std::string> Lemmes = LemmesAeirst();
-    TLexique Lexique = LexiqueDe(Mots);
-    Note(Lexique, Mots, Notes, Lemmes);
-    const TIndexMots Index = ConstruitIndexMots(Lexique, TChoixDico::Tous);
+    const TIndexMots Index = IndexAeirst();
     std::string Faible;
     if (motFaible) {
         for (const std::string& M : Mots)
@@ -626,9 +632,7 @@ void TestGrille::otherWordHereKeepsTheGridFillable() {
     const std::vector<std::string> Mots = MotsAeirst();
     const std::map<std::string, int> Notes = NotesAeirst();
     const std::map<std::string, std::string> Lemmes = LemmesAeirst();
-    TLexique Lexique = LexiqueDe(Mots);
-    Note(Lexique, Mots, Notes, Lemmes);
-    const TIndexMots Index = ConstruitIndexMots(Lexique, TChoixDico::Tous);
+    const TIndexMots Index = IndexAeirst();
     const std::set<std::string> Listes(Mots.begin(), Mots.end());
     TOptionsRemplissage Options;
     Options.NoteMin = 30;
