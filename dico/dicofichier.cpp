@@ -21,7 +21,7 @@ std::string MsgDicoPlein(int K) {
 
 std::string CheminListe(const char* Nom, const std::string& Dossier) {
     struct stat Etat {};
-    if (::stat(Nom, &Etat) == 0 || Dossier.empty()) return Nom;
+    if (Dossier.empty() || ::stat(Nom, &Etat) == 0) return Nom;
     std::string Chemin = Dossier + '/' + Nom;
     return ::stat(Chemin.c_str(), &Etat) == 0 ? Chemin : std::string(Nom);
 }
@@ -36,11 +36,12 @@ constexpr const char* MsgPropresNonAlpha =
 // One loader's messages: once 36 are held, each new one replaces the 36th.
 class TMsgErr {
 public:
-    void Ajoute(const std::string& Message) {
+    // A view: a list with many bad lines builds no string per line, the 36th is rewritten in place.
+    void Ajoute(std::string_view Message) {
         if (m_textes.size() < static_cast<std::size_t>(NbreMaxMsgErr))
-            m_textes.push_back(Message);
+            m_textes.emplace_back(Message);
         else
-            m_textes.back() = Message;
+            m_textes.back().assign(Message);
     }
     std::vector<std::string> Textes() && { return std::move(m_textes); }
 

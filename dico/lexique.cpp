@@ -230,7 +230,7 @@ void TLexique::FixeLemmes(std::string Textes, std::vector<std::uint32_t> Debuts)
     m_textesLemmes = std::move(Textes);
     m_debutsLemmes = std::move(Debuts);
     if (m_debutsLemmes.empty()) m_debutsLemmes.push_back(0);
-    m_hachageLemmes.clear();  // rebuilt at the next AjouteLemme
+    m_hachageLemmes = {};  // rebuilt at the next AjouteLemme; its memory goes with the lemmas
 }
 
 char* TLexique::LettresTable(int N) { return m_bloc.get() + DecalageTable(N); }

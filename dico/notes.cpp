@@ -144,7 +144,11 @@ public:
             m_fd = -1;
             return false;
         }
-        m_tampon = std::make_unique_for_overwrite<char[]>(TailleBloc);
+        // A small file gets a buffer of its size: the block is for the full list. The buffer
+        // grows should the file grow while it is read.
+        const auto Taille = static_cast<std::size_t>(std::max<off_t>(Etat.st_size, 0));
+        m_capacite = std::clamp<std::size_t>(Taille + 1, 4096, TailleBloc);
+        m_tampon = std::make_unique_for_overwrite<char[]>(m_capacite);
         return true;
     }
     // The next line without its end; Longue when it did not fit a block (its bytes are lost).
@@ -170,7 +174,13 @@ public:
                 m_saute = false;
                 return true;
             }
-            if (m_debut == 0 && m_fin == TailleBloc) {
+            if (m_debut == 0 && m_fin == m_capacite && m_capacite < TailleBloc) {
+                const std::size_t Capacite = std::min(m_capacite * 2, TailleBloc);
+                auto Tampon = std::make_unique_for_overwrite<char[]>(Capacite);
+                std::memcpy(Tampon.get(), m_tampon.get(), m_fin);
+                m_tampon = std::move(Tampon);
+                m_capacite = Capacite;
+            } else if (m_debut == 0 && m_fin == TailleBloc) {
                 m_saute = true;
                 m_fin = 0;
             } else {
@@ -178,7 +188,7 @@ public:
                 m_fin -= m_debut;
                 m_debut = 0;
             }
-            const ssize_t Lu = ::read(m_fd, m_tampon.get() + m_fin, TailleBloc - m_fin);
+            const ssize_t Lu = ::read(m_fd, m_tampon.get() + m_fin, m_capacite - m_fin);
             if (Lu < 0 && errno == EINTR) continue;
             if (Lu < 0) m_erreur = true;
             if (Lu <= 0)
@@ -192,6 +202,7 @@ public:
 private:
     int m_fd = -1;
     std::unique_ptr<char[]> m_tampon;
+    std::size_t m_capacite = 0;
     std::size_t m_debut = 0;
     std::size_t m_fin = 0;
     bool m_finFichier = false;

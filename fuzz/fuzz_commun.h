@@ -107,14 +107,21 @@ inline std::string EmpreinteLexique(const TLexique& Lexique) {
     return E;
 }
 
+// Frees what a loading left in a kept lexicon (messages, lemmas): an input then frees all it
+// allocated, and libFuzzer does not run it again looking for a leak.
+inline void OublieChargement(TLexique& Lexique) {
+    Lexique.FixeMessages({}, 0, 0);
+    Lexique.FixeLemmes({}, {0});
+}
+
 // Loads both lists with Nom's bytes served from memory, as the programs load them, into a
 // lexicon kept for the process. One input in 64 (and any input replayed alone, being the first)
 // is loaded again from a real file and must give the same lexicon; one in 1024 (and the first)
 // is also loaded by ChargeLexique itself into a new lexicon, from memory.
 // Autre, when given, is the other list's content, served from memory (the file path reads the
 // copy the target keeps on disk).
-inline const TLexique& ChargeDepuisMemoire(const char* Nom, const std::uint8_t* data, std::size_t size,
-                                           const char* NomAutre = nullptr, std::string_view Autre = {}) {
+inline TLexique& ChargeDepuisMemoire(const char* Nom, const std::uint8_t* data, std::size_t size,
+                                     const char* NomAutre = nullptr, std::string_view Autre = {}) {
     static unsigned Compteur = 0;
     static TLexique Lexique;
     SourceMemoireEsd(Nom, {reinterpret_cast<const char*>(data), size});

@@ -6,6 +6,8 @@ using namespace verbarium;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     DossierDeTravail();
-    VerifieLexique(ChargeDepuisMemoire(NomFichierCommuns, data, size));
+    TLexique& Lexique = ChargeDepuisMemoire(NomFichierCommuns, data, size);
+    VerifieLexique(Lexique);
+    OublieChargement(Lexique);
     return 0;
 }

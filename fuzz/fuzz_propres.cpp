@@ -17,8 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         EcritFichier(NomFichierCommuns, reinterpret_cast<const std::uint8_t*>(e.data()), e.size());
         return e;
     }();
-    const TLexique& Lexique = ChargeDepuisMemoire(NomFichierPropres, data, size, NomFichierCommuns, entete);
+    TLexique& Lexique = ChargeDepuisMemoire(NomFichierPropres, data, size, NomFichierCommuns, entete);
     VerifieLexique(Lexique);
     EXIGE(Lexique.Table(3).NbreCommuns == 1 && Lexique.Table(3).NbreTotal >= 1);
+    OublieChargement(Lexique);
     return 0;
 }

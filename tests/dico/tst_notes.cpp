@@ -104,6 +104,13 @@ private slots:
                                     << Ignoree("il manque un champ (MOT;NOTE;LEMME)");
         QTest::addRow("bad lemma") << QByteArray("#\r\nABRI;5;AB RI\r\nCHAT;7;CHAT\r\n") << Reste
                                    << Ignoree("le lemme n'est pas fait de 1 à 25 lettres de A à Z");
+        QTest::addRow("comment line longer than a small read")
+            << "# " + QByteArray(10000, 'x') + "\r\nABRI;80;ABRI\r\nCHAT;7;CHAT\r\n"
+            << QStringList{"ABRI=80/ABRI", "CHAT=7/CHAT", "CHATS=50/CHATS", "PARIS=50/PARIS"} << QStringList{};
+        // 256 KiB is the longest line read; a longer one is refused whole, and the next is read.
+        QTest::addRow("line longer than the read block")
+            << "#\r\nABRI;5;" + QByteArray(300000, 'A') + "\r\nCHAT;7;CHAT\r\n"
+            << Reste << Ignoree("le mot n'est pas fait de lettres de A à Z");
         QTest::addRow("several bad lines, the first named")
             << QByteArray("#\r\nABRI;500;ABRI\r\nCHAT;7;CHAT\r\nCHATS\r\nPARIS;x;PARIS\r\nABRI;1;ABRI\r\n")
             << QStringList{"ABRI=1/ABRI", "CHAT=7/CHAT", "CHATS=50/CHATS", "PARIS=50/PARIS"}
