@@ -1,20 +1,31 @@
 // SPDX-License-Identifier: MPL-2.0
 // A random user for the window: a seeded sequence of searches, list choices, page switches,
 // squares selected and typed into, black and white squares, size changes, proposals, undo and
-// redo, with the grid on screen, the document's grid, the black panels and the saved file
-// checked against each other after every step. VERBARIUM_HASARD_ACTIONS and
-// VERBARIUM_HASARD_GRAINE make the long runs (tests/app/hasard.sh).
+// redo, the result lists' menus (notes, sort orders), the grid's check and fill, "Autre mot ici",
+// the definitions window, new grid, save as and open, with the grid on screen, the document's
+// grid, the black panels, the saved file and its definitions' file checked against each other
+// after every step. VERBARIUM_HASARD_ACTIONS and VERBARIUM_HASARD_GRAINE make the long runs
+// (tests/app/hasard.sh).
 #include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QStandardPaths>
 #include <QTabBar>
+#include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
 
+#include "app/FenetreDefinitions.h"
 #include "app/Form1.h"
 #include "common/aides.h"
 #include "common/dossiertest.h"
+#include "core/sauvegarde.h"
 #include "lcl/controles.h"
+#include "lcl/memosortie.h"
 #include "lcl/notebook.h"
 #include "lcl/stringgrid.h"
 
@@ -49,6 +60,10 @@ class TestForm1Hasard : public QObject {
     std::unique_ptr<TForm1> m_form;
     QRandomGenerator m_hasard;
     QString m_journal;  // the last actions, shown when a check fails
+    QTimer m_fermeMessages;
+    QString m_reponse;            // the file the file dialogs answer
+    QStringList m_enregistres;    // the files saved as, to be opened again
+    int m_plusDeDefinitions = 0;  // the most definitions and title read back after a step
 
     TStringGrid* Grille() const { return m_form->StringGridMotsCroises; }
     bool SurPageCroises() const { return m_form->Notebook1->currentWidget() == m_form->PageMotsCroises; }
@@ -61,6 +76,10 @@ class TestForm1Hasard : public QObject {
 
     void Ouvre() {
         m_form = std::make_unique<TForm1>();
+        // A fill of a grid the small list cannot fill must not hold the run for long.
+        m_form->DelaiRemplissageSecondes = 0.3;
+        m_form->DemandeFichierOuverture = [this](const QString&) { return m_reponse; };
+        m_form->DemandeFichierEnregistrement = [this](const QString&, QString*) { return m_reponse; };
         m_form->show();
         m_form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
@@ -93,7 +112,7 @@ class TestForm1Hasard : public QObject {
 
     // One action of the user, drawn at random.
     void Agit() {
-        switch (Tirage(12)) {
+        switch (Tirage(15)) {
             case 0: {
                 TLabeledEdit* Champs[] = {m_form->LabeledEdit1, m_form->LabeledEditStock,
                                           m_form->LabeledEditNbreMaxMotsTrouves};
@@ -127,6 +146,15 @@ class TestForm1Hasard : public QObject {
                 ChangePage(m_form->Notebook1->tabText(Page));
                 break;
             }
+            case 12:
+                AgitMenuListe();
+                break;
+            case 13:
+                AgitDefinitions();
+                break;
+            case 14:
+                AgitFichier();
+                break;
             default:
                 if (!SurPageCroises()) {
                     Note(QStringLiteral("page Mots croisés"));
@@ -137,8 +165,90 @@ class TestForm1Hasard : public QObject {
         }
     }
 
+    // A result list's menu: a note given, a word banned, a sort order, the points.
+    void AgitMenuListe() {
+        TMemoSortie* Memo = Tirage(2) ? m_form->MemoResultat : m_form->MemoMotsCroisesSortie;
+        const int N = Memo->LineCount();
+        std::unique_ptr<QMenu> Menu(Memo->CreeMenu(N > 0 ? Tirage(N) : -1, nullptr));
+        QList<QAction*> Entrees;
+        for (QAction* A : Menu->actions()) {
+            if (A->menu() != nullptr)
+                Entrees += A->menu()->actions();
+            else if (!A->isSeparator() && A->isEnabled())
+                Entrees << A;
+        }
+        if (Entrees.isEmpty()) return;
+        QAction* Entree = Entrees[Tirage(static_cast<int>(Entrees.size()))];
+        Note(QStringLiteral("menu de %1 : %2").arg(Memo->objectName(), Entree->text()));
+        Entree->trigger();
+    }
+
+    // The definitions window opened (Ctrl+D): the title or a definition typed, or closed.
+    void AgitDefinitions() {
+        Grille()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Grille(), Qt::Key_D, Qt::ControlModifier);
+        FenetreDefinitions* Fenetre = m_form->Definitions;
+        if (Fenetre == nullptr) return;
+        static const QStringList Textes{"Félin", "Il garde le troupeau", "", "œuvre d'art", "A;B", "  x  "};
+        const QString Texte = Textes[Tirage(static_cast<int>(Textes.size()))];
+        const auto Tape = [](QWidget* Cible, const QString& T) {
+            for (const QChar C : T)
+                QTest::sendKeyEvent(QTest::Click, Cible, static_cast<Qt::Key>(C.toUpper().unicode()), QString(C),
+                                    Qt::NoModifier);
+        };
+        switch (Tirage(4)) {
+            case 0: {
+                Note(QStringLiteral("titre \"%1\"").arg(Texte));
+                auto* Titre = Fenetre->findChild<QLineEdit*>(QStringLiteral("EditTitre"));
+                Titre->setFocus(Qt::TabFocusReason);
+                Titre->selectAll();
+                Tape(Titre, Texte);
+                QTest::keyClick(Titre, Qt::Key_Return);
+                break;
+            }
+            case 1:
+            case 2: {
+                auto* Table = Fenetre->findChild<QTableWidget*>(QStringLiteral("TableDefinitions"));
+                if (Table->rowCount() == 0) break;
+                const int Ligne = Tirage(Table->rowCount());
+                Note(QStringLiteral("définition %1 \"%2\"").arg(Ligne).arg(Texte));
+                Table->setFocus(Qt::TabFocusReason);
+                Table->setCurrentCell(Ligne, Table->columnCount() - 1);
+                QTest::keyClick(Table, Qt::Key_F2);
+                if (QWidget* Editeur = QApplication::focusWidget(); Editeur != nullptr && Editeur != Table) {
+                    Tape(Editeur, Texte);
+                    QTest::keyClick(Editeur, Qt::Key_Return);
+                }
+                break;
+            }
+            default:
+                Note(QStringLiteral("définitions fermées"));
+                Fenetre->close();
+        }
+    }
+
+    // A new grid, the grid saved as into the test's folder, or one saved so opened again.
+    void AgitFichier() {
+        const int Choix = Tirage(8);
+        if (Choix == 0) {
+            Note(QStringLiteral("nouvelle grille"));
+            m_form->ActionNouvelleGrille->trigger();
+        } else if (Choix <= 4 || m_enregistres.isEmpty()) {
+            m_reponse = m_dossier->Chemin() +
+                        QStringLiteral("/copie%1.%2").arg(Tirage(3)).arg(Tirage(3) ? QStringLiteral("ipuz") : "txt");
+            Note(QStringLiteral("enregistrer sous %1").arg(m_reponse));
+            m_form->ActionEnregistrerSous->trigger();
+            if (QFile::exists(m_reponse) && !m_enregistres.contains(m_reponse)) m_enregistres << m_reponse;
+        } else {
+            m_reponse = m_enregistres[Tirage(static_cast<int>(m_enregistres.size()))];
+            Note(QStringLiteral("ouvrir %1").arg(m_reponse));
+            m_form->ActionOuvrir->trigger();
+        }
+        m_reponse.clear();
+    }
+
     void AgitGrille() {
-        switch (Tirage(10)) {
+        switch (Tirage(12)) {
             case 0:
             case 1: {
                 const int Lig = 1 + Tirage(m_form->Document().Grille().Lignes());
@@ -151,13 +261,19 @@ class TestForm1Hasard : public QObject {
             case 3: {
                 const QString T = TexteHasard(3);
                 Note(QStringLiteral("frappe \"%1\" Entrée").arg(T));
+                // Keys go where the focus went (the square's editor), within the main window: the
+                // definitions window may hold the application's focus.
+                const auto Focus = [this] {
+                    QWidget* W = QApplication::focusWidget();
+                    return W != nullptr && m_form->isAncestorOf(W) ? W : Grille();
+                };
                 QWidget* Cible = Grille();
                 for (const QChar C : T) {
                     QTest::sendKeyEvent(QTest::Click, Cible, static_cast<Qt::Key>(C.toUpper().unicode()), QString(C),
                                         Qt::NoModifier);
-                    Cible = QApplication::focusWidget();
+                    Cible = Focus();
                 }
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QTest::keyClick(Focus(), Qt::Key_Return);
                 break;
             }
             case 4:
@@ -187,6 +303,22 @@ class TestForm1Hasard : public QObject {
                                   Qt::LeftButton);
                 break;
             }
+            case 10: {
+                // The grid's menu: mostly the check, now and then the fill, waited for.
+                const QString Entree =
+                    Tirage(3) == 0 ? QStringLiteral("Remplir la grille") : QStringLiteral("Vérifier la grille");
+                Note(Entree);
+                std::unique_ptr<QMenu> Menu(m_form->CreeMenuGrille(nullptr));
+                for (QAction* A : Menu->actions())
+                    if (A->text() == Entree) A->trigger();
+                QTRY_VERIFY_WITH_TIMEOUT(m_form->DialogueRemplissage == nullptr, 20000);
+                break;
+            }
+            case 11:
+                Note(QStringLiteral("Ctrl+R"));
+                Grille()->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(Grille(), Qt::Key_R, Qt::ControlModifier);
+                break;
             default: {
                 const bool Annule = Tirage(2) == 0;
                 const int Fois = 1 + Tirage(4);
@@ -240,12 +372,28 @@ class TestForm1Hasard : public QObject {
         // What a save now writes is the state, square for square.
         m_form->SauveMotsCroises();
         QVERIFY2(LitFichier(FichierSauve()) == EtatDocument(*m_form), qPrintable(Lieu));
+        // Read back as the next start reads them, the grid and its definitions' file give the
+        // definitions the window holds.
+        const TDocumentMotsCroises Lu = TFichierMotsCroises(FichierSauve().toStdString()).ChargeDocument();
+        QVERIFY2(Lu.Definitions == m_form->Document().Definitions(), qPrintable(Lieu));
+        const auto Nombre = static_cast<int>(Lu.Definitions.Toutes().size() + (Lu.Definitions.Titre().empty() ? 0 : 1));
+        m_plusDeDefinitions = std::max(m_plusDeDefinitions, Nombre);
     }
 
 private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
         QApplication::setQuitOnLastWindowClosed(false);
+        // Message boxes and the note dialog are closed as a user would close them.
+        connect(&m_fermeMessages, &QTimer::timeout, this, [this] {
+            if (auto* Boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                Boite->accept();
+            } else if (auto* Dialogue = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+                Dialogue->setIntValue(Tirage(101));
+                Dialogue->accept();
+            }
+        });
+        m_fermeMessages.start(20);
     }
 
     void randomUserKeepsGridScreenAndFileInStep() {
@@ -266,17 +414,20 @@ private slots:
             // Now and then the window is closed and started again: the saved grid comes back.
             if (Pas % 100 == 0) {
                 const QByteArray Avant = EtatDocument(*m_form);
+                const TDefinitions DefinitionsAvant = m_form->Document().Definitions();
                 Note(QStringLiteral("fermeture et redémarrage"));
                 m_form->close();
                 m_form.reset();
                 Ouvre();
                 ChangePage(m_form->Notebook1->tabText(m_form->Notebook1->indexOf(m_form->PageMotsCroises)));
                 QVERIFY2(EtatDocument(*m_form) == Avant, qPrintable(m_journal));
+                QVERIFY2(m_form->Document().Definitions() == DefinitionsAvant, qPrintable(m_journal));
                 Verifie(Pas);
                 if (QTest::currentTestFailed()) return;
             }
         }
-        qInfo("%d actions, seed %u", Actions, Graine);
+        qInfo("%d actions, seed %u; %d file(s) saved as; at most %d definition(s) and title read back", Actions, Graine,
+              static_cast<int>(m_enregistres.size()), m_plusDeDefinitions);
     }
 
     void cleanupTestCase() {
