@@ -88,11 +88,13 @@ void TForm1::RemplitGrilleClick() {
     DialogueRemplissage->setAutoReset(false);
     connect(DialogueRemplissage, &QProgressDialog::canceled, this, [this] { m_annulationRemplissage = true; });
     auto* Minuterie = new QTimer(DialogueRemplissage);
-    connect(Minuterie, &QTimer::timeout, DialogueRemplissage, [this] {
+    // Its own dialog, not the member: once the fill ends the member is cleared at once, while the
+    // dialog and this timer live on until their deferred deletion, and may tick once more.
+    connect(Minuterie, &QTimer::timeout, DialogueRemplissage, [this, Dialogue = DialogueRemplissage] {
         const int Total = m_avancementRemplissage.Total;
         if (Total <= 0) return;
-        DialogueRemplissage->setMaximum(Total);
-        DialogueRemplissage->setValue(qBound(0, static_cast<int>(m_avancementRemplissage.Placees), Total));
+        Dialogue->setMaximum(Total);
+        Dialogue->setValue(qBound(0, static_cast<int>(m_avancementRemplissage.Placees), Total));
     });
     Minuterie->start(PeriodeAvancementMs);
     m_travailRemplissage->start();

@@ -223,6 +223,7 @@ private slots:
     void statisticsShownInTheMemo();
     void fillIsOneUndoableChange();
     void fillCanBeCancelled();
+    void fillProgressTickAfterTheEndIsHarmless();
     void impossibleFillSaysWhy();
     void fillOptionsSetTheMinimumNote();
     void otherWordHereIsOneUndoableChange();
@@ -977,6 +978,19 @@ void Menu(TForm1& Form, const QString& Entree) {
     QFAIL(qPrintable(QStringLiteral("pas d'entrée ") + Entree));
 }
 
+// Runs a function once, when its object's deferred deletion arrives, before the deletion.
+class TAvantSuppression : public QObject {
+public:
+    explicit TAvantSuppression(std::function<void()> Action) : m_action(std::move(Action)) {}
+    bool eventFilter(QObject* Objet, QEvent* Evenement) override {
+        if (Evenement->type() == QEvent::DeferredDelete && m_action) std::exchange(m_action, nullptr)();
+        return QObject::eventFilter(Objet, Evenement);
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
 bool Ombree(TStringGrid* Grille, int Lig, int Col) {
     const QTableWidgetItem* Element = Grille->item(Lig, Col);
     return Element && Element->data(Qt::BackgroundRole).isValid();
@@ -1100,6 +1114,30 @@ void TestMotsCroisesFenetre::fillIsOneUndoableChange() {
     Menu(*F.Form, QStringLiteral("Remplir la grille"));
     QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage == nullptr, 10000);
     QVERIFY2(F.Vue() != Vue && !F.Vue().contains(QStringLiteral("--")), qPrintable(F.Vue().join('|')));
+}
+
+void TestMotsCroisesFenetre::fillProgressTickAfterTheEndIsHarmless() {
+    EcritDictionnaire({"AS", "TA", "AT", "SA"});
+    QVERIFY(F.Ouvre());
+    F.Dessine({"--", "--"});
+    Menu(*F.Form, QStringLiteral("Remplir la grille"));
+    const QPointer<QProgressDialog> Dialogue = F.Form->DialogueRemplissage;
+    QVERIFY(Dialogue);
+    // The window's progress timer: the dialog's last timer child (the first ones are its own).
+    const QList<QTimer*> Minuteries = Dialogue->findChildren<QTimer*>(Qt::FindDirectChildrenOnly);
+    QVERIFY(!Minuteries.isEmpty());
+    QTimer* Minuterie = Minuteries.last();
+    // The ended fill's dialog goes by a deferred deletion; its progress timer ticks once more
+    // just before, as it may in the window's own loop.
+    bool FinVue = false;
+    TAvantSuppression Filtre([&] {
+        FinVue = F.Form->DialogueRemplissage == nullptr;
+        QMetaObject::invokeMethod(Minuterie, "timeout");
+    });
+    Dialogue->installEventFilter(&Filtre);
+    QTRY_VERIFY_WITH_TIMEOUT(Dialogue.isNull(), 10000);
+    QVERIFY(FinVue);
+    QVERIFY(!F.Vue().contains(QStringLiteral("--")));
 }
 
 void TestMotsCroisesFenetre::fillCanBeCancelled() {
