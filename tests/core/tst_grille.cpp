@@ -206,6 +206,8 @@ private slots:
     void otherWordHereKeepsTheGridFillable();
     void otherWordHereTakesTheBestNotedOtherLemma_data();
     void otherWordHereTakesTheBestNotedOtherLemma();
+    void fillDrawsAmongTheBestNoted_data();
+    void fillDrawsAmongTheBestNoted();
     void indexHoldsEachWordOnce_data();
     void indexHoldsEachWordOnce();
     void indexCacheFollowsTheLexiconContent();
@@ -708,6 +710,36 @@ void TestGrille::otherWordHereTakesTheBestNotedOtherLemma() {
     QCOMPARE(Q(R.Lignes), lignes);
     QCOMPARE(R.Trouve, lignes[0].contains("remplacé"));
     if (!R.Trouve) QCOMPARE(Q(R.Grille.Rangees()), rangees);
+}
+
+void TestGrille::fillDrawsAmongTheBestNoted_data() {
+    QTest::addColumn<int>("noteAS");
+    QTest::addColumn<int>("noteSA");
+    QTest::addColumn<QStringList>("places");  // the words some seed places
+    QTest::addRow("within 10 of the best") << 90 << 80 << QStringList{"AS", "SA"};
+    QTest::addRow("more than 10 below the best") << 90 << 79 << QStringList{"AS"};
+    QTest::addRow("a word in use never passed over for one below 60") << 60 << 55 << QStringList{"AS"};
+    QTest::addRow("below 60 the circle is as wide") << 59 << 50 << QStringList{"AS", "SA"};
+}
+
+// A lone slot: the seeds draw among the words noted within 10 of the best one, never below 60
+// when the best is in use.
+void TestGrille::fillDrawsAmongTheBestNoted() {
+    QFETCH(int, noteAS);
+    QFETCH(int, noteSA);
+    const std::vector<std::string> Mots{"AS", "SA"};
+    TLexique Lexique = LexiqueDe(Mots);
+    Note(Lexique, Mots, {{"AS", noteAS}, {"SA", noteSA}}, {});
+    const TIndexMots Index = ConstruitIndexMots(Lexique, TChoixDico::Tous);
+    std::set<QString> Places;
+    for (std::uint32_t Graine = 1; Graine <= 40; ++Graine) {
+        TOptionsRemplissage Options;
+        Options.Graine = Graine;
+        const TRemplissage R = RemplitGrille(G({"--", "**"}), Index, Options);
+        QCOMPARE(R.Issue, TIssueRemplissage::Rempli);
+        Places.insert(Q(R.Grille.Rangees()).front());
+    }
+    QTEST(QStringList(Places.begin(), Places.end()), "places");
 }
 
 namespace {
