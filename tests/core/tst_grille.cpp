@@ -206,6 +206,7 @@ private slots:
     void otherWordHereKeepsTheGridFillable();
     void otherWordHereTakesTheBestNotedOtherLemma_data();
     void otherWordHereTakesTheBestNotedOtherLemma();
+    void otherWordHereFreesEveryLetterOfTheFillWhenNeeded();
     void fillDrawsAmongTheBestNoted_data();
     void fillDrawsAmongTheBestNoted();
     void indexHoldsEachWordOnce_data();
@@ -710,6 +711,21 @@ void TestGrille::otherWordHereTakesTheBestNotedOtherLemma() {
     QCOMPARE(Q(R.Lignes), lignes);
     QCOMPARE(R.Trouve, lignes[0].contains("remplacé"));
     if (!R.Trouve) QCOMPARE(Q(R.Grille.Rangees()), rangees);
+}
+
+// Row 3 and column 3 cross neither row 1 nor its crossings, yet every other word for row 1
+// needs them changed: only the widest freeing (every letter the fill placed) finds HI.
+void TestGrille::otherWordHereFreesEveryLetterOfTheFillWhenNeeded() {
+    const std::vector<std::string> Mots{"AB", "FG", "AC", "EG", "HI", "MN", "HJ", "LN", "CDE", "BDF", "JKL", "IKM"};
+    TLexique Lexique = LexiqueDe(Mots);
+    Note(Lexique, Mots, {{"HI", 90}}, {});
+    const TIndexMots Index = ConstruitIndexMots(Lexique, TChoixDico::Tous);
+    const TGrille Grille = G({"AB*", "CDE", "*FG"});
+    const TFente Ligne1 = Grille.FenteEn(1, 1, true);
+    const TAutreMot R = AutreMot(Grille, Ligne1, std::vector<char>(9, 1), Index, {});
+    QCOMPARE(Q(R.Lignes), (QStringList{QString::fromStdString(LigneAutreMot(Ligne1, "AB", "HI")),
+                                       QString::fromStdString(LigneCroisementsRefaits(5))}));
+    QCOMPARE(Q(R.Grille.Rangees()), (QStringList{"HI*", "JKL", "*MN"}));
 }
 
 void TestGrille::fillDrawsAmongTheBestNoted_data() {
