@@ -206,6 +206,7 @@ private slots:
     void otherWordHereKeepsTheGridFillable();
     void otherWordHereTakesTheBestNotedOtherLemma_data();
     void otherWordHereTakesTheBestNotedOtherLemma();
+    void otherWordHereFreesEveryLetterOfTheFillWhenNeeded_data();
     void otherWordHereFreesEveryLetterOfTheFillWhenNeeded();
     void fillDrawsAmongTheBestNoted_data();
     void fillDrawsAmongTheBestNoted();
@@ -713,19 +714,47 @@ void TestGrille::otherWordHereTakesTheBestNotedOtherLemma() {
     if (!R.Trouve) QCOMPARE(Q(R.Grille.Rangees()), rangees);
 }
 
-// Row 3 and column 3 cross neither row 1 nor its crossings, yet every other word for row 1
-// needs them changed: only the widest freeing (every letter the fill placed) finds HI.
+void TestGrille::otherWordHereFreesEveryLetterOfTheFillWhenNeeded_data() {
+    QTest::addColumn<QStringList>("mots");  // the first noted 90, the others 50
+    QTest::addColumn<QStringList>("rangees");
+    QTest::addColumn<QStringList>("duCruciverbiste");  // '#' where the maker typed the letter
+    QTest::addColumn<QStringList>("apres");
+    QTest::addColumn<int>("refaits");
+    // Row 3 and column 3 cross neither row 1 nor its crossings, yet HI needs them changed.
+    QTest::addRow("past the crossings") << QStringList{"HI", "AB", "FG",  "AC",  "EG",  "MN",
+                                                       "HJ", "LN", "CDE", "BDF", "JKL", "IKM"}
+                                        << QStringList{"AB*", "CDE", "*FG"} << QStringList{"...", "...", "..."}
+                                        << QStringList{"HI*", "JKL", "*MN"} << 5;
+    // Neither the slot nor its crossings have a letter of the fill's: HI is row 3's until it
+    // takes AB.
+    QTest::addRow("nothing to free near the slot")
+        << QStringList{"HI", "AB"} << QStringList{"H-", "**", "HI"} << QStringList{"#.", "..", ".."}
+        << QStringList{"HI", "**", "AB"} << 1;
+}
+
+// When freeing the slot and its crossings leaves no other word, the widest freeing (every
+// letter the fill placed) finds one.
 void TestGrille::otherWordHereFreesEveryLetterOfTheFillWhenNeeded() {
-    const std::vector<std::string> Mots{"AB", "FG", "AC", "EG", "HI", "MN", "HJ", "LN", "CDE", "BDF", "JKL", "IKM"};
+    QFETCH(QStringList, mots);
+    QFETCH(QStringList, rangees);
+    QFETCH(QStringList, duCruciverbiste);
+    QFETCH(QStringList, apres);
+    QFETCH(int, refaits);
+    std::vector<std::string> Mots;
+    for (const QString& M : mots) Mots.push_back(M.toStdString());
     TLexique Lexique = LexiqueDe(Mots);
-    Note(Lexique, Mots, {{"HI", 90}}, {});
+    Note(Lexique, Mots, {{Mots.front(), 90}}, {});
     const TIndexMots Index = ConstruitIndexMots(Lexique, TChoixDico::Tous);
-    const TGrille Grille = G({"AB*", "CDE", "*FG"});
+    std::vector<char> Libres;
+    for (const QString& Rangee : duCruciverbiste)
+        for (const QChar C : Rangee) Libres.push_back(C == '#' ? 0 : 1);
+    const TGrille Grille = G(rangees);
     const TFente Ligne1 = Grille.FenteEn(1, 1, true);
-    const TAutreMot R = AutreMot(Grille, Ligne1, std::vector<char>(9, 1), Index, {});
-    QCOMPARE(Q(R.Lignes), (QStringList{QString::fromStdString(LigneAutreMot(Ligne1, "AB", "HI")),
-                                       QString::fromStdString(LigneCroisementsRefaits(5))}));
-    QCOMPARE(Q(R.Grille.Rangees()), (QStringList{"HI*", "JKL", "*MN"}));
+    const std::string Ancien = Grille.MotFente(Ligne1);
+    const TAutreMot R = AutreMot(Grille, Ligne1, Libres, Index, {});
+    QCOMPARE(Q(R.Lignes), (QStringList{QString::fromStdString(LigneAutreMot(Ligne1, Ancien, "HI")),
+                                       QString::fromStdString(LigneCroisementsRefaits(refaits))}));
+    QCOMPARE(Q(R.Grille.Rangees()), apres);
 }
 
 void TestGrille::fillDrawsAmongTheBestNoted_data() {
