@@ -521,20 +521,26 @@ void TestGrille::fillPlacesWordsNotedAtLeastTheMinimum() {
 }
 
 void TestGrille::twoFormsOfOneLemmaNeverTogether_data() {
+    QTest::addColumn<QStringList>("rangees");
     QTest::addColumn<bool>("memeLemme");
     QTest::addColumn<int>("issue");
-    QTest::addRow("four lemmas") << false << static_cast<int>(TIssueRemplissage::Rempli);
-    QTest::addRow("NE a form of ON") << true << static_cast<int>(TIssueRemplissage::Impossible);
+    const QStringList Vide{"--", "--"};
+    QTest::addRow("four lemmas") << Vide << false << static_cast<int>(TIssueRemplissage::Rempli);
+    QTest::addRow("NE a form of ON") << Vide << true << static_cast<int>(TIssueRemplissage::Impossible);
+    QTest::addRow("NE and ON both written by the maker")
+        << QStringList{"ON", "-E"} << true << static_cast<int>(TIssueRemplissage::Rempli);
 }
 
-// The only fills of this square hold both ON and NE.
+// The only fills of this square hold both ON and NE; two forms the maker wrote in full stay,
+// and the fill completes the grid around them.
 void TestGrille::twoFormsOfOneLemmaNeverTogether() {
+    QFETCH(QStringList, rangees);
     QFETCH(bool, memeLemme);
     QFETCH(int, issue);
     const std::vector<std::string> Mots{"OR", "NE", "ON", "RE"};
     TLexique Lexique = LexiqueDe(Mots);
     if (memeLemme) Note(Lexique, Mots, {}, {{"NE", "ON"}});
-    const TRemplissage R = RemplitGrille(G({"--", "--"}), ConstruitIndexMots(Lexique, TChoixDico::Tous), {});
+    const TRemplissage R = RemplitGrille(G(rangees), ConstruitIndexMots(Lexique, TChoixDico::Tous), {});
     QCOMPARE(static_cast<int>(R.Issue), issue);
     if (R.Issue == TIssueRemplissage::Impossible)
         QCOMPARE(Q(R.Lignes), QStringList{"Aucun remplissage possible avec ces listes de mots."});
