@@ -83,6 +83,7 @@ private slots:
         QTest::addRow("only blanks") << QByteArray(" \t ") << QByteArray();
         QTest::addRow("byte-order marks dropped, blanks around them trimmed")
             << QByteArray(" \xEF\xBB\xBF  Fé\xEF\xBB\xBFlin ") << QByteArray("Félin");
+        QTest::addRow("first and last C1 controls") << QByteArray("x\xC2\x80y\xC2\x9Fz") << QByteArray("x y z");
         QTest::addRow("cut between characters")
             << QByteArray("a") + QByteArray("é").repeated(600) << QByteArray("a") + QByteArray("é").repeated(499);
     }
@@ -174,6 +175,8 @@ private slots:
                                      << "la ligne « titre » est en double.";
         QTest::addRow("unknown line") << QStringList{E, "avant", "grille -- --", "note 1", "fin"}
                                       << "la ligne 4 n'est pas comprise : « note 1 ».";
+        QTest::addRow("words after the end mark")
+            << QStringList{E, "avant", "grille -- --", "fin x"} << "la ligne 4 n'est pas comprise : « fin x ».";
     }
     void companionRefused() {
         QFETCH(QStringList, lignes);

@@ -206,6 +206,10 @@ private slots:
     void otherWordHereKeepsTheGridFillable();
     void otherWordHereTakesTheBestNotedOtherLemma_data();
     void otherWordHereTakesTheBestNotedOtherLemma();
+    void otherWordHereFreesEveryLetterOfTheFillWhenNeeded_data();
+    void otherWordHereFreesEveryLetterOfTheFillWhenNeeded();
+    void fillDrawsAmongTheBestNoted_data();
+    void fillDrawsAmongTheBestNoted();
     void indexHoldsEachWordOnce_data();
     void indexHoldsEachWordOnce();
     void indexCacheFollowsTheLexiconContent();
@@ -517,20 +521,26 @@ void TestGrille::fillPlacesWordsNotedAtLeastTheMinimum() {
 }
 
 void TestGrille::twoFormsOfOneLemmaNeverTogether_data() {
+    QTest::addColumn<QStringList>("rangees");
     QTest::addColumn<bool>("memeLemme");
     QTest::addColumn<int>("issue");
-    QTest::addRow("four lemmas") << false << static_cast<int>(TIssueRemplissage::Rempli);
-    QTest::addRow("NE a form of ON") << true << static_cast<int>(TIssueRemplissage::Impossible);
+    const QStringList Vide{"--", "--"};
+    QTest::addRow("four lemmas") << Vide << false << static_cast<int>(TIssueRemplissage::Rempli);
+    QTest::addRow("NE a form of ON") << Vide << true << static_cast<int>(TIssueRemplissage::Impossible);
+    QTest::addRow("NE and ON both written by the maker")
+        << QStringList{"ON", "-E"} << true << static_cast<int>(TIssueRemplissage::Rempli);
 }
 
-// The only fills of this square hold both ON and NE.
+// The only fills of this square hold both ON and NE; two forms the maker wrote in full stay,
+// and the fill completes the grid around them.
 void TestGrille::twoFormsOfOneLemmaNeverTogether() {
+    QFETCH(QStringList, rangees);
     QFETCH(bool, memeLemme);
     QFETCH(int, issue);
     const std::vector<std::string> Mots{"OR", "NE", "ON", "RE"};
     TLexique Lexique = LexiqueDe(Mots);
     if (memeLemme) Note(Lexique, Mots, {}, {{"NE", "ON"}});
-    const TRemplissage R = RemplitGrille(G({"--", "--"}), ConstruitIndexMots(Lexique, TChoixDico::Tous), {});
+    const TRemplissage R = RemplitGrille(G(rangees), ConstruitIndexMots(Lexique, TChoixDico::Tous), {});
     QCOMPARE(static_cast<int>(R.Issue), issue);
     if (R.Issue == TIssueRemplissage::Impossible)
         QCOMPARE(Q(R.Lignes), QStringList{"Aucun remplissage possible avec ces listes de mots."});
@@ -708,6 +718,79 @@ void TestGrille::otherWordHereTakesTheBestNotedOtherLemma() {
     QCOMPARE(Q(R.Lignes), lignes);
     QCOMPARE(R.Trouve, lignes[0].contains("remplacé"));
     if (!R.Trouve) QCOMPARE(Q(R.Grille.Rangees()), rangees);
+}
+
+void TestGrille::otherWordHereFreesEveryLetterOfTheFillWhenNeeded_data() {
+    QTest::addColumn<QStringList>("mots");  // the first noted 90, the others 50
+    QTest::addColumn<QStringList>("rangees");
+    QTest::addColumn<QStringList>("duCruciverbiste");  // '#' where the maker typed the letter
+    QTest::addColumn<QStringList>("apres");
+    QTest::addColumn<int>("refaits");
+    // Row 3 and column 3 cross neither row 1 nor its crossings, yet HI needs them changed.
+    QTest::addRow("past the crossings") << QStringList{"HI", "AB", "FG",  "AC",  "EG",  "MN",
+                                                       "HJ", "LN", "CDE", "BDF", "JKL", "IKM"}
+                                        << QStringList{"AB*", "CDE", "*FG"} << QStringList{"...", "...", "..."}
+                                        << QStringList{"HI*", "JKL", "*MN"} << 5;
+    // Neither the slot nor its crossings have a letter of the fill's: HI is row 3's until it
+    // takes AB.
+    QTest::addRow("nothing to free near the slot")
+        << QStringList{"HI", "AB"} << QStringList{"H-", "**", "HI"} << QStringList{"#.", "..", ".."}
+        << QStringList{"HI", "**", "AB"} << 1;
+}
+
+// When freeing the slot and its crossings leaves no other word, the widest freeing (every
+// letter the fill placed) finds one.
+void TestGrille::otherWordHereFreesEveryLetterOfTheFillWhenNeeded() {
+    QFETCH(QStringList, mots);
+    QFETCH(QStringList, rangees);
+    QFETCH(QStringList, duCruciverbiste);
+    QFETCH(QStringList, apres);
+    QFETCH(int, refaits);
+    std::vector<std::string> Mots;
+    for (const QString& M : mots) Mots.push_back(M.toStdString());
+    TLexique Lexique = LexiqueDe(Mots);
+    Note(Lexique, Mots, {{Mots.front(), 90}}, {});
+    const TIndexMots Index = ConstruitIndexMots(Lexique, TChoixDico::Tous);
+    std::vector<char> Libres;
+    for (const QString& Rangee : duCruciverbiste)
+        for (const QChar C : Rangee) Libres.push_back(C == '#' ? 0 : 1);
+    const TGrille Grille = G(rangees);
+    const TFente Ligne1 = Grille.FenteEn(1, 1, true);
+    const std::string Ancien = Grille.MotFente(Ligne1);
+    const TAutreMot R = AutreMot(Grille, Ligne1, Libres, Index, {});
+    QCOMPARE(Q(R.Lignes), (QStringList{QString::fromStdString(LigneAutreMot(Ligne1, Ancien, "HI")),
+                                       QString::fromStdString(LigneCroisementsRefaits(refaits))}));
+    QCOMPARE(Q(R.Grille.Rangees()), apres);
+}
+
+void TestGrille::fillDrawsAmongTheBestNoted_data() {
+    QTest::addColumn<int>("noteAS");
+    QTest::addColumn<int>("noteSA");
+    QTest::addColumn<QStringList>("places");  // the words some seed places
+    QTest::addRow("within 10 of the best") << 90 << 80 << QStringList{"AS", "SA"};
+    QTest::addRow("more than 10 below the best") << 90 << 79 << QStringList{"AS"};
+    QTest::addRow("a word in use never passed over for one below 60") << 60 << 55 << QStringList{"AS"};
+    QTest::addRow("below 60 the circle is as wide") << 59 << 50 << QStringList{"AS", "SA"};
+}
+
+// A lone slot: the seeds draw among the words noted within 10 of the best one, never below 60
+// when the best is in use.
+void TestGrille::fillDrawsAmongTheBestNoted() {
+    QFETCH(int, noteAS);
+    QFETCH(int, noteSA);
+    const std::vector<std::string> Mots{"AS", "SA"};
+    TLexique Lexique = LexiqueDe(Mots);
+    Note(Lexique, Mots, {{"AS", noteAS}, {"SA", noteSA}}, {});
+    const TIndexMots Index = ConstruitIndexMots(Lexique, TChoixDico::Tous);
+    std::set<QString> Places;
+    for (std::uint32_t Graine = 1; Graine <= 40; ++Graine) {
+        TOptionsRemplissage Options;
+        Options.Graine = Graine;
+        const TRemplissage R = RemplitGrille(G({"--", "**"}), Index, Options);
+        QCOMPARE(R.Issue, TIssueRemplissage::Rempli);
+        Places.insert(Q(R.Grille.Rangees()).front());
+    }
+    QTEST(QStringList(Places.begin(), Places.end()), "places");
 }
 
 namespace {

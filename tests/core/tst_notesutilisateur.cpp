@@ -60,6 +60,11 @@ private slots:
             << QStringList{
                    "Dans le fichier \"Mes mots.txt\", la ligne 3 note un mot déjà noté, seule la première note "
                    "compte."};
+        QTest::addRow("two words noted twice: the earliest line named")
+            << QByteArray("ZOO;5\r\nABRI;1\r\nZOO;7\r\nABRI;2\r\n") << QStringList{"ABRI=1", "ZOO=5"}
+            << QStringList{
+                   "Dans le fichier \"Mes mots.txt\", 2 lignes notent un mot déjà noté (la première : ligne 3), "
+                   "seule la première note d'un mot compte."};
     }
     void readsTheUserFile() {
         QFETCH(QByteArray, texte);
@@ -138,6 +143,28 @@ private slots:
                  (QStringList{"Aucun problème"}));
         QCOMPARE(Q(VerifieGrille(Grille, ConstruitIndexMots(Lexique, TChoixDico::Communs, Notes)).Lignes),
                  (QStringList{"Ligne 1, colonnes 1 à 2 : ZU absent du dictionnaire"}));
+    }
+
+    // The lemma a user's line gives joins its word to that lemma's forms; a line without one
+    // leaves the lists' lemma: either way the check finds two forms of one lemma.
+    void userLemmaJoinsTheFormsOfItsLemma_data() {
+        QTest::addColumn<QByteArray>("mesMots");
+        QTest::addColumn<QString>("lemmeListes");  // CHATS's lemma in the lists, empty for its own
+        QTest::addRow("lemma given by the user") << QByteArray("CHATS;60;CHAT\r\n") << QString();
+        QTest::addRow("no lemma given: the lists' one stays") << QByteArray("CHATS;60\r\n") << "CHAT";
+    }
+    void userLemmaJoinsTheFormsOfItsLemma() {
+        QFETCH(QByteArray, mesMots);
+        QFETCH(QString, lemmeListes);
+        TLexique Lexique = LexiqueDe({"CHAT", "CHATS", "ORS"});
+        if (!lemmeListes.isEmpty()) Lexique.LemmesTable(5)[0] = Lexique.AjouteLemme(lemmeListes.toStdString());
+        const TNotesUtilisateur Notes = NotesDe(mesMots.constData());
+        const TVerification V =
+            VerifieGrille(GrilleDe({"CHAT*", "*****", "CHATS"}), ConstruitIndexMots(Lexique, TChoixDico::Tous, Notes));
+        QCOMPARE(
+            Q(V.Lignes),
+            (QStringList{"Aucun problème",
+                         "Ligne 3, colonnes 1 à 5 : CHATS est une autre forme de CHAT (Ligne 1, colonnes 1 à 4)"}));
     }
 
     // The only way to fill the grid goes through the user's words.

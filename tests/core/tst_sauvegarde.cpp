@@ -259,6 +259,7 @@ void TestSauvegarde::staleTemporaryFilesRemoved() {
                              Nom + ".a1B2c",      // five
                              Nom + ".a1B2c3d",    // seven
                              Nom + ".a1-2c3",     // not a letter or digit
+                             Nom + ".-1B2c3",     // not a letter or digit first
                              Nom + "a1B2c3",      // no dot
                              "Autre.txt.a1B2c3",  // another file's
                              "Mots croisés (refusé 1).txt"};
@@ -266,15 +267,19 @@ void TestSauvegarde::staleTemporaryFilesRemoved() {
     QVERIFY(QDir(Dossier.path()).mkdir(Nom + ".d1r2c3"));                            // a folder
     QVERIFY(QFile::link(Dossier.filePath(Nom), Dossier.filePath(Nom + ".l1n2k3")));  // a link
     // Dates set rather than waited for: an hour before the start, and one more temporary file
-    // written just after it (a save running now).
-    const auto Debut = std::filesystem::file_time_type::clock::now();
+    // written just after it (a save running now). The start on a whole second, which every file
+    // system keeps exactly.
+    const auto Debut = std::chrono::floor<std::chrono::seconds>(std::filesystem::file_time_type::clock::now());
     for (const QString& F : Perimes + Gardes)
         std::filesystem::last_write_time(Std(Dossier.filePath(F)), Debut - std::chrono::hours(1));
     EcritFichier(Dossier.filePath(Nom + ".n0uv3l"), "x");
     std::filesystem::last_write_time(Std(Dossier.filePath(Nom + ".n0uv3l")), Debut + std::chrono::seconds(1));
+    // One written at the very start is not older than it.
+    EcritFichier(Dossier.filePath(Nom + ".d3but0"), "x");
+    std::filesystem::last_write_time(Std(Dossier.filePath(Nom + ".d3but0")), Debut);
 
     QCOMPARE(SupprimeTemporairesPerimes(Std(Dossier.filePath(Nom)), Debut), 3);
-    QStringList Restent = Gardes + QStringList{Nom + ".d1r2c3", Nom + ".l1n2k3", Nom + ".n0uv3l"};
+    QStringList Restent = Gardes + QStringList{Nom + ".d1r2c3", Nom + ".l1n2k3", Nom + ".n0uv3l", Nom + ".d3but0"};
     Restent.sort();
     QStringList Vus = Fichiers(Dossier.path());
     Vus.sort();

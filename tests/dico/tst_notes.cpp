@@ -161,27 +161,35 @@ private slots:
         QCOMPARE(Lexique.Table(6).IdLemme(2), TIdLemme{1});
     }
 
-    // Thousands of lemmas: each stored once, each form finds its own again.
+    // Thousands of lemmas: each stored once, each form finds its own again, also when its
+    // lemma comes back far from its first forms (five-letter forms after all the four-letter ones,
+    // once the lemmas' table has grown).
     void manyLemmasEachStoredOnce() {
         std::vector<std::string> Mots;
         QByteArray Fichier;
+        QByteArray CinqLettres;
         for (int I = 0; I < 26 * 26 * 4; ++I) {
             const std::string Mot = {static_cast<char>('A' + I / 104), static_cast<char>('A' + I / 4 % 26),
                                      static_cast<char>('A' + I % 4), 'S'};
             Mots.push_back(Mot);
-            // Two forms per lemma: "AAAS" and "AABS" come from "AAAB".
+            // Two forms per lemma: "AAAS" and "AABS" come from "AAAB", and so do "AAASS" and "AABSS".
             const std::string Lemme = Mot.substr(0, 2) + static_cast<char>('A' + I % 4 / 2 * 2) + 'B';
             Fichier += QByteArray::fromStdString(Mot + ";7;" + Lemme + "\r\n");
+            CinqLettres += QByteArray::fromStdString(Mot + "S;7;" + Lemme + "\r\n");
         }
-        EcritFichier(QString::fromLatin1(NomFichierNotes), Fichier);
+        const std::size_t NbQuatre = Mots.size();
+        for (std::size_t I = 0; I < NbQuatre; ++I) Mots.push_back(Mots[I] + 'S');
+        EcritFichier(QString::fromLatin1(NomFichierNotes), Fichier + CinqLettres);
         TLexique Lexique = LexiqueDe(Mots);
         QVERIFY(ChargeNotes(Lexique).Messages.empty());
-        QCOMPARE(Lexique.NbreLemmes(), Mots.size() / 2);
-        for (std::int32_t I = 1; I <= static_cast<std::int32_t>(Mots.size()); ++I) {
-            const std::string& Mot = Mots[static_cast<std::size_t>(I - 1)];
-            const std::string Lemme = Mot.substr(0, 2) + static_cast<char>('A' + (Mot[2] - 'A') / 2 * 2) + 'B';
-            QCOMPARE(Lexique.Lemme(4, I), std::string_view(Lemme));
-        }
+        QCOMPARE(Lexique.NbreLemmes(), NbQuatre / 2);
+        for (const int N : {4, 5})
+            for (std::int32_t I = 1; I <= static_cast<std::int32_t>(NbQuatre); ++I) {
+                const std::string& Mot = Mots[static_cast<std::size_t>(I - 1)];
+                const std::string Lemme = Mot.substr(0, 2) + static_cast<char>('A' + (Mot[2] - 'A') / 2 * 2) + 'B';
+                QCOMPARE(Lexique.Lemme(N, I), std::string_view(Lemme));
+                QCOMPARE(Lexique.IdLemme(N, I), Lexique.IdLemme(4, (I - 1) / 2 * 2 + 1));  // its pair's first form
+            }
     }
 
     // A second reading starts afresh: notes of a previous file do not linger.

@@ -76,6 +76,10 @@ private slots:
             << QStringList{"H 1 1 2 Premier", "H 1 4 2 Second", "H 2 1 5 Ligne deux", "V 1 1 2 Colonne un",
                            "V 1 5 2 Colonne cinq"}
             << false;
+        QTest::addRow("roman number of the last row")
+            << Ipuz(R"("dimensions": {"width": 2, "height": 25}, "puzzle": [)" + QByteArray("[0, 0], ").repeated(24) +
+                    R"([0, 0]], "clues": {"Across": [["XXV", "Dernière"]]})")
+            << QStringList(25, "--") << QStringList{"H 25 1 2 Dernière"} << false;
         QTest::addRow("squares given with each clue")
             << Ipuz(R"("dimensions": {"width": 3, "height": 2},
                 "puzzle": [[0, 0, 0], [0, "@", 0]],
