@@ -99,13 +99,17 @@ private slots:
         QRandomGenerator Hasard(18);
         int Anciens = 0;
         int Nouveaux = 0;
-        for (int Tour = 0; Tour < 150; ++Tour) {
+        // 150 rounds, and on until both grids have been read back; each round starts with the
+        // other grid, so that a child that only finishes its first save still changes the file.
+        for (int Tour = 0; Tour < 150 || ((Anciens == 0 || Nouveaux == 0) && Tour < 3000); ++Tour) {
             const pid_t Fils = fork();
             QVERIFY(Fils >= 0);
             if (Fils == 0) {
+                const TGrille& Premiere = Tour % 2 == 0 ? GrilleNouvelle : GrilleAncienne;
+                const TGrille& Seconde = Tour % 2 == 0 ? GrilleAncienne : GrilleNouvelle;
                 for (;;) {
-                    (void)EcritMotsCroises(Chemin, GrilleNouvelle);
-                    (void)EcritMotsCroises(Chemin, GrilleAncienne);
+                    (void)EcritMotsCroises(Chemin, Premiere);
+                    (void)EcritMotsCroises(Chemin, Seconde);
                 }
             }
             usleep(Hasard.bounded(1U, 20000U));
@@ -180,16 +184,20 @@ private slots:
         int Anciens = 0;
         int Nouveaux = 0;
         int Coupees = 0;
-        // Until a few kills have fallen between the two renames (about one in fifty does).
+        // Until a few kills have fallen between the two renames (about one in fifty does) and
+        // both saves have been read back. Each round starts with the other document: on a busy
+        // disk a child may finish only its first save, and either one must still come up.
         int Tour = 0;
-        for (; Tour < 150 || (Coupees < 2 && Tour < 3000); ++Tour) {
+        for (; Tour < 150 || ((Coupees < 2 || Anciens == 0 || Nouveaux == 0) && Tour < 3000); ++Tour) {
             const pid_t Fils = fork();
             QVERIFY(Fils >= 0);
             if (Fils == 0) {
                 TFichierMotsCroises Fichier(Chemin);
+                const TDocumentMotsCroises& Premier = Tour % 2 == 0 ? DocNouveau : DocAncien;
+                const TDocumentMotsCroises& Second = Tour % 2 == 0 ? DocAncien : DocNouveau;
                 for (;;) {
-                    Fichier.Sauve(DocNouveau.Grille, DocNouveau.Definitions);
-                    Fichier.Sauve(DocAncien.Grille, DocAncien.Definitions);
+                    Fichier.Sauve(Premier.Grille, Premier.Definitions);
+                    Fichier.Sauve(Second.Grille, Second.Definitions);
                 }
             }
             usleep(Hasard.bounded(1U, 20000U));
