@@ -21,6 +21,7 @@
 
 #include "app/FenetreDefinitions.h"
 #include "app/Form1.h"
+#include "entreesmenu.h"
 #include "common/aides.h"
 #include "common/dossiertest.h"
 #include "core/sauvegarde.h"
@@ -170,13 +171,7 @@ class TestForm1Hasard : public QObject {
         TMemoSortie* Memo = Tirage(2) ? m_form->MemoResultat : m_form->MemoMotsCroisesSortie;
         const int N = Memo->LineCount();
         std::unique_ptr<QMenu> Menu(Memo->CreeMenu(N > 0 ? Tirage(N) : -1, nullptr));
-        QList<QAction*> Entrees;
-        for (QAction* A : Menu->actions()) {
-            if (A->menu() != nullptr)
-                Entrees += A->menu()->actions();
-            else if (!A->isSeparator() && A->isEnabled())
-                Entrees << A;
-        }
+        const QList<QAction*> Entrees = EntreesChoisissables(*Menu);
         if (Entrees.isEmpty()) return;
         QAction* Entree = Entrees[Tirage(static_cast<int>(Entrees.size()))];
         Note(QStringLiteral("menu de %1 : %2").arg(Memo->objectName(), Entree->text()));

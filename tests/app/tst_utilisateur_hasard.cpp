@@ -25,6 +25,7 @@
 
 #include "app/FenetreDefinitions.h"
 #include "app/Form1.h"
+#include "entreesmenu.h"
 #include "common/aides.h"
 #include "common/dossiertest.h"
 #include "core/sauvegarde.h"
@@ -281,13 +282,7 @@ void TestUtilisateurHasard::Agit(int Action) {
             TMemoSortie* Memo = Au(2) ? F.MemoResultat : F.MemoMotsCroisesSortie;
             const int N = Memo->LineCount();
             std::unique_ptr<QMenu> Menu(Memo->CreeMenu(N > 0 ? Au(N) : -1, nullptr));
-            QList<QAction*> Entrees;
-            for (QAction* A : Menu->actions()) {
-                if (A->menu() != nullptr)
-                    Entrees += A->menu()->actions();
-                else if (!A->isSeparator() && A->isEnabled())
-                    Entrees << A;
-            }
+            const QList<QAction*> Entrees = EntreesChoisissables(*Menu);
             if (!Entrees.isEmpty()) Entrees[Au(static_cast<int>(Entrees.size()))]->trigger();
             break;
         }
