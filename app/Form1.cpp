@@ -67,14 +67,16 @@ void TForm1::FormCreate() {
     Notebook1->SetActivePage(CaptionRecherche);
     Notebook2->SetActivePage(CaptionExemples);
 
-    m_lexique = ChargeLexique(m_optionsChargement);
+    // The user's own notes, whose new words join the tables; what is wrong with them is said
+    // after the loading messages.
+    TLectureNotesUtilisateur Lecture;
+    if (const std::string Chemin = CheminMesMots(); !Chemin.empty()) Lecture = LitFichierNotesUtilisateur(Chemin);
+    m_notesUtilisateur = std::move(Lecture.Notes);
+    TOptionsChargement Options = m_optionsChargement;
+    Options.MotsUtilisateur = MotsPourTables(m_notesUtilisateur);
+    m_lexique = ChargeLexique(Options);
     MemoResultat->AppendLines(VersLignes(m_lexique.Messages()));
-    // The user's own notes; what is wrong with them is said with the loading messages.
-    if (const std::string Chemin = CheminMesMots(); !Chemin.empty()) {
-        TLectureNotesUtilisateur Lecture = LitFichierNotesUtilisateur(Chemin);
-        m_notesUtilisateur = std::move(Lecture.Notes);
-        MemoResultat->AppendLines(VersLignes(Lecture.Messages));
-    }
+    MemoResultat->AppendLines(VersLignes(Lecture.Messages));
 
     RemplitStatistiques();
 

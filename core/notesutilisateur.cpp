@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MPL-2.0
 // The user's own notes: reading "Mes mots.txt", noting a word in its text, the effective note.
 //
-// Calls in: the window (start-up, its memos' context menu), verbarium-cli verifie and remplit
-// (--mes-mots), the word index (core/indexmots).
+// Calls in: the window (start-up, its memos' context menu), verbarium-cli (its loading, verifie
+// and remplit --mes-mots), the word index (core/indexmots).
 // Calls out: LitLigneNote and MsgNotesIgnorees (dico/notes), PlieAccents (core/declarations).
 #include "core/notesutilisateur.h"
 
@@ -225,6 +225,13 @@ std::string TexteAvecNote(std::string_view Texte, std::string_view Mot, std::uin
         Resultat.append(Mot).append(";").append(std::to_string(Note)).append(FinLigne);
     }
     return Resultat;
+}
+
+std::vector<TMotUtilisateur> MotsPourTables(const TNotesUtilisateur& Notes) {
+    std::vector<TMotUtilisateur> Mots;
+    Mots.reserve(Notes.Entrees().size());
+    for (const TNoteUtilisateur& E : Notes.Entrees()) Mots.push_back({E.Mot, E.Note, E.Lemme});
+    return Mots;
 }
 
 std::string CheminMesMotsParDefaut() {

@@ -1101,20 +1101,55 @@ def version_dicollecte(aff: str) -> str:
     return trouve.group(1) if trouve else "?"
 
 
-def lit_tailles() -> list[int]:
-    """The capacities of the program's tables, read from its own header."""
-    texte = (RACINE / "dico" / "lexique.h").read_text(encoding="utf-8")
-    bloc = re.search(r"Taille\s*=\s*\{([^}]*)\}", texte)
-    valeurs = [int(v) for v in re.findall(r"\d+", bloc.group(1))] if bloc else []
-    if len(valeurs) != LONGUEUR_MAX + 1:
-        sys.exit("dico/lexique.h: les 26 capacités Taille sont introuvables")
-    return valeurs
+CAPACITES = RACINE / "dico" / "capacites.csv"
+LIGNE_CAPACITE = re.compile(r"(\d+);(\d+);(\d+);(\d+)")
+
+
+def lit_capacites(chemin: Path = CAPACITES) -> list[tuple[int, int, int]]:
+    """The rows (minimum, listes, utilisateur) of the capacity table, index 0 unused: the very
+    file the program's build reads."""
+    lignes = []
+    for ligne in chemin.read_text(encoding="utf-8").splitlines():
+        if not ligne or ligne.startswith("#") or ligne.startswith("longueur;"):
+            continue
+        trouve = LIGNE_CAPACITE.fullmatch(ligne)
+        if not trouve or int(trouve.group(1)) != len(lignes) + 1:
+            sys.exit(f"{chemin}: ligne mal formée ou hors d'ordre: {ligne!r}")
+        lignes.append(tuple(int(v) for v in trouve.groups()[1:]))
+    if len(lignes) != LONGUEUR_MAX:
+        sys.exit(f"{chemin}: les 25 longueurs sont attendues, {len(lignes)} trouvées")
+    return [(0, 0, 0)] + lignes
+
+
+def lit_tailles(chemin: Path = CAPACITES) -> list[int]:
+    """The capacity of each table, as the program computes it: max(minimum, listes) + utilisateur."""
+    return [max(m, l) + u for m, l, u in lit_capacites(chemin)]
+
+
+def place_utilisateur(longueur: int, besoin: int) -> int:
+    """Room left for the user's own words: none for one letter (A to Z are all in the lists),
+    else a hundredth of what the lists need, at least 16."""
+    return 0 if longueur == 1 else max(16, -(-besoin // 100))
+
+
+def capacites_voulues(minimum: list[int], candidats: list[int]) -> list[tuple[int, int, int]]:
+    """The capacity table that holds every candidate: rows (minimum, listes, utilisateur)."""
+    return [(0, 0, 0)] + [(minimum[L], candidats[L], place_utilisateur(L, max(minimum[L], candidats[L])))
+                          for L in range(1, LONGUEUR_MAX + 1)]
+
+
+def texte_capacites(ancien: str, lignes: list[tuple[int, int, int]]) -> str:
+    """The capacity file with its comment lines kept and its rows replaced."""
+    tete = [l for l in ancien.splitlines() if l.startswith("#") or l.startswith("longueur;")]
+    return "\n".join(tete + [f"{L};{m};{l};{u}" for L, (m, l, u) in enumerate(lignes) if L > 0]) + "\n"
 
 
 def main() -> None:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--outil", type=Path, required=True, help="the built outil_listes program")
     parser.add_argument("--sortie", type=Path, default=RACINE / "data", help="folder of the two lists (data/)")
+    parser.add_argument("--capacites", action="store_true",
+                        help="rewrite dico/capacites.csv when the lists need other capacities, and stop (status 3) if it changed")
     args = parser.parse_args()
     outil = args.outil.resolve()
 
@@ -1144,6 +1179,15 @@ def main() -> None:
     sp = scores_propres(dico.propres, npm["communes"], npm["departements"] + npm["regions"], npm["prenomsEtNoms"], rangs)
     candidats_c = [len(m) for m in par_longueur(sc)]
     candidats_p = [len(m) for m in par_longueur(sp)]
+    voulues = capacites_voulues([m for m, _, _ in lit_capacites()], [c + p for c, p in zip(candidats_c, candidats_p)])
+    if voulues != lit_capacites():
+        if args.capacites:
+            CAPACITES.write_text(texte_capacites(CAPACITES.read_text(encoding="utf-8"), voulues), encoding="utf-8")
+            print(f"{CAPACITES} récrit pour les listes: reconstruire outil_listes et relancer")
+            sys.exit(3)
+        print(f"{CAPACITES} ne correspond pas aux listes (relancer avec --capacites): "
+              + ", ".join(f"{L} lettres: {l} mots pour la colonne listes {a[1]}"
+                          for L, ((_, l, _), a) in enumerate(zip(voulues, lit_capacites())) if L > 0 and a[1] != l))
     garde_c, garde_p = repartit(taille, candidats_c, candidats_p, CIBLE_PROPRES)
     notes_c = notes_communes(dico.communs, sc, dico.lemmes, rang_famille, autres, rangs_communs, rangs_composes)
     notes_p = notes_propres(sp, dico.natures_propres, npm["communes"], npm["departements"] + npm["regions"], npm["prenomsEtNoms"],

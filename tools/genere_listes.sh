@@ -37,4 +37,13 @@ build=${VERBARIUM_LISTES_BUILD_DIR:-$racine/build-listes}
 cmake -S "$racine" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERBARIUM_UI=OFF -DVERBARIUM_TESTS=OFF
 cmake --build "$build" --target outil_listes
 
-python3 "$outils/genere_listes.py" --outil "$build/tools/outil_listes" "$@"
+# A first pass sizes the tables (dico/capacites.csv) to the lists; when it had to change them, the
+# tool is rebuilt with the new capacities before the lists are written.
+statut=0
+python3 "$outils/genere_listes.py" --outil "$build/tools/outil_listes" --capacites "$@" || statut=$?
+if [ "$statut" -eq 3 ]; then
+  cmake --build "$build" --target outil_listes
+  python3 "$outils/genere_listes.py" --outil "$build/tools/outil_listes" "$@"
+elif [ "$statut" -ne 0 ]; then
+  exit "$statut"
+fi
