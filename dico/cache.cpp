@@ -316,22 +316,42 @@ bool LitVecteurs(int Fd, iovec* V, int NbreV, off_t Position) {
     return true;
 }
 
-// Eight bytes at a time: with the top bit of each byte cleared, adding 0x3F sets it from 'A'
-// on and adding 0x25 from '[' on, without carrying into the next byte.
+// Blocks of 64 bytes, each a loop of fixed length the compiler turns into vector code, then the
+// tail byte by byte.
 bool Majuscules(const char* P, std::size_t N) {
-    constexpr std::uint64_t Uns = 0x0101010101010101ULL;
-    constexpr std::uint64_t Hauts = 0x80 * Uns;
-    std::uint64_t Bons = Hauts;
+    constexpr std::size_t Bloc = 64;
+    unsigned char Hors = 0;
     std::size_t I = 0;
-    for (; I + 8 <= N; I += 8) {
-        std::uint64_t W = 0;
-        std::memcpy(&W, P + I, 8);
-        const std::uint64_t Bas = W & ~Hauts;
-        Bons &= (Bas + 0x3F * Uns) & ~(Bas + 0x25 * Uns) & ~W;
+    for (; I + Bloc <= N; I += Bloc) {
+        unsigned char H = 0;
+        for (std::size_t K = 0; K < Bloc; ++K)
+            H |= static_cast<unsigned char>(static_cast<unsigned char>(P[I + K]) - 'A') > 25 ? 1 : 0;
+        Hors |= H;
     }
-    unsigned Hors = 0;
-    for (; I < N; ++I) Hors |= static_cast<unsigned char>(static_cast<unsigned char>(P[I]) - 'A') < 26 ? 0U : 1U;
-    return (Bons & Hauts) == Hauts && Hors == 0;
+    for (; I < N; ++I) Hors |= static_cast<unsigned char>(static_cast<unsigned char>(P[I]) - 'A') > 25 ? 1 : 0;
+    return Hors == 0;
+}
+
+// The largest value of N: a reduction without an early exit, which the compiler turns into
+// vector code.
+template <typename T>
+T Plus(const T* P, std::size_t N) {
+    T Max = 0;
+    for (std::size_t I = 0; I < N; ++I) Max = P[I] > Max ? P[I] : Max;
+    return Max;
+}
+
+// Whether every id is at most Max: signed lanes (which vector code compares directly) and the
+// ids' top bits, so that an id of 2^31 or more is refused too.
+bool IdsAuPlus(const TIdLemme* Ids, std::size_t N, std::uint32_t Max) {
+    std::int32_t Plus = 0;
+    std::uint32_t Hauts = 0;
+    for (std::size_t I = 0; I < N; ++I) {
+        const auto V = static_cast<std::int32_t>(Ids[I]);
+        Plus = V > Plus ? V : Plus;
+        Hauts |= Ids[I];
+    }
+    return (Hauts & 0x80000000U) == 0 && static_cast<std::uint32_t>(Plus) <= Max;
 }
 
 ssize_t LitDebut(int Fd, std::vector<unsigned char>& Tampon) {
@@ -436,12 +456,9 @@ bool LitImage(const std::string& Chemin, const TCle& Cle, TLexique& Lexique) {
     // a note above 100 or a lemma that does not exist.
     for (int N = 1; N <= LongueurMax; ++N)
         if (!Majuscules(Dest[static_cast<std::size_t>(N)], Octets(N))) return false;
-    for (int N = 1; N <= LongueurMax; ++N) {
-        const std::uint8_t* Notes = Lexique.NotesTable(N);
-        const TIdLemme* Ids = Lexique.LemmesTable(N);
-        for (std::size_t I = 0; I < Total(N); ++I)
-            if (Notes[I] > NoteMax || Ids[I] > NbreLemmes) return false;
-    }
+    for (int N = 1; N <= LongueurMax; ++N)
+        if (Plus(Lexique.NotesTable(N), Total(N)) > NoteMax || !IdsAuPlus(Lexique.LemmesTable(N), Total(N), NbreLemmes))
+            return false;
     if (Debuts.front() != 0 || Debuts.back() != TailleTextes || !Majuscules(Textes.data(), Textes.size())) return false;
     for (std::size_t I = 1; I < Debuts.size(); ++I)
         if (Debuts[I] <= Debuts[I - 1] || Debuts[I] - Debuts[I - 1] > static_cast<std::uint32_t>(LongueurMax))
