@@ -332,26 +332,20 @@ bool Majuscules(const char* P, std::size_t N) {
     return Hors == 0;
 }
 
-// The largest value of N: a reduction without an early exit, which the compiler turns into
-// vector code.
+// Whether every one of N values is at most Limite: blocks of fixed length without an early
+// exit, which the compiler turns into vector code, then the tail.
 template <typename T>
-T Plus(const T* P, std::size_t N) {
-    T Max = 0;
-    for (std::size_t I = 0; I < N; ++I) Max = P[I] > Max ? P[I] : Max;
-    return Max;
-}
-
-// Whether every id is at most Max: signed lanes (which vector code compares directly) and the
-// ids' top bits, so that an id of 2^31 or more is refused too.
-bool IdsAuPlus(const TIdLemme* Ids, std::size_t N, std::uint32_t Max) {
-    std::int32_t Plus = 0;
-    std::uint32_t Hauts = 0;
-    for (std::size_t I = 0; I < N; ++I) {
-        const auto V = static_cast<std::int32_t>(Ids[I]);
-        Plus = V > Plus ? V : Plus;
-        Hauts |= Ids[I];
+bool AuPlus(const T* P, std::size_t N, T Limite) {
+    constexpr std::size_t Bloc = 64;
+    T Hors = 0;
+    std::size_t I = 0;
+    for (; I + Bloc <= N; I += Bloc) {
+        T H = 0;
+        for (std::size_t K = 0; K < Bloc; ++K) H |= static_cast<T>(P[I + K] > Limite);
+        Hors |= H;
     }
-    return (Hauts & 0x80000000U) == 0 && static_cast<std::uint32_t>(Plus) <= Max;
+    for (; I < N; ++I) Hors |= static_cast<T>(P[I] > Limite);
+    return Hors == 0;
 }
 
 ssize_t LitDebut(int Fd, std::vector<unsigned char>& Tampon) {
@@ -457,7 +451,8 @@ bool LitImage(const std::string& Chemin, const TCle& Cle, TLexique& Lexique) {
     for (int N = 1; N <= LongueurMax; ++N)
         if (!Majuscules(Dest[static_cast<std::size_t>(N)], Octets(N))) return false;
     for (int N = 1; N <= LongueurMax; ++N)
-        if (Plus(Lexique.NotesTable(N), Total(N)) > NoteMax || !IdsAuPlus(Lexique.LemmesTable(N), Total(N), NbreLemmes))
+        if (!AuPlus(Lexique.NotesTable(N), Total(N), NoteMax) ||
+            !AuPlus(Lexique.LemmesTable(N), Total(N), static_cast<TIdLemme>(NbreLemmes)))
             return false;
     if (Debuts.front() != 0 || Debuts.back() != TailleTextes || !Majuscules(Textes.data(), Textes.size())) return false;
     for (std::size_t I = 1; I < Debuts.size(); ++I)
