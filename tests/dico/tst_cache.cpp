@@ -223,6 +223,7 @@ private slots:
         QTest::newRow("notes file changed, same size, mtime put back") << "notesremise" << true;
         QTest::newRow("notes file removed") << "sansnotes" << true;
         QTest::newRow("image with a note over 100") << "note" << true;
+        QTest::newRow("image with a lemma id past its lemmas") << "lemme" << true;
         QTest::newRow("image made for other capacities") << "capacites" << true;
         QTest::newRow("a user's word added") << "motsutilisateur" << true;
         QTest::newRow("a user's note changed") << "noteutilisateur" << true;
@@ -289,6 +290,12 @@ private slots:
         } else if (Changement == "compte") {
             const std::int32_t Trop = Taille[1] + 1;
             std::memcpy(Octets.data() + TotalLongueur1, &Trop, sizeof Trop);
+            ScelleImage(Octets);
+        } else if (Changement == "lemme") {
+            // Without a notes file there is no lemma: the body ends with the lemma ids, the one
+            // offset of the empty lemma table and the checksum. The last id names lemma 1.
+            const std::uint32_t Id = 1;
+            std::memcpy(Octets.data() + Octets.size() - 8 - 4 - 4, &Id, sizeof Id);
             ScelleImage(Octets);
         } else if (Changement == "capacites") {
             // As an image written when the 1-letter table was smaller: its counts still fit.
