@@ -13,6 +13,7 @@
 
 #include "bench/naif/naif.h"
 #include "core/remplissage.h"
+#include "core/verification.h"
 #include "dico/chargement.h"
 
 using namespace verbarium;

@@ -16,7 +16,6 @@
 #include "cli/sortie.h"
 #include "core/declarations.h"
 #include "core/fichierdefinitions.h"
-#include "core/sauvegarde.h"
 #include "export/exporte.h"
 
 using namespace verbarium;

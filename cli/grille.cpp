@@ -18,7 +18,8 @@
 #include "core/notesutilisateur.h"
 #include "core/redaction.h"
 #include "core/remplissage.h"
-#include "core/sauvegarde.h"
+#include "core/fichiergrille.h"
+#include "core/verification.h"
 
 namespace verbarium {
 

@@ -106,15 +106,6 @@ std::uint64_t TNotesUtilisateur::Empreinte() const {
     return H;
 }
 
-std::uint8_t NoteEffective(const TLexique& Lexique, const TNotesUtilisateur& Notes, int N, std::int32_t I) {
-    if (!Notes.Vide()) {
-        const TVueDico Vue = Lexique.Table(N);
-        if (I >= 1 && I <= Vue.Capacite)
-            if (const auto Note = Notes.Note(Vue.Mot(I))) return *Note;
-    }
-    return Lexique.Note(N, I);
-}
-
 std::uint8_t NoteMot(const TLexique& Lexique, const TNotesUtilisateur& Notes, std::string_view Mot) {
     if (const auto Note = Notes.Note(Mot)) return *Note;
     const TVueDico Vue = Lexique.Table(static_cast<int>(Mot.size()));

@@ -43,10 +43,6 @@ private:
     std::vector<TNoteUtilisateur> m_entrees;
 };
 
-// The effective note of entry I of the N-letter table: the user's when the word has one, else
-// the lexicon's.
-std::uint8_t NoteEffective(const TLexique& Lexique, const TNotesUtilisateur& Notes, int N, std::int32_t I);
-
 // The effective note of a word: the user's, else that of its first entry in the tables, else
 // NoteDefaut (a word neither list holds). A scan of one table: for a user's click, not a loop.
 std::uint8_t NoteMot(const TLexique& Lexique, const TNotesUtilisateur& Notes, std::string_view Mot);

@@ -12,6 +12,7 @@
 #include "core/notesutilisateur.h"
 #include "core/redaction.h"
 #include "core/remplissage.h"
+#include "core/verification.h"
 
 using namespace verbarium;
 
@@ -118,8 +119,6 @@ private slots:
         TLexique Lexique = LexiqueDe({"CHAT", "ZOO"});
         Lexique.NotesTable(4)[0] = 80;
         const TNotesUtilisateur Notes = NotesDe("CHAT;10\r\nLOUP;30\r\n");
-        QCOMPARE(NoteEffective(Lexique, Notes, 4, 1), std::uint8_t{10});
-        QCOMPARE(NoteEffective(Lexique, Notes, 3, 1), NoteDefaut);
         QCOMPARE(NoteMot(Lexique, Notes, "CHAT"), std::uint8_t{10});
         QCOMPARE(NoteMot(Lexique, {}, "CHAT"), std::uint8_t{80});
         QCOMPARE(NoteMot(Lexique, Notes, "LOUP"), std::uint8_t{30});
