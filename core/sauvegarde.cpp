@@ -26,16 +26,19 @@ bool Existe(const std::filesystem::path& P) {
 }
 
 // Renames the refused file to the first kept name not yet taken; true when it is out of the
-// way (renamed, or gone already).
-bool MetDeCote(const std::string& Chemin) {
+// way (renamed, or gone already). Garde, when given, receives the name it now has (empty when it
+// was gone).
+bool MetDeCote(const std::string& Chemin, std::string* Garde = nullptr) {
     try {
         const std::filesystem::path Source = CheminFs(Chemin);
         if (!Existe(Source)) return true;
         for (int N = 1; N <= NbreMaxFichiersRefuses; ++N) {
-            const std::filesystem::path Cible = CheminFs(NomFichierRefuse(Chemin, N));
+            std::string Nom = NomFichierRefuse(Chemin, N);
+            const std::filesystem::path Cible = CheminFs(Nom);
             if (Existe(Cible)) continue;
             std::error_code Err;
             std::filesystem::rename(Source, Cible, Err);
+            if (!Err && Garde != nullptr) *Garde = std::move(Nom);
             return !Err;
         }
     } catch (...) {
@@ -61,6 +64,19 @@ TDocumentMotsCroises TFichierMotsCroises::ChargeDocument(std::string* Raison, st
     if (Raison != nullptr) *Raison = Lecture.Motif;
     if (RaisonDefinitions != nullptr) *RaisonDefinitions = Lecture.MotifDefinitions;
     return std::move(Lecture.Document);
+}
+
+std::vector<std::string> TFichierMotsCroises::MetRefusesDeCote() {
+    std::vector<std::string> Gardes;
+    const auto Garde = [&Gardes](const std::string& Chemin, bool& Refuse) {
+        std::string Nom;
+        if (!Refuse || !MetDeCote(Chemin, &Nom)) return;
+        Refuse = false;
+        if (!Nom.empty()) Gardes.push_back(std::move(Nom));
+    };
+    Garde(m_chemin, m_refuse);
+    Garde(CheminDefinitions(m_chemin), m_definitionsRefusees);
+    return Gardes;
 }
 
 void TFichierMotsCroises::Sauve(const TGrille& Grille, const TDefinitions& Definitions) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/definitions.h"
 #include "core/fichiergrille.h"
@@ -23,6 +24,10 @@ public:
     // The saved grid and its definitions, paired as AccordeDocument says; Raison and
     // RaisonDefinitions, when given, receive why either file was refused.
     TDocumentMotsCroises ChargeDocument(std::string* Raison = nullptr, std::string* RaisonDefinitions = nullptr);
+    // Keeps aside now, rather than at the next save, the files the last load refused (the
+    // grid's, then the definitions'), each under the first free NomFichierRefuse: the names they
+    // have now, in that order. One that cannot be moved stays refused, and no save writes over it.
+    std::vector<std::string> MetRefusesDeCote();
     // Keeps refused files aside first, then writes the definitions' file (when there are texts,
     // or one exists already) and the grid's, in that order; a failure of the first writes
     // nothing more. Silent on failure.
