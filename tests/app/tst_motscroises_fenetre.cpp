@@ -756,8 +756,7 @@ void TestMotsCroisesFenetre::typingRunsAlongTheSlot() {
             Fente.insert(C);
     for (int Lig = 1; Lig <= Vue.size(); ++Lig)
         for (int Col = 1; Col <= Vue[Lig - 1].size(); ++Col) {
-            const QTableWidgetItem* Element = F.Grille()->item(Lig, Col);
-            const QVariant Fond = Element ? Element->data(Qt::BackgroundRole) : QVariant();
+            const QVariant Fond = F.Grille()->model()->index(Lig, Col).data(Qt::BackgroundRole);
             const bool Ombree = Fond.isValid() && Fond.value<QBrush>().color() != Qt::black;
             QVERIFY2(Ombree == Fente.contains({Lig, Col}),
                      qPrintable(QStringLiteral("ligne %1, colonne %2").arg(Lig).arg(Col)));
@@ -876,8 +875,7 @@ void TestMotsCroisesFenetre::everyBlackSquareDrawnBlack() {
     int Noires = 0;
     for (int Lig = 1; Lig <= 10; ++Lig)
         for (int Col = 1; Col <= 10; ++Col) {
-            const QTableWidgetItem* Element = F.Grille()->item(Lig, Col);
-            const QVariant Fond = Element ? Element->data(Qt::BackgroundRole) : QVariant();
+            const QVariant Fond = F.Grille()->model()->index(Lig, Col).data(Qt::BackgroundRole);
             const bool Noire = Fond.isValid() && Fond.value<QBrush>().color() == Qt::black;
             QVERIFY2(Noire == (Lig <= 7), qPrintable(QStringLiteral("ligne %1, colonne %2").arg(Lig).arg(Col)));
             Noires += Noire ? 1 : 0;
@@ -992,8 +990,7 @@ private:
 };
 
 bool Ombree(TStringGrid* Grille, int Lig, int Col) {
-    const QTableWidgetItem* Element = Grille->item(Lig, Col);
-    return Element && Element->data(Qt::BackgroundRole).isValid();
+    return Grille->model()->index(Lig, Col).data(Qt::BackgroundRole).isValid();
 }
 
 }  // namespace
