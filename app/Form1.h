@@ -46,10 +46,13 @@ class TMemoSortie;
 class TNotebook;
 class TPanel;
 class TStaticText;
+class TModeleGrille;
 class TStringGrid;
+class TVueGrille;
 
-// Grid geometry in pixels: a cell's side, headers included, and a black panel's offset
-// inside its cell (the panel leaves a strip of the cell uncovered on each side).
+// Grid geometry in pixels: a cell's side, headers included, and where black is painted over a
+// black square: Cote - Shift pixels from its corner, Shift from the grid's own corner past its
+// frame, leaving a strip of the cell's colour on its right and bottom.
 constexpr int Cote = 22;
 constexpr int Shift = 2;
 
@@ -89,8 +92,7 @@ public:
     TButton* ButtonchecheMotsVertical = nullptr;
     TLabeledEdit* LabeledEditLigneCourante = nullptr;
     TLabeledEdit* LabeledEditColonneCourante = nullptr;
-    TStringGrid* StringGridMotsCroises = nullptr;
-    std::array<TPanel*, NbMaxCasesNoires + 1> PanelCaseNoire{};  // [1..65]; [0] unused
+    TVueGrille* StringGridMotsCroises = nullptr;
 
     // Right notebook: information pages, crossword help and proposals, statistics.
     TNotebook* Notebook2 = nullptr;
@@ -260,12 +262,12 @@ private:
     void CreeEdition();
     void CreeActionsDocument();
     void RemplitStatistiques();
-    // The document's grid changed: size lists, grid, panels and shading follow it.
+    // The document's grid changed: size lists, grid and shading follow it.
     void DocumentChange();
-    // Shows the document's grid in the grid control and the black panels.
+    // The grid control shows the document's grid, at its size.
     void MontreMotsCroises();
-    // Black squares drawn black, the current slot lightly shaded in the typing direction, the
-    // check's marks and forced letters.
+    // The grid shows the current slot lightly shaded in the typing direction, the check's
+    // marks and forced letters; the tooltip says the direction.
     void MontreSaisie();
     // The selection moves Pas squares along the typing direction, unless a black square or
     // the edge is there.
@@ -296,10 +298,9 @@ private:
     std::optional<TRequeteRecherche> m_requete;
     TOrdre m_ordre = TOrdre::Longueur;
     bool m_avecPoints = false;
-    // Slots the last check or fill found at fault, shaded until the grid changes.
-    std::vector<TFente> m_fentesSignalees;
-    // Empty squares whose letter the last check found forced, drawn until the grid changes.
-    std::vector<TLettreForcee> m_lettresForcees;
+    // What the crossword grid shows: the document, and the marks of the last check or fill
+    // until the grid changes.
+    TModeleGrille* m_modeleGrille = nullptr;
 
     // What the fill's worker hands back to the window's thread.
     struct TFinRemplissage {

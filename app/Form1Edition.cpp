@@ -6,18 +6,12 @@
 
 #include "app/FenetreDefinitions.h"
 #include "app/Form1.h"
+#include "app/GrilleMotsCroises.h"
 #include "lcl/controles.h"
 #include "lcl/memosortie.h"
 #include "lcl/stringgrid.h"
 
 namespace verbarium {
-
-namespace {
-
-const QColor CouleurFente(0xDC, 0xE8, 0xF8);  // light enough for a letter to stay readable
-const QColor CouleurFautive(0xF8, 0xD4, 0xD4);
-
-}  // namespace
 
 void TForm1::CreeEdition() {
     PileAnnulation = m_document->PileAnnulation();
@@ -53,7 +47,7 @@ void TForm1::CreeEdition() {
     }
 
     connect(m_document, &DocumentGrille::changed, this, &TForm1::DocumentChange);
-    connect(StringGridMotsCroises, &TStringGrid::OnKeyDown, this, &TForm1::StringGridMotsCroisesKeyDown);
+    connect(StringGridMotsCroises, &TVueGrille::OnKeyDown, this, &TForm1::StringGridMotsCroisesKeyDown);
     connect(MemoMotsCroisesSortie, &TMemoSortie::OnLineChosen, this, &TForm1::MemoMotsCroisesSortieLineChosen);
 }
 
@@ -129,38 +123,13 @@ void TForm1::BasculeCaseCourante() {
 }
 
 void TForm1::MontreSaisie() {
-    TStringGrid* Grille = StringGridMotsCroises;
+    m_modeleGrille->Rafraichit();
     const DocumentGrille& Document = *m_document;
-    const TGrille& G = Document.Grille();
     const bool Horizontale = Document.SaisieHorizontale();
-    const auto DansFenteSignalee = [this](int Lig, int Col) {
-        for (const TFente& F : m_fentesSignalees)
-            if (F.Rang(Lig, Col) >= 0) return true;
-        return false;
-    };
-    const auto LettreForcee = [this](int Lig, int Col) {
-        for (const TLettreForcee& F : m_lettresForcees)
-            if (F.Lig == Lig && F.Col == Col) return QString(QLatin1Char(F.Lettre));
-        return QString();
-    };
-    // The slot through the current square in the typing direction (none off a white square).
-    const TFente Courante = G.FenteEn(Document.LigCourante(), Document.ColCourante(), Horizontale);
-    for (int Lig = 1; Lig < Grille->RowCount(); ++Lig)
-        for (int Col = 1; Col < Grille->ColCount(); ++Col) {
-            QColor Couleur;
-            if (!G.Blanche(Lig, Col))
-                Couleur = Qt::black;
-            else if (Courante.Rang(Lig, Col) >= 0)
-                Couleur = CouleurFente;
-            else if (DansFenteSignalee(Lig, Col))
-                Couleur = CouleurFautive;
-            Grille->SetCellColor(Col, Lig, Couleur);
-            // Drawn, never written: typing, saving and undo know nothing of it.
-            Grille->SetCellHint(Col, Lig, LettreForcee(Lig, Col));
-        }
-    Grille->setToolTip(Horizontale ? QStringLiteral("Saisie horizontale (barre d'espace : verticale)")
-                                   : QStringLiteral("Saisie verticale (barre d'espace : horizontale)"));
-    if (Definitions) Definitions->SuitFente(Courante);
+    StringGridMotsCroises->setToolTip(Horizontale ? QStringLiteral("Saisie horizontale (barre d'espace : verticale)")
+                                                  : QStringLiteral("Saisie verticale (barre d'espace : horizontale)"));
+    if (Definitions)
+        Definitions->SuitFente(Document.Grille().FenteEn(Document.LigCourante(), Document.ColCourante(), Horizontale));
 }
 
 }  // namespace verbarium

@@ -14,8 +14,10 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 #include "app/Form1.h"
+#include "app/GrilleMotsCroises.h"
 #include "core/bilangrille.h"
 #include "core/redaction.h"
 #include "lcl/memo.h"
@@ -44,10 +46,10 @@ void TForm1::VerifieGrilleClick() {
     // The crossword page works on both lists.
     const TVerification Verification =
         VerifieGrille(m_document->Grille(), *IndexMots(m_lexique, TChoixDico::Tous, m_notesUtilisateur));
-    m_fentesSignalees = Verification.Fautives;
-    m_fentesSignalees.insert(m_fentesSignalees.end(), Verification.Evitees.begin(), Verification.Evitees.end());
-    m_fentesSignalees.insert(m_fentesSignalees.end(), Verification.Repetees.begin(), Verification.Repetees.end());
-    m_lettresForcees = Verification.Forcees;
+    std::vector<TFente> Signalees = Verification.Fautives;
+    Signalees.insert(Signalees.end(), Verification.Evitees.begin(), Verification.Evitees.end());
+    Signalees.insert(Signalees.end(), Verification.Repetees.begin(), Verification.Repetees.end());
+    m_modeleGrille->FixeMarques(std::move(Signalees), Verification.Forcees);
     MontreLignesGrille(QStringLiteral("Vérification de la grille"), Verification.Lignes);
     MontreSaisie();
 }
@@ -123,7 +125,7 @@ void TForm1::FinRemplissage() {
         MontreLignesGrille(QStringLiteral("Remplissage de la grille"), Lignes);
         return;
     }
-    m_fentesSignalees = m_finRemplissage.Fautives;
+    m_modeleGrille->FixeFentes(m_finRemplissage.Fautives);
     MontreLignesGrille(QStringLiteral("Remplissage de la grille"), m_finRemplissage.Lignes);
     MontreSaisie();
 }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MPL-2.0
 // The crossword page's handlers: grid selection, size lists, black and white squares,
 // clearing, proposals, the saved crossword and the export. The document holds the grid; each
-// handler asks it for an edit, and its `changed` redraws the grid and the black panels.
+// handler asks it for an edit, and its `changed` redraws the grid.
 #include "app/Form1.h"
+#include "app/GrilleMotsCroises.h"
 #include "core/sauvegarde.h"
 
 #include <QDir>
@@ -31,21 +32,6 @@ QString VersTexte(const std::string& Octets) {
     return QString::fromUtf8(Octets.data(), static_cast<qsizetype>(Octets.size()));
 }
 
-QString TexteCase(const TGrille& Grille, int Lig, int Col) {
-    const char Lettre = Grille.Lettre(Lig, Col);
-    return Lettre != 0 ? QString(QLatin1Char(Lettre)) : QString();
-}
-
-// What a screen reader says for a square: where it is, then what it holds.
-QString AnnonceCase(const TGrille& Grille, int Lig, int Col) {
-    QString Annonce = QStringLiteral("Ligne %1, colonne %2").arg(Lig).arg(Col);
-    if (Grille.Noire(Lig, Col))
-        Annonce += QStringLiteral(", case noire");
-    else if (Grille.Lettre(Lig, Col) != 0)
-        Annonce += QStringLiteral(", ") + TexteCase(Grille, Lig, Col);
-    return Annonce;
-}
-
 // The extension of a dialog filter such as "PNG (*.png)", with its dot; empty if none.
 QString ExtensionDuFiltre(const QString& Filtre) {
     const QRegularExpressionMatch Trouve = QRegularExpression(QStringLiteral("\\*(\\.[A-Za-z]+)")).match(Filtre);
@@ -62,10 +48,7 @@ void TForm1::StringGridMotsCroisesSelectCell(int aCol, int aRow) {
 }
 
 void TForm1::StringGridMotsCroisesEditingDone() {
-    // The text typed in the cell's editor enters the grid; the redraw then shows it normalised.
-    const int Col = StringGridMotsCroises->EditCol();
-    const int Row = StringGridMotsCroises->EditRow();
-    m_document->TapeTexte(Row, Col, StringGridMotsCroises->Cells(Col, Row).toStdString());
+    // The model handed the editor's text to the document; the redraw shows it normalised.
     MontreMotsCroises();
 }
 
@@ -96,8 +79,7 @@ void TForm1::MontrePropositions(bool Horizontal) {
 }
 
 void TForm1::DocumentChange() {
-    m_fentesSignalees.clear();
-    m_lettresForcees.clear();
+    m_modeleGrille->EffaceMarques();
     // Set by the program: the lists raise no change event.
     const TGrille& Grille = m_document->Grille();
     ComboNbLignes->SetItemIndex(Grille.Lignes() - IndexPremierNombre);
@@ -106,37 +88,11 @@ void TForm1::DocumentChange() {
 }
 
 void TForm1::MontreMotsCroises() {
-    TStringGrid* Grille = StringGridMotsCroises;
-    const TGrille& G = m_document->Grille();
     // When a count changes the grid reports its selected cell, which becomes the current square.
-    Grille->SetColCount(G.Colonnes() + 1);
-    Grille->SetRowCount(G.Lignes() + 1);
+    m_modeleGrille->Rafraichit();
+    TVueGrille* Grille = StringGridMotsCroises;
     Grille->SetBounds(Grille->x(), Grille->y(), Grille->ColCount() * Cote + Bordure,
                       Grille->RowCount() * Cote + Bordure);
-    {
-        // Writing cells is the program's doing, not the user's: no handler may hear of it.
-        const QSignalBlocker Silence(Grille);
-        Grille->SetCells(0, 0, QString());
-        for (int Col = 1; Col <= G.Colonnes(); ++Col) Grille->SetCells(Col, 0, QString::number(Col));
-        for (int Row = 1; Row <= G.Lignes(); ++Row) {
-            Grille->SetCells(0, Row, QString::number(Row));
-            for (int Col = 1; Col <= G.Colonnes(); ++Col) {
-                Grille->SetCells(Col, Row, TexteCase(G, Row, Col));
-                Grille->SetCellAccessibleText(Col, Row, AnnonceCase(G, Row, Col));
-            }
-        }
-    }
-    // A panel over each of the first NbMaxCasesNoires black squares, in reading order.
-    int K = 0;
-    for (int Row = 1; Row <= G.Lignes(); ++Row)
-        for (int Col = 1; Col <= G.Colonnes() && K < NbMaxCasesNoires; ++Col) {
-            if (!G.Noire(Row, Col)) continue;
-            TPanel* Panneau = PanelCaseNoire[static_cast<std::size_t>(++K)];
-            Panneau->SetBounds(Grille->x() + Col * Cote + Shift, Grille->y() + Row * Cote + Shift, Cote - Shift,
-                               Cote - Shift);
-            Panneau->show();
-        }
-    while (K < NbMaxCasesNoires) PanelCaseNoire[static_cast<std::size_t>(++K)]->hide();
     MontreSaisie();
 }
 

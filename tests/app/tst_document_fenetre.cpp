@@ -227,7 +227,7 @@ private slots:
     void definitionsWindowFollowsCurrentSlot() {
         m_form->ActionDefinitions->trigger();
         FenetreDefinitions* F = m_form->Definitions;
-        TStringGrid* G = m_form->StringGridMotsCroises;
+        TVueGrille* G = m_form->StringGridMotsCroises;
         G->setFocus();
         G->SelectCell(3, 2);
         QCOMPARE(F->FenteDe(F->Table->currentRow()), std::optional<TFente>(TFente{true, 2, 1, 4}));

@@ -25,6 +25,7 @@
 #include <memory>
 
 #include "app/Form1.h"
+#include "casesnoires.h"
 #include "common/aides.h"
 #include "common/dossiertest.h"
 #include "lcl/controles.h"
@@ -84,7 +85,7 @@ public:
         return Form->Notebook1->currentWidget() == Form->PageMotsCroises;
     }
 
-    TStringGrid* Grille() const { return Form->StringGridMotsCroises; }
+    TVueGrille* Grille() const { return Form->StringGridMotsCroises; }
 
     // A point of square (Lig, Col), in the window's coordinates.
     QPoint Point(int Lig, int Col, QPoint DansCase = Centre) const {
@@ -115,28 +116,22 @@ public:
             QTest::keyClick(Liste, Liste->ItemIndex() < Cible ? Qt::Key_Down : Qt::Key_Up);
     }
 
-    // Where panel K stands, relative to the grid's top-left corner; null when hidden.
+    // Where the K-th square painted black in reading order (from 1) is black, relative to the
+    // grid's top-left corner; null when fewer are.
     QRect Panneau(int K) const {
-        const TPanel* P = Form->PanelCaseNoire[static_cast<std::size_t>(K)];
-        return P->isVisible() ? P->geometry().translated(-Grille()->pos()) : QRect();
+        const QList<QPair<int, int>> Noires = CasesPeintesNoires(Grille(), Cote - Shift);
+        if (K > Noires.size()) return {};
+        const auto [Lig, Col] = Noires[K - 1];
+        return {Col * Cote + Shift, Lig * Cote + Shift, Cote - Shift, Cote - Shift};
     }
 
-    int PanneauxVisibles() const {
-        int N = 0;
-        for (int K = 1; K <= NbMaxCasesNoires; ++K) N += Panneau(K).isNull() ? 0 : 1;
-        return N;
-    }
+    int PanneauxVisibles() const { return static_cast<int>(CasesPeintesNoires(Grille(), Cote - Shift).size()); }
 
-    // What the user sees: "*" where a black panel covers the square, its letter, "-" when
+    // What the user sees: "*" where the square is painted black, its letter, "-" when
     // empty, "?" for any other text.
     QStringList Vue() const {
-        QSet<Case> Noires;
-        for (int K = 1; K <= NbMaxCasesNoires; ++K) {
-            const QRect Place = Panneau(K);
-            if (!Place.isNull() && Place.size() == QSize(Cote - Shift, Cote - Shift) && Place.x() % Cote == Shift &&
-                Place.y() % Cote == Shift)
-                Noires.insert({Place.y() / Cote, Place.x() / Cote});
-        }
+        const QList<QPair<int, int>> Peintes = CasesPeintesNoires(Grille(), Cote - Shift);
+        const QSet<Case> Noires(Peintes.begin(), Peintes.end());
         QStringList Lignes;
         for (int Lig = 1; Lig < Grille()->RowCount(); ++Lig) {
             QString Ligne;
@@ -658,7 +653,7 @@ namespace {
 
 // Keys as a user presses them: letters are typed, and "⌫" Backspace, "⌦" Delete, "␣" the
 // space bar, "→" "←" "↓" "↑" the arrows.
-void Frappe(TStringGrid* Grille, const QString& Touches) {
+void Frappe(TVueGrille* Grille, const QString& Touches) {
     for (const QChar T : Touches) {
         const auto Special = [&](Qt::Key Cle, const QString& Texte = {}) {
             QTest::sendKeyEvent(QTest::Click, Grille, Cle, Texte, Qt::NoModifier);
@@ -866,12 +861,12 @@ void TestMotsCroisesFenetre::wheelChangesOnlyAFocusedList() {
 }
 
 void TestMotsCroisesFenetre::everyBlackSquareDrawnBlack() {
-    // 70 black squares: 65 panels, and every one of the 70 cells drawn black.
+    // 70 black squares (more than a grid may get by the buttons): every one painted black.
     QStringList Lignes(7, QStringLiteral("**********"));
     Lignes << QStringLiteral("----------") << QStringLiteral("--A-------") << QStringLiteral("----------");
     EcritFichier(FichierSauve(), Lignes.join(QStringLiteral("\r\n")).toLatin1());
     QVERIFY(F.Ouvre());
-    QCOMPARE(F.PanneauxVisibles(), NbMaxCasesNoires);
+    QCOMPARE(F.PanneauxVisibles(), 70);
     int Noires = 0;
     for (int Lig = 1; Lig <= 10; ++Lig)
         for (int Col = 1; Col <= 10; ++Col) {
@@ -989,7 +984,7 @@ private:
     std::function<void()> m_action;
 };
 
-bool Ombree(TStringGrid* Grille, int Lig, int Col) {
+bool Ombree(TVueGrille* Grille, int Lig, int Col) {
     return Grille->model()->index(Lig, Col).data(Qt::BackgroundRole).isValid();
 }
 
@@ -1021,7 +1016,7 @@ void TestMotsCroisesFenetre::checkNamesAndShadesFaultySlots() {
 namespace {
 
 // The darkest grey level drawn inside a square, its border left out.
-int PlusSombre(TStringGrid* Grille, int Lig, int Col) {
+int PlusSombre(TVueGrille* Grille, int Lig, int Col) {
     const QImage Image = Grille->viewport()->grab().toImage();
     const QRect Cellule = Grille->visualRect(Grille->model()->index(Lig, Col)).adjusted(3, 3, -3, -3);
     int Sombre = 255;
