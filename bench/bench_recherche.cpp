@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "bench/preambule.h"
 #include "core/recherche.h"
 #include "dico/cache.h"
 #include "dico/chargement.h"
@@ -30,12 +31,6 @@ double TailleFichier(const char* Nom) {
 
 // The lists of data/, loaded once by main.
 const TLexique* Reference = nullptr;
-
-std::int32_t NbreMots(const TLexique& Lexique) {
-    std::int32_t N = 0;
-    for (int L = 1; L <= LongueurMax; ++L) N += Lexique.Table(L).NbreTotal;
-    return N;
-}
 
 // The search and its lines, as the window shows them.
 void Cherche(benchmark::State& State, const char* Filtre, const char* Lettres, const char* Max) {
@@ -153,27 +148,16 @@ BENCHMARK(BM_ChargePropres)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LectureLignes)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    const char* Env = std::getenv("VERBARIUM_DATA");
-    const std::string Dossier = (Env != nullptr && *Env != '\0') ? Env : VERBARIUM_DATA_DIR;
-    std::error_code Erreur;
-    std::filesystem::current_path(Dossier, Erreur);
-    if (Erreur) {
-        std::fprintf(stderr, "verbarium_bench: skipped, cannot enter %s\n", Dossier.c_str());
-        return 0;
-    }
     // A cache folder of its own, so that the image is the one made from these lists.
     char Cache[] = "/tmp/verbarium-bench-XXXXXX";
     if (mkdtemp(Cache) != nullptr) setenv("XDG_CACHE_HOME", Cache, 1);
-    // Measuring searches over missing or broken lists would mean nothing.
-    const TLexique Lexique = ChargeLexique();
-    Reference = &Lexique;
-    if (!Lexique.Messages().empty() || NbreMots(Lexique) == 0) {
-        std::fprintf(stderr, "verbarium_bench: skipped, the lists in %s did not load cleanly:\n", Dossier.c_str());
-        for (const std::string& M : Lexique.Messages()) std::fprintf(stderr, "  %s\n", M.c_str());
+    std::error_code Erreur;
+    const std::optional<TLexique> Lexique = ListesDeReference("verbarium_bench");
+    if (!Lexique) {
+        std::filesystem::remove_all(Cache, Erreur);
         return 0;
     }
-    std::fprintf(stderr, "verbarium_bench: %d words loaded from %s\n", static_cast<int>(NbreMots(Lexique)),
-                 Dossier.c_str());
+    Reference = &*Lexique;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

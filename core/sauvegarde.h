@@ -1,36 +1,17 @@
 // SPDX-License-Identifier: MPL-2.0
-// The saved crossword: one line per row of the area in use, "*" black, "-" empty, A..Z a
-// letter; lines joined by CR LF, no line end after the last.
+// The window's working crossword: the saved crossword's file (core/fichiergrille.h) and its
+// definitions' file (core/fichierdefinitions.h) read and written together.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "core/definitions.h"
+#include "core/fichiergrille.h"
 #include "core/grille.h"
 
 namespace verbarium {
-
-constexpr const char* NomFichierMotsCroises = "Mots croisés.txt";
-
-// Dossier + a separator unless it ends with one + "Mots croisés.txt".
-std::string CheminMotsCroises(const std::string& Dossier);
-
-// The name under which the N-th refused file of Chemin is kept: "Mots croisés (refusé N).txt".
-std::string NomFichierRefuse(const std::string& Chemin, int N);
-
-// What reading a saved crossword gave: the grid, or why the file was refused (the reader's
-// sentence); neither when the file could not be opened.
-struct TLectureGrille {
-    std::optional<TGrille> Grille;
-    std::string Motif;
-};
-TLectureGrille LitMotsCroises(const std::string& Chemin);
-
-// Writes the area in use to Chemin, replacing the file in one step; false leaves it untouched.
-bool EcritMotsCroises(const std::string& Chemin, const TGrille& Grille);
 
 // The window's working file, with its definitions' file beside it (core/fichierdefinitions.h).
 // A file refused by the last load (or found refused when saving) is never written over: the next
@@ -39,11 +20,6 @@ class TFichierMotsCroises {
 public:
     explicit TFichierMotsCroises(std::string Chemin);
 
-    // Reads the file and remembers whether it was refused.
-    TLectureGrille Lit();
-    // The saved grid, or a fresh 10 x 10 one when the file is missing or refused; Raison, when
-    // given, receives why it was refused (empty otherwise).
-    TGrille Charge(std::string* Raison = nullptr);
     // The saved grid and its definitions, paired as AccordeDocument says; Raison and
     // RaisonDefinitions, when given, receive why either file was refused.
     TDocumentMotsCroises ChargeDocument(std::string* Raison = nullptr, std::string* RaisonDefinitions = nullptr);
@@ -55,6 +31,9 @@ public:
     const std::string& Chemin() const { return m_chemin; }
 
 private:
+    // Reads the grid's file and remembers whether it was refused.
+    TLectureGrille Lit();
+
     std::string m_chemin;
     bool m_refuse = false;
     bool m_definitionsRefusees = false;

@@ -107,7 +107,7 @@ void TestSauvegarde::roundTrip() {
 
     std::string Raison = "?";
     TFichierMotsCroises Fichier(Chemin);
-    QCOMPARE(Fichier.Charge(&Raison), Ecrite);
+    QCOMPARE(Fichier.ChargeDocument(&Raison).Grille, Ecrite);
     QCOMPARE(QString::fromStdString(Raison), QString());
 }
 
@@ -160,7 +160,7 @@ void TestSauvegarde::readerRefusals() {
     std::string Raison;
     TFichierMotsCroises Fichier(Std(Chemin));
     LimiteLectureEsd(limite);
-    const TGrille Grille = Fichier.Charge(&Raison);
+    const TGrille Grille = Fichier.ChargeDocument(&Raison).Grille;
     LimiteLectureEsd(-1);
     QTEST(QString::fromStdString(Raison), "raison");
     QCOMPARE(Grille, TGrille());
@@ -177,7 +177,7 @@ void TestSauvegarde::missingFileGivesEmptyTenByTen() {
 
     std::string Raison = "?";
     TFichierMotsCroises Fichier(Std(Chemin));
-    QCOMPARE(Fichier.Charge(&Raison), TGrille());
+    QCOMPARE(Fichier.ChargeDocument(&Raison).Grille, TGrille());
     QCOMPARE(QString::fromStdString(Raison), QString());
 
     // Nothing to keep aside: the save just writes the file.
@@ -206,7 +206,7 @@ void TestSauvegarde::refusedFileKeptAsideBeforeNextSave() {
     TFichierMotsCroises Fichier(Std(Chemin));
     QCOMPARE(QString::fromStdString(Fichier.Chemin()), Chemin);
     EcritFichier(Chemin, "CHAT\r\nchat");
-    TGrille Grille = Fichier.Charge();
+    TGrille Grille = Fichier.ChargeDocument().Grille;
     QCOMPARE(Fichiers(Dossier.path()), QStringList{Nom});  // nothing moves before the save
 
     Grille.FixeLettre(1, 1, 'A');
@@ -221,7 +221,7 @@ void TestSauvegarde::refusedFileKeptAsideBeforeNextSave() {
 
     // A later refused file gets a name of its own.
     EcritFichier(Chemin, "--\r\n-");
-    Grille = Fichier.Charge();
+    Grille = Fichier.ChargeDocument().Grille;
     Fichier.Sauve(Grille);
     QCOMPARE(Fichiers(Dossier.path()), (QStringList{Garde1, Garde2, Nom}));
     QCOMPARE(LitFichier(Dossier.filePath(Garde1)), QByteArray("CHAT\r\nchat"));
@@ -229,9 +229,11 @@ void TestSauvegarde::refusedFileKeptAsideBeforeNextSave() {
 
     // An accepted load forgets the refusal.
     EcritFichier(Chemin, "*x\r\n--");
-    QVERIFY(!Fichier.Lit().Grille.has_value());
+    std::string Refus;
+    (void)Fichier.ChargeDocument(&Refus);
+    QVERIFY(!Refus.empty());
     EcritFichier(Chemin, "*-\r\n--");
-    Grille = Fichier.Charge();
+    Grille = Fichier.ChargeDocument().Grille;
     QCOMPARE(RangeesDe(Grille), (QStringList{"*-", "--"}));
     Fichier.Sauve(Grille);
     QCOMPARE(Fichiers(Dossier.path()), (QStringList{Garde1, Garde2, Nom}));
@@ -239,9 +241,9 @@ void TestSauvegarde::refusedFileKeptAsideBeforeNextSave() {
 
     // A missing file forgets it too.
     EcritFichier(Chemin, "ab\r\ncd");
-    Fichier.Charge();
+    (void)Fichier.ChargeDocument();
     QVERIFY(QFile::remove(Chemin));
-    Fichier.Charge();
+    (void)Fichier.ChargeDocument();
     EcritFichier(Chemin, "ab\r\ncd");
     Fichier.Sauve(Grille);
     QCOMPARE(Fichiers(Dossier.path()), (QStringList{Garde1, Garde2, Nom}));
