@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/grille.h"
-#include "core/remplissage.h"
+#include "core/typesremplissage.h"
 #include "lcl/stringgrid.h"
 
 namespace verbarium {
