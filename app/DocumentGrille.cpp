@@ -35,8 +35,16 @@ DocumentGrille::DocumentGrille(QObject* Parent) : QObject(Parent) {
 }
 
 void DocumentGrille::SelectionneCase(std::int32_t Lig, std::int32_t Col) {
+    if (Lig == m_ligCourante && Col == m_colCourante) return;
     m_ligCourante = Lig;
     m_colCourante = Col;
+    emit caseCouranteChangee();
+}
+
+void DocumentGrille::FixeSaisieHorizontale(bool Horizontale) {
+    if (Horizontale == m_saisieHorizontale) return;
+    m_saisieHorizontale = Horizontale;
+    emit caseCouranteChangee();
 }
 
 void DocumentGrille::Modifie(const QString& Nom, const TGrille& Apres) { ModifieContenu(Nom, {Apres, m_definitions}); }
@@ -48,10 +56,13 @@ void DocumentGrille::ModifieContenu(const QString& Nom, const TDocumentMotsCrois
 }
 
 void DocumentGrille::Retablit(const TDocumentMotsCroises& Contenu) {
+    const bool Grille = !(Contenu.Grille == m_grille);
+    const bool Textes = !(Contenu.Definitions == m_definitions);
     m_grille = Contenu.Grille;
     m_definitions = Contenu.Definitions;
     if (m_fichier) m_minuterieSauvegarde->start();
-    emit changed();
+    if (Grille) emit grilleChangee();
+    if (Textes) emit textesChanges();
 }
 
 void DocumentGrille::OubliePlacee(std::int32_t Lig, std::int32_t Col) {
@@ -196,7 +207,8 @@ void DocumentGrille::Ouvre(const std::string& Chemin) {
         m_grille = Lu.Grille;
         m_definitions = std::move(Lu.Definitions);
     }
-    emit changed();
+    emit grilleChangee();
+    emit textesChanges();
 }
 
 void DocumentGrille::Sauve() {

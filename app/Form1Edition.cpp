@@ -46,7 +46,8 @@ void TForm1::CreeEdition() {
         Page1->addAction(Action);
     }
 
-    connect(m_document, &DocumentGrille::changed, this, &TForm1::DocumentChange);
+    connect(m_document, &DocumentGrille::grilleChangee, this, &TForm1::DocumentChange);
+    connect(m_document, &DocumentGrille::caseCouranteChangee, this, &TForm1::MontreSaisie);
     connect(StringGridMotsCroises, &TVueGrille::OnKeyDown, this, &TForm1::StringGridMotsCroisesKeyDown);
     connect(MemoMotsCroisesSortie, &TMemoSortie::OnLineChosen, this, &TForm1::MemoMotsCroisesSortieLineChosen);
 }
@@ -69,12 +70,10 @@ void TForm1::StringGridMotsCroisesKeyDown(int& Key, Qt::KeyboardModifiers Modifi
         case Qt::Key_Down:
             // The grid moves the selection itself; the direction follows the arrow.
             Document.FixeSaisieHorizontale(Key == Qt::Key_Left || Key == Qt::Key_Right);
-            MontreSaisie();
             return;
         case Qt::Key_Space:
             Key = 0;
             Document.FixeSaisieHorizontale(!Document.SaisieHorizontale());
-            MontreSaisie();
             return;
         case Qt::Key_Backspace:
         case Qt::Key_Delete: {

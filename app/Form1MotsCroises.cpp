@@ -44,7 +44,6 @@ void TForm1::StringGridMotsCroisesSelectCell(int aCol, int aRow) {
     m_document->SelectionneCase(aRow, aCol);
     LabeledEditColonneCourante->setText(QString::number(aCol));
     LabeledEditLigneCourante->setText(QString::number(aRow));
-    MontreSaisie();
 }
 
 void TForm1::StringGridMotsCroisesEditingDone() {
@@ -70,7 +69,6 @@ void TForm1::ButtonchecheMotsVerticalClick() { MontrePropositions(false); }
 
 void TForm1::MontrePropositions(bool Horizontal) {
     m_document->FixeSaisieHorizontale(Horizontal);
-    MontreSaisie();
     m_propositions =
         Propose(m_lexique, m_document->Grille(), m_document->LigCourante(), m_document->ColCourante(), Horizontal);
     Notebook2->SetActivePage(CaptionMotsCroises);

@@ -1002,7 +1002,11 @@ void TestMotsCroisesFenetre::checkNamesAndShadesFaultySlots() {
              qPrintable(Lignes.join('|')));
     QVERIFY(Ombree(F.Grille(), 1, 2));
     QVERIFY(Ombree(F.Grille(), 2, 2));
-    // The next change takes the shading away; the letters are the user's to fix.
+    // A definition written, and its undo, leave the grid as it was: the shading stays.
+    F.Form->Document().FixeDefinition(TFente{true, 1, 1, 3}, "Croix");
+    F.Form->PileAnnulation->undo();
+    QVERIFY(Ombree(F.Grille(), 2, 2));
+    // The next change of the grid takes the shading away; the letters are the user's to fix.
     F.CliqueCase(1, 1);
     Frappe(F.Grille(), QStringLiteral("a"));
     QVERIFY(!Ombree(F.Grille(), 2, 2));
