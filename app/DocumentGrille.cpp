@@ -201,9 +201,16 @@ void DocumentGrille::Ouvre(const std::string& Chemin) {
     m_grille = TGrille();
     m_placees = {};
     m_definitions = {};
+    m_refus.clear();
     if (!Chemin.empty()) {
         m_fichier.emplace(Chemin);
-        TDocumentMotsCroises Lu = m_fichier->ChargeDocument();
+        std::string Raison;
+        TDocumentMotsCroises Lu = m_fichier->ChargeDocument(&Raison);
+        if (!Raison.empty()) {
+            std::string Garde;
+            (void)m_fichier->MetDeCoteRefuse(&Garde);
+            m_refus = LigneGrilleRefusee(Raison, Garde);
+        }
         m_grille = Lu.Grille;
         m_definitions = std::move(Lu.Definitions);
     }

@@ -90,14 +90,17 @@ public:
     void NouvelleGrille();
 
     // From now on the crossword saved at Chemin: its grid (a fresh 10 x 10 one when the file is
-    // missing or refused) and its definitions' file beside it, saved there shortly after each
-    // change. An empty Chemin: a fresh grid
+    // missing or refused, the refused file then kept aside at once: Refus) and its definitions'
+    // file beside it, saved there shortly after each change. An empty Chemin: a fresh grid
     // that is never saved. The undo history starts again.
     void Ouvre(const std::string& Chemin);
     // Writes the grid to its file now (a pending save is dropped); nothing without a file.
     void Sauve();
     // The file's path; empty when there is none.
     std::string Chemin() const;
+    // Why the last Ouvre found its grid's file refused, and where that file was kept at once
+    // (one line); empty when it was not refused.
+    const std::string& Refus() const { return m_refus; }
 
 signals:
     // The grid changed: an edit, its undo or redo, or Ouvre.
@@ -130,6 +133,7 @@ private:
     QUndoStack* m_pile = nullptr;
     QTimer* m_minuterieSauvegarde = nullptr;
     std::optional<TFichierMotsCroises> m_fichier;
+    std::string m_refus;
 };
 
 }  // namespace verbarium

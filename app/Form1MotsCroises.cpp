@@ -100,6 +100,7 @@ void TForm1::ChargeMotsCroises() {
     // belongs to no save still running.
     if (!Chemin.empty()) (void)SupprimeTemporairesPerimes(Chemin, m_debut);
     m_document->Ouvre(Chemin);
+    if (!m_document->Refus().empty()) MemoResultat->AppendLines({VersTexte(m_document->Refus())});
 }
 
 void TForm1::SauveMotsCroises() { m_document->Sauve(); }

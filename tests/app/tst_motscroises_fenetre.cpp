@@ -580,9 +580,18 @@ void TestMotsCroisesFenetre::refusedFileGivesEmptyGrid() {
     QCOMPARE(F.Form->ComboNbColonnes->currentText(), QStringLiteral("10"));
     QCOMPARE(F.Vue(), QStringList(10, QStringLiteral("----------")));
     QCOMPARE(F.Champs(), QStringLiteral("1,1"));
-    // The refused file is kept aside, not overwritten, when the window closes.
+    // The refused file is kept aside at once, and the result memo's last line says why and where.
+    const QString Garde = DossierDonnees() + QStringLiteral("Mots croisés (refusé 1).txt");
+    QCOMPARE(LitFichier(Garde), Contenu);
+    QVERIFY(!QFile::exists(FichierSauve()));
+    const QString Ligne = F.Form->MemoResultat->Lines().last();
+    QVERIFY2(Ligne.startsWith(QStringLiteral("La grille de travail est refusée, ")) &&
+                 Ligne.endsWith(QStringLiteral(". Elle est gardée sous « Mots croisés (refusé 1).txt ».")) &&
+                 !Ligne.contains(QLatin1Char('\n')),
+             qPrintable(Ligne));
+    // Not overwritten when the window closes.
     F.Ferme();
-    QCOMPARE(LitFichier(DossierDonnees() + QStringLiteral("Mots croisés (refusé 1).txt")), Contenu);
+    QCOMPARE(LitFichier(Garde), Contenu);
     QCOMPARE(LitFichier(FichierSauve()), QStringList(10, QStringLiteral("----------")).join("\r\n").toLatin1());
 }
 
