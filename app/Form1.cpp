@@ -110,6 +110,8 @@ void TForm1::Notebook1PageChanged() {
         ComboBoxDictionnaires->SetItemIndex(IndexLesDeux);
         m_choixDico = ChoixDicoDeIndex(IndexLesDeux);
         Notebook2->SetActivePage(CaptionMotsCroises);
+        // Typing and the grid's shortcuts go to the grid at once, whatever had the focus.
+        StringGridMotsCroises->setFocus(Qt::OtherFocusReason);
     }
 }
 

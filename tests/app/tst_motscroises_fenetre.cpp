@@ -24,6 +24,7 @@
 
 #include <memory>
 
+#include "app/FenetreDefinitions.h"
 #include "app/Form1.h"
 #include "casesnoires.h"
 #include "common/aides.h"
@@ -184,6 +185,8 @@ private slots:
     void init();
     void cleanup();
 
+    void keysGoToGridOnceItsPageShows_data();
+    void keysGoToGridOnceItsPageShows();
     void currentSquareFollowsSelection_data();
     void currentSquareFollowsSelection();
     void typedTextNormalisedAtEndOfEdit_data();
@@ -253,6 +256,38 @@ void TestMotsCroisesFenetre::init() {
 void TestMotsCroisesFenetre::cleanup() {
     F.Form.reset();
     m_dossier.reset();
+}
+
+void TestMotsCroisesFenetre::keysGoToGridOnceItsPageShows_data() {
+    QTest::addColumn<int>("Touche");
+    QTest::addColumn<int>("Modificateurs");
+    QTest::addRow("letter") << int(Qt::Key_A) << int(Qt::NoModifier);
+    QTest::addRow("Ctrl+D") << int(Qt::Key_D) << int(Qt::ControlModifier);
+    QTest::addRow("Ctrl+O") << int(Qt::Key_O) << int(Qt::ControlModifier);
+}
+
+void TestMotsCroisesFenetre::keysGoToGridOnceItsPageShows() {
+    QFETCH(int, Touche);
+    QFETCH(int, Modificateurs);
+    F.Cree();
+    int Ouvertures = 0;
+    F.Form->DemandeFichierOuverture = [&Ouvertures](const QString&) {
+        ++Ouvertures;
+        return QString();
+    };
+    // Straight from the start, the crossword page's tab clicked.
+    QVERIFY(F.Ouvre());
+    // The key goes where the window sends it, as a user's does.
+    QTest::keyClick(F.Form->windowHandle(), static_cast<Qt::Key>(Touche),
+                    static_cast<Qt::KeyboardModifiers>(Modificateurs));
+    if (Touche == Qt::Key_A) {
+        QCOMPARE(F.Vue().first(), QStringLiteral("A---------"));
+        QCOMPARE(F.Champs(), QStringLiteral("1,2"));
+    } else if (Touche == Qt::Key_D) {
+        QVERIFY(F.Form->Definitions && F.Form->Definitions->isVisible());
+    } else {
+        QCOMPARE(Ouvertures, 1);
+    }
 }
 
 void TestMotsCroisesFenetre::currentSquareFollowsSelection_data() {
