@@ -278,6 +278,10 @@ private:
     // Proposals for the slot through the current square, shown on the right-hand page.
     void MontrePropositions(bool Horizontal);
     void MontreLignesGrille(const QString& Titre, const std::vector<std::string>& Lignes);
+    // The same lines about the change just pushed on the undo stack: they go when that change
+    // is undone or another grid is opened.
+    void MontreLignesChangement(const QString& Titre, const std::vector<std::string>& Lignes);
+    void OublieLignesChangement();
     void FinRemplissage();
     void ArreteRemplissage();
 
@@ -315,6 +319,9 @@ private:
     TAvancement m_avancementRemplissage;
     TFinRemplissage m_finRemplissage;
     std::uint32_t m_graineRemplissage = 1;
+    // The undo stack's index just after the change the proposals memo speaks of; -1 when it
+    // speaks of none.
+    int m_etapeMessage = -1;
 };
 
 }  // namespace verbarium

@@ -47,6 +47,10 @@ void TForm1::CreeEdition() {
     }
 
     connect(m_document, &DocumentGrille::grilleChangee, this, &TForm1::DocumentChange);
+    // Undone, a change takes the lines that spoke of it.
+    connect(PileAnnulation, &QUndoStack::indexChanged, this, [this](int Index) {
+        if (m_etapeMessage >= 0 && Index < m_etapeMessage) OublieLignesChangement();
+    });
     connect(m_document, &DocumentGrille::caseCouranteChangee, this, &TForm1::MontreSaisie);
     connect(StringGridMotsCroises, &TVueGrille::OnKeyDown, this, &TForm1::StringGridMotsCroisesKeyDown);
     connect(MemoMotsCroisesSortie, &TMemoSortie::OnLineChosen, this, &TForm1::MemoMotsCroisesSortieLineChosen);

@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QThread>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <utility>
@@ -43,6 +44,19 @@ void TForm1::MontreLignesGrille(const QString& Titre, const std::vector<std::str
     MemoMotsCroisesSortie->SetLines(Lignes);
     // These lines are no proposals: choosing one places nothing.
     m_propositions.reset();
+    m_etapeMessage = -1;
+}
+
+void TForm1::MontreLignesChangement(const QString& Titre, const std::vector<std::string>& Lignes) {
+    MontreLignesGrille(Titre, Lignes);
+    m_etapeMessage = PileAnnulation->index();
+}
+
+void TForm1::OublieLignesChangement() {
+    if (m_etapeMessage < 0) return;
+    m_etapeMessage = -1;
+    MemoOrientation->SetLines({});
+    MemoMotsCroisesSortie->SetLines(std::vector<std::string>{});
 }
 
 void TForm1::VerifieGrilleClick() {
@@ -125,7 +139,7 @@ void TForm1::FinRemplissage() {
         m_document->AppliqueRemplissage(m_finRemplissage.Grille);
         std::vector<std::string> Lignes{"Grille remplie.", LigneNoteMoyenne(m_finRemplissage.Notes.Moyenne)};
         if (!m_finRemplissage.Notes.Faibles.empty()) Lignes.push_back(LigneFaibles(m_finRemplissage.Notes.Faibles));
-        MontreLignesGrille(QStringLiteral("Remplissage de la grille"), Lignes);
+        MontreLignesChangement(QStringLiteral("Remplissage de la grille"), Lignes);
         return;
     }
     m_modeleGrille->FixeFentes(m_finRemplissage.Fautives);
@@ -151,8 +165,10 @@ void TForm1::AutreMotClick() {
     const TAutreMot R = AutreMot(Grille, Fente, m_document->LettresPlacees(),
                                  *IndexMots(m_lexique, TChoixDico::Tous, m_notesUtilisateur), Options);
     QApplication::restoreOverrideCursor();
-    if (R.Trouve) m_document->AppliqueAutreMot(R.Grille);
-    MontreLignesGrille(QStringLiteral("Autre mot ici"), R.Lignes);
+    if (R.Trouve && m_document->AppliqueAutreMot(R.Grille))
+        MontreLignesChangement(QStringLiteral("Autre mot ici"), R.Lignes);
+    else
+        MontreLignesGrille(QStringLiteral("Autre mot ici"), R.Lignes);
 }
 
 void TForm1::OptionsRemplissageClick() {

@@ -72,6 +72,7 @@ void TForm1::MontrePropositions(bool Horizontal) {
     m_propositions =
         Propose(m_lexique, m_document->Grille(), m_document->LigCourante(), m_document->ColCourante(), Horizontal);
     Notebook2->SetActivePage(CaptionMotsCroises);
+    m_etapeMessage = -1;
     MemoOrientation->SetLines({VersTexte(m_propositions->Orientation)});
     MemoMotsCroisesSortie->SetLines(VersLignes(LignesPropositions(*m_propositions)));
 }

@@ -185,6 +185,8 @@ private slots:
     void init();
     void cleanup();
 
+    void changeMessageGoesWithItsChange_data();
+    void changeMessageGoesWithItsChange();
     void keysGoToGridOnceItsPageShows_data();
     void keysGoToGridOnceItsPageShows();
     void currentSquareFollowsSelection_data();
@@ -1130,6 +1132,37 @@ void TestMotsCroisesFenetre::statisticsShownInTheMemo() {
     const QStringList Vue = F.Vue();
     emit F.Form->MemoMotsCroisesSortie->OnLineChosen(1);
     QCOMPARE(F.Vue(), Vue);
+}
+
+void TestMotsCroisesFenetre::changeMessageGoesWithItsChange_data() {
+    QTest::addColumn<QString>("Geste");  // what the user does after the fill
+    QTest::addColumn<bool>("Reste");     // the fill's summary still shown after it
+    QTest::addRow("Ctrl+Z") << "annuler" << false;
+    QTest::addRow("Ctrl+N, another grid") << "nouvelle" << false;
+    QTest::addRow("a letter typed after") << "lettre" << true;
+    QTest::addRow("a letter typed, then undone") << "lettre annulée" << true;
+}
+
+void TestMotsCroisesFenetre::changeMessageGoesWithItsChange() {
+    QFETCH(QString, Geste);
+    QFETCH(bool, Reste);
+    EcritDictionnaire({"AS", "TA", "AT", "SA", "ES", "TE", "ET", "SE"});
+    QVERIFY(F.Ouvre());
+    F.Dessine({"--", "--"});
+    Menu(*F.Form, QStringLiteral("Remplir la grille"));
+    QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage == nullptr, 10000);
+    QCOMPARE(F.Form->MemoMotsCroisesSortie->Lines().value(0), QStringLiteral("Grille remplie."));
+    F.CliqueCase(2, 2);
+    if (Geste == QLatin1String("annuler")) {
+        QTest::keyClick(F.Grille(), Qt::Key_Z, Qt::ControlModifier);
+    } else if (Geste == QLatin1String("nouvelle")) {
+        QTest::keyClick(F.Grille(), Qt::Key_N, Qt::ControlModifier);
+    } else {
+        Frappe(F.Grille(), QStringLiteral("e"));
+        if (Geste.endsWith(QLatin1String("annulée"))) QTest::keyClick(F.Grille(), Qt::Key_Z, Qt::ControlModifier);
+    }
+    QCOMPARE(F.Form->MemoMotsCroisesSortie->Lines().value(0) == QStringLiteral("Grille remplie."), Reste);
+    QCOMPARE(F.Form->MemoOrientation->Lines().value(0) == QStringLiteral("Remplissage de la grille"), Reste);
 }
 
 void TestMotsCroisesFenetre::fillIsOneUndoableChange() {
