@@ -110,6 +110,7 @@ void TForm1::CreeControles() {
 
     ComboBoxDictionnaires = new TComboBox(PageChercheMots, QStringLiteral("ComboBoxDictionnaires"));
     ComboBoxDictionnaires->SetBounds(108, 176, 348, 23);
+    // In the order of ChoixDeLaListe (Form1.cpp).
     ComboBoxDictionnaires->addItems({QStringLiteral("Noms communs"), QStringLiteral("Noms propres"),
                                      QStringLiteral("Noms communs et noms propres")});
     ComboBoxDictionnaires->SetItemIndex(2);
