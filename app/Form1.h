@@ -7,7 +7,6 @@
 #include <QWidget>
 
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -21,7 +20,9 @@
 #include "core/notesutilisateur.h"
 #include "core/propositions.h"
 #include "core/recherche.h"
+#include "core/autremot.h"
 #include "core/remplissage.h"
+#include "core/verification.h"
 #include "core/statistiques.h"
 #include "dico/chargement.h"
 #include "dico/lexique.h"
@@ -31,11 +32,11 @@ class QDialog;
 class QUndoStack;
 class QMenu;
 class QProgressDialog;
-class QThread;
 
 namespace verbarium {
 
 class FenetreDefinitions;
+class TControleurRemplissage;
 class TButton;
 class TComboBox;
 class TGroupBox;
@@ -160,8 +161,8 @@ public:
     // behind a progress dialog that can cancel it; a fill is one undoable change, a failure
     // says why in the proposals memo.
     void RemplitGrilleClick();
-    // While a fill runs: its dialog (the cancel button stops it).
-    QProgressDialog* DialogueRemplissage = nullptr;
+    // While a check, a fill or "Autre mot ici" runs: its dialog (the cancel button stops it).
+    QProgressDialog* DialogueRemplissage() const;
     double DelaiRemplissageSecondes = 60;
     // The lowest note of a word the fill places.
     std::uint8_t NoteMinRemplissage = NoteMinDefaut;
@@ -282,7 +283,10 @@ private:
     // is undone or another grid is opened.
     void MontreLignesChangement(const QString& Titre, const std::vector<std::string>& Lignes);
     void OublieLignesChangement();
-    void FinRemplissage();
+    // What the grid's jobs found, back on the window's thread.
+    void FinVerification(const TVerification& Verification);
+    void FinRemplissage(bool Annule, const TRemplissage& Remplissage);
+    void FinAutreMot(bool Annule, const TAutreMot& Resultat);
     void ArreteRemplissage();
 
     TOptionsChargement m_optionsChargement;
@@ -306,18 +310,8 @@ private:
     // until the grid changes.
     TModeleGrille* m_modeleGrille = nullptr;
 
-    // What the fill's worker hands back to the window's thread.
-    struct TFinRemplissage {
-        TIssueRemplissage Issue = TIssueRemplissage::Impossible;
-        TGrille Grille;
-        std::vector<std::string> Lignes;
-        std::vector<TFente> Fautives;
-        TNotesGrille Notes;
-    };
-    QThread* m_travailRemplissage = nullptr;
-    std::atomic<bool> m_annulationRemplissage{false};
-    TAvancement m_avancementRemplissage;
-    TFinRemplissage m_finRemplissage;
+    // The check, the fill and "Autre mot ici" off the window's thread.
+    TControleurRemplissage* m_controleur = nullptr;
     std::uint32_t m_graineRemplissage = 1;
     // The undo stack's index just after the change the proposals memo speaks of; -1 when it
     // speaks of none.

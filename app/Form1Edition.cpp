@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QUndoStack>
 
+#include "app/ControleurRemplissage.h"
 #include "app/FenetreDefinitions.h"
 #include "app/Form1.h"
 #include "app/GrilleMotsCroises.h"
@@ -46,6 +47,10 @@ void TForm1::CreeEdition() {
         Page1->addAction(Action);
     }
 
+    m_controleur = new TControleurRemplissage(this);
+    connect(m_controleur, &TControleurRemplissage::Verifiee, this, &TForm1::FinVerification);
+    connect(m_controleur, &TControleurRemplissage::Rempli, this, &TForm1::FinRemplissage);
+    connect(m_controleur, &TControleurRemplissage::AutreMotCherche, this, &TForm1::FinAutreMot);
     connect(m_document, &DocumentGrille::grilleChangee, this, &TForm1::DocumentChange);
     // Undone, a change takes the lines that spoke of it.
     connect(PileAnnulation, &QUndoStack::indexChanged, this, [this](int Index) {

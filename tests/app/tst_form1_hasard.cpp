@@ -307,13 +307,14 @@ class TestForm1Hasard : public QObject {
                 std::unique_ptr<QMenu> Menu(m_form->CreeMenuGrille(nullptr));
                 for (QAction* A : Menu->actions())
                     if (A->text() == Entree) A->trigger();
-                QTRY_VERIFY_WITH_TIMEOUT(m_form->DialogueRemplissage == nullptr, 20000);
+                QTRY_VERIFY_WITH_TIMEOUT(m_form->DialogueRemplissage() == nullptr, 20000);
                 break;
             }
             case 11:
                 Note(QStringLiteral("Ctrl+R"));
                 Grille()->setFocus(Qt::TabFocusReason);
                 QTest::keyClick(Grille(), Qt::Key_R, Qt::ControlModifier);
+                QTRY_VERIFY_WITH_TIMEOUT(m_form->DialogueRemplissage() == nullptr, 20000);
                 break;
             default: {
                 const bool Annule = Tirage(2) == 0;

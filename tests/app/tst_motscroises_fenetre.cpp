@@ -1042,6 +1042,9 @@ void TestMotsCroisesFenetre::checkNamesAndShadesFaultySlots() {
     F.Dessine({"X--", "---", "--*"});
     F.CliqueCase(3, 1);
     Menu(*F.Form, QStringLiteral("Vérifier la grille"));
+    // The check runs off the window's thread, behind its dialog, until its result comes back.
+    QVERIFY(F.Form->DialogueRemplissage());
+    QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage() == nullptr, 10000);
     QCOMPARE(F.Form->Notebook2->currentWidget(), F.Form->Page1);
     const QStringList Lignes = F.Form->MemoMotsCroisesSortie->Lines();
     QVERIFY2(Lignes.contains(QStringLiteral("Ligne 1, colonnes 1 à 3 : aucun mot possible")),
@@ -1085,6 +1088,7 @@ void TestMotsCroisesFenetre::checkDrawsForcedLettersInGrey() {
     const TGrille Avant = F.Form->Document().Grille();
     const int Pas = F.Form->PileAnnulation->count();
     Menu(*F.Form, QStringLiteral("Vérifier la grille"));
+    QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage() == nullptr, 10000);
     QCOMPARE(
         F.Form->MemoMotsCroisesSortie->Lines(),
         (QStringList{"Aucun problème", "Ligne 1, colonne 2 : lettre imposée H", "Ligne 1, colonne 3 : lettre imposée A",
@@ -1150,7 +1154,7 @@ void TestMotsCroisesFenetre::changeMessageGoesWithItsChange() {
     QVERIFY(F.Ouvre());
     F.Dessine({"--", "--"});
     Menu(*F.Form, QStringLiteral("Remplir la grille"));
-    QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage == nullptr, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage() == nullptr, 10000);
     QCOMPARE(F.Form->MemoMotsCroisesSortie->Lines().value(0), QStringLiteral("Grille remplie."));
     F.CliqueCase(2, 2);
     if (Geste == QLatin1String("annuler")) {
@@ -1174,7 +1178,7 @@ void TestMotsCroisesFenetre::fillIsOneUndoableChange() {
     QVERIFY(F.Ouvre());
     F.Dessine({"--", "--"});
     Menu(*F.Form, QStringLiteral("Remplir la grille"));
-    QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage == nullptr, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage() == nullptr, 10000);
     const QStringList Vue = F.Vue();
     // Checked here, not by the solver: every slot a listed word, no word twice.
     const QStringList Mots{Vue[0], Vue[1], QString(Vue[0][0]) + Vue[1][0], QString(Vue[0][1]) + Vue[1][1]};
@@ -1185,7 +1189,7 @@ void TestMotsCroisesFenetre::fillIsOneUndoableChange() {
     QCOMPARE(F.Vue(), (QStringList{"--", "--"}));
     // Filling again after the undo gives another fill, not the one just taken back.
     Menu(*F.Form, QStringLiteral("Remplir la grille"));
-    QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage == nullptr, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage() == nullptr, 10000);
     QVERIFY2(F.Vue() != Vue && !F.Vue().contains(QStringLiteral("--")), qPrintable(F.Vue().join('|')));
 }
 
@@ -1194,7 +1198,7 @@ void TestMotsCroisesFenetre::fillProgressTickAfterTheEndIsHarmless() {
     QVERIFY(F.Ouvre());
     F.Dessine({"--", "--"});
     Menu(*F.Form, QStringLiteral("Remplir la grille"));
-    const QPointer<QProgressDialog> Dialogue = F.Form->DialogueRemplissage;
+    const QPointer<QProgressDialog> Dialogue = F.Form->DialogueRemplissage();
     QVERIFY(Dialogue);
     // The window's progress timer: the dialog's last timer child (the first ones are its own).
     const QList<QTimer*> Minuteries = Dialogue->findChildren<QTimer*>(Qt::FindDirectChildrenOnly);
@@ -1204,7 +1208,7 @@ void TestMotsCroisesFenetre::fillProgressTickAfterTheEndIsHarmless() {
     // just before, as it may in the window's own loop.
     bool FinVue = false;
     TAvantSuppression Filtre([&] {
-        FinVue = F.Form->DialogueRemplissage == nullptr;
+        FinVue = F.Form->DialogueRemplissage() == nullptr;
         QMetaObject::invokeMethod(Minuterie, "timeout");
     });
     Dialogue->installEventFilter(&Filtre);
@@ -1220,13 +1224,13 @@ void TestMotsCroisesFenetre::fillCanBeCancelled() {
     // A cancel that does not work fails in seconds, not at the end of the default limit.
     F.Form->DelaiRemplissageSecondes = 2;
     Menu(*F.Form, QStringLiteral("Remplir la grille"));
-    QVERIFY(F.Form->DialogueRemplissage);
+    QVERIFY(F.Form->DialogueRemplissage());
     // The dialog's own button, as the user clicks it.
-    auto* Bouton = F.Form->DialogueRemplissage->findChild<QPushButton*>();
+    auto* Bouton = F.Form->DialogueRemplissage()->findChild<QPushButton*>();
     QVERIFY(Bouton);
     QCOMPARE(Bouton->text(), QStringLiteral("Annuler"));
     Bouton->click();
-    QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage == nullptr, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage() == nullptr, 5000);
     QCOMPARE(F.Vue(), (QStringList{"--", "--"}));
     QCOMPARE(F.Form->MemoMotsCroisesSortie->Lines(), QStringList{QStringLiteral("Remplissage interrompu.")});
     QVERIFY(!F.Form->PileAnnulation->canUndo() ||
@@ -1239,7 +1243,7 @@ void TestMotsCroisesFenetre::impossibleFillSaysWhy() {
     F.Dessine({"--", "--"});
     const int Etapes = F.Form->PileAnnulation->count();
     Menu(*F.Form, QStringLiteral("Remplir la grille"));
-    QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage == nullptr, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage() == nullptr, 10000);
     QCOMPARE(F.Vue(), (QStringList{"--", "--"}));
     QVERIFY(!F.Form->MemoMotsCroisesSortie->Lines().isEmpty());
     QCOMPARE(F.Form->PileAnnulation->count(), Etapes);
@@ -1263,14 +1267,14 @@ void TestMotsCroisesFenetre::fillOptionsSetTheMinimumNote() {
     };
     Choisit(60);
     Menu(*F.Form, QStringLiteral("Remplir la grille"));
-    QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage == nullptr, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage() == nullptr, 10000);
     QCOMPARE(F.Vue(), (QStringList{"--", "--"}));
     QCOMPARE(F.Form->MemoMotsCroisesSortie->Lines(),
              (QStringList{"Aucun remplissage possible avec une note minimale de 60.",
                           "Une note minimale de 50 permet de remplir la grille."}));
     Choisit(50);
     Menu(*F.Form, QStringLiteral("Remplir la grille"));
-    QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage == nullptr, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage() == nullptr, 10000);
     const QStringList Lignes = F.Form->MemoMotsCroisesSortie->Lines();
     QCOMPARE(Lignes.mid(0, 2), (QStringList{"Grille remplie.", "Note moyenne des mots : 50"}));
     QCOMPARE(Lignes.size(), 3);
@@ -1288,7 +1292,7 @@ void TestMotsCroisesFenetre::otherWordHereIsOneUndoableChange() {
     QVERIFY(F.Ouvre());
     F.Dessine({"--", "--"});
     Menu(*F.Form, QStringLiteral("Remplir la grille"));
-    QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage == nullptr, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage() == nullptr, 10000);
     QCOMPARE(F.Form->Document().LettresPlacees(), (std::vector<char>{1, 1, 1, 1}));
     // The maker keeps square (2, 2), typing its letter again: it is his from now on.
     F.CliqueCase(2, 2);
@@ -1299,6 +1303,9 @@ void TestMotsCroisesFenetre::otherWordHereIsOneUndoableChange() {
     const QStringList Avant = F.Vue();
     F.CliqueCase(1, 1);
     QTest::keyClick(F.Grille(), Qt::Key_R, Qt::ControlModifier);
+    // The search runs off the window's thread, behind its dialog, until its result comes back.
+    QVERIFY(F.Form->DialogueRemplissage());
+    QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage() == nullptr, 10000);
     const QStringList Apres = F.Vue();
     const QStringList Entrees{Apres[0], Apres[1], QString(Apres[0][0]) + Apres[1][0],
                               QString(Apres[0][1]) + Apres[1][1]};

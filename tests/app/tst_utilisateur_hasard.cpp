@@ -214,7 +214,7 @@ void TestUtilisateurHasard::Agit(int Action) {
                                                 : QStringLiteral("Vérifier la grille");
             for (QAction* A : Menu->actions())
                 if (A->text() == Entree) A->trigger();
-            QTRY_VERIFY_WITH_TIMEOUT(F.DialogueRemplissage == nullptr, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(F.DialogueRemplissage() == nullptr, 20000);
             break;
         }
         case 11: {  // "Autre mot ici", * or ., the proposal keys
@@ -223,6 +223,7 @@ void TestUtilisateurHasard::Agit(int Action) {
             const int Choix = Au(6);
             if (Choix == 0) {
                 QTest::keyClick(Grille, Qt::Key_R, Qt::ControlModifier);
+                QTRY_VERIFY_WITH_TIMEOUT(F.DialogueRemplissage() == nullptr, 20000);
             } else if (Choix <= 2) {
                 const QString C = Choix == 1 ? QStringLiteral("*") : QStringLiteral(".");
                 QTest::sendKeyEvent(QTest::Click, Grille, Choix == 1 ? Qt::Key_Asterisk : Qt::Key_Period, C,
