@@ -45,7 +45,6 @@ class TLabeledEdit;
 class TMemo;
 class TMemoSortie;
 class TNotebook;
-class TPanel;
 class TStaticText;
 class TModeleGrille;
 class TStringGrid;
