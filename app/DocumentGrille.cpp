@@ -3,6 +3,7 @@
 // autosave.
 #include "app/DocumentGrille.h"
 
+#include <QFile>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -206,10 +207,12 @@ void DocumentGrille::Ouvre(const std::string& Chemin) {
         m_fichier.emplace(Chemin);
         std::string Raison;
         TDocumentMotsCroises Lu = m_fichier->ChargeDocument(&Raison);
+        // Kept aside at once: nothing is lost, and the user learns why the grid is empty. The
+        // grid's file, when it was moved, is the first one named.
+        const std::vector<std::string> Gardes = m_fichier->MetRefusesDeCote();
         if (!Raison.empty()) {
-            std::string Garde;
-            (void)m_fichier->MetDeCoteRefuse(&Garde);
-            m_refus = LigneGrilleRefusee(Raison, Garde);
+            const bool Deplacee = !Gardes.empty() && !QFile::exists(QString::fromStdString(Chemin));
+            m_refus = LigneGrilleRefusee(Raison, Deplacee ? Gardes.front() : std::string());
         }
         m_grille = Lu.Grille;
         m_definitions = std::move(Lu.Definitions);

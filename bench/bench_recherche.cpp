@@ -53,6 +53,25 @@ void BM_RechercheLourde(benchmark::State& State) { Cherche(State, "*", "*", "400
 void BM_Anagramme(benchmark::State& State) { Cherche(State, "???????", "ATHENES", "1000"); }
 void BM_Motif(benchmark::State& State) { Cherche(State, "?AB??S", "*", "1000"); }
 
+// The heaviest search's lines written alone, then with the word of each line (what a memo that
+// maps a chosen line to its word is given): the second beside the first is the words' cost.
+void Lignes(benchmark::State& State, bool AvecMots) {
+    TRequeteRecherche Requete;
+    Requete.Filtre = "*";
+    Requete.Lettres = "*";
+    Requete.Max = "40000";
+    const TResultatRecherche R = ChercheMots(*Reference, Requete);
+    for (auto _ : State) {
+        if (AvecMots)
+            benchmark::DoNotOptimize(LignesEtMotsRecherche(R).Mots.data());
+        else
+            benchmark::DoNotOptimize(LignesRecherche(R).data());
+    }
+    State.counters["lignes"] = static_cast<double>(LignesRecherche(R).size());
+}
+void BM_LignesLourdes(benchmark::State& State) { Lignes(State, false); }
+void BM_LignesEtMotsLourdes(benchmark::State& State) { Lignes(State, true); }
+
 // Both lists parsed into a new lexicon, as without a cache image: each lexicon's block is new
 // memory, as in a program that has just started.
 void BM_ChargementListes(benchmark::State& State) {
@@ -141,6 +160,8 @@ BENCHMARK(BM_PropositionGrille13Vertical)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RechercheLourde)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Anagramme)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Motif)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LignesLourdes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LignesEtMotsLourdes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChargementListes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChargementCache)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChargeCommuns)->Unit(benchmark::kMillisecond);

@@ -2,9 +2,10 @@
 // verbarium-cli verifie and remplit: the whole-grid check and fill of a saved crossword.
 //
 // Calls in: main.cpp's table of sub-commands.
-// Calls out: LitMotsCroises, EcritMotsCroises (core/sauvegarde); ChargeListes and the output
-// helpers and the user's notes (cli/sortie); ConstruitIndexMots, VerifieGrille, RemplitGrille
-// (core); BilanGrille and its lines (core/bilangrille).
+// Calls out: LitMotsCroises, EcritMotsCroises (core/fichiergrille); the argument reader
+// (cli/arguments); ChargeListes and the output helpers and the user's notes (cli/sortie);
+// ConstruitIndexMots (core/indexmots), VerifieGrille (core/verification), RemplitGrille
+// (core/remplissage); BilanGrille and its lines (core/bilangrille).
 #include <cstdint>
 #include <optional>
 #include <string>

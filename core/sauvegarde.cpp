@@ -25,18 +25,20 @@ bool Existe(const std::filesystem::path& P) {
     return std::filesystem::exists(std::filesystem::symlink_status(P, Err));
 }
 
-// Renames the refused file to the first kept name not yet taken (written in Garde, when given);
-// true when it is out of the way (renamed, or gone already).
+// Renames the refused file to the first kept name not yet taken; true when it is out of the
+// way (renamed, or gone already). Garde, when given, receives the name it now has (empty when it
+// was gone).
 bool MetDeCote(const std::string& Chemin, std::string* Garde = nullptr) {
     try {
         const std::filesystem::path Source = CheminFs(Chemin);
         if (!Existe(Source)) return true;
         for (int N = 1; N <= NbreMaxFichiersRefuses; ++N) {
-            const std::filesystem::path Cible = CheminFs(NomFichierRefuse(Chemin, N));
+            std::string Nom = NomFichierRefuse(Chemin, N);
+            const std::filesystem::path Cible = CheminFs(Nom);
             if (Existe(Cible)) continue;
             std::error_code Err;
             std::filesystem::rename(Source, Cible, Err);
-            if (!Err && Garde != nullptr) *Garde = NomFichierRefuse(Chemin, N);
+            if (!Err && Garde != nullptr) *Garde = std::move(Nom);
             return !Err;
         }
     } catch (...) {
@@ -65,17 +67,35 @@ TDocumentMotsCroises TFichierMotsCroises::ChargeDocument(std::string* Raison, st
     return std::move(Lecture.Document);
 }
 
-bool TFichierMotsCroises::MetDeCoteRefuse(std::string* Garde) {
+bool TFichierMotsCroises::MetDeCoteGrilleRefusee() {
     if (!m_refuse) return true;
-    if (!MetDeCote(m_chemin, Garde)) return false;
+    if (!MetDeCote(m_chemin)) return false;
     m_refuse = false;
     if (m_connu) m_connu->Grille.reset();
     return true;
 }
 
+std::vector<std::string> TFichierMotsCroises::MetRefusesDeCote() {
+    std::vector<std::string> Gardes;
+    const auto Garde = [&Gardes](const std::string& Chemin, bool& Refuse) {
+        std::string Nom;
+        if (!Refuse || !MetDeCote(Chemin, &Nom)) return;
+        Refuse = false;
+        if (!Nom.empty()) Gardes.push_back(std::move(Nom));
+    };
+    const bool Grille = m_refuse;
+    const bool Compagnon = m_definitionsRefusees;
+    Garde(m_chemin, m_refuse);
+    Garde(CheminDefinitions(m_chemin), m_definitionsRefusees);
+    // What is known of the files: a file moved aside is no longer there.
+    if (m_connu && Grille && !m_refuse) m_connu->Grille.reset();
+    if (m_connu && Compagnon && !m_definitionsRefusees) m_connu->Compagnon.reset();
+    return Gardes;
+}
+
 void TFichierMotsCroises::Sauve(const TGrille& Grille, const TDefinitions& Definitions) {
     // Never write over a refused file that could not be kept aside.
-    if (!MetDeCoteRefuse()) return;
+    if (!MetDeCoteGrilleRefusee()) return;
     if (!m_connu) {
         SauveEnLisant(Grille, Definitions);
         return;

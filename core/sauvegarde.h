@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/definitions.h"
 #include "core/fichierdefinitions.h"
@@ -26,6 +27,10 @@ public:
     // The saved grid and its definitions, paired as AccordeDocument says; Raison and
     // RaisonDefinitions, when given, receive why either file was refused.
     TDocumentMotsCroises ChargeDocument(std::string* Raison = nullptr, std::string* RaisonDefinitions = nullptr);
+    // Keeps aside now, rather than at the next save, the files the last load refused (the
+    // grid's, then the definitions'), each under the first free NomFichierRefuse: the names they
+    // have now, in that order. One that cannot be moved stays refused, and no save writes over it.
+    std::vector<std::string> MetRefusesDeCote();
     // Keeps refused files aside first, then writes the definitions' file (when there are texts,
     // or one exists already) and the grid's, in that order; a failure of the first writes
     // nothing more. Silent on failure. Once the files are known (loaded or saved by this
@@ -33,15 +38,15 @@ public:
     // definitions' file is written again for a grid alone only when a reader would otherwise
     // take its grid for a save cut midway.
     void Sauve(const TGrille& Grille, const TDefinitions& Definitions = {});
-    // A grid's file the last load refused, renamed now to the first free NomFichierRefuse (its
-    // path in Garde, when given); true when none is left in the way.
-    bool MetDeCoteRefuse(std::string* Garde = nullptr);
 
     const std::string& Chemin() const { return m_chemin; }
 
 private:
     // Reads the grid's file and remembers whether it was refused.
     TLectureGrille Lit();
+    // The grid's file the last load refused, renamed to the first free NomFichierRefuse; true
+    // when none is left in the way.
+    bool MetDeCoteGrilleRefusee();
     // The save when the files are not known: both read first.
     void SauveEnLisant(const TGrille& Grille, const TDefinitions& Definitions);
 

@@ -10,6 +10,7 @@
 
 #include "common/aides.h"
 #include "common/grilles.h"
+#include "core/fichierdefinitions.h"
 #include "core/sauvegarde.h"
 #include "dico/esd.h"
 
@@ -56,6 +57,8 @@ private slots:
     void refusedFileKeptAsideBeforeNextSave();
     void saveWritesOnlyWhatChangedReadingNothing_data();
     void saveWritesOnlyWhatChangedReadingNothing();
+    void refusedFilesKeptAsideAtOnce_data();
+    void refusedFilesKeptAsideAtOnce();
     void staleTemporaryFilesRemoved();
     void fileNames_data();
     void fileNames();
@@ -376,6 +379,52 @@ void TestSauvegarde::fileNames() {
     QTEST(QString::fromStdString(NomFichierRefuse(Chemin, n)), "garde");
     // A name without extension in a folder whose name has a dot.
     QCOMPARE(QString::fromStdString(NomFichierRefuse("/d.x/grille", n)), QString("/d.x/grille (refusé %1)").arg(n));
+}
+
+void TestSauvegarde::refusedFilesKeptAsideAtOnce_data() {
+    QTest::addColumn<QByteArray>("grille");       // the grid's file, none when empty
+    QTest::addColumn<QByteArray>("definitions");  // its definitions' file, none when empty
+    QTest::addColumn<QStringList>("gardes");      // the names kept aside, in order
+    const QByteArray Definitions = "VERBARIUM DEFINITIONS 1\r\navant\r\ngrille CHAT ----\r\nfin";
+    const QString Grille = "Mots croisés (refusé 1).txt";
+    const QString Textes = "Mots croisés (définitions) (refusé 1).txt";
+    QTest::addRow("the grid's file refused") << QByteArray("CHAT\r\nchat") << QByteArray() << QStringList{Grille};
+    QTest::addRow("the definitions' file refused")
+        << QByteArray("CHAT\r\n----") << QByteArray("n'importe quoi") << QStringList{Textes};
+    QTest::addRow("both refused: the grid's first")
+        << QByteArray("--\r\n-") << QByteArray("n'importe quoi") << QStringList{Grille, Textes};
+    QTest::addRow("nothing refused") << QByteArray("CHAT\r\n----") << Definitions << QStringList{};
+    QTest::addRow("no file at all") << QByteArray() << QByteArray() << QStringList{};
+}
+
+// Kept aside at load rather than at the next save: nothing is lost, and the window can say where.
+void TestSauvegarde::refusedFilesKeptAsideAtOnce() {
+    QFETCH(QByteArray, grille);
+    QFETCH(QByteArray, definitions);
+    QFETCH(QStringList, gardes);
+    QTemporaryDir Dossier;
+    const QString Chemin = Dossier.filePath(Nom);
+    const QString CheminTextes = QString::fromStdString(CheminDefinitions(Std(Chemin)));
+    if (!grille.isEmpty()) EcritFichier(Chemin, grille);
+    if (!definitions.isEmpty()) EcritFichier(CheminTextes, definitions);
+    const QStringList Avant = Fichiers(Dossier.path());
+    TFichierMotsCroises Fichier(Std(Chemin));
+    (void)Fichier.ChargeDocument();
+    QCOMPARE(Fichiers(Dossier.path()), Avant);  // loading alone moves nothing
+
+    QStringList Gardes;
+    for (const std::string& G : Fichier.MetRefusesDeCote()) Gardes << QFileInfo(QString::fromStdString(G)).fileName();
+    QCOMPARE(Gardes, gardes);
+    for (const QString& G : gardes)
+        QCOMPARE(LitFichier(Dossier.filePath(G)), G.contains("définitions") ? definitions : grille);
+    QVERIFY(Fichier.MetRefusesDeCote().empty());  // once
+
+    // The next save writes and keeps nothing more aside.
+    Fichier.Sauve(TGrille(2, 2));
+    QVERIFY(Fichier.MetRefusesDeCote().empty());
+    QCOMPARE(LitFichier(Chemin), QByteArray("--\r\n--"));
+    for (const QString& F : Fichiers(Dossier.path())) QVERIFY2(!F.contains("refusé 2"), qPrintable(F));
+    QCOMPARE(Fichiers(Dossier.path()).filter("refusé").size(), gardes.size());
 }
 
 QTEST_GUILESS_MAIN(TestSauvegarde)
