@@ -140,8 +140,9 @@ void TForm1::MontreRecherche() {
     m_requete->Ordre = m_ordre;
     m_requete->AvecPoints = m_avecPoints;
     m_requete->Notes = &m_notesUtilisateur;
-    m_recherche = ChercheMots(m_lexique, *m_requete);
-    MemoResultat->SetLines(VersLignes(LignesRecherche(*m_recherche)));
+    TLignesResultat Lignes = LignesEtMotsRecherche(ChercheMots(m_lexique, *m_requete));
+    MemoResultat->SetLines(VersLignes(Lignes.Lignes));
+    m_motsRecherche = std::move(Lignes.Mots);
 }
 
 void TForm1::FixeOrdreRecherche(TOrdre Ordre) {

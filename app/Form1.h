@@ -300,8 +300,11 @@ private:
     std::optional<TChoixDico> m_choixDico;
     // The proposals shown, kept to place the one chosen; nothing when the memo shows none.
     std::optional<TPropositions> m_propositions;
-    // The search whose lines the result memo shows; nothing when it shows none.
-    std::optional<TResultatRecherche> m_recherche;
+    // The word each line of the proposals memo shows (empty for other lines).
+    std::vector<std::string> m_motsPropositions;
+    // The word each line of the result memo shows (empty for other lines).
+    std::vector<std::string> m_motsRecherche;
+    // The search whose lines the result memo shows, to show it again in another order.
     std::optional<TRequeteRecherche> m_requete;
     TOrdre m_ordre = TOrdre::Longueur;
     bool m_avecPoints = false;

@@ -40,6 +40,7 @@ void TForm1::MontreLignesGrille(const QString& Titre, const std::vector<std::str
     MemoMotsCroisesSortie->SetLines(Lignes);
     // These lines are no proposals: choosing one places nothing.
     m_propositions.reset();
+    m_motsPropositions.clear();
     m_etapeMessage = -1;
 }
 

@@ -13,6 +13,8 @@
 #include <QSignalBlocker>
 #include <QStandardPaths>
 
+#include <utility>
+
 #include "export/exporte.h"
 #include "lcl/controles.h"
 #include "lcl/memo.h"
@@ -74,7 +76,9 @@ void TForm1::MontrePropositions(bool Horizontal) {
     Notebook2->SetActivePage(CaptionMotsCroises);
     m_etapeMessage = -1;
     MemoOrientation->SetLines({VersTexte(m_propositions->Orientation)});
-    MemoMotsCroisesSortie->SetLines(VersLignes(LignesPropositions(*m_propositions)));
+    TLignesResultat Lignes = LignesEtMotsPropositions(*m_propositions);
+    MemoMotsCroisesSortie->SetLines(VersLignes(Lignes.Lignes));
+    m_motsPropositions = std::move(Lignes.Mots);
 }
 
 void TForm1::DocumentChange() {

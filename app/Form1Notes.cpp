@@ -23,11 +23,13 @@ std::string TForm1::CheminMesMots() const {
 }
 
 std::optional<std::string> TForm1::MotDeLigneMemo(const TMemoSortie* Memo, int Ligne) const {
-    if (Ligne < 0) return std::nullopt;
-    const auto L = static_cast<std::size_t>(Ligne);
-    if (Memo == MemoResultat && m_recherche) return MotDeLigne(*m_recherche, L);
-    if (Memo == MemoMotsCroisesSortie && m_propositions) return MotDeLigne(*m_propositions, L);
-    return std::nullopt;
+    const std::vector<std::string>* Mots = Memo == MemoResultat            ? &m_motsRecherche
+                                           : Memo == MemoMotsCroisesSortie ? &m_motsPropositions
+                                                                           : nullptr;
+    if (Mots == nullptr || Ligne < 0 || static_cast<std::size_t>(Ligne) >= Mots->size()) return std::nullopt;
+    const std::string& Mot = (*Mots)[static_cast<std::size_t>(Ligne)];
+    if (Mot.empty()) return std::nullopt;
+    return Mot;
 }
 
 void TForm1::CompleteMenuMemo(TMemoSortie* Memo, QMenu* Menu, int Ligne) {
