@@ -24,12 +24,12 @@ TControleurRemplissage::TControleurRemplissage(QWidget* Fenetre) : QObject(Fenet
 
 TControleurRemplissage::~TControleurRemplissage() { Arrete(); }
 
-void TControleurRemplissage::Verifie(const TLexique& Lexique, TGrille Grille, TNotesUtilisateur Notes) {
+void TControleurRemplissage::Verifie(const TLexique& Lexique, const TGrille& Grille, TNotesUtilisateur Notes) {
     if (EnCours()) return;
     auto Resultat = std::make_shared<TVerification>();
     Lance(
         QStringLiteral("Vérifier la grille"), QStringLiteral("Vérification de la grille…"),
-        [&Lexique, Resultat, Grille = std::move(Grille), Notes = std::move(Notes)] {
+        [&Lexique, Resultat, Grille, Notes = std::move(Notes)] {
             // The crossword page works on both lists.
             *Resultat = VerifieGrille(Grille, *IndexMots(Lexique, TChoixDico::Tous, Notes));
         },
@@ -38,7 +38,7 @@ void TControleurRemplissage::Verifie(const TLexique& Lexique, TGrille Grille, TN
         });
 }
 
-void TControleurRemplissage::Remplit(const TLexique& Lexique, TGrille Grille, TNotesUtilisateur Notes,
+void TControleurRemplissage::Remplit(const TLexique& Lexique, const TGrille& Grille, TNotesUtilisateur Notes,
                                      TOptionsRemplissage Options) {
     if (EnCours()) return;
     Options.Annulation = &m_annulation;
@@ -46,7 +46,7 @@ void TControleurRemplissage::Remplit(const TLexique& Lexique, TGrille Grille, TN
     auto Resultat = std::make_shared<TRemplissage>();
     Lance(
         QStringLiteral("Remplir la grille"), QStringLiteral("Remplissage de la grille…"),
-        [&Lexique, Resultat, Grille = std::move(Grille), Notes = std::move(Notes), Options] {
+        [&Lexique, Resultat, Grille, Notes = std::move(Notes), Options] {
             *Resultat = RemplitGrille(Grille, *IndexMots(Lexique, TChoixDico::Tous, Notes), Options);
         },
         [this, Resultat](bool Annule) {
@@ -54,7 +54,7 @@ void TControleurRemplissage::Remplit(const TLexique& Lexique, TGrille Grille, TN
         });
 }
 
-void TControleurRemplissage::ChercheAutreMot(const TLexique& Lexique, TGrille Grille, TFente Fente,
+void TControleurRemplissage::ChercheAutreMot(const TLexique& Lexique, const TGrille& Grille, TFente Fente,
                                              std::vector<char> Placees, TNotesUtilisateur Notes,
                                              TOptionsRemplissage Options) {
     if (EnCours()) return;
@@ -62,8 +62,7 @@ void TControleurRemplissage::ChercheAutreMot(const TLexique& Lexique, TGrille Gr
     auto Resultat = std::make_shared<TAutreMot>();
     Lance(
         QStringLiteral("Autre mot ici"), QStringLiteral("Recherche d'un autre mot…"),
-        [&Lexique, Resultat, Grille = std::move(Grille), Fente, Placees = std::move(Placees), Notes = std::move(Notes),
-         Options] {
+        [&Lexique, Resultat, Grille, Fente, Placees = std::move(Placees), Notes = std::move(Notes), Options] {
             *Resultat = AutreMot(Grille, Fente, Placees, *IndexMots(Lexique, TChoixDico::Tous, Notes), Options);
         },
         [this, Resultat](bool Annule) { emit AutreMotCherche(Annule, *Resultat); });

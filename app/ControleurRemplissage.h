@@ -36,9 +36,9 @@ public:
     QProgressDialog* Dialogue() const { return m_dialogue; }
 
     // Each starts a job unless one runs (then nothing happens); the lexicon must outlive it.
-    void Verifie(const TLexique& Lexique, TGrille Grille, TNotesUtilisateur Notes);
-    void Remplit(const TLexique& Lexique, TGrille Grille, TNotesUtilisateur Notes, TOptionsRemplissage Options);
-    void ChercheAutreMot(const TLexique& Lexique, TGrille Grille, TFente Fente, std::vector<char> Placees,
+    void Verifie(const TLexique& Lexique, const TGrille& Grille, TNotesUtilisateur Notes);
+    void Remplit(const TLexique& Lexique, const TGrille& Grille, TNotesUtilisateur Notes, TOptionsRemplissage Options);
+    void ChercheAutreMot(const TLexique& Lexique, const TGrille& Grille, TFente Fente, std::vector<char> Placees,
                          TNotesUtilisateur Notes, TOptionsRemplissage Options);
     // Cancels what runs and waits for it; nothing is reported.
     void Arrete();
