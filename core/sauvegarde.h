@@ -5,18 +5,21 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/definitions.h"
+#include "core/fichierdefinitions.h"
 #include "core/fichiergrille.h"
 #include "core/grille.h"
 
 namespace verbarium {
 
 // The window's working file, with its definitions' file beside it (core/fichierdefinitions.h).
-// A file refused by the last load (or found refused when saving) is never written over: the next
-// save first renames it to the first free NomFichierRefuse, and does not write if it cannot.
+// A file refused by the last load (or, before any load, found refused when saving) is never
+// written over: the next save first renames it to the first free NomFichierRefuse, and does not
+// write if it cannot.
 class TFichierMotsCroises {
 public:
     explicit TFichierMotsCroises(std::string Chemin);
@@ -30,7 +33,10 @@ public:
     std::vector<std::string> MetRefusesDeCote();
     // Keeps refused files aside first, then writes the definitions' file (when there are texts,
     // or one exists already) and the grid's, in that order; a failure of the first writes
-    // nothing more. Silent on failure.
+    // nothing more. Silent on failure. Once the files are known (loaded or saved by this
+    // object), only a file whose content changes is written, and nothing is read again; the
+    // definitions' file is written again for a grid alone only when a reader would otherwise
+    // take its grid for a save cut midway.
     void Sauve(const TGrille& Grille, const TDefinitions& Definitions = {});
 
     const std::string& Chemin() const { return m_chemin; }
@@ -38,11 +44,28 @@ public:
 private:
     // Reads the grid's file and remembers whether it was refused.
     TLectureGrille Lit();
+    // The grid's file the last load refused, renamed to the first free NomFichierRefuse; true
+    // when none is left in the way.
+    bool MetDeCoteGrilleRefusee();
+    // The save when the files are not known: both read first.
+    void SauveEnLisant(const TGrille& Grille, const TDefinitions& Definitions);
+
+    // What the two files hold, as this object last read or wrote them.
+    struct TConnu {
+        std::optional<TGrille> Grille;        // nothing: no grid's file
+        std::optional<TCompagnon> Compagnon;  // nothing: no definitions' file
+    };
 
     std::string m_chemin;
     bool m_refuse = false;
     bool m_definitionsRefusees = false;
+    // Nothing when unknown: before a load, after a failed write.
+    std::optional<TConnu> m_connu;
 };
+
+// The line that says why the working grid was refused (Motif, a sentence ending with a stop) and
+// where it was kept (Garde, a path; empty when it could not be moved).
+std::string LigneGrilleRefusee(const std::string& Motif, const std::string& Garde);
 
 // Removes what saves killed midway left beside the saved crossword Chemin and its definitions'
 // file: their temporary files, named exactly as a save names them ("Mots croisés.txt.a1B2c3":

@@ -33,8 +33,7 @@ using TIdLemme = std::uint32_t;
 // Which list a query scans: the dictionary list's items, in their order.
 enum class TChoixDico : std::int32_t { Communs = 0, Propres = 1, Tous = 2 };
 
-// The choice an item index stands for; nothing for any other index (a list not filled yet
-// gives -1): such a choice scans nothing.
+// The choice whose value is Index; nothing for any other value: such a choice scans nothing.
 std::optional<TChoixDico> ChoixDicoDeIndex(std::int32_t Index);
 
 // One table seen through its length: what every scan uses, whatever N. Entries 1..NbreCommuns
