@@ -153,8 +153,8 @@ private slots:
         QTest::addRow("empty") << QStringList{} << "sa première ligne n'est pas « VERBARIUM DEFINITIONS 1 ».";
         QTest::addRow("other file") << QStringList{"CHAT", "----"}
                                     << "sa première ligne n'est pas « VERBARIUM DEFINITIONS 1 ».";
-        QTest::addRow("unknown version") << QStringList{"VERBARIUM DEFINITIONS 2", "fin"}
-                                         << "sa version (« 2 ») est inconnue.";
+        QTest::addRow("unknown version") << QStringList{"VERBARIUM DEFINITIONS 3", "fin"}
+                                         << "sa version (« 3 ») est inconnue.";
         QTest::addRow("cut short") << QStringList{E, "avant", "grille -- --", "H 1 1 2 Mot"}
                                    << "la ligne « fin » manque : le fichier est incomplet.";
         QTest::addRow("no grid") << QStringList{E, "avant", "fin"} << "la ligne « grille » manque.";
