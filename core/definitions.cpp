@@ -307,6 +307,11 @@ std::string LigneDefinitionARevoir(const TDefinitionARevoir& Revue) {
     return L;
 }
 
+std::size_t PlaceRestante(std::string_view Texte, std::size_t Max) {
+    const std::size_t Longueur = TexteNettoye(Texte, std::string::npos).size();
+    return Longueur >= Max ? 0 : Max - Longueur;
+}
+
 bool TexteTropLong(std::string_view Texte, std::size_t Max, std::size_t& Longueur) {
     Longueur = TexteNettoye(Texte, std::string::npos).size();
     return Longueur > Max;

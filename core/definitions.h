@@ -166,6 +166,9 @@ struct TTexteCoupe {
     std::size_t Longueur = 0;
     bool operator==(const TTexteCoupe&) const = default;
 };
+// The bytes left before Texte, once cleaned, reaches Max (0 at or past it): what a field shows
+// when a text nears its limit.
+std::size_t PlaceRestante(std::string_view Texte, std::size_t Max);
 // Whether Texte, once cleaned, is longer than Max bytes (so TexteNettoye cuts it); its
 // cleaned length in Longueur.
 bool TexteTropLong(std::string_view Texte, std::size_t Max, std::size_t& Longueur);

@@ -56,13 +56,15 @@ TLectureGrille TFichierMotsCroises::Lit() {
     return Lecture;
 }
 
-TDocumentMotsCroises TFichierMotsCroises::ChargeDocument(std::string* Raison, std::string* RaisonDefinitions) {
+TDocumentMotsCroises TFichierMotsCroises::ChargeDocument(std::string* Raison, std::string* RaisonDefinitions,
+                                                         std::vector<TTexteCoupe>* Coupes) {
     const TLectureGrille Grille = Lit();
     const TLectureCompagnon Compagnon = LitCompagnon(CheminDefinitions(m_chemin));
     m_definitionsRefusees = !Compagnon.Motif.empty();
     TLectureDocument Lecture = AccordeDocument(Grille, Compagnon);
     if (Raison != nullptr) *Raison = Lecture.Motif;
     if (RaisonDefinitions != nullptr) *RaisonDefinitions = Lecture.MotifDefinitions;
+    if (Coupes != nullptr) *Coupes = Lecture.Coupes;
     return std::move(Lecture.Document);
 }
 

@@ -499,6 +499,20 @@ private slots:
                  QString("2 textes trop longs ont été coupés : le titre (250 octets, 200 gardés) ; la définition de "
                          "Ligne 2, colonnes 1 à 5 (5000 octets, 1000 gardés)."));
         QCOMPARE(QString::fromStdString(LigneTextesCoupes({})), QString());
+        // What a field can still take: bytes once cleaned, never below 0.
+        QCOMPARE(PlaceRestante("  été  ", 10), std::size_t(5));
+        QCOMPARE(PlaceRestante(Longue, TailleMaxDefinition), std::size_t(0));
+        // The working file's load says them too.
+        QTemporaryDir Dossier;
+        const std::string Chemin = CheminMotsCroises(Std(Dossier.path()));
+        EcritFichier(QString::fromStdString(Chemin), "-----\r\n-----");
+        EcritFichier(QString::fromStdString(CheminDefinitions(Chemin)),
+                     QByteArray::fromStdString("VERBARIUM DEFINITIONS 1\r\navant -----  -----\r\ngrille ----- -----\r\n"
+                                               "H 2 1 5 " +
+                                               Longue + "\r\nfin"));
+        std::vector<TTexteCoupe> AuChargement;
+        TFichierMotsCroises(Chemin).ChargeDocument(nullptr, nullptr, &AuChargement);
+        QCOMPARE(AuChargement, std::vector<TTexteCoupe>{Coupes[1]});
         // Within the bound nothing is said.
         CompagnonDeLignes(
             {"VERBARIUM DEFINITIONS 1", "avant", "grille -- --", "H 1 1 2 " + std::string(1000, 'c'), "fin"}, nullptr,
