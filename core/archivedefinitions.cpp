@@ -3,11 +3,9 @@
 //
 // Calls in: the definitions window (a definition written, the offers for the current word, the
 // search field), verbarium-cli definitions and its import (cli/).
-// Calls out: PlieAccents and MajusculesAscii (core/declarations), the user's files' reader
-// (core/fichierutilisateur), the atomic writer (dico/esd).
+// Calls out: PlieAccents and MajusculesAscii (core/declarations), the user files' reader and
+// atomic replacement (core/fichierutilisateur).
 #include "core/archivedefinitions.h"
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <ctime>
@@ -17,7 +15,6 @@
 
 #include "core/declarations.h"
 #include "core/fichierutilisateur.h"
-#include "dico/esd.h"
 
 namespace verbarium {
 
@@ -218,22 +215,25 @@ std::string TexteAvecDefinitions(std::string_view Texte, const std::vector<TDefi
 
 TIssueArchive ArchiveDansFichier(const std::string& Chemin, const std::vector<TDefinitionArchivee>& Nouvelles,
                                  std::size_t* Ajoutees) {
-    std::size_t Nombre = 0;
     if (Ajoutees != nullptr) *Ajoutees = 0;
     if (Chemin.empty()) return TIssueArchive::SansFichier;
-    const std::string Cible = CibleDesLiens(Chemin);
+    std::size_t Nombre = 0;
     // Every line stays: the file is read whole first, and never replaced when it cannot be.
-    std::string Ancien;
-    const TLu Lu = LitFichierUtilisateur(Cible, Ancien, TailleMaxArchive);
-    if (Lu == TLu::Illisible) return TIssueArchive::Illisible;
-    const std::string Nouveau = TexteAvecDefinitions(Ancien, Nouvelles, Nombre);
-    if (Nombre == 0) return TIssueArchive::Inchangee;
-    if (Lu == TLu::Lu && ::access(Cible.c_str(), W_OK) != 0) return TIssueArchive::NonEcrite;
-    TEcrivainLignes Ecrivain;
-    Ecrivain.Ecris1(Nouveau);  // one "line": the text as it is
-    if (!Ecrivain.FermeEcrit1(Cible)) return TIssueArchive::NonEcrite;
-    if (Ajoutees != nullptr) *Ajoutees = Nombre;
-    return TIssueArchive::Ecrite;
+    switch (RemplaceFichierUtilisateur(Chemin, TailleMaxArchive, [&](const std::string& Ancien) {
+        std::string Nouveau = TexteAvecDefinitions(Ancien, Nouvelles, Nombre);
+        return Nombre == 0 ? std::nullopt : std::optional<std::string>(std::move(Nouveau));
+    })) {
+        case TRemplacement::Ecrit:
+            if (Ajoutees != nullptr) *Ajoutees = Nombre;
+            return TIssueArchive::Ecrite;
+        case TRemplacement::Inchange:
+            return TIssueArchive::Inchangee;
+        case TRemplacement::Illisible:
+            return TIssueArchive::Illisible;
+        case TRemplacement::NonEcrit:
+            break;
+    }
+    return TIssueArchive::NonEcrite;
 }
 
 std::string LigneArchiveNonEcrite(TIssueArchive Issue, std::string_view Chemin) {

@@ -11,9 +11,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include "dico/esd.h"
+
 namespace verbarium {
 
-TLu LitFichierUtilisateur(const std::string& Chemin, std::string& Texte, std::size_t TailleMax) {
+TLu LitFichierUtilisateur(const std::string& Chemin, std::string& Texte, std::size_t OctetsMax) {
     const int Fd = ::open(Chemin.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (Fd < 0) return errno == ENOENT ? TLu::Absent : TLu::Illisible;
     struct Fermeture {
@@ -22,7 +24,7 @@ TLu LitFichierUtilisateur(const std::string& Chemin, std::string& Texte, std::si
     } Garde{Fd};
     struct stat Etat {};
     if (::fstat(Fd, &Etat) != 0 || !S_ISREG(Etat.st_mode) || Etat.st_size < 0 ||
-        static_cast<std::size_t>(Etat.st_size) > TailleMax)
+        static_cast<std::size_t>(Etat.st_size) > OctetsMax)
         return TLu::Illisible;
     Texte.resize(static_cast<std::size_t>(Etat.st_size));
     std::size_t Fait = 0;
@@ -47,6 +49,20 @@ std::string CibleDesLiens(const std::string& Chemin) {
         Cible = Lien.is_absolute() ? Lien : Cible.parent_path() / Lien;
     }
     return Cible.string();
+}
+
+TRemplacement RemplaceFichierUtilisateur(const std::string& Chemin, std::size_t OctetsMax,
+                                         const std::function<std::optional<std::string>(const std::string&)>& Nouveau) {
+    const std::string Cible = CibleDesLiens(Chemin);
+    std::string Ancien;
+    const TLu Lu = LitFichierUtilisateur(Cible, Ancien, OctetsMax);
+    if (Lu == TLu::Illisible) return TRemplacement::Illisible;
+    const std::optional<std::string> Texte = Nouveau(Ancien);
+    if (!Texte) return TRemplacement::Inchange;
+    if (Lu == TLu::Lu && ::access(Cible.c_str(), W_OK) != 0) return TRemplacement::NonEcrit;
+    TEcrivainLignes Ecrivain;
+    Ecrivain.Ecris1(*Texte);  // one "line": the text as it is
+    return Ecrivain.FermeEcrit1(Cible) ? TRemplacement::Ecrit : TRemplacement::NonEcrit;
 }
 
 std::string CheminDonneesParDefaut(const std::string& Nom) {

@@ -5,17 +5,14 @@
 // Calls in: the window (start-up, its memos' context menu), verbarium-cli verifie, remplit and
 // cherche (--mes-mots), the word index (core/indexmots).
 // Calls out: LitLigneNote and MsgNotesIgnorees (dico/notes), PlieAccents (core/declarations), the
-// atomic writer (dico/esd).
+// user files' reader and atomic replacement (core/fichierutilisateur).
 #include "core/notesutilisateur.h"
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <utility>
 
 #include "core/declarations.h"
 #include "core/fichierutilisateur.h"
-#include "dico/esd.h"
 #include "dico/notes.h"
 
 namespace verbarium {
@@ -204,16 +201,19 @@ std::string TexteAvecNote(std::string_view Texte, std::string_view Mot, std::uin
 TIssueNoteFichier NoteDansFichier(const std::string& Chemin, std::string_view Mot, std::uint8_t Note) {
     if (!EstMot(Mot) || Note > NoteMax) return TIssueNoteFichier::MotRefuse;
     if (Chemin.empty()) return TIssueNoteFichier::SansFichier;
-    const std::string Cible = CibleDesLiens(Chemin);
     // Every other line stays: the file is read whole first, and never replaced when it cannot be.
-    std::string Ancien;
-    const TLu Lu = LitFichierUtilisateur(Cible, Ancien, TailleMaxMesMots);
-    if (Lu == TLu::Illisible) return TIssueNoteFichier::Illisible;
-    // A file this user may not write is not replaced, even where the folder would allow it.
-    if (Lu == TLu::Lu && ::access(Cible.c_str(), W_OK) != 0) return TIssueNoteFichier::NonEcrite;
-    TEcrivainLignes Ecrivain;
-    Ecrivain.Ecris1(TexteAvecNote(Ancien, Mot, Note));  // one "line": the text as it is
-    return Ecrivain.FermeEcrit1(Cible) ? TIssueNoteFichier::Ecrite : TIssueNoteFichier::NonEcrite;
+    switch (RemplaceFichierUtilisateur(Chemin, TailleMaxMesMots, [&](const std::string& Ancien) {
+        return std::optional<std::string>(TexteAvecNote(Ancien, Mot, Note));
+    })) {
+        case TRemplacement::Ecrit:
+        case TRemplacement::Inchange:
+            return TIssueNoteFichier::Ecrite;
+        case TRemplacement::Illisible:
+            return TIssueNoteFichier::Illisible;
+        case TRemplacement::NonEcrit:
+            break;
+    }
+    return TIssueNoteFichier::NonEcrite;
 }
 
 std::string LigneNoteNonEnregistree(std::string_view Mot, std::string_view Chemin) {
