@@ -35,7 +35,7 @@ int ImporteDefinitions(const std::vector<std::string>& Fichiers) {
             continue;
         }
         if (const std::string Coupes = LigneTextesCoupes(Lecture.Coupes); !Coupes.empty())
-            Signale(Prefixe + "« " + Fichier + " » : " + Coupes);
+            Signale(std::string(Prefixe).append("« ").append(Fichier).append(" » : ").append(Coupes));
         const std::vector<TDefinitionArchivee> DuFichier = EntreesDuDocument(Lexique, *Lecture.Document, Date);
         Entrees.insert(Entrees.end(), DuFichier.begin(), DuFichier.end());
     }
