@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/commandes.h"
 #include "cli/sortie.h"
 #include "core/declarations.h"
 #include "core/fichierdefinitions.h"
@@ -58,6 +59,8 @@ bool LitAppel(const std::vector<std::string>& Args, TAppel& Appel) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> Args(argv + 1, argv + argc);
+    if (!Args.empty() && Args.front() == OptionImporteDefinitions)
+        return ImporteDefinitions(std::vector<std::string>(Args.begin() + 1, Args.end()));
     TAppel Appel;
     if (!LitAppel(Args, Appel)) return Usage(LigneUsage);
     const QString Fichier = QFile::decodeName(QByteArray::fromStdString(Appel.Fichier));
@@ -80,6 +83,7 @@ int main(int argc, char** argv) {
         }
         Document = *Lecture.Document;
         if (!Lecture.Remarque.isEmpty()) Signale(Prefixe + Lecture.Remarque.toStdString() + ".");
+        if (const std::string Coupes = LigneTextesCoupes(Lecture.Coupes); !Coupes.empty()) Signale(Prefixe + Coupes);
     } else {
         const TLectureDocument Lecture = LitDocumentSauve(Appel.Grille);
         if (!Lecture.Lue) {
@@ -96,7 +100,14 @@ int main(int argc, char** argv) {
             return SortieUsage;
         }
         Document = Lecture.Document;
+        if (const std::string Coupes = LigneTextesCoupes(Lecture.Coupes); !Coupes.empty()) Signale(Prefixe + Coupes);
     }
+    // What a printed page would lack, said before it is made; the page is made all the same.
+    const TFormatExport Format = *FormatDuNom(Fichier);
+    const bool Page = Format == TFormatExport::Pdf || Format == TFormatExport::Svg || Format == TFormatExport::Png;
+    if (Page && !Document.Definitions.Vide())
+        if (const std::string Bilan = LigneBilanDefinitions(BilanDefinitions(Document)); !Bilan.empty())
+            Signale(Prefixe + Bilan);
 
     // The offscreen platform whatever the environment says: no display is needed or used.
     // Qt sees only the program's name, never the user's arguments.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MPL-2.0
-// verbarium-cli exporte: handed over to verbarium-exporte, the program beside this one that
-// draws with Qt, so that verbarium-cli itself starts without loading Qt's libraries.
+// verbarium-cli exporte, and definitions --importe: handed over to verbarium-exporte, the
+// program beside this one that draws and reads ipuz with Qt, so that verbarium-cli itself
+// starts without loading Qt's libraries.
 #include <unistd.h>
 
 #include <array>
@@ -30,11 +31,14 @@ std::string DossierDuProgramme() {
 
 }  // namespace
 
-int CommandeExporte(const std::vector<std::string>& Args) {
+int CommandeExporte(const std::vector<std::string>& Args) { return LanceCompagnon("exporte", Args); }
+
+int LanceCompagnon(std::string_view Commande, const std::vector<std::string>& Args) {
     const std::string Dossier = DossierDuProgramme();
     const std::string Compagnon = Dossier + NomCompagnon;
+    const std::string Prefixe = "verbarium-cli " + std::string(Commande) + " : ";
     if (Dossier.empty() || access(Compagnon.c_str(), X_OK) != 0) {
-        Signale("verbarium-cli exporte : le programme « " + Compagnon +
+        Signale(Prefixe + "le programme « " + Compagnon +
                 " » est introuvable ; l'export n'est pas installé à côté de verbarium-cli.");
         return SortieUsage;
     }
@@ -44,7 +48,7 @@ int CommandeExporte(const std::vector<std::string>& Args) {
     Arguments.push_back(nullptr);
     execv(Compagnon.c_str(), Arguments.data());
     // Only reached when the program could not be started.
-    Signale("verbarium-cli exporte : « " + Compagnon + " » n'a pas pu être lancé (" + std::strerror(errno) + ").");
+    Signale(Prefixe + "« " + Compagnon + " » n'a pas pu être lancé (" + std::strerror(errno) + ").");
     return SortieUsage;
 }
 

@@ -87,6 +87,17 @@ constexpr const char* Aide =
     "      Code de sortie : 0 grille remplie, 1 remplissage impossible ou délai dépassé,\n"
     "      2 en cas d'erreur.\n"
     "\n"
+    "  verbarium-cli definitions MOT\n"
+    "      Écrit les définitions gardées pour MOT dans « Mes définitions.txt » (dossier de\n"
+    "      données de Verbarium, comme « Mes mots.txt »), les plus récentes d'abord, puis\n"
+    "      celles des autres formes du même mot (même lemme dans les listes). Code de\n"
+    "      sortie : 0 au moins une définition écrite, 1 aucune, 2 en cas d'erreur.\n"
+    "\n"
+    "  verbarium-cli definitions --importe FICHIER...\n"
+    "      Ajoute à « Mes définitions.txt » les définitions des fichiers .ipuz (ou des\n"
+    "      grilles enregistrées avec leurs définitions) donnés, chacune une seule fois : une\n"
+    "      définition déjà gardée pour le même mot n'est pas ajoutée de nouveau.\n"
+    "\n"
     "  verbarium-cli --help\n"
     "      Affiche cette aide.\n"
     "\n"
@@ -105,7 +116,7 @@ constexpr const char* Aide =
     "     la raison est écrite sur une ligne de la sortie d'erreur.\n";
 
 constexpr std::string_view LigneUsage =
-    "usage : verbarium-cli cherche|stats|croise|exporte|verifie|remplit [options] "
+    "usage : verbarium-cli cherche|stats|croise|exporte|verifie|remplit|definitions [options] "
     "(verbarium-cli --help pour l'aide)";
 
 }  // namespace
@@ -124,5 +135,6 @@ int main(int argc, char** argv) {
     if (Commande == "exporte") return CommandeExporte(Args);
     if (Commande == "verifie") return CommandeVerifie(Args);
     if (Commande == "remplit") return CommandeRemplit(Args);
+    if (Commande == "definitions") return CommandeDefinitions(Args);
     return Usage(LigneUsage);
 }

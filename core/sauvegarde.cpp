@@ -56,7 +56,8 @@ TLectureGrille TFichierMotsCroises::Lit() {
     return Lecture;
 }
 
-TDocumentMotsCroises TFichierMotsCroises::ChargeDocument(std::string* Raison, std::string* RaisonDefinitions) {
+TDocumentMotsCroises TFichierMotsCroises::ChargeDocument(std::string* Raison, std::string* RaisonDefinitions,
+                                                         std::vector<TTexteCoupe>* Coupes) {
     const TLectureGrille Grille = Lit();
     const TLectureCompagnon Compagnon = LitCompagnon(CheminDefinitions(m_chemin));
     m_definitionsRefusees = !Compagnon.Motif.empty();
@@ -64,6 +65,7 @@ TDocumentMotsCroises TFichierMotsCroises::ChargeDocument(std::string* Raison, st
     m_connu = TConnu{Grille.Grille, Compagnon.Compagnon};
     if (Raison != nullptr) *Raison = Lecture.Motif;
     if (RaisonDefinitions != nullptr) *RaisonDefinitions = Lecture.MotifDefinitions;
+    if (Coupes != nullptr) *Coupes = Lecture.Coupes;
     return std::move(Lecture.Document);
 }
 

@@ -25,8 +25,10 @@ public:
     explicit TFichierMotsCroises(std::string Chemin);
 
     // The saved grid and its definitions, paired as AccordeDocument says; Raison and
-    // RaisonDefinitions, when given, receive why either file was refused.
-    TDocumentMotsCroises ChargeDocument(std::string* Raison = nullptr, std::string* RaisonDefinitions = nullptr);
+    // RaisonDefinitions, when given, receive why either file was refused, Coupes the texts cut
+    // to their bound (LigneTextesCoupes).
+    TDocumentMotsCroises ChargeDocument(std::string* Raison = nullptr, std::string* RaisonDefinitions = nullptr,
+                                        std::vector<TTexteCoupe>* Coupes = nullptr);
     // Keeps aside now, rather than at the next save, the files the last load refused (the
     // grid's, then the definitions'), each under the first free NomFichierRefuse: the names they
     // have now, in that order. One that cannot be moved stays refused, and no save writes over it.

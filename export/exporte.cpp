@@ -216,6 +216,7 @@ TLectureIpuz LitDocument(const QString& Chemin) {
                             SansPoint(Lecture.MotifDefinitions));
     } else {
         R.Document = Lecture.Document;
+        R.Coupes = Lecture.Coupes;
     }
     return R;
 }
