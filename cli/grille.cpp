@@ -30,7 +30,7 @@ namespace {
 constexpr std::string_view UsageVerifie = "usage : verbarium-cli verifie GRILLE [--bilan] [--mes-mots FICHIER]";
 constexpr std::string_view UsageRemplit =
     "usage : verbarium-cli remplit GRILLE [--graine N] [--delai SECONDES] [--note-min N] "
-    "[--dico communs|propres|tous] [--sortie FICHIER] [--mes-mots FICHIER]";
+    "[--dico communs|propres|tous] [--propres-max N] [--sortie FICHIER] [--mes-mots FICHIER]";
 
 // The saved crossword as a grid; nothing, with the reason on the error output, when the file
 // cannot be read or is refused.
@@ -130,6 +130,8 @@ int CommandeRemplit(const std::vector<std::string>& Args) {
             continue;
         else if (Nom == "--note-min" && LitLongint(Valeur, Entier) && Entier >= 0 && Entier <= NoteMax)
             Options.NoteMin = static_cast<std::uint8_t>(Entier);
+        else if (Nom == "--propres-max" && LitLongint(Valeur, Entier) && Entier >= 0 && Entier <= 100)
+            Options.PropresMax = Entier;
         else if (Nom == "--dico" && ChoixDicoDeIndex(ChoixDico(Valeur)))
             Choix = *ChoixDicoDeIndex(ChoixDico(Valeur));
         else if (Nom == "--sortie" && !Valeur.empty())
@@ -149,6 +151,7 @@ int CommandeRemplit(const std::vector<std::string>& Args) {
     // One index per run: the cache would only add its fingerprint.
     const TRemplissage R = RemplitGrille(*Grille, ConstruitIndexMots(Lexique, Choix, Notes), Options);
     if (R.Issue != TIssueRemplissage::Rempli) {
+        // What blocks comes first, then whether a lower minimum would do.
         for (const std::string& Ligne : R.Lignes) Signale(Ligne);
         return 1;
     }

@@ -130,12 +130,19 @@ void TestGrilleCli::fillPrintsSavedCrosswordFormat_data() {
     QTest::addColumn<QString>("erreur");
     // What was made follows on the error output; the lists' words are noted 50 without a notes file.
     const QString Bilan = "Note moyenne des mots : 50\nMots les plus faibles : CHAT (50), HA (50)\n";
-    QTest::addRow("both lists by default") << QStringList{"deux.txt"} << 0 << QByteArray("CHAT*\r\n*A***") << Bilan;
+    // HA is one of the grid's two entries: the default 10 % of proper nouns leaves it out.
+    QTest::addRow("both lists by default, at most 10 percent proper nouns")
+        << QStringList{"deux.txt"} << 1 << QByteArray()
+        << "La part de noms propres, au plus 10 %, empêche le remplissage.\n"
+           "Aucun remplissage possible avec ces listes de mots.\n";
+    QTest::addRow("both lists, half the entries proper nouns")
+        << QStringList{"deux.txt", "--propres-max", "50"} << 0 << QByteArray("CHAT*\r\n*A***") << Bilan;
     QTest::addRow("options before the grid")
-        << QStringList{"--graine", "7", "--delai=2,5", "--note-min", "50", "--dico", "tous", "deux.txt"} << 0
-        << QByteArray("CHAT*\r\n*A***") << Bilan;
+        << QStringList{"--graine", "7", "--delai=2,5", "--note-min", "50", "--dico", "tous", "--propres-max=100",
+                       "deux.txt"}
+        << 0 << QByteArray("CHAT*\r\n*A***") << Bilan;
     QTest::addRow("minimum above every word: a lower one named")
-        << QStringList{"deux.txt", "--note-min=60"} << 1 << QByteArray()
+        << QStringList{"deux.txt", "--note-min=60", "--propres-max", "100"} << 1 << QByteArray()
         << "Aucun remplissage possible avec une note minimale de 60.\n"
            "Une note minimale de 50 permet de remplir la grille.\n";
     QTest::addRow("common nouns lack HA") << QStringList{"deux.txt", "--dico", "communs"} << 1 << QByteArray()
@@ -161,7 +168,7 @@ void TestGrilleCli::fillPrintsSavedCrosswordFormat() {
 void TestGrilleCli::fillWritesOutputFileWhole() {
     const QString Cible = Dossier.filePath("remplie.txt");
     EcritFichier(Cible, "ancien contenu");
-    const TSortieCli R = LanceCli(Dossier.path(), {"remplit", "deux.txt", "--sortie", "remplie.txt"});
+    const TSortieCli R = LanceCli(Dossier.path(), {"remplit", "deux.txt", "--sortie", "remplie.txt", "--propres-max", "100"});
     QCOMPARE(R.Code, 0);
     QVERIFY(R.Standard.isEmpty());
     QCOMPARE(LitFichier(Cible), QByteArray("CHAT*\r\n*A***"));
@@ -170,7 +177,7 @@ void TestGrilleCli::fillWritesOutputFileWhole() {
 }
 
 void TestGrilleCli::unwritableOutputKeepsNothing() {
-    const TSortieCli R = LanceCli(Dossier.path(), {"remplit", "deux.txt", "--sortie", "absent/remplie.txt"});
+    const TSortieCli R = LanceCli(Dossier.path(), {"remplit", "deux.txt", "--sortie", "absent/remplie.txt", "--propres-max", "100"});
     QCOMPARE(R.Code, 2);
     QVERIFY(R.Standard.isEmpty());
     QCOMPARE(QString::fromUtf8(R.Erreur),
@@ -232,6 +239,9 @@ void TestGrilleCli::badArgumentsGiveUsage_data() {
     QTest::addRow("minimum note above 100") << QStringList{"remplit", "deux.txt", "--note-min", "101"};
     QTest::addRow("minimum note not a number") << QStringList{"remplit", "deux.txt", "--note-min", "haut"};
     QTest::addRow("unknown list") << QStringList{"remplit", "deux.txt", "--dico", "autres"};
+    QTest::addRow("proper nouns above 100 percent") << QStringList{"remplit", "deux.txt", "--propres-max", "101"};
+    QTest::addRow("proper nouns not a number") << QStringList{"remplit", "deux.txt", "--propres-max", "dix"};
+    QTest::addRow("negative share of proper nouns") << QStringList{"remplit", "deux.txt", "--propres-max=-5"};
     QTest::addRow("output without name") << QStringList{"remplit", "deux.txt", "--sortie"};
     QTest::addRow("unknown option") << QStringList{"remplit", "deux.txt", "--vite", "1"};
     QTest::addRow("check with an unknown option") << QStringList{"verifie", "deux.txt", "--vite", "1"};
