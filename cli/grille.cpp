@@ -2,7 +2,7 @@
 // verbarium-cli verifie and remplit: the whole-grid check and fill of a saved crossword.
 //
 // Calls in: main.cpp's table of sub-commands.
-// Calls out: LitMotsCroises, EcritMotsCroises (core/fichiergrille); the argument reader
+// Calls out: LitGrilleCli (cli/lecturegrille), EcritMotsCroises (core/fichiergrille); the argument reader
 // (cli/arguments); ChargeListes and the output helpers and the user's notes (cli/sortie);
 // ConstruitIndexMots (core/indexmots), VerifieGrille (core/verification), RemplitGrille
 // (core/remplissage); BilanGrille and its lines (core/bilangrille).
@@ -13,6 +13,7 @@
 
 #include "cli/arguments.h"
 #include "cli/commandes.h"
+#include "cli/lecturegrille.h"
 #include "cli/sortie.h"
 #include "core/bilangrille.h"
 #include "core/declarations.h"
@@ -31,17 +32,6 @@ constexpr std::string_view UsageVerifie = "usage : verbarium-cli verifie GRILLE 
 constexpr std::string_view UsageRemplit =
     "usage : verbarium-cli remplit GRILLE [--graine N] [--delai SECONDES] [--note-min N] "
     "[--dico communs|propres|tous] [--propres-max N] [--sortie FICHIER] [--mes-mots FICHIER]";
-
-// The saved crossword as a grid; nothing, with the reason on the error output, when the file
-// cannot be read or is refused.
-std::optional<TGrille> LitGrille(std::string_view Commande, const std::string& Chemin) {
-    const TLectureGrille Lecture = LitMotsCroises(Chemin);
-    if (!Lecture.Grille) {
-        const std::string Debut = "verbarium-cli " + std::string(Commande) + " : « " + Chemin + " » ";
-        Signale(Lecture.Motif.empty() ? Debut + "n'a pas pu être lu." : Debut + "est refusé, " + Lecture.Motif);
-    }
-    return Lecture.Grille;
-}
 
 // Seconds as "30", "2.5" or "2,5": more than 0, at most a day.
 bool LitSecondes(std::string_view Texte, double& Secondes) {
@@ -89,7 +79,7 @@ int CommandeVerifie(const std::vector<std::string>& Args) {
         }
     }
     if (Chemin.empty()) return Usage(UsageVerifie);
-    const std::optional<TGrille> Grille = LitGrille("verifie", Chemin);
+    const std::optional<TGrille> Grille = LitGrilleCli("verifie", Chemin);
     if (!Grille) return SortieErreur;
     TListesAbsentes Absentes;
     const TLexique Lexique = ChargeListes(DossierExecutable(), Absentes);
@@ -143,7 +133,7 @@ int CommandeRemplit(const std::vector<std::string>& Args) {
     }
     if (Chemin.empty()) return Usage(UsageRemplit);
 
-    const std::optional<TGrille> Grille = LitGrille("remplit", Chemin);
+    const std::optional<TGrille> Grille = LitGrilleCli("remplit", Chemin);
     if (!Grille) return SortieErreur;
     TListesAbsentes Absentes;
     const TLexique Lexique = ChargeListes(DossierExecutable(), Absentes);

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/grille.h"
 
@@ -25,6 +26,13 @@ struct TLectureGrille {
     std::string Motif;
 };
 TLectureGrille LitMotsCroises(const std::string& Chemin);
+
+// A grid file from anywhere (an editor, another program): the same rows, with CR LF or LF line
+// ends and at most one line end after the last row. The working file keeps LitMotsCroises, whose
+// rules are stricter.
+TLectureGrille LitGrilleTexte(const std::string& Chemin);
+// The same reading of a text already in memory.
+TLectureGrille GrilleDeTexte(std::string_view Texte);
 
 // Writes the area in use to Chemin, replacing the file in one step; false leaves it untouched.
 bool EcritMotsCroises(const std::string& Chemin, const TGrille& Grille);

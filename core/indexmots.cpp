@@ -141,8 +141,8 @@ TIndexMots ConstruitIndexMots(const TLexique& Lexique, TChoixDico Choix, const T
             const TIdLemme Id = Vue.Lemmes != nullptr ? Vue.IdLemme(I) : 0;
             std::string_view Lemme = Id != 0 ? Lexique.TexteLemme(Id) : Mot;
             if (DeLui != nullptr && !DeLui->Lemme.empty()) Lemme = DeLui->Lemme;
-            Candidats.push_back({Mot, DeLui != nullptr ? DeLui->Note : Vue.Note(I), Lemme.empty() ? Mot : Lemme,
-                                 I > Vue.NbreCommuns});
+            Candidats.push_back(
+                {Mot, DeLui != nullptr ? DeLui->Note : Vue.Note(I), Lemme.empty() ? Mot : Lemme, I > Vue.NbreCommuns});
         }
         // The user's words that neither list holds (a listed word the choice leaves out stays out).
         if (!DuUtilisateur.empty()) {

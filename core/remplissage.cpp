@@ -118,8 +118,8 @@ TIssueRemplissage Cherche(const TContexte& C, THorloge::time_point Limite, std::
             const auto Reste = Limite - THorloge::now();
             if (Reste <= THorloge::duration::zero()) return TIssueRemplissage::DelaiDepasse;
             const auto Part = std::min<THorloge::duration>(Reste / (Essai == 0 ? 4 : 6), std::chrono::seconds(5));
-            const TIssueRemplissage Issue = Essaie(C, C.Grille, C.Options.NoteMin, Barres, THorloge::now() + Part,
-                                                   Noeuds, Solveur);
+            const TIssueRemplissage Issue =
+                Essaie(C, C.Grille, C.Options.NoteMin, Barres, THorloge::now() + Part, Noeuds, Solveur);
             if (Issue == TIssueRemplissage::Rempli || Issue == TIssueRemplissage::Annule) return Issue;
             if (Precedents.size() == 1) break;
         }
@@ -251,8 +251,8 @@ TRemplissage Remplit(const TGrille& Grille, const std::vector<TFente>& F, const 
                 const auto Note = static_cast<std::uint8_t>(std::max(Min, 1));
                 if (Options.Annulation != nullptr && Options.Annulation->load()) break;
                 std::unique_ptr<TSolveur> Court;
-                const TIssueRemplissage Issue = Essaie(Bas, Grille, Note, {},
-                                                       std::min(Limite, THorloge::now() + EssaiCourt), R.Noeuds, Court);
+                const TIssueRemplissage Issue =
+                    Essaie(Bas, Grille, Note, {}, std::min(Limite, THorloge::now() + EssaiCourt), R.Noeuds, Court);
                 if (Issue == TIssueRemplissage::Rempli) R.NoteMinPossible = Note;
                 SansIssue = Note == 1 && Issue == TIssueRemplissage::Impossible;
             }
@@ -322,12 +322,14 @@ TRemplissage RemplitRegion(const TGrille& Grille, const std::vector<char>& Regio
             const TFente& Fe = Toutes[S];
             bool Touche = false;
             for (std::int32_t K = 0; K < Fe.Long && !Touche; ++K)
-                Touche = DansRegion(Fe.LigCase(K), Fe.ColCase(K)) || CaseOuverte[Indice(Fe.LigCase(K), Fe.ColCase(K))] != 0;
+                Touche =
+                    DansRegion(Fe.LigCase(K), Fe.ColCase(K)) || CaseOuverte[Indice(Fe.LigCase(K), Fe.ColCase(K))] != 0;
             if (!Touche) continue;
             Prend[S] = 1;
             Encore = true;
             for (std::int32_t K = 0; K < Fe.Long; ++K)
-                if (Videe.Lettre(Fe.LigCase(K), Fe.ColCase(K)) == 0) CaseOuverte[Indice(Fe.LigCase(K), Fe.ColCase(K))] = 1;
+                if (Videe.Lettre(Fe.LigCase(K), Fe.ColCase(K)) == 0)
+                    CaseOuverte[Indice(Fe.LigCase(K), Fe.ColCase(K))] = 1;
         }
     }
     std::vector<TFente> F;

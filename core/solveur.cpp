@@ -388,8 +388,7 @@ bool TSolveur::Affecte(std::int32_t S, std::int32_t W) {
     // No other form of its lemma either, in any slot but those the maker wrote in full.
     if (!RetireFormes(Long, W, S)) return false;
     // The proper noun that reaches the cap leaves none to the other open slots.
-    if (m_propresMax >= 0 && m_fixes[Su] == 0 && EstPropre(Su, W) && ++m_nbPropres >= m_propresMax &&
-        !RetirePropres())
+    if (m_propresMax >= 0 && m_fixes[Su] == 0 && EstPropre(Su, W) && ++m_nbPropres >= m_propresMax && !RetirePropres())
         return false;
     const std::string_view Lettres = MotNumero(Su, W);
     for (std::size_t P = 0; P < Lettres.size(); ++P)

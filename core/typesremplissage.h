@@ -72,7 +72,7 @@ enum class TCauseBlocage { Propres, Mot, Lettres, Region };
 struct TBlocage {
     TCauseBlocage Cause = TCauseBlocage::Region;
     std::vector<TFente> Fentes;
-    std::string Mot;              // Mot and Lettres
+    std::string Mot;               // Mot and Lettres
     std::int32_t Pourcentage = 0;  // Propres
 };
 

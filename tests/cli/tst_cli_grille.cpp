@@ -42,6 +42,22 @@ void TestGrilleCli::initTestCase() {
     EcritFichier(Dossier.filePath("pleine.txt"), "CHAT*\r\n*A***");
     EcritFichier(Dossier.filePath("inconnu.txt"), "CHIC*\r\n*A***");
     EcritFichier(Dossier.filePath("refusee.txt"), "ab\r\ncd");
+    // The same full grid as an editor or another program writes it.
+    EcritFichier(Dossier.filePath("pleine-lf.txt"), "CHAT*\n*A***\n");
+    EcritFichier(Dossier.filePath("pleine-crlf.txt"), "CHAT*\r\n*A***\r\n");
+    EcritFichier(Dossier.filePath("deux-lf.txt"), "C---*\n*-***");
+    EcritFichier(Dossier.filePath("pleine.ipuz"),
+                 R"({"version": "http://ipuz.org/v2", "kind": ["http://ipuz.org/crossword#1"],
+                     "dimensions": {"width": 5, "height": 2},
+                     "puzzle": [[1, 2, 0, 0, "#"], ["#", 0, "#", "#", "#"]],
+                     "solution": [["C", "H", "A", "T", "#"], ["#", "A", "#", "#", "#"]]})");
+    EcritFichier(Dossier.filePath("deux.ipuz"),
+                 R"({"version": "http://ipuz.org/v2", "kind": ["http://ipuz.org/crossword#1"],
+                     "dimensions": {"width": 5, "height": 2},
+                     "puzzle": [[1, 2, 0, 0, "#"], ["#", 0, "#", "#", "#"]],
+                     "solution": [["C", null, null, null, "#"], ["#", null, "#", "#", "#"]]})");
+    EcritFichier(Dossier.filePath("refusee.ipuz"), "{");
+    EcritFichier(Dossier.filePath("deux-fins.txt"), "CHAT*\n*A***\n\n");
 
     // 39 two-letter slots for 38 words, without crossings: a search that never ends.
     std::vector<std::string> Mots;
@@ -65,6 +81,9 @@ void TestGrilleCli::checkPrintsLinesAndStatus_data() {
                                                  "Ligne 1, colonne 4 : lettre imposée T\n"
                                                  "Ligne 2, colonne 2 : lettre imposée A\n";
     QTest::addRow("full grid of listed words") << "pleine.txt" << 0 << "Aucun problème\n";
+    QTest::addRow("LF line ends and a final one") << "pleine-lf.txt" << 0 << "Aucun problème\n";
+    QTest::addRow("CR LF and a final line end") << "pleine-crlf.txt" << 0 << "Aucun problème\n";
+    QTest::addRow("ipuz") << "pleine.ipuz" << 0 << "Aucun problème\n";
     QTest::addRow("dead slots") << "morte.txt" << 1
                                 << "Ligne 1, colonnes 1 à 2 : aucun mot possible\n"
                                    "Colonne 1, lignes 1 à 2 : aucun mot possible\n";
@@ -137,10 +156,9 @@ void TestGrilleCli::fillPrintsSavedCrosswordFormat_data() {
            "Aucun remplissage possible avec ces listes de mots.\n";
     QTest::addRow("both lists, half the entries proper nouns")
         << QStringList{"deux.txt", "--propres-max", "50"} << 0 << QByteArray("CHAT*\r\n*A***") << Bilan;
-    QTest::addRow("options before the grid")
-        << QStringList{"--graine", "7", "--delai=2,5", "--note-min", "50", "--dico", "tous", "--propres-max=100",
-                       "deux.txt"}
-        << 0 << QByteArray("CHAT*\r\n*A***") << Bilan;
+    QTest::addRow("options before the grid") << QStringList{"--graine", "7",    "--delai=2,5",       "--note-min", "50",
+                                                            "--dico",   "tous", "--propres-max=100", "deux.txt"}
+                                             << 0 << QByteArray("CHAT*\r\n*A***") << Bilan;
     QTest::addRow("minimum above every word: a lower one named")
         << QStringList{"deux.txt", "--note-min=60", "--propres-max", "100"} << 1 << QByteArray()
         << "Aucun remplissage possible avec une note minimale de 60.\n"
@@ -155,6 +173,10 @@ void TestGrilleCli::fillPrintsSavedCrosswordFormat_data() {
                                 << "Ligne 1, colonnes 1 à 2 : aucun mot possible\n"
                                    "Colonne 1, lignes 1 à 2 : aucun mot possible\n";
     QTest::addRow("full grid stays") << QStringList{"pleine.txt"} << 0 << QByteArray("CHAT*\r\n*A***") << Bilan;
+    QTest::addRow("LF line ends") << QStringList{"deux-lf.txt", "--propres-max", "100"} << 0
+                                  << QByteArray("CHAT*\r\n*A***") << Bilan;
+    QTest::addRow("ipuz") << QStringList{"deux.ipuz", "--propres-max", "50"} << 0 << QByteArray("CHAT*\r\n*A***")
+                          << Bilan;
 }
 
 void TestGrilleCli::fillPrintsSavedCrosswordFormat() {
@@ -168,7 +190,8 @@ void TestGrilleCli::fillPrintsSavedCrosswordFormat() {
 void TestGrilleCli::fillWritesOutputFileWhole() {
     const QString Cible = Dossier.filePath("remplie.txt");
     EcritFichier(Cible, "ancien contenu");
-    const TSortieCli R = LanceCli(Dossier.path(), {"remplit", "deux.txt", "--sortie", "remplie.txt", "--propres-max", "100"});
+    const TSortieCli R =
+        LanceCli(Dossier.path(), {"remplit", "deux.txt", "--sortie", "remplie.txt", "--propres-max", "100"});
     QCOMPARE(R.Code, 0);
     QVERIFY(R.Standard.isEmpty());
     QCOMPARE(LitFichier(Cible), QByteArray("CHAT*\r\n*A***"));
@@ -177,7 +200,8 @@ void TestGrilleCli::fillWritesOutputFileWhole() {
 }
 
 void TestGrilleCli::unwritableOutputKeepsNothing() {
-    const TSortieCli R = LanceCli(Dossier.path(), {"remplit", "deux.txt", "--sortie", "absent/remplie.txt", "--propres-max", "100"});
+    const TSortieCli R =
+        LanceCli(Dossier.path(), {"remplit", "deux.txt", "--sortie", "absent/remplie.txt", "--propres-max", "100"});
     QCOMPARE(R.Code, 2);
     QVERIFY(R.Standard.isEmpty());
     QCOMPARE(QString::fromUtf8(R.Erreur),
@@ -209,6 +233,18 @@ void TestGrilleCli::unreadableGrid_data() {
     QTest::addRow("check, missing") << "verifie"
                                     << "absente.txt"
                                     << "verbarium-cli verifie : « absente.txt » n'a pas pu être lu.\n";
+    QTest::addRow("check, refused ipuz")
+        << "verifie"
+        << "refusee.ipuz"
+        << "verbarium-cli verifie : « refusee.ipuz » est refusé : ce n'est pas un fichier ipuz lisible (JSON "
+           "incorrect vers l'octet 1).\n";
+    QTest::addRow("fill, missing ipuz") << "remplit"
+                                        << "absente.ipuz"
+                                        << "verbarium-cli remplit : « absente.ipuz » n'a pas pu être lu.\n";
+    QTest::addRow("check, two line ends after the last row")
+        << "verifie"
+        << "deux-fins.txt"
+        << "verbarium-cli verifie : « deux-fins.txt » est refusé, les lignes sont de longueurs inégales.\n";
     QTest::addRow("fill, folder") << "remplit"
                                   << "."
                                   << "verbarium-cli remplit : « . » n'a pas pu être lu.\n";

@@ -1042,7 +1042,7 @@ void TestGrille::indexCacheSharedAcrossThreads() {
 
 void TestGrille::makersFormKeepsEveryOtherFormOut_data() {
     QTest::addColumn<QStringList>("rangees");
-    QTest::addColumn<QStringList>("autres");  // words besides NE and NES (a form of NE)
+    QTest::addColumn<QStringList>("autres");   // words besides NE and NES (a form of NE)
     QTest::addColumn<QStringList>("attendu");  // the filled grid, empty when none
     const QStringList Aucun;
     // The open slot is the longer one, so the search takes it first: its only word NES must
@@ -1079,11 +1079,11 @@ void TestGrille::fillNamesWhatBlocksBeforeAnyMinimum_data() {
     QTest::addColumn<QStringList>("fautives");
     QTest::addColumn<QStringList>("lemmes");  // FORM=LEMMA
     // NE forbids NES, the only other three-letter word; ON would do in its place.
-    QTest::addRow("the maker's word")
-        << QStringList{"NE*---", "******"} << QStringList{"NE", "NES", "ON"} << QStringList{}
-        << QStringList{"Ligne 1, colonnes 1 à 2 : le mot NE empêche le remplissage",
-                       "Aucun remplissage possible avec ces listes de mots."}
-        << QStringList{"Ligne 1, colonnes 1 à 2"} << QStringList{"NES=NE"};
+    QTest::addRow("the maker's word") << QStringList{"NE*---", "******"} << QStringList{"NE", "NES", "ON"}
+                                      << QStringList{}
+                                      << QStringList{"Ligne 1, colonnes 1 à 2 : le mot NE empêche le remplissage",
+                                                     "Aucun remplissage possible avec ces listes de mots."}
+                                      << QStringList{"Ligne 1, colonnes 1 à 2"} << QStringList{"NES=NE"};
     // Four entries, one of them proper: 10 % of four is none.
     QTest::addRow("the share of proper nouns")
         << QStringList{"CHAT", "O**-", "S**-"} << QStringList{"CHAT", "COS"} << QStringList{"TAS"}
@@ -1091,8 +1091,7 @@ void TestGrille::fillNamesWhatBlocksBeforeAnyMinimum_data() {
                        "Aucun remplissage possible avec ces listes de mots."}
         << QStringList{} << QStringList{};
     // No letter of the maker: nothing to name but the lists (the only fill holds NE and ON).
-    QTest::addRow("nothing to name") << QStringList{"--", "--"} << QStringList{"OR", "NE", "ON", "RE"}
-                                     << QStringList{}
+    QTest::addRow("nothing to name") << QStringList{"--", "--"} << QStringList{"OR", "NE", "ON", "RE"} << QStringList{}
                                      << QStringList{"Aucun remplissage possible avec ces listes de mots."}
                                      << QStringList{} << QStringList{"NE=ON"};
 }
@@ -1144,11 +1143,14 @@ void TestGrille::fillPlacesAtMostTheShareOfProperNouns() {
     TLexique Lexique = LexiqueDe(Communs, Propres);
     for (std::size_t I = 0; I < Propres.size(); ++I) Lexique.NotesTable(2)[Communs.size() + I] = 90;
     QStringList Rangees;
-    for (int I = 0; I < 5; ++I) Rangees << "--*--" << "*****";
+    for (int I = 0; I < 5; ++I)
+        Rangees << "--*--"
+                << "*****";
     Rangees.removeLast();
     TOptionsRemplissage Options;
     Options.PropresMax = propresMax;
-    const TRemplissage R = RemplitGrille(G(Rangees), ConstruitIndexMots(Lexique, static_cast<TChoixDico>(choix)), Options);
+    const TRemplissage R =
+        RemplitGrille(G(Rangees), ConstruitIndexMots(Lexique, static_cast<TChoixDico>(choix)), Options);
     QCOMPARE(R.Issue, TIssueRemplissage::Rempli);
     int Places = 0;
     for (const TFente& F : R.Grille.Fentes())
@@ -1249,8 +1251,10 @@ void TestGrille::anotherFillDiffersInHalfItsEntries() {
         ++Libres;
         Autres += Second.Grille.MotFente(F) != Premier.Grille.MotFente(F) ? 1 : 0;
     }
-    if (libre) QVERIFY2(Autres * 2 >= Libres, qPrintable(Q(Second.Grille.Rangees()).join('/')));
-    else QCOMPARE(Q(Second.Grille.Rangees()), Q(Premier.Grille.Rangees()));
+    if (libre)
+        QVERIFY2(Autres * 2 >= Libres, qPrintable(Q(Second.Grille.Rangees()).join('/')));
+    else
+        QCOMPARE(Q(Second.Grille.Rangees()), Q(Premier.Grille.Rangees()));
 }
 
 QTEST_GUILESS_MAIN(TestGrille)
