@@ -65,20 +65,17 @@ TLectureGrille GrilleDeTexte(std::string_view Texte) {
     return Lecture;
 }
 
-TLectureGrille LitGrilleTexte(const std::string& Chemin) {
-    // The line reader cuts at CR and drops LF: the bytes are read here. Regular files only, so a
-    // FIFO or a device never blocks; a few lines past the largest grid say it is too large.
-    constexpr std::size_t OctetsMax = (TailleGrilleMax + 2) * (TailleGrilleMax + 2) * 4;
+bool LitTexteFichier(const std::string& Chemin, std::size_t OctetsMax, std::string& Texte, bool& Complet) {
+    Texte.clear();
+    Complet = true;
     const int Fd = open(Chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (Fd < 0) return {};
+    if (Fd < 0) return false;
     struct stat Etat {};
     if (fstat(Fd, &Etat) != 0 || !S_ISREG(Etat.st_mode)) {
         close(Fd);
-        return {};
+        return false;
     }
-    std::string Texte;
     std::array<char, 4096> Bloc{};
-    bool Complet = true;
     while (Texte.size() <= OctetsMax) {
         const ssize_t Lus = read(Fd, Bloc.data(), Bloc.size());
         if (Lus < 0 && errno == EINTR) continue;
@@ -87,6 +84,16 @@ TLectureGrille LitGrilleTexte(const std::string& Chemin) {
         Texte.append(Bloc.data(), static_cast<std::size_t>(Lus));
     }
     close(Fd);
+    return true;
+}
+
+TLectureGrille LitGrilleTexte(const std::string& Chemin) {
+    // The line reader cuts at CR and drops LF: the bytes are read here. A few lines past the
+    // largest grid are enough to say it is too large.
+    constexpr std::size_t OctetsMax = (TailleGrilleMax + 2) * (TailleGrilleMax + 2) * 4;
+    std::string Texte;
+    bool Complet = true;
+    if (!LitTexteFichier(Chemin, OctetsMax, Texte, Complet)) return {};
     TLectureGrille Lecture = GrilleDeTexte(Texte);
     if (Lecture.Motif.empty() && !Complet) {
         Lecture.Grille.reset();

@@ -3,6 +3,7 @@
 // letter; lines joined by CR LF, no line end after the last. Its name, its reading, its writing.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,10 @@ TLectureGrille LitMotsCroises(const std::string& Chemin);
 TLectureGrille LitGrilleTexte(const std::string& Chemin);
 // The same reading of a text already in memory.
 TLectureGrille GrilleDeTexte(std::string_view Texte);
+
+// The bytes of a regular file, at most a little past OctetsMax (a FIFO or a device is refused
+// without blocking); false when it cannot be opened. Complet is false after a read error.
+bool LitTexteFichier(const std::string& Chemin, std::size_t OctetsMax, std::string& Texte, bool& Complet);
 
 // Writes the area in use to Chemin, replacing the file in one step; false leaves it untouched.
 bool EcritMotsCroises(const std::string& Chemin, const TGrille& Grille);
