@@ -49,14 +49,30 @@ struct TContexte {
     const TOptionsRemplissage& Options;
 };
 
-// The proper nouns a fill of F may place: a share of the slots it chooses; no cap when the
-// index holds proper nouns only, or at 100 %.
-std::int32_t PropresPermis(const TGrille& Grille, const std::vector<TFente>& F, const TIndexMots& Index,
-                           std::int32_t Pourcentage) {
+bool EstNomPropre(const TIndexMots& Index, std::string_view Mot) {
+    if (Mot.size() < 2 || Mot.size() > static_cast<std::size_t>(LongueurMax)) return false;
+    const TListeLongueur& Liste = Index.Listes[Mot.size()];
+    const std::int32_t W = Liste.Numero(Mot);
+    const auto B = static_cast<std::size_t>(W / 64);
+    return W >= 0 && B < Liste.Propres.size() && (Liste.Propres[B] >> (W % 64) & 1U) != 0;
+}
+
+// The proper nouns a fill of F may place: a share of the slots it chooses. A region's refill
+// (words elsewhere in Dehors) keeps the share over the whole grid's entries, less the proper
+// nouns already outside it. No cap when the index holds proper nouns only, or at 100 %.
+std::int32_t PropresPermis(const TGrille& Grille, const std::vector<TFente>& F, const std::vector<std::string>& Dehors,
+                           const TIndexMots& Index, std::int32_t Pourcentage) {
     if (Pourcentage >= 100 || Index.Choix == TChoixDico::Propres) return -1;
+    const std::int32_t Part = std::max(Pourcentage, 0);
+    if (!Dehors.empty()) {
+        const auto Entrees = static_cast<std::int32_t>(F.size() + Dehors.size());
+        std::int32_t Deja = 0;
+        for (const std::string& Mot : Dehors) Deja += EstNomPropre(Index, Mot) ? 1 : 0;
+        return std::max(Entrees * Part / 100 - Deja, 0);
+    }
     std::int32_t Libres = 0;
     for (const TFente& Fe : F) Libres += Pleine(Grille.MotFente(Fe)) ? 0 : 1;
-    return Libres * std::max(Pourcentage, 0) / 100;
+    return Libres * Part / 100;
 }
 
 // A solver over Grille's slots C.F at minimum NoteMin, propagated under every rule of the fill;
@@ -68,7 +84,7 @@ std::unique_ptr<TSolveur> Prepare(const TContexte& C, const TGrille& Grille, std
     if (!Solveur->PropageTout() || !Solveur->ExclutFormesDesMotsFixes()) return nullptr;
     for (const std::string& Mot : C.Dehors)
         if (!Solveur->ExclutFormes(Mot)) return nullptr;
-    if (!Solveur->LimitePropres(PropresPermis(Grille, C.F, C.Index, C.Options.PropresMax))) return nullptr;
+    if (!Solveur->LimitePropres(PropresPermis(Grille, C.F, C.Dehors, C.Index, C.Options.PropresMax))) return nullptr;
     for (const auto& [S, Mot] : Interdits)
         if (!Solveur->Interdit(S, Mot)) return nullptr;
     return Solveur;
@@ -144,7 +160,7 @@ std::vector<TBlocage> Blocages(const TContexte& C, const TSolveur* Echoue, THorl
     // A few seconds at most: this only explains.
     const auto Fin = std::min(Limite, THorloge::now() + std::chrono::seconds(3));
     constexpr auto ParEssai = std::chrono::milliseconds(500);
-    if (PropresPermis(Grille, C.F, C.Index, C.Options.PropresMax) >= 0) {
+    if (PropresPermis(Grille, C.F, C.Dehors, C.Index, C.Options.PropresMax) >= 0) {
         TOptionsRemplissage SansPlafond = C.Options;
         SansPlafond.PropresMax = 100;
         SansPlafond.AEviter.reset();

@@ -45,7 +45,8 @@ TRemplissage RemplitGrille(const TGrille& Grille, const TIndexMots& Index, const
 // ones count as 0) are emptied, and only the slots through them (and the slots through the empty
 // squares those cross, so that every letter placed is in a checked word) are filled; every other
 // letter stays, and no word placed repeats, or is a form of, a word of the rest of the grid.
-// Same rules and options as RemplitGrille; Grille is the grid given when nothing was filled.
+// Same rules and options as RemplitGrille, the share of proper nouns taken over the whole grid's
+// entries; Grille is the grid given when nothing was filled.
 TRemplissage RemplitRegion(const TGrille& Grille, const std::vector<char>& Region, const TIndexMots& Index,
                            const TOptionsRemplissage& Options);
 
