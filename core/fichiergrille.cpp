@@ -90,7 +90,8 @@ bool LitTexteFichier(const std::string& Chemin, std::size_t OctetsMax, std::stri
 TLectureGrille LitGrilleTexte(const std::string& Chemin) {
     // The line reader cuts at CR and drops LF: the bytes are read here. A few lines past the
     // largest grid are enough to say it is too large.
-    constexpr std::size_t OctetsMax = (TailleGrilleMax + 2) * (TailleGrilleMax + 2) * 4;
+    constexpr std::size_t Cote = static_cast<std::size_t>(TailleGrilleMax) + 2;
+    constexpr std::size_t OctetsMax = Cote * Cote * 4;
     std::string Texte;
     bool Complet = true;
     if (!LitTexteFichier(Chemin, OctetsMax, Texte, Complet)) return {};

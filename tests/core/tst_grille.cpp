@@ -1090,6 +1090,14 @@ void TestGrille::fillNamesWhatBlocksBeforeAnyMinimum_data() {
         << QStringList{"La part de noms propres, au plus 10 %, empêche le remplissage.",
                        "Aucun remplissage possible avec ces listes de mots."}
         << QStringList{} << QStringList{};
+    // Both rows need AS, the only word starting with A, and a word goes in once: either row's
+    // letters block.
+    QTest::addRow("the maker's letters")
+        << QStringList{"A-", "**", "A-"} << QStringList{"AS", "OS"} << QStringList{}
+        << QStringList{"Ligne 1, colonnes 1 à 2 : les lettres A- empêchent le remplissage",
+                       "Ligne 3, colonnes 1 à 2 : les lettres A- empêchent le remplissage",
+                       "Aucun remplissage possible avec ces listes de mots."}
+        << QStringList{"Ligne 1, colonnes 1 à 2", "Ligne 3, colonnes 1 à 2"} << QStringList{};
     // No letter of the maker: nothing to name but the lists (the only fill holds NE and ON).
     QTest::addRow("nothing to name") << QStringList{"--", "--"} << QStringList{"OR", "NE", "ON", "RE"} << QStringList{}
                                      << QStringList{"Aucun remplissage possible avec ces listes de mots."}
