@@ -2,8 +2,8 @@
 // The grid templates' reader.
 //
 // Calls in: the window's "Modèles…"; the tests.
-// Calls out: TGrille::DepuisRangees (core/grille), EstSymetrique and MaxCasesNoires
-// (core/retouches), LitTexteFichier (core/fichiergrille), LongIntToString (core/declarations).
+// Calls out: TGrille::DepuisRangees and MaxNoires (core/grille), EstSymetrique (core/retouches),
+// LitTexteFichier (core/fichiergrille), LongIntToString (core/declarations).
 #include "core/modeles.h"
 
 #include <algorithm>
@@ -70,9 +70,9 @@ TLectureModeles ModelesDeTexte(std::string_view Texte) {
                 return Refuse(M.Ligne, Nomme + " porte des lettres ; un modèle n'a que des cases noires et blanches.");
         if (!EstSymetrique(*Grille, *M.Symetrie))
             return Refuse(M.Ligne, Nomme + " ne suit pas la symétrie " + std::string(NomSymetrie(*M.Symetrie)) + ".");
-        if (Grille->NbNoires() > MaxCasesNoires(*Grille))
-            return Refuse(M.Ligne, Nomme + " a plus de cases noires que les " +
-                                       LongIntToString(MaxCasesNoires(*Grille)) + " permises.");
+        if (Grille->NbNoires() > Grille->MaxNoires())
+            return Refuse(M.Ligne, Nomme + " a plus de cases noires que les " + LongIntToString(Grille->MaxNoires()) +
+                                       " permises.");
         R.Modeles.push_back({M.Nom, *M.Symetrie, *Grille});
     };
     std::int32_t Numero = 0;

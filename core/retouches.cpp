@@ -2,13 +2,11 @@
 // Symmetric black squares, their cap, a selection emptied, the letters erased.
 //
 // Calls in: the window's grid editing; the templates' reader (core/modeles); the tests.
-// Calls out: TGrille (core/grille), LongIntToString (core/declarations).
+// Calls out: TGrille and MaxCasesNoires (core/grille).
 #include "core/retouches.h"
 
 #include <algorithm>
 #include <array>
-
-#include "core/declarations.h"
 
 namespace verbarium {
 
@@ -51,14 +49,6 @@ bool EstSymetrique(const TGrille& Grille, TSymetrie Symetrie) {
     return true;
 }
 
-std::int32_t MaxCasesNoires(std::int32_t Lignes, std::int32_t Colonnes) {
-    return std::max(NbMaxCasesNoires, Lignes * Colonnes / 4);
-}
-
-std::string MessageMaxCasesNoires(std::int32_t Max) {
-    return "le nombre maximal de cases noires " + LongIntToString(Max) + " est dépassé.";
-}
-
 std::optional<TGrille> BasculeNoire(const TGrille& Grille, std::int32_t Lig, std::int32_t Col, TSymetrie Symetrie) {
     const std::vector<TCase> Cases = CasesSymetriques(Grille, Lig, Col, Symetrie);
     if (Cases.empty()) return std::nullopt;
@@ -69,7 +59,7 @@ std::optional<TGrille> BasculeNoire(const TGrille& Grille, std::int32_t Lig, std
         if (Noircit && !Grille.Noire(C.Lig, C.Col)) ++Nouvelles;
         R.FixeNoire(C.Lig, C.Col, Noircit);
     }
-    if (Noircit && Grille.NbNoires() + Nouvelles > MaxCasesNoires(Grille)) return std::nullopt;
+    if (Noircit && Grille.NbNoires() + Nouvelles > Grille.MaxNoires()) return std::nullopt;
     return R;
 }
 

@@ -37,16 +37,10 @@ std::vector<TCase> CasesSymetriques(const TGrille& Grille, std::int32_t Lig, std
 // Whether every black square's images are black too.
 bool EstSymetrique(const TGrille& Grille, TSymetrie Symetrie);
 
-// The most black squares a grid of this size may hold: a quarter of its squares, at least 65.
-std::int32_t MaxCasesNoires(std::int32_t Lignes, std::int32_t Colonnes);
-inline std::int32_t MaxCasesNoires(const TGrille& Grille) { return MaxCasesNoires(Grille.Lignes(), Grille.Colonnes()); }
-// What the window says when the cap is reached: "le nombre maximal de cases noires 100 est dépassé."
-std::string MessageMaxCasesNoires(std::int32_t Max);
-
 // A black-square toggle under a symmetry, as one change: a white (Lig, Col) makes it and its
 // images black (those already black stay; their letters go); a black one makes it and its
 // images white and empty. Nothing when (Lig, Col) is outside the area or the black squares
-// would pass MaxCasesNoires; the grid is then unchanged.
+// would pass the grid's cap (TGrille::MaxNoires, core/grille.h); the grid is then unchanged.
 std::optional<TGrille> BasculeNoire(const TGrille& Grille, std::int32_t Lig, std::int32_t Col, TSymetrie Symetrie);
 
 // "Vider la sélection": the letters of the squares Region marks (row after row, Lignes() x

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const TModele& M : Modeles.Modeles) {
         EXIGE(!M.Nom.empty() && Noms.insert(M.Nom).second);
         EXIGE(EstSymetrique(M.Grille, M.Symetrie));
-        EXIGE(M.Grille.NbNoires() <= MaxCasesNoires(M.Grille));
+        EXIGE(M.Grille.NbNoires() <= M.Grille.MaxNoires());
         for (const std::string& R : M.Grille.Rangees()) EXIGE(R.find_first_not_of("*-") == std::string::npos);
     }
 
