@@ -9,15 +9,18 @@
 #include <QString>
 
 #include <array>
+#include <cstdio>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "cli/arguments.h"
 #include "cli/commandes.h"
+#include "cli/lecturegrille.h"
 #include "cli/sortie.h"
 #include "core/declarations.h"
 #include "core/fichierdefinitions.h"
+#include "core/fichiergrille.h"
 #include "export/exporte.h"
 
 using namespace verbarium;
@@ -55,12 +58,31 @@ bool LitAppel(const std::vector<std::string>& Args, TAppel& Appel) {
     return true;
 }
 
+// verbarium-cli verifie, croise or remplit given an ipuz file: its grid as saved-crossword text on
+// the standard output (what the reader left out, and any refusal, on the error output, in the
+// command's words).
+int GrilleIpuz(const std::vector<std::string>& Args) {
+    if (Args.size() != 3) return SortieUsage;
+    const std::string PrefixeCommande = "verbarium-cli " + Args[1] + " : ";
+    const TLectureIpuz Lecture = LitDocument(QFile::decodeName(QByteArray::fromStdString(Args[2])));
+    if (!Lecture.Document) {
+        Signale(PrefixeCommande + Lecture.Erreur.toStdString() + ".");
+        return SortieErreur;
+    }
+    if (!Lecture.Remarque.isEmpty()) Signale(PrefixeCommande + Lecture.Remarque.toStdString() + ".");
+    const std::string Texte = Lecture.Document->Grille.Texte();
+    return std::fwrite(Texte.data(), 1, Texte.size(), stdout) == Texte.size() && std::fflush(stdout) == 0
+               ? 0
+               : SortieErreur;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> Args(argv + 1, argv + argc);
     if (!Args.empty() && Args.front() == OptionImporteDefinitions)
         return ImporteDefinitions(std::vector<std::string>(Args.begin() + 1, Args.end()));
+    if (!Args.empty() && Args[0] == OptionGrilleIpuz) return GrilleIpuz(Args);
     TAppel Appel;
     if (!LitAppel(Args, Appel)) return Usage(LigneUsage);
     const QString Fichier = QFile::decodeName(QByteArray::fromStdString(Appel.Fichier));
@@ -85,7 +107,8 @@ int main(int argc, char** argv) {
         if (!Lecture.Remarque.isEmpty()) Signale(Prefixe + Lecture.Remarque.toStdString() + ".");
         if (const std::string Coupes = LigneTextesCoupes(Lecture.Coupes); !Coupes.empty()) Signale(Prefixe + Coupes);
     } else {
-        const TLectureDocument Lecture = LitDocumentSauve(Appel.Grille);
+        const TLectureDocument Lecture =
+            AccordeDocument(LitGrilleTexte(Appel.Grille), LitCompagnon(CheminDefinitions(Appel.Grille)));
         if (!Lecture.Lue) {
             if (Lecture.Motif.empty())
                 Signale(Prefixe + "la grille « " + Appel.Grille + " » n'a pas pu être lue ; aucun fichier écrit.");

@@ -138,6 +138,8 @@ private slots:
     void pageListsEverySlot();
     void pageNamesNumberDateAndCopyright_data();
     void pageNamesNumberDateAndCopyright();
+    void openReadsGridTextsAsEditorsWriteThem_data();
+    void openReadsGridTextsAsEditorsWriteThem();
 };
 
 void TestExporte::formatFollowsExtension_data() {
@@ -449,6 +451,40 @@ void TestExporte::printedGridReads() {
     const double VingtCinq = CotePageMm(25, 25) * 25;
     QVERIFY2(VingtCinq < Dix && VingtCinq >= 0.5 * LargeurA4Mm, qPrintable(QString::number(VingtCinq)));
     QVERIFY(CotePageMm(25, 10) * 25 <= 150.0);
+}
+
+void TestExporte::openReadsGridTextsAsEditorsWriteThem_data() {
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<QStringList>("rangees");  // empty when refused
+    QTest::addColumn<QString>("erreur");
+    const QStringList Grille{"CHAT*", "*A---"};
+    QTest::addRow("the saved notation") << QByteArray("CHAT*\r\n*A---") << Grille << QString();
+    QTest::addRow("CR LF and a final line end") << QByteArray("CHAT*\r\n*A---\r\n") << Grille << QString();
+    QTest::addRow("LF") << QByteArray("CHAT*\n*A---") << Grille << QString();
+    QTest::addRow("LF and a final line end") << QByteArray("CHAT*\n*A---\n") << Grille << QString();
+    QTest::addRow("two line ends after the last row")
+        << QByteArray("CHAT*\n*A---\n\n") << QStringList{} << "les lignes sont de longueurs inégales";
+    QTest::addRow("one row and its line end")
+        << QByteArray("CHAT*\n") << QStringList{} << "le nombre de lignes est trop petit";
+}
+
+// "Ouvrir…" takes a grid text from an editor: LF or CR LF line ends, one line end after the last
+// row; the rest of the reader's rules stay.
+void TestExporte::openReadsGridTextsAsEditorsWriteThem() {
+    QFETCH(QByteArray, octets);
+    QFETCH(QStringList, rangees);
+    QFETCH(QString, erreur);
+    QTemporaryDir Dossier;
+    const QString Chemin = Dossier.filePath("grille.txt");
+    EcritFichier(Chemin, octets);
+    const TLectureIpuz Lecture = LitDocument(Chemin);
+    if (rangees.isEmpty()) {
+        QVERIFY(!Lecture.Document);
+        QVERIFY2(Lecture.Erreur.contains(erreur), qPrintable(Lecture.Erreur));
+    } else {
+        QVERIFY2(Lecture.Document.has_value(), qPrintable(Lecture.Erreur));
+        QCOMPARE(RangeesDe(Lecture.Document->Grille), rangees);
+    }
 }
 
 QTEST_MAIN(TestExporte)
