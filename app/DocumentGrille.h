@@ -80,10 +80,20 @@ public:
     // Per square of the area, row after row: non-zero where the letter is still the one a fill
     // or "Autre mot ici" placed (a letter the maker typed over it, or typed anywhere, is his).
     std::vector<char> LettresPlacees() const;
-    // A slot's definition ("Définition"; an empty text removes it), the title, the author.
+    // A slot's definition ("Définition"; an empty text removes it), written for the slot's
+    // letters as they are now: an edit clears the mark "à revoir". The title, the author, the
+    // number and the date.
     void FixeDefinition(const TFente& Fente, std::string_view Texte);
     void FixeTitre(std::string_view Titre);
     void FixeAuteur(std::string_view Auteur);
+    void FixeNumero(std::string_view Numero);
+    void FixeDate(std::string_view Date);
+    // "Confirmer la définition": kept as it is, written now for the slot's letters; false,
+    // pushing nothing, when the slot has no definition or is not à revoir.
+    bool ConfirmeDefinition(const TFente& Fente);
+    // A definition offered to another slot that holds its word, taken there (TDefinitions::Deplace);
+    // false, pushing nothing, when it cannot move.
+    bool DeplaceDefinition(const TFente& De, const TFente& Vers);
     // The whole crossword replaced, as one step named Nom ("Ouvrir", "Nouvelle grille").
     void Remplace(const TDocumentMotsCroises& Nouveau, const QString& Nom);
     // "Nouvelle grille": white and empty, the current size, no texts.
@@ -101,6 +111,9 @@ public:
     // Why the last Ouvre found its grid's file refused, and where that file was kept at once
     // (one line); empty when it was not refused.
     const std::string& Refus() const { return m_refus; }
+    // The one line saying which texts the last Ouvre found too long and cut (LigneTextesCoupes);
+    // empty when none was.
+    const std::string& TextesCoupes() const { return m_coupes; }
 
 signals:
     // The grid changed: an edit, its undo or redo, or Ouvre.
@@ -134,6 +147,7 @@ private:
     QTimer* m_minuterieSauvegarde = nullptr;
     std::optional<TFichierMotsCroises> m_fichier;
     std::string m_refus;
+    std::string m_coupes;
 };
 
 }  // namespace verbarium

@@ -63,7 +63,10 @@ void TForm1::FinVerification(const TVerification& Verification) {
     Signalees.insert(Signalees.end(), Verification.Evitees.begin(), Verification.Evitees.end());
     Signalees.insert(Signalees.end(), Verification.Repetees.begin(), Verification.Repetees.end());
     m_modeleGrille->FixeMarques(std::move(Signalees), Verification.Forcees);
-    MontreLignesGrille(QStringLiteral("Vérification de la grille"), Verification.Lignes);
+    std::vector<std::string> Lignes = Verification.Lignes;
+    for (const TDefinitionARevoir& R : DefinitionsARevoir(m_document->Definitions(), m_document->Grille()))
+        Lignes.push_back(LigneDefinitionARevoir(R));
+    MontreLignesGrille(QStringLiteral("Vérification de la grille"), Lignes);
     MontreSaisie();
 }
 
