@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 
 #include <array>
+#include <future>
 #include <utility>
 
 #include "lcl/controles.h"
@@ -45,6 +46,8 @@ QStringList VersLignes(const std::vector<std::string>& Lignes) {
 }
 
 TForm1::TForm1(const TOptionsChargement& Options, QWidget* Parent) : QWidget(Parent), m_optionsChargement(Options) {
+    // The lists load while the controls are built: reading them is most of the start-up.
+    m_chargement = std::async(std::launch::async, [Options] { return ChargeLexique(Options); });
     m_document = new DocumentGrille(this);
     CreeControles();
     BrancheEvenements();
@@ -76,7 +79,7 @@ void TForm1::FormCreate() {
     Notebook1->SetActivePage(CaptionRecherche);
     Notebook2->SetActivePage(CaptionExemples);
 
-    m_lexique = ChargeLexique(m_optionsChargement);
+    m_lexique = m_chargement.valid() ? m_chargement.get() : ChargeLexique(m_optionsChargement);
     MemoResultat->AppendLines(VersLignes(m_lexique.Messages()));
     // The user's own notes; what is wrong with them is said with the loading messages.
     if (const std::string Chemin = CheminMesMots(); !Chemin.empty()) {

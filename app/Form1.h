@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -290,6 +291,8 @@ private:
 
     TOptionsChargement m_optionsChargement;
     TLexique m_lexique;
+    // The lists being loaded, from the constructor's start to FormCreate.
+    std::future<TLexique> m_chargement;
     TNotesUtilisateur m_notesUtilisateur;
     std::string m_dossierAppData;
     // When the window was made, at the program's start: the save's temporary files older than
