@@ -48,7 +48,7 @@ QStringList VersLignes(const std::vector<std::string>& Lignes) {
 TForm1::TForm1(const TOptionsChargement& Options, QWidget* Parent) : QWidget(Parent), m_optionsChargement(Options) {
     // The lists load while the controls are built: reading them is most of the start-up. The
     // user's own notes are read first, as their new words join the tables.
-    m_dossierAppData = DossierAppData();
+    m_dossierAppData = DossierDonneesUtilisateur();
     LitNotesUtilisateur();
     m_chargement = std::async(std::launch::async, [Options = OptionsTables()] { return ChargeLexique(Options); });
     m_document = new DocumentGrille(this);
@@ -68,7 +68,7 @@ TForm1::~TForm1() {
 
 // The per-user data folder, named after the program itself and created; empty without an absolute
 // location, so that nothing is restored or saved rather than written somewhere unexpected.
-std::string TForm1::DossierAppData() {
+std::string TForm1::DossierDonneesUtilisateur() {
     const QString Base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (Base.isEmpty() || !QDir::isAbsolutePath(Base)) return {};
     const QString Dossier = QDir(Base).filePath(QStringLiteral("Verbarium")) + QLatin1Char('/');
@@ -90,7 +90,7 @@ TOptionsChargement TForm1::OptionsTables() const {
 }
 
 void TForm1::FormCreate() {
-    m_dossierAppData = DossierAppData();
+    m_dossierAppData = DossierDonneesUtilisateur();
 
     m_choixDico = ChoixDeLItem(ComboBoxDictionnaires->ItemIndex());
 

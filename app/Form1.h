@@ -236,7 +236,7 @@ public:
     const TNotesUtilisateur& NotesUtilisateur() const { return m_notesUtilisateur; }
     // Where they are kept; empty without a data folder.
     std::string CheminMesMots() const;
-    static std::string DossierAppData();
+    static std::string DossierDonneesUtilisateur();
     // Reads Mes mots.txt, whose new words the tables take in.
     void LitNotesUtilisateur();
     TOptionsChargement OptionsTables() const;
