@@ -4,6 +4,8 @@
 #include "app/FenetreDefinitions.h"
 
 #include <QBrush>
+#include <QDate>
+#include <QLocale>
 #include <QColor>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -84,7 +86,7 @@ FenetreDefinitions::FenetreDefinitions(DocumentGrille& Document, QWidget* Parent
     : QWidget(Parent, Qt::Window), m_document(Document) {
     setObjectName(QStringLiteral("FenetreDefinitions"));
     setWindowTitle(QStringLiteral("Définitions"));
-    resize(560, 640);
+    resize(620, 820);
 
     Titre = new QLineEdit(this);
     Titre->setObjectName(QStringLiteral("EditTitre"));
@@ -98,7 +100,8 @@ FenetreDefinitions::FenetreDefinitions(DocumentGrille& Document, QWidget* Parent
     Date = new QLineEdit(this);
     Date->setObjectName(QStringLiteral("EditDate"));
     Date->setAccessibleName(QStringLiteral("Date de la grille"));
-    Date->setPlaceholderText(QStringLiteral("18 décembre 2026"));
+    Date->setPlaceholderText(QStringLiteral("par exemple : ") +
+                             QLocale(QLocale::French).toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy")));
     auto* Champs = new QFormLayout;
     Champs->addRow(QStringLiteral("&Titre :"), Titre);
     Champs->addRow(QStringLiteral("A&uteur :"), Auteur);
@@ -108,7 +111,10 @@ FenetreDefinitions::FenetreDefinitions(DocumentGrille& Document, QWidget* Parent
     EtiquetteDate->setBuddy(Date);
     NumeroDate->addWidget(EtiquetteDate);
     NumeroDate->addWidget(Date, 2);
-    Champs->addRow(QStringLiteral("&Numéro :"), NumeroDate);
+    // A row whose field is a layout gets a plain label: its buddy is set here.
+    auto* EtiquetteNumero = new QLabel(QStringLiteral("&Numéro :"), this);
+    EtiquetteNumero->setBuddy(Numero);
+    Champs->addRow(EtiquetteNumero, NumeroDate);
 
     Table = new QTableWidget(0, 2, this);
     Table->setObjectName(QStringLiteral("TableDefinitions"));

@@ -132,6 +132,7 @@ private slots:
         m_form->VerifieGrilleClick();
         QTRY_VERIFY(m_form->MemoMotsCroisesSortie->Lines().contains(
             "Ligne 1, colonnes 1 à 3 : définition à revoir, écrite pour ETE (le mot est maintenant OSE)"));
+        QVERIFY(!m_form->MemoMotsCroisesSortie->Lines().contains("Aucun problème"));
 
         F->Table->setCurrentCell(Ligne, 1);
         QVERIFY(F->BoutonConfirmer->isEnabled());
