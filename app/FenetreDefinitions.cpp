@@ -378,6 +378,7 @@ void FenetreDefinitions::SupprimeEcartee() {
 void FenetreDefinitions::FixeArchive(const std::string& Chemin, const TLexique* Lexique) {
     m_cheminArchive = Chemin;
     m_lexique = Lexique;
+    m_lemmes.clear();
     m_archive.clear();
     Etat->hide();
     if (!Chemin.empty()) {
@@ -441,7 +442,9 @@ void FenetreDefinitions::ActualisePropositions() {
             }
         const std::string Mot = G.MotFente(*Courante);
         if (m_lexique != nullptr && Mot.find(CaseBlanche) == std::string::npos) {
-            std::vector<TDefinitionArchivee> Passees = DefinitionsDuMot(m_archive, Mot, LemmeDe(*m_lexique, Mot));
+            auto Lemme = m_lemmes.find(Mot);
+            if (Lemme == m_lemmes.end()) Lemme = m_lemmes.emplace(Mot, LemmeDe(*m_lexique, Mot)).first;
+            std::vector<TDefinitionArchivee> Passees = DefinitionsDuMot(m_archive, Mot, Lemme->second);
             // A text the slot already has is no offer.
             const std::string Actuelle = D.Definition(*Courante);
             std::erase_if(Passees, [&Actuelle](const TDefinitionArchivee& E) { return E.Texte == Actuelle; });

@@ -14,6 +14,7 @@
 
 #include <QWidget>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -106,6 +107,9 @@ private:
     std::string m_cheminArchive;
     const TLexique* m_lexique = nullptr;
     std::vector<TDefinitionArchivee> m_archive;
+    // The lemmas looked up so far: LemmeDe scans a whole table, and the offers are worked out again
+    // at every change of the document.
+    std::map<std::string, std::string> m_lemmes;
 };
 
 }  // namespace verbarium
