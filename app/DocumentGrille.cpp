@@ -193,27 +193,26 @@ bool DocumentGrille::DeplaceDefinition(const TFente& De, const TFente& Vers) {
 }
 
 void DocumentGrille::FixeNumero(std::string_view Numero) {
-    TDocumentMotsCroises Apres = Contenu();
-    Apres.Definitions.FixeNumero(Numero);
-    ModifieContenu(QStringLiteral("Numéro"), Apres);
+    FixeTexte(QStringLiteral("Numéro"), &TDefinitions::FixeNumero, Numero);
 }
 
 void DocumentGrille::FixeDate(std::string_view Date) {
+    FixeTexte(QStringLiteral("Date"), &TDefinitions::FixeDate, Date);
+}
+
+void DocumentGrille::FixeTexte(const QString& Nom, void (TDefinitions::*Fixe)(std::string_view),
+                               std::string_view Texte) {
     TDocumentMotsCroises Apres = Contenu();
-    Apres.Definitions.FixeDate(Date);
-    ModifieContenu(QStringLiteral("Date"), Apres);
+    (Apres.Definitions.*Fixe)(Texte);
+    ModifieContenu(Nom, Apres);
 }
 
 void DocumentGrille::FixeTitre(std::string_view Titre) {
-    TDocumentMotsCroises Apres = Contenu();
-    Apres.Definitions.FixeTitre(Titre);
-    ModifieContenu(QStringLiteral("Titre"), Apres);
+    FixeTexte(QStringLiteral("Titre"), &TDefinitions::FixeTitre, Titre);
 }
 
 void DocumentGrille::FixeAuteur(std::string_view Auteur) {
-    TDocumentMotsCroises Apres = Contenu();
-    Apres.Definitions.FixeAuteur(Auteur);
-    ModifieContenu(QStringLiteral("Auteur"), Apres);
+    FixeTexte(QStringLiteral("Auteur"), &TDefinitions::FixeAuteur, Auteur);
 }
 
 void DocumentGrille::Remplace(const TDocumentMotsCroises& Nouveau, const QString& Nom) { ModifieContenu(Nom, Nouveau); }

@@ -128,6 +128,8 @@ private:
     // Pushes the step from the grid as it is to Apres (the texts unchanged), unless equal.
     void Modifie(const QString& Nom, const TGrille& Apres);
     void ModifieContenu(const QString& Nom, const TDocumentMotsCroises& Apres);
+    // The title, author, number or date set by Fixe, as one step named Nom.
+    void FixeTexte(const QString& Nom, void (TDefinitions::*Fixe)(std::string_view), std::string_view Texte);
     // The crossword becomes Contenu (a step done or undone): the signals of what changed, and
     // the save is due.
     void Retablit(const TDocumentMotsCroises& Contenu);
