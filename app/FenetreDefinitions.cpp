@@ -88,18 +88,16 @@ FenetreDefinitions::FenetreDefinitions(DocumentGrille& Document, QWidget* Parent
     setWindowTitle(QStringLiteral("Définitions"));
     resize(620, 820);
 
-    Titre = new QLineEdit(this);
-    Titre->setObjectName(QStringLiteral("EditTitre"));
-    Titre->setAccessibleName(QStringLiteral("Titre de la grille"));
-    Auteur = new QLineEdit(this);
-    Auteur->setObjectName(QStringLiteral("EditAuteur"));
-    Auteur->setAccessibleName(QStringLiteral("Auteur de la grille"));
-    Numero = new QLineEdit(this);
-    Numero->setObjectName(QStringLiteral("EditNumero"));
-    Numero->setAccessibleName(QStringLiteral("Numéro de la grille"));
-    Date = new QLineEdit(this);
-    Date->setObjectName(QStringLiteral("EditDate"));
-    Date->setAccessibleName(QStringLiteral("Date de la grille"));
+    const auto Ligne = [this](const QString& Nom, const QString& Accessible) {
+        auto* L = new QLineEdit(this);
+        L->setObjectName(Nom);
+        L->setAccessibleName(Accessible);
+        return L;
+    };
+    Titre = Ligne(QStringLiteral("EditTitre"), QStringLiteral("Titre de la grille"));
+    Auteur = Ligne(QStringLiteral("EditAuteur"), QStringLiteral("Auteur de la grille"));
+    Numero = Ligne(QStringLiteral("EditNumero"), QStringLiteral("Numéro de la grille"));
+    Date = Ligne(QStringLiteral("EditDate"), QStringLiteral("Date de la grille"));
     Date->setPlaceholderText(QStringLiteral("par exemple : ") +
                              QLocale(QLocale::French).toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy")));
     auto* Champs = new QFormLayout;
