@@ -88,16 +88,16 @@ FenetreDefinitions::FenetreDefinitions(DocumentGrille& Document, QWidget* Parent
     setWindowTitle(QStringLiteral("Définitions"));
     resize(620, 820);
 
-    const auto Ligne = [this](const QString& Nom, const QString& Accessible) {
+    const auto NouveauChamp = [this](const QString& Nom, const QString& Accessible) {
         auto* L = new QLineEdit(this);
         L->setObjectName(Nom);
         L->setAccessibleName(Accessible);
         return L;
     };
-    Titre = Ligne(QStringLiteral("EditTitre"), QStringLiteral("Titre de la grille"));
-    Auteur = Ligne(QStringLiteral("EditAuteur"), QStringLiteral("Auteur de la grille"));
-    Numero = Ligne(QStringLiteral("EditNumero"), QStringLiteral("Numéro de la grille"));
-    Date = Ligne(QStringLiteral("EditDate"), QStringLiteral("Date de la grille"));
+    Titre = NouveauChamp(QStringLiteral("EditTitre"), QStringLiteral("Titre de la grille"));
+    Auteur = NouveauChamp(QStringLiteral("EditAuteur"), QStringLiteral("Auteur de la grille"));
+    Numero = NouveauChamp(QStringLiteral("EditNumero"), QStringLiteral("Numéro de la grille"));
+    Date = NouveauChamp(QStringLiteral("EditDate"), QStringLiteral("Date de la grille"));
     Date->setPlaceholderText(QStringLiteral("par exemple : ") +
                              QLocale(QLocale::French).toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy")));
     auto* Champs = new QFormLayout;
