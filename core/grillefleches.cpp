@@ -370,7 +370,8 @@ std::optional<TGrilleFleches> TGrilleFleches::DepuisTexte(std::string_view Texte
     const auto Extrait = [](std::string_view S) { return std::string(S.substr(0, 20)); };
 
     std::string_view Premiere = L.empty() ? std::string_view() : L[0];
-    if (Jeton(Premiere) != "MOTS" || Jeton(Premiere) != "FLECHES") return Refuse(Refus(TGenreRefus::EnTete, 1));
+    if (Jeton(Premiere) != "MOTS" || Jeton(Premiere) != "FLECHES" || Premiere.empty())
+        return Refuse(Refus(TGenreRefus::EnTete, 1));
     std::int32_t V = 0;
     if (!Nombre(Premiere, V) || V != Version) return Refuse(Refus(TGenreRefus::Version, 1, 0, 0, Extrait(Premiere)));
 
