@@ -3,7 +3,9 @@
 // and written back, the reader's refusals, editing its squares, and the standard layout.
 #include <QtTest>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/definitions.h"
 #include "core/dispositionfleches.h"
@@ -356,6 +358,13 @@ void TestGrilleFleches::standardLayoutForEverySize() {
             QCOMPARE(G->Definitions(1, 1)[0].Fleche, TFleche::DroitePuisBas);
             QCOMPARE(G->Definitions(1, 1)[1].Fleche, TFleche::BasPuisDroite);
             QVERIFY(G->Texte() == DispositionStandard(L, C)->Texte());
+            // Its words are the crossword slots of its letters with definition squares black, so
+            // the crossword's solver, proposals and check take it as it is.
+            std::vector<TFente> Mots = G->Fentes();
+            std::vector<TFente> Fentes = G->GrilleLettres().Fentes();
+            std::sort(Mots.begin(), Mots.end(), TOrdreFentes());
+            std::sort(Fentes.begin(), Fentes.end(), TOrdreFentes());
+            QVERIFY2(Mots == Fentes, Taille.constData());
         }
 }
 
