@@ -24,8 +24,6 @@ namespace {
 const QString CleHorizontale = QStringLiteral("Across:Horizontalement");
 const QString CleVerticale = QStringLiteral("Down:Verticalement");
 
-QString Case(std::int32_t Lig, std::int32_t Col) { return QStringLiteral("ligne %1, colonne %2").arg(Lig).arg(Col); }
-
 // "IV" -> 4, for the rows a grid can have.
 std::optional<std::int32_t> Romain(const QString& Texte) {
     const std::string T = Texte.trimmed().toUpper().toStdString();
@@ -67,18 +65,15 @@ private:
     bool Dimension(const QJsonObject& Dimensions, const char* Nom, std::int32_t& N);
     bool Tableau(const QJsonObject& Racine, const QString& Nom, std::int32_t Hauteur, std::int32_t Largeur,
                  QJsonArray& Rangees);
-    bool CasePuzzle(const QJsonValue& V, std::int32_t Lig, std::int32_t Col, bool& Noire, int Profondeur = 0);
-    bool CaseSolution(const QJsonValue& V, std::int32_t Lig, std::int32_t Col, char& Lettre, int Profondeur = 0);
-    void NoteStyle(const QJsonObject& O);
+    bool CasePuzzle(const QJsonValue& V, std::int32_t Lig, std::int32_t Col, bool& Noire);
+    bool CaseSolution(const QJsonValue& V, std::int32_t Lig, std::int32_t Col, char& Lettre);
     bool Grille(const QJsonObject& Racine, std::int32_t Hauteur, std::int32_t Largeur, TGrille& G);
     bool Liste(const QString& Cle, const QJsonValue& Valeur, const TGrille& G, TDefinitions& Definitions);
     bool Fente(const TDefinitionLue& D, const QString& Nom, bool Horizontal, bool ListeFrancaise, const TGrille& G,
                TFente& F);
 
     QString m_refus;
-    QString m_bloc = QStringLiteral("#");
-    QString m_vide = QStringLiteral("0");
-    bool m_decoration = false;
+    TMarquesIpuz m_marques;
     std::set<TFente, TOrdreFentes> m_definies;
     // French lists: the next slot of each row (or column) to define.
     std::map<std::pair<bool, std::int32_t>, std::size_t> m_suivants;
@@ -118,56 +113,18 @@ bool TLecteur::Tableau(const QJsonObject& Racine, const QString& Nom, std::int32
     return true;
 }
 
-void TLecteur::NoteStyle(const QJsonObject& O) {
-    const QJsonValue Style = O.value(QStringLiteral("style"));
-    if (!Style.isUndefined() && !Style.isNull()) m_decoration = true;
+bool TLecteur::CasePuzzle(const QJsonValue& V, std::int32_t Lig, std::int32_t Col, bool& Noire) {
+    QString Refus;
+    return CasePuzzleIpuz(V, Lig, Col, m_marques, Noire, Refus) || Refuse(Refus);
 }
 
-// A cell of "puzzle": black for the block mark or null; a label, a number or the empty mark is
-// a white square.
-bool TLecteur::CasePuzzle(const QJsonValue& V, std::int32_t Lig, std::int32_t Col, bool& Noire, int Profondeur) {
-    if (V.isNull() || V.isUndefined()) {
-        Noire = true;
-        return true;
-    }
-    if (V.isString() || V.isDouble()) {
-        Noire = TexteJson(V) == m_bloc;
-        return true;
-    }
-    if (V.isObject() && Profondeur == 0) {
-        const QJsonObject O = V.toObject();
-        NoteStyle(O);
-        Noire = false;
-        return !O.contains(QStringLiteral("cell")) || CasePuzzle(O.value(QStringLiteral("cell")), Lig, Col, Noire, 1);
-    }
-    return Refuse(QStringLiteral("la case (%1) de la grille est illisible").arg(Case(Lig, Col)));
-}
-
-// A cell of "solution": 0 when it holds no letter, CaseNoire for a block, else its letter
-// folded as a typed one (é gives E).
-bool TLecteur::CaseSolution(const QJsonValue& V, std::int32_t Lig, std::int32_t Col, char& Lettre, int Profondeur) {
-    Lettre = 0;
-    if (V.isNull() || V.isUndefined()) return true;
-    if (V.isString() || V.isDouble()) {
-        const QString S = TexteJson(V).trimmed();
-        if (S == m_bloc) Lettre = CaseNoire;
-        if (S == m_bloc || S.isEmpty() || S == m_vide || (V.isDouble() && V.toDouble() == 0)) return true;
-        const std::string Octets = S.toStdString();
-        Lettre = TGrille::LettreDeTexte(Octets);
-        if (Lettre != 0) return true;
-        if (PlieAccents(Octets).size() > 1)
-            return Refuse(QStringLiteral("la case (%1) contient « %2 » : une case à plusieurs lettres (rébus) ne peut "
-                                         "pas être représentée")
-                              .arg(Case(Lig, Col), S.left(20)));
-        return Refuse(QStringLiteral("la case (%1) de la solution contient « %2 », qui n'est pas une lettre")
-                          .arg(Case(Lig, Col), S.left(20)));
-    }
-    if (V.isObject() && Profondeur == 0) {
-        const QJsonObject O = V.toObject();
-        NoteStyle(O);
-        return CaseSolution(O.value(QStringLiteral("value")), Lig, Col, Lettre, 1);
-    }
-    return Refuse(QStringLiteral("la case (%1) de la solution est illisible").arg(Case(Lig, Col)));
+// CaseNoire for a block, else the letter or 0.
+bool TLecteur::CaseSolution(const QJsonValue& V, std::int32_t Lig, std::int32_t Col, char& Lettre) {
+    QString Refus;
+    bool Bloc = false;
+    if (!CaseSolutionIpuz(V, Lig, Col, m_marques, Bloc, Lettre, Refus)) return Refuse(Refus);
+    if (Bloc) Lettre = CaseNoire;
+    return true;
 }
 
 bool TLecteur::Grille(const QJsonObject& Racine, std::int32_t Hauteur, std::int32_t Largeur, TGrille& G) {
@@ -188,7 +145,7 @@ bool TLecteur::Grille(const QJsonObject& Racine, std::int32_t Hauteur, std::int3
             if (AvecSolution && !CaseSolution(RangeeS.at(C - 1), L, C, S)) return false;
             // A block may have no solution (null); a white square no block.
             if ((Noire && S != 0 && S != CaseNoire) || (!Noire && S == CaseNoire))
-                return Refuse(QStringLiteral("la grille et sa solution ne s'accordent pas (%1)").arg(Case(L, C)));
+                return Refuse(QStringLiteral("la grille et sa solution ne s'accordent pas (%1)").arg(CaseIpuz(L, C)));
             if (Noire)
                 G.FixeNoire(L, C, true);
             else if (S != 0)
@@ -335,9 +292,9 @@ TLectureIpuz TLecteur::Lit(const QByteArray& Octets) {
         Refuse(QStringLiteral("la grille a %1 × %2 cases : il en faut au moins 2 de côté").arg(Largeur).arg(Hauteur));
         return Refus();
     }
-    if (Racine.contains(QStringLiteral("block"))) m_bloc = TexteJson(Racine.value(QStringLiteral("block")));
-    if (Racine.contains(QStringLiteral("empty"))) m_vide = TexteJson(Racine.value(QStringLiteral("empty")));
-    if (Racine.contains(QStringLiteral("styles"))) m_decoration = true;
+    if (Racine.contains(QStringLiteral("block"))) m_marques.Bloc = TexteJson(Racine.value(QStringLiteral("block")));
+    if (Racine.contains(QStringLiteral("empty"))) m_marques.Vide = TexteJson(Racine.value(QStringLiteral("empty")));
+    if (Racine.contains(QStringLiteral("styles"))) m_marques.Decoration = true;
 
     TDocumentMotsCroises Document;
     if (!Grille(Racine, Hauteur, Largeur, Document.Grille)) return Refus();
@@ -358,7 +315,7 @@ TLectureIpuz TLecteur::Lit(const QByteArray& Octets) {
     }
 
     R.Document = std::move(Document);
-    if (m_decoration)
+    if (m_marques.Decoration)
         R.Remarque = QStringLiteral("la décoration des cases (cercles, grisés, couleurs) a été laissée de côté");
     return R;
 }

@@ -26,8 +26,6 @@ const QString CleFleche = QStringLiteral("verbarium:fleche");
 const QString CleRang = QStringLiteral("verbarium:rang");
 const QString CleMot = QStringLiteral("verbarium:mot");
 
-QString Case(std::int32_t Lig, std::int32_t Col) { return QStringLiteral("ligne %1, colonne %2").arg(Lig).arg(Col); }
-
 // A [column, row] pair of whole numbers.
 std::optional<std::pair<std::int32_t, std::int32_t>> Paire(const QJsonValue& V) {
     const QJsonArray A = V.toArray();
@@ -55,17 +53,13 @@ private:
         return false;
     }
     bool Rangees(const QJsonObject& Racine, const QString& Nom, QJsonArray& Rangees);
-    bool EstBloc(const QJsonValue& V, std::int32_t Lig, std::int32_t Col, bool& Bloc, int Profondeur = 0);
-    bool Solution(const QJsonValue& V, std::int32_t Lig, std::int32_t Col, char& Lettre, int Profondeur = 0);
     bool Grille(const QJsonObject& Racine, TGrilleFleches& G);
     bool Fleche(const QJsonObject& O, const QString& Nom, const QString& Liste, std::int32_t Lig, std::int32_t Col,
                 TFleche& F);
     bool Definitions(const QJsonObject& Listes, TGrilleFleches& G);
 
     QString m_refus;
-    QString m_bloc = QStringLiteral("#");
-    QString m_vide = QStringLiteral("0");
-    bool m_decoration = false;
+    TMarquesIpuz m_marques;
     std::int32_t m_hauteur = 0;
     std::int32_t m_largeur = 0;
 };
@@ -88,51 +82,6 @@ bool TLecteur::Rangees(const QJsonObject& Racine, const QString& Nom, QJsonArray
     return true;
 }
 
-// A cell of "puzzle": a block (the file's block mark or null) is a definition square; anything
-// else, a letter square.
-bool TLecteur::EstBloc(const QJsonValue& V, std::int32_t Lig, std::int32_t Col, bool& Bloc, int Profondeur) {
-    Bloc = false;
-    if (V.isNull() || V.isUndefined()) {
-        Bloc = true;
-        return true;
-    }
-    if (V.isString() || V.isDouble()) {
-        Bloc = TexteJson(V) == m_bloc;
-        return true;
-    }
-    if (!V.isObject() || Profondeur > 0)
-        return Refuse(QStringLiteral("la case (%1) de la grille est illisible").arg(Case(Lig, Col)));
-    const QJsonObject O = V.toObject();
-    if (O.contains(QStringLiteral("style"))) m_decoration = true;
-    return !O.contains(QStringLiteral("cell")) || EstBloc(O.value(QStringLiteral("cell")), Lig, Col, Bloc, 1);
-}
-
-// A cell of "solution": 0 when it holds no letter, '#' for a block, else its letter folded as a
-// typed one.
-bool TLecteur::Solution(const QJsonValue& V, std::int32_t Lig, std::int32_t Col, char& Lettre, int Profondeur) {
-    Lettre = 0;
-    if (V.isNull() || V.isUndefined()) return true;
-    if (V.isObject() && Profondeur == 0) {
-        const QJsonObject O = V.toObject();
-        if (O.contains(QStringLiteral("style"))) m_decoration = true;
-        return Solution(O.value(QStringLiteral("value")), Lig, Col, Lettre, 1);
-    }
-    if (!V.isString() && !V.isDouble())
-        return Refuse(QStringLiteral("la case (%1) de la solution est illisible").arg(Case(Lig, Col)));
-    const QString S = TexteJson(V).trimmed();
-    if (S == m_bloc) Lettre = '#';
-    if (S == m_bloc || S.isEmpty() || S == m_vide || (V.isDouble() && V.toDouble() == 0)) return true;
-    const std::string Octets = S.toStdString();
-    Lettre = TGrille::LettreDeTexte(Octets);
-    if (Lettre != 0) return true;
-    if (PlieAccents(Octets).size() > 1)
-        return Refuse(QStringLiteral("la case (%1) contient « %2 » : une case à plusieurs lettres (rébus) ne peut pas "
-                                     "être représentée")
-                          .arg(Case(Lig, Col), S.left(20)));
-    return Refuse(QStringLiteral("la case (%1) de la solution contient « %2 », qui n'est pas une lettre")
-                      .arg(Case(Lig, Col), S.left(20)));
-}
-
 bool TLecteur::Grille(const QJsonObject& Racine, TGrilleFleches& G) {
     QJsonArray Puzzle;
     if (!Rangees(Racine, QStringLiteral("puzzle"), Puzzle)) return false;
@@ -143,12 +92,18 @@ bool TLecteur::Grille(const QJsonObject& Racine, TGrilleFleches& G) {
     G = TGrilleFleches(m_hauteur, m_largeur);
     for (std::int32_t L = 1; L <= m_hauteur; ++L)
         for (std::int32_t C = 1; C <= m_largeur; ++C) {
+            // A block is a definition square; a letter square may hold its letter.
+            QString Refus;
             bool Bloc = false;
+            bool BlocSolution = false;
             char S = 0;
-            if (!EstBloc(Puzzle.at(L - 1).toArray().at(C - 1), L, C, Bloc)) return false;
-            if (AvecSolution && !Solution(Sol.at(L - 1).toArray().at(C - 1), L, C, S)) return false;
-            if ((Bloc && S != 0 && S != '#') || (!Bloc && S == '#'))
-                return Refuse(QStringLiteral("la grille et sa solution ne s'accordent pas (%1)").arg(Case(L, C)));
+            if (!CasePuzzleIpuz(Puzzle.at(L - 1).toArray().at(C - 1), L, C, m_marques, Bloc, Refus))
+                return Refuse(Refus);
+            if (AvecSolution &&
+                !CaseSolutionIpuz(Sol.at(L - 1).toArray().at(C - 1), L, C, m_marques, BlocSolution, S, Refus))
+                return Refuse(Refus);
+            if ((Bloc && S != 0) || (!Bloc && BlocSolution))
+                return Refuse(QStringLiteral("la grille et sa solution ne s'accordent pas (%1)").arg(CaseIpuz(L, C)));
             if (Bloc)
                 G.FixeCaseDefinition(L, C, true);
             else
@@ -201,7 +156,7 @@ bool TLecteur::Fleche(const QJsonObject& O, const QString& Nom, const QString& L
         return true;
     }
     return Refuse(QStringLiteral("les cases de la définition %1 ne commencent pas à côté de sa case (%2)")
-                      .arg(Nom, Case(Lig, Col)));
+                      .arg(Nom, CaseIpuz(Lig, Col)));
 }
 
 bool TLecteur::Definitions(const QJsonObject& Listes, TGrilleFleches& G) {
@@ -224,7 +179,7 @@ bool TLecteur::Definitions(const QJsonObject& Listes, TGrilleFleches& G) {
             const std::int32_t Lig = Place->second + 1;
             if (!G.EstDefinition(Lig, Col))
                 return Refuse(QStringLiteral("la définition %1 n'est pas placée dans une case de définition (%2)")
-                                  .arg(Nom, Case(Lig, Col)));
+                                  .arg(Nom, CaseIpuz(Lig, Col)));
             TDefinitionLue D;
             D.Ordre = Ordre++;
             D.Rang = EntierJson(O.value(CleRang)).value_or(0);
@@ -236,7 +191,7 @@ bool TLecteur::Definitions(const QJsonObject& Listes, TGrilleFleches& G) {
             if (Lues.size() > static_cast<std::size_t>(NbMaxDefinitionsCase))
                 return Refuse(
                     QStringLiteral("la case (%1) a plus de deux définitions : elle ne peut pas être représentée")
-                        .arg(Case(Lig, Col)));
+                        .arg(CaseIpuz(Lig, Col)));
         }
     }
     for (auto& [Place, Lues] : ParCase) {
@@ -295,9 +250,9 @@ TLectureIpuzFleches TLecteur::Lit(const QByteArray& Octets) {
             QStringLiteral("la grille a %1 × %2 cases : il en faut de 2 à 25 de côté").arg(*Largeur).arg(*Hauteur));
     m_largeur = *Largeur;
     m_hauteur = *Hauteur;
-    if (Racine.contains(QStringLiteral("block"))) m_bloc = TexteJson(Racine.value(QStringLiteral("block")));
-    if (Racine.contains(QStringLiteral("empty"))) m_vide = TexteJson(Racine.value(QStringLiteral("empty")));
-    if (Racine.contains(QStringLiteral("styles"))) m_decoration = true;
+    if (Racine.contains(QStringLiteral("block"))) m_marques.Bloc = TexteJson(Racine.value(QStringLiteral("block")));
+    if (Racine.contains(QStringLiteral("empty"))) m_marques.Vide = TexteJson(Racine.value(QStringLiteral("empty")));
+    if (Racine.contains(QStringLiteral("styles"))) m_marques.Decoration = true;
 
     TGrilleFleches G;
     if (!Grille(Racine, G)) return Refus({});
@@ -313,7 +268,7 @@ TLectureIpuzFleches TLecteur::Lit(const QByteArray& Octets) {
     if (Auteur.isString()) G.FixeAuteur(Auteur.toString().toStdString());
 
     R.Grille = std::move(G);
-    if (m_decoration)
+    if (m_marques.Decoration)
         R.Remarque = QStringLiteral("la décoration des cases (cercles, grisés, couleurs) a été laissée de côté");
     return R;
 }

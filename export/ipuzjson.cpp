@@ -5,7 +5,10 @@
 #include <cmath>
 #include <string>
 
+#include <QJsonObject>
+
 #include "core/declarations.h"
+#include "core/grille.h"
 
 namespace verbarium {
 
@@ -40,6 +43,81 @@ QString TexteJson(const QJsonValue& V) {
     if (V.isString()) return V.toString();
     if (V.isDouble()) return QString::number(V.toDouble());
     return {};
+}
+
+namespace {
+
+void NoteStyle(const QJsonObject& O, TMarquesIpuz& Marques) {
+    const QJsonValue Style = O.value(QStringLiteral("style"));
+    if (!Style.isUndefined() && !Style.isNull()) Marques.Decoration = true;
+}
+
+bool CasePuzzle(const QJsonValue& V, std::int32_t Lig, std::int32_t Col, TMarquesIpuz& Marques, bool& Bloc,
+                QString& Refus, int Profondeur) {
+    Bloc = false;
+    if (V.isNull() || V.isUndefined()) {
+        Bloc = true;
+        return true;
+    }
+    if (V.isString() || V.isDouble()) {
+        Bloc = TexteJson(V) == Marques.Bloc;
+        return true;
+    }
+    if (V.isObject() && Profondeur == 0) {
+        const QJsonObject O = V.toObject();
+        NoteStyle(O, Marques);
+        return !O.contains(QStringLiteral("cell")) ||
+               CasePuzzle(O.value(QStringLiteral("cell")), Lig, Col, Marques, Bloc, Refus, 1);
+    }
+    Refus = QStringLiteral("la case (%1) de la grille est illisible").arg(CaseIpuz(Lig, Col));
+    return false;
+}
+
+bool CaseSolution(const QJsonValue& V, std::int32_t Lig, std::int32_t Col, TMarquesIpuz& Marques, bool& Bloc,
+                  char& Lettre, QString& Refus, int Profondeur) {
+    Bloc = false;
+    Lettre = 0;
+    if (V.isNull() || V.isUndefined()) return true;
+    if (V.isString() || V.isDouble()) {
+        const QString S = TexteJson(V).trimmed();
+        Bloc = S == Marques.Bloc;
+        if (Bloc || S.isEmpty() || S == Marques.Vide || (V.isDouble() && V.toDouble() == 0)) return true;
+        const std::string Octets = S.toStdString();
+        Lettre = TGrille::LettreDeTexte(Octets);
+        if (Lettre != 0) return true;
+        if (PlieAccents(Octets).size() > 1)
+            Refus = QStringLiteral(
+                        "la case (%1) contient « %2 » : une case à plusieurs lettres (rébus) ne peut pas "
+                        "être représentée")
+                        .arg(CaseIpuz(Lig, Col), S.left(20));
+        else
+            Refus = QStringLiteral("la case (%1) de la solution contient « %2 », qui n'est pas une lettre")
+                        .arg(CaseIpuz(Lig, Col), S.left(20));
+        return false;
+    }
+    if (V.isObject() && Profondeur == 0) {
+        const QJsonObject O = V.toObject();
+        NoteStyle(O, Marques);
+        return CaseSolution(O.value(QStringLiteral("value")), Lig, Col, Marques, Bloc, Lettre, Refus, 1);
+    }
+    Refus = QStringLiteral("la case (%1) de la solution est illisible").arg(CaseIpuz(Lig, Col));
+    return false;
+}
+
+}  // namespace
+
+QString CaseIpuz(std::int32_t Lig, std::int32_t Col) {
+    return QStringLiteral("ligne %1, colonne %2").arg(Lig).arg(Col);
+}
+
+bool CasePuzzleIpuz(const QJsonValue& V, std::int32_t Lig, std::int32_t Col, TMarquesIpuz& Marques, bool& Bloc,
+                    QString& Refus) {
+    return CasePuzzle(V, Lig, Col, Marques, Bloc, Refus, 0);
+}
+
+bool CaseSolutionIpuz(const QJsonValue& V, std::int32_t Lig, std::int32_t Col, TMarquesIpuz& Marques, bool& Bloc,
+                      char& Lettre, QString& Refus) {
+    return CaseSolution(V, Lig, Col, Marques, Bloc, Lettre, Refus, 0);
 }
 
 }  // namespace verbarium
