@@ -10,6 +10,9 @@
 #include "core/definitions.h"
 #include "core/dispositionfleches.h"
 #include "core/grillefleches.h"
+#include "core/indexmots.h"
+#include "core/remplissage.h"
+#include "dico/chargement.h"
 
 using namespace verbarium;
 
@@ -64,6 +67,8 @@ private slots:
     void standardLayoutForEverySize();
     void standardLayoutOfElevenByFifteen();
     void noStandardLayoutOutsideTheSizes();
+    void crosswordFillFillsStandardLayouts_data();
+    void crosswordFillFillsStandardLayouts();
 };
 
 void TestGrilleFleches::layoutFaultsInOrder_data() {
@@ -392,6 +397,45 @@ void TestGrilleFleches::noStandardLayoutOutsideTheSizes() {
     QVERIFY(!DispositionStandard(10, 26).has_value());
     QCOMPARE(QString::fromStdString(MessageSansDisposition(3, 12)),
              QString("aucune disposition standard de 3 × 12 ne donne des mots de 2 à 9 lettres."));
+}
+
+void TestGrilleFleches::crosswordFillFillsStandardLayouts_data() {
+    QTest::addColumn<int>("lignes");
+    QTest::addColumn<int>("colonnes");
+    QTest::addRow("5 x 5") << 5 << 5;
+    QTest::addRow("11 x 15") << 11 << 15;
+    QTest::addRow("13 x 17") << 13 << 17;
+}
+
+// The crossword's fill, as it is, over GrilleLettres(): every arrow word gets a listed word, the
+// letters typed stay.
+void TestGrilleFleches::crosswordFillFillsStandardLayouts() {
+    QFETCH(int, lignes);
+    QFETCH(int, colonnes);
+    static const TLexique Lexique = [] {
+        const QByteArray Dossier = qgetenv("VERBARIUM_DATA");
+        const QString Avant = QDir::currentPath();
+        // The lists are opened by their bare names, as the program does from data/.
+        if (Dossier.isEmpty() || !QDir::setCurrent(QString::fromLocal8Bit(Dossier))) return TLexique();
+        TLexique L = ChargeLexique();
+        QDir::setCurrent(Avant);
+        return L;
+    }();
+    if (Lexique.Table(5).NbreTotal == 0) QSKIP("VERBARIUM_DATA does not name the data/ folder");
+    const std::shared_ptr<const TIndexMots> Index = IndexMots(Lexique, TChoixDico::Tous);
+    TGrilleFleches G = *DispositionStandard(lignes, colonnes);
+    // Two letters typed in the second row's word.
+    G.FixeLettre(2, 1, 'S');
+    G.FixeLettre(2, 3, 'L');
+    const TRemplissage R = RemplitGrille(G.GrilleLettres(), *Index, {});
+    QCOMPARE(R.Issue, TIssueRemplissage::Rempli);
+    QVERIFY(G.PrendLettres(R.Grille));
+    QCOMPARE(G.Lettre(2, 1), 'S');
+    QCOMPARE(G.Lettre(2, 3), 'L');
+    for (const TFente& F : G.Fentes()) {
+        const std::string Mot = G.MotFente(F);
+        QVERIFY2(Index->Listes[static_cast<std::size_t>(F.Long)].Numero(Mot) >= 0, Mot.c_str());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestGrilleFleches)
