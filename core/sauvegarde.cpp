@@ -27,24 +27,6 @@ bool Existe(const std::filesystem::path& P) {
     return std::filesystem::exists(std::filesystem::symlink_status(P, Err));
 }
 
-// Renames the refused file to the first kept name not yet taken; true when it is out of the
-// way (renamed, or gone already).
-bool MetDeCote(const std::string& Chemin) {
-    try {
-        const std::filesystem::path Source = CheminFs(Chemin);
-        if (!Existe(Source)) return true;
-        for (int N = 1; N <= NbreMaxFichiersRefuses; ++N) {
-            const std::filesystem::path Cible = CheminFs(NomFichierRefuse(Chemin, N));
-            if (Existe(Cible)) continue;
-            std::error_code Err;
-            std::filesystem::rename(Source, Cible, Err);
-            return !Err;
-        }
-    } catch (...) {
-    }
-    return false;
-}
-
 }  // namespace
 
 std::string CheminMotsCroises(const std::string& Dossier) {
@@ -58,6 +40,22 @@ std::string NomFichierRefuse(const std::string& Chemin, int N) {
     std::size_t Point = Chemin.rfind('.');
     if (Point == std::string::npos || Point <= DebutNom) Point = Chemin.size();
     return Chemin.substr(0, Point) + " (refusé " + LongIntToString(N) + ")" + Chemin.substr(Point);
+}
+
+bool MetDeCoteRefuse(const std::string& Chemin) {
+    try {
+        const std::filesystem::path Source = CheminFs(Chemin);
+        if (!Existe(Source)) return true;
+        for (int N = 1; N <= NbreMaxFichiersRefuses; ++N) {
+            const std::filesystem::path Cible = CheminFs(NomFichierRefuse(Chemin, N));
+            if (Existe(Cible)) continue;
+            std::error_code Err;
+            std::filesystem::rename(Source, Cible, Err);
+            return !Err;
+        }
+    } catch (...) {
+    }
+    return false;
 }
 
 // One line past the largest grid is enough for the validator to say "trop grand"; a read
@@ -112,20 +110,20 @@ TDocumentMotsCroises TFichierMotsCroises::ChargeDocument(std::string* Raison, st
 void TFichierMotsCroises::Sauve(const TGrille& Grille, const TDefinitions& Definitions) {
     if (m_refuse) {
         // Never write over a refused file that could not be kept aside.
-        if (!MetDeCote(m_chemin)) return;
+        if (!MetDeCoteRefuse(m_chemin)) return;
         m_refuse = false;
     }
     const std::string CheminDef = CheminDefinitions(m_chemin);
     const bool Compagnon = !Definitions.Vide() || Existe(CheminFs(CheminDef));
     if (Compagnon) {
         if (m_definitionsRefusees || !LitCompagnon(CheminDef).Motif.empty()) {
-            if (!MetDeCote(CheminDef)) return;
+            if (!MetDeCoteRefuse(CheminDef)) return;
             m_definitionsRefusees = false;
         }
         // What the grid's file holds now is what a reader finds there if this save stops
         // between its two writings.
         const TLectureGrille Actuelle = LitMotsCroises(m_chemin);
-        if (!Actuelle.Motif.empty() && !MetDeCote(m_chemin)) return;
+        if (!Actuelle.Motif.empty() && !MetDeCoteRefuse(m_chemin)) return;
         if (!EcritCompagnon(CheminDef, TCompagnon{Actuelle.Grille, Grille, Definitions})) return;
     }
     (void)EcritMotsCroises(m_chemin, Grille);

@@ -20,6 +20,9 @@ std::string CheminMotsCroises(const std::string& Dossier);
 
 // The name under which the N-th refused file of Chemin is kept: "Mots croisés (refusé N).txt".
 std::string NomFichierRefuse(const std::string& Chemin, int N);
+// Renames a refused file Chemin to the first NomFichierRefuse not yet taken; true when it is out
+// of the way (renamed, or gone already).
+bool MetDeCoteRefuse(const std::string& Chemin);
 
 // What reading a saved crossword gave: the grid, or why the file was refused (the reader's
 // sentence); neither when the file could not be opened.
