@@ -64,7 +64,8 @@ TLectureFleches TFichierMotsFleches::Lit() {
 TGrilleFleches TFichierMotsFleches::Charge(const TGrilleFleches& Defaut, std::string* Raison) {
     TLectureFleches Lecture = Lit();
     if (Raison != nullptr) *Raison = Lecture.Motif;
-    return Lecture.Grille ? std::move(*Lecture.Grille) : Defaut;
+    if (!Lecture.Grille) return Defaut;
+    return std::move(*Lecture.Grille);
 }
 
 bool TFichierMotsFleches::Sauve(const TGrilleFleches& Grille) {

@@ -186,9 +186,9 @@ public:
 
     // The saved text (see the top of this file).
     std::string Texte() const;
-    // The grid a saved text describes, or nothing (and why in Refus, when given). A layout with
+    // The grid a saved text describes, or nothing (and why in Motif, when given). A layout with
     // faults is read as it is: Defauts() says what is wrong, nothing typed is lost.
-    static std::optional<TGrilleFleches> DepuisTexte(std::string_view Texte, TRefusFleches* Refus = nullptr);
+    static std::optional<TGrilleFleches> DepuisTexte(std::string_view Texte, TRefusFleches* Motif = nullptr);
 
     bool operator==(const TGrilleFleches&) const = default;
 

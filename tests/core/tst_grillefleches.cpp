@@ -349,14 +349,14 @@ void TestGrilleFleches::editingSquaresAndDefinitions() {
 void TestGrilleFleches::standardLayoutForEverySize() {
     for (std::int32_t L = TailleGrilleMin; L <= TailleGrilleMax; ++L)
         for (std::int32_t C = TailleGrilleMin; C <= TailleGrilleMax; ++C) {
-            const QByteArray Taille = QString("%1 x %2").arg(L).arg(C).toUtf8();
+            const QByteArray Dimensions = QString("%1 x %2").arg(L).arg(C).toUtf8();
             const std::optional<TGrilleFleches> G = DispositionStandard(L, C);
-            QVERIFY2(G.has_value(), Taille.constData());
+            QVERIFY2(G.has_value(), Dimensions.constData());
             QCOMPARE(G->Lignes(), L);
             QCOMPARE(G->Colonnes(), C);
-            QVERIFY2(G->Defauts().empty(), Taille.constData());
+            QVERIFY2(G->Defauts().empty(), Dimensions.constData());
             for (const TFente& F : G->Fentes())
-                QVERIFY2(F.Long >= LongueurMinDisposition && F.Long <= LongueurMaxDisposition, Taille.constData());
+                QVERIFY2(F.Long >= LongueurMinDisposition && F.Long <= LongueurMaxDisposition, Dimensions.constData());
             // The frame: every other square of the first row and column, from the corner.
             for (std::int32_t K = 1; K <= C; ++K) QCOMPARE(G->EstDefinition(1, K), K % 2 == 1);
             for (std::int32_t K = 1; K <= L; ++K) QCOMPARE(G->EstDefinition(K, 1), K % 2 == 1);
@@ -369,7 +369,7 @@ void TestGrilleFleches::standardLayoutForEverySize() {
             std::vector<TFente> Fentes = G->GrilleLettres().Fentes();
             std::sort(Mots.begin(), Mots.end(), TOrdreFentes());
             std::sort(Fentes.begin(), Fentes.end(), TOrdreFentes());
-            QVERIFY2(Mots == Fentes, Taille.constData());
+            QVERIFY2(Mots == Fentes, Dimensions.constData());
         }
 }
 
