@@ -28,10 +28,12 @@ struct TMotif {
 
 class TPlaceur {
 public:
-    TPlaceur(std::int32_t Lignes, std::int32_t Colonnes, TMotif Motif)
+    // SansVide: spare the first row's and column's last definition squares their only word.
+    TPlaceur(std::int32_t Lignes, std::int32_t Colonnes, TMotif Motif, bool SansVide)
         : m_lignes(Lignes),
           m_colonnes(Colonnes),
           m_motif(Motif),
+          m_sansVide(SansVide),
           m_definition(static_cast<std::size_t>(Lignes) * static_cast<std::size_t>(Colonnes), false),
           m_colonne(static_cast<std::size_t>(Colonnes) + 1, 0) {}
 
@@ -67,13 +69,22 @@ private:
                             !(Col == m_colonnes && Rangee == 0 && Colonne == 0) &&
                             !(Lig == m_lignes && Colonne == 0 && Rangee == 0);
         // A definition square ends runs of two letters or more, or stands against another
-        // definition square (which then defines nothing that way); the corner would define nothing.
+        // definition square (which then defines nothing that way); the corner would define nothing,
+        // nor would, when the search is told to spare them, the first square of the last column (or
+        // row) with one below (or beside) it.
         const auto Fin = [](std::int32_t Run) { return Run == 0 || Run >= LongueurMinDisposition; };
-        const bool Def =
-            Fin(Rangee) && Fin(Colonne) && !(Rangee == 0 && Colonne == 0) && !(Lig == m_lignes && Col == m_colonnes);
-        // The pattern's squares first, where they end a word in both directions.
-        const bool DefDAbord =
-            m_motif.Definition(Lig, Col) && Rangee >= LongueurMinDisposition && Colonne >= LongueurMinDisposition;
+        const bool Def = Fin(Rangee) && Fin(Colonne) && !(Rangee == 0 && Colonne == 0) &&
+                         !(Lig == m_lignes && Col == m_colonnes) &&
+                         !(m_sansVide && Colonne == 0 && Lig == 2 && Col == m_colonnes) &&
+                         !(m_sansVide && Rangee == 0 && Col == 2 && Lig == m_lignes);
+        // The pattern's squares first, where they end a word in both directions; and a run about
+        // to outgrow the longest word that cannot reach the edge in time is cut as soon as it may
+        // be (left to a forced cut, it can meet a square where none is allowed).
+        const bool Urgent =
+            (Colonne >= LongueurMaxDisposition - 2 && Colonne + (m_lignes - Lig + 1) > LongueurMaxDisposition) ||
+            (Rangee >= LongueurMaxDisposition - 2 && Rangee + (m_colonnes - Col + 1) > LongueurMaxDisposition);
+        const bool DefDAbord = Def && (Urgent || (m_motif.Definition(Lig, Col) && Rangee >= LongueurMinDisposition &&
+                                                  Colonne >= LongueurMinDisposition));
         for (const bool EstDef : {DefDAbord, !DefDAbord}) {
             if (EstDef ? !Def : !Lettre) continue;
             m_definition[Indice(Lig, Col)] = EstDef;
@@ -89,6 +100,7 @@ private:
     std::int32_t m_lignes;
     std::int32_t m_colonnes;
     TMotif m_motif;
+    bool m_sansVide;
     std::vector<bool> m_definition;
     std::vector<std::int32_t> m_colonne;  // per column, the letters of its current run
     std::int64_t m_noeuds = 0;
@@ -159,7 +171,7 @@ std::optional<TGrilleFleches> DispositionStandard(std::int32_t Lignes, std::int3
     // first, from any pattern, then one with.
     for (const bool SansVide : {true, false})
         for (const TMotif& Motif : Motifs()) {
-            TPlaceur Placeur(Lignes, Colonnes, Motif);
+            TPlaceur Placeur(Lignes, Colonnes, Motif, SansVide);
             if (!Placeur.Place()) continue;
             std::optional<TGrilleFleches> G = Disposition(Placeur, Lignes, Colonnes);
             if (G && (!SansVide || !DefinitionVide(*G))) return G;
