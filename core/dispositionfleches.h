@@ -19,10 +19,12 @@ constexpr std::int32_t LongueurMaxDisposition = 9;
 // top and the second row from its start; one in the first row defines its column below it and
 // the next column from its top; one in the first column defines its row to its right and the
 // next row from its start), and inner definition squares, each defining the rest of its row and
-// of its column, placed so that every word runs 2 to 9 letters. Only runs of two letters or more
-// get a definition; every letter square is in a word; Defauts() is empty. The same size always
-// gives the same layout. Nothing for a size outside 2..25 or one that no such layout fits (2 or
-// 3 rows with more than 9 columns, and the like).
+// of its column (when they have two letters or more), placed so that every word runs 2 to 9
+// letters. Every letter square is in a word, Defauts() is empty, and from 4 squares a side every
+// definition square defines a word. The same size always gives the same layout. Every size of
+// 2..25 a side has one (the search tries diagonal patterns of inner squares in a fixed order,
+// each for a bounded number of steps); nothing outside, or if no pattern led to a layout, which
+// MessageSansDisposition then says.
 std::optional<TGrilleFleches> DispositionStandard(std::int32_t Lignes, std::int32_t Colonnes);
 // "aucune disposition standard de 3 × 12 ne donne des mots de 2 à 9 lettres." (rows × columns)
 std::string MessageSansDisposition(std::int32_t Lignes, std::int32_t Colonnes);

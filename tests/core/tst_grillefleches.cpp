@@ -363,6 +363,10 @@ void TestGrilleFleches::standardLayoutForEverySize() {
             QCOMPARE(G->Definitions(1, 1)[0].Fleche, TFleche::DroitePuisBas);
             QCOMPARE(G->Definitions(1, 1)[1].Fleche, TFleche::BasPuisDroite);
             QVERIFY(G->Texte() == DispositionStandard(L, C)->Texte());
+            // From 4 squares a side, every definition square defines a word.
+            for (std::int32_t I = 1; I <= L && L >= 4 && C >= 4; ++I)
+                for (std::int32_t J = 1; J <= C; ++J)
+                    QVERIFY2(!G->EstDefinition(I, J) || !G->Definitions(I, J).empty(), Dimensions.constData());
             // Its words are the crossword slots of its letters with definition squares black, so
             // the crossword's solver, proposals and check take it as it is.
             std::vector<TFente> Mots = G->Fentes();
