@@ -58,7 +58,6 @@ const QString Puzzle3x3 = R"([["#", 0, "#"], [0, 0, 0], ["#", 0, 0]])";
 
 }  // namespace
 
-
 void TestIpuzFleches::writtenAndReadBackWhole_data() {
     QTest::addColumn<QStringList>("lignes");
 
