@@ -17,7 +17,10 @@
 
 #include "app/Form1.h"
 #include "core/bilangrille.h"
+#include "core/autremot.h"
 #include "core/redaction.h"
+#include "core/remplissage.h"
+#include "core/verification.h"
 #include "lcl/memo.h"
 #include "lcl/memosortie.h"
 #include "lcl/notebook.h"

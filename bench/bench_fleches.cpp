@@ -6,15 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-#include <system_error>
+#include <optional>
 
+#include "bench/preambule.h"
 #include "core/dispositionfleches.h"
 #include "core/remplissage.h"
-#include "dico/chargement.h"
 
 using namespace verbarium;
 
@@ -56,21 +52,9 @@ BENCHMARK(BM_RemplitFleches13x17)->Unit(benchmark::kMillisecond)->Iterations(20)
 BENCHMARK(BM_DispositionsStandard)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
-    const char* Env = std::getenv("VERBARIUM_DATA");
-    const std::string Dossier = (Env != nullptr && *Env != '\0') ? Env : VERBARIUM_DATA_DIR;
-    std::error_code Erreur;
-    std::filesystem::current_path(Dossier, Erreur);
-    if (Erreur) {
-        std::fprintf(stderr, "verbarium_bench_fleches: skipped, cannot enter %s\n", Dossier.c_str());
-        return 0;
-    }
-    const TLexique Charge = ChargeLexique();
-    if (!Charge.Messages().empty()) {
-        std::fprintf(stderr, "verbarium_bench_fleches: skipped, the lists in %s did not load cleanly\n",
-                     Dossier.c_str());
-        return 0;
-    }
-    const auto Partage = IndexMots(Charge, TChoixDico::Tous);
+    const std::optional<TLexique> Charge = ListesDeReference("verbarium_bench_fleches");
+    if (!Charge) return 0;
+    const auto Partage = IndexMots(*Charge, TChoixDico::Tous);
     Index = Partage.get();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "bench/naif/naif.h"
+#include "bench/preambule.h"
 #include "core/remplissage.h"
+#include "core/verification.h"
 #include "dico/chargement.h"
 
 using namespace verbarium;
@@ -132,12 +134,6 @@ void BM_IndexEnCache(benchmark::State& State) {
     for (auto _ : State) benchmark::DoNotOptimize(IndexMots(*Lexique, TChoixDico::Tous).get());
 }
 
-std::int32_t NbreMots(const TLexique& L) {
-    std::int32_t N = 0;
-    for (int Longueur = 1; Longueur <= LongueurMax; ++Longueur) N += L.Table(Longueur).NbreTotal;
-    return N;
-}
-
 }  // namespace
 
 BENCHMARK(BM_ConstruitIndex)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -153,23 +149,11 @@ BENCHMARK(BM_Naif13)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_NaifImpasse)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
-    const char* Env = std::getenv("VERBARIUM_DATA");
-    const std::string Dossier = (Env != nullptr && *Env != '\0') ? Env : VERBARIUM_DATA_DIR;
-    std::error_code Erreur;
-    std::filesystem::current_path(Dossier, Erreur);
-    if (Erreur) {
-        std::fprintf(stderr, "verbarium_bench_grille: skipped, cannot enter %s\n", Dossier.c_str());
-        return 0;
-    }
-    const TLexique Charge = ChargeLexique();
-    if (!Charge.Messages().empty() || NbreMots(Charge) == 0) {
-        std::fprintf(stderr, "verbarium_bench_grille: skipped, the lists in %s did not load cleanly\n",
-                     Dossier.c_str());
-        return 0;
-    }
+    const std::optional<TLexique> Charge = ListesDeReference("verbarium_bench_grille");
+    if (!Charge) return 0;
     // Built once after loading, as the window and the command line do.
-    Lexique = &Charge;
-    const auto Partage = IndexMots(Charge, TChoixDico::Tous);
+    Lexique = &*Charge;
+    const auto Partage = IndexMots(*Charge, TChoixDico::Tous);
     Index = Partage.get();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "bench/preambule.h"
 #include "core/recherche.h"
 #include "dico/cache.h"
 #include "dico/chargement.h"
@@ -31,12 +32,6 @@ double TailleFichier(const char* Nom) {
 // The lists of data/, loaded once by main.
 const TLexique* Reference = nullptr;
 
-std::int32_t NbreMots(const TLexique& Lexique) {
-    std::int32_t N = 0;
-    for (int L = 1; L <= LongueurMax; ++L) N += Lexique.Table(L).NbreTotal;
-    return N;
-}
-
 // The search and its lines, as the window shows them.
 void Cherche(benchmark::State& State, const char* Filtre, const char* Lettres, const char* Max) {
     TRequeteRecherche Requete;
@@ -57,6 +52,25 @@ void BM_RechercheLourde(benchmark::State& State) { Cherche(State, "*", "*", "400
 // Seven-letter words spelled with the letters of ATHENES.
 void BM_Anagramme(benchmark::State& State) { Cherche(State, "???????", "ATHENES", "1000"); }
 void BM_Motif(benchmark::State& State) { Cherche(State, "?AB??S", "*", "1000"); }
+
+// The heaviest search's lines written alone, then with the word of each line (what a memo that
+// maps a chosen line to its word is given): the second beside the first is the words' cost.
+void Lignes(benchmark::State& State, bool AvecMots) {
+    TRequeteRecherche Requete;
+    Requete.Filtre = "*";
+    Requete.Lettres = "*";
+    Requete.Max = "40000";
+    const TResultatRecherche R = ChercheMots(*Reference, Requete);
+    for (auto _ : State) {
+        if (AvecMots)
+            benchmark::DoNotOptimize(LignesEtMotsRecherche(R).Mots.data());
+        else
+            benchmark::DoNotOptimize(LignesRecherche(R).data());
+    }
+    State.counters["lignes"] = static_cast<double>(LignesRecherche(R).size());
+}
+void BM_LignesLourdes(benchmark::State& State) { Lignes(State, false); }
+void BM_LignesEtMotsLourdes(benchmark::State& State) { Lignes(State, true); }
 
 // Both lists parsed into a new lexicon, as without a cache image: each lexicon's block is new
 // memory, as in a program that has just started.
@@ -146,6 +160,8 @@ BENCHMARK(BM_PropositionGrille13Vertical)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RechercheLourde)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Anagramme)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Motif)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LignesLourdes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LignesEtMotsLourdes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChargementListes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChargementCache)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChargeCommuns)->Unit(benchmark::kMillisecond);
@@ -153,27 +169,16 @@ BENCHMARK(BM_ChargePropres)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LectureLignes)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    const char* Env = std::getenv("VERBARIUM_DATA");
-    const std::string Dossier = (Env != nullptr && *Env != '\0') ? Env : VERBARIUM_DATA_DIR;
-    std::error_code Erreur;
-    std::filesystem::current_path(Dossier, Erreur);
-    if (Erreur) {
-        std::fprintf(stderr, "verbarium_bench: skipped, cannot enter %s\n", Dossier.c_str());
-        return 0;
-    }
     // A cache folder of its own, so that the image is the one made from these lists.
     char Cache[] = "/tmp/verbarium-bench-XXXXXX";
     if (mkdtemp(Cache) != nullptr) setenv("XDG_CACHE_HOME", Cache, 1);
-    // Measuring searches over missing or broken lists would mean nothing.
-    const TLexique Lexique = ChargeLexique();
-    Reference = &Lexique;
-    if (!Lexique.Messages().empty() || NbreMots(Lexique) == 0) {
-        std::fprintf(stderr, "verbarium_bench: skipped, the lists in %s did not load cleanly:\n", Dossier.c_str());
-        for (const std::string& M : Lexique.Messages()) std::fprintf(stderr, "  %s\n", M.c_str());
+    std::error_code Erreur;
+    const std::optional<TLexique> Lexique = ListesDeReference("verbarium_bench");
+    if (!Lexique) {
+        std::filesystem::remove_all(Cache, Erreur);
         return 0;
     }
-    std::fprintf(stderr, "verbarium_bench: %d words loaded from %s\n", static_cast<int>(NbreMots(Lexique)),
-                 Dossier.c_str());
+    Reference = &*Lexique;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -16,6 +16,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "bench/preambule.h"
 #include "core/remplissage.h"
 #include "dico/chargement.h"
 
@@ -88,17 +89,11 @@ double Mediane(std::vector<double> V) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const char* Env = std::getenv("VERBARIUM_DATA");
-    const std::string Dossier = (Env != nullptr && *Env != '\0') ? Env : VERBARIUM_DATA_DIR;
-    std::error_code Erreur;
-    std::filesystem::current_path(Dossier, Erreur);
-    if (Erreur) {
-        std::fprintf(stderr, "verbarium_qualite_remplissage: skipped, cannot enter %s\n", Dossier.c_str());
-        return 0;
-    }
+    const std::optional<TLexique> Charge = ListesDeReference("verbarium_qualite_remplissage");
+    if (!Charge) return 0;
+    const TLexique& Lexique = *Charge;
     const int NbGraines = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
     const auto NoteMin = static_cast<std::uint8_t>(argc > 2 ? std::clamp(std::atoi(argv[2]), 0, 100) : NoteMinDefaut);
-    const TLexique Lexique = ChargeLexique();
     const auto Index = IndexMots(Lexique, TChoixDico::Tous);
     // The words of the frequency lists, when a file of them is given (one word a line, capitals
     // without accents); otherwise a word in use is one noted 60 or more.

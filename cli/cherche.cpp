@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/arguments.h"
 #include "cli/commandes.h"
 #include "cli/sortie.h"
 #include "core/recherche.h"
@@ -28,23 +29,19 @@ int CommandeCherche(const std::vector<std::string>& Args) {
     std::int32_t Dico = 2;
     std::optional<std::string> MesMots;
 
-    for (std::size_t I = 0; I < Args.size(); ++I) {
-        std::string Nom = Args[I];
-        std::string Valeur;
-        if (const auto Egal = Nom.find('='); Nom.starts_with("--") && Egal != std::string::npos) {
-            Valeur = Nom.substr(Egal + 1);
-            Nom.resize(Egal);
-        } else if (Nom == "--points") {
+    // Every argument is an option; any text is a value, even one that starts with '-' (a negative
+    // maximum).
+    TLecteurArguments Lecteur(Args, {.Prefixe = "", .Drapeaux = {"--points"}, .Aide = true});
+    for (TArgument A = Lecteur.Suivant(); A.Sorte != TSorteArgument::Fin; A = Lecteur.Suivant()) {
+        if (A.Sorte == TSorteArgument::Aide)
+            return EcritResultat("cherche", std::string(LigneUsage) + '\n') ? SortieTrouve : SortieErreur;
+        if (A.Sorte == TSorteArgument::Drapeau) {
             Requete.AvecPoints = true;
             continue;
-        } else if (Nom == "--help" || Nom == "-h") {
-            return EcritResultat("cherche", std::string(LigneUsage) + '\n') ? SortieTrouve : SortieErreur;
-        } else if (I + 1 < Args.size()) {
-            // Any text is a value, even one that starts with '-' (a negative maximum).
-            Valeur = Args[++I];
-        } else {
-            return Usage(LigneUsage);
         }
+        if (A.Sorte != TSorteArgument::Option) return Usage(LigneUsage);
+        const std::string& Nom = A.Texte;
+        const std::string& Valeur = A.Valeur;
         if (Nom == "--filtre")
             Requete.Filtre = Valeur;
         else if (Nom == "--lettres")

@@ -7,7 +7,7 @@
 #include "cli/sortie.h"
 #include "core/declarations.h"
 #include "core/propositions.h"
-#include "core/sauvegarde.h"
+#include "core/fichiergrille.h"
 
 namespace verbarium {
 

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/arguments.h"
 #include "cli/sortie.h"
 #include "core/declarations.h"
 #include "core/fichierdefinitions.h"
-#include "core/sauvegarde.h"
 #include "export/exporte.h"
 
 using namespace verbarium;
@@ -35,20 +35,18 @@ struct TAppel {
 // False on a wrong call; the two names are required, the options may come anywhere.
 bool LitAppel(const std::vector<std::string>& Args, TAppel& Appel) {
     std::vector<std::string> Noms;
-    for (std::size_t I = 0; I < Args.size(); ++I) {
-        const std::string& A = Args[I];
-        if (A == "--solution") {
+    TLecteurArguments Lecteur(
+        Args, {.Prefixe = "-", .TiretSeulEstNom = true, .Drapeaux = {"--solution"}, .ValeurApresEgal = false});
+    for (TArgument A = Lecteur.Suivant(); A.Sorte != TSorteArgument::Fin; A = Lecteur.Suivant()) {
+        std::int32_t Dpi = 0;
+        if (A.Sorte == TSorteArgument::Nom)
+            Noms.push_back(A.Texte);
+        else if (A.Sorte == TSorteArgument::Drapeau)
             Appel.Options.Solution = true;
-        } else if (A == "--dpi") {
-            std::int32_t Dpi = 0;
-            if (I + 1 >= Args.size() || !LitLongint(Args[I + 1], Dpi)) return false;
+        else if (A.Sorte == TSorteArgument::Option && A.Texte == "--dpi" && LitLongint(A.Valeur, Dpi))
             Appel.Options.Dpi = Dpi;
-            ++I;
-        } else if (A.size() > 1 && A[0] == '-') {
+        else
             return false;
-        } else {
-            Noms.push_back(A);
-        }
     }
     if (Noms.size() != 2) return false;
     Appel.Grille = Noms[0];

@@ -2,14 +2,16 @@
 // verbarium-cli verifie and remplit: the whole-grid check and fill of a saved crossword.
 //
 // Calls in: main.cpp's table of sub-commands.
-// Calls out: LitMotsCroises, EcritMotsCroises (core/sauvegarde); ChargeListes and the output
-// helpers and the user's notes (cli/sortie); ConstruitIndexMots, VerifieGrille, RemplitGrille
-// (core); BilanGrille and its lines (core/bilangrille).
+// Calls out: LitMotsCroises, EcritMotsCroises (core/fichiergrille); the argument reader
+// (cli/arguments); ChargeListes and the output helpers and the user's notes (cli/sortie);
+// ConstruitIndexMots (core/indexmots), VerifieGrille (core/verification), RemplitGrille
+// (core/remplissage); BilanGrille and its lines (core/bilangrille).
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "cli/arguments.h"
 #include "cli/commandes.h"
 #include "cli/sortie.h"
 #include "core/bilangrille.h"
@@ -18,7 +20,8 @@
 #include "core/notesutilisateur.h"
 #include "core/redaction.h"
 #include "core/remplissage.h"
-#include "core/sauvegarde.h"
+#include "core/fichiergrille.h"
+#include "core/verification.h"
 
 namespace verbarium {
 
@@ -72,28 +75,18 @@ int CommandeVerifie(const std::vector<std::string>& Args) {
     std::string Chemin;
     std::optional<std::string> MesMots;
     bool AvecBilan = false;
-    for (std::size_t I = 0; I < Args.size(); ++I) {
-        std::string Nom = Args[I];
-        if (!Nom.starts_with("-")) {
+    TLecteurArguments Lecteur(Args, {.Prefixe = "-", .Drapeaux = {"--bilan"}});
+    for (TArgument A = Lecteur.Suivant(); A.Sorte != TSorteArgument::Fin; A = Lecteur.Suivant()) {
+        if (A.Sorte == TSorteArgument::Nom) {
             if (!Chemin.empty()) return Usage(UsageVerifie);
-            Chemin = Nom;
-            continue;
-        }
-        if (Nom == "--bilan") {
+            Chemin = A.Texte;
+        } else if (A.Sorte == TSorteArgument::Drapeau) {
             AvecBilan = true;
-            continue;
-        }
-        std::string Valeur;
-        if (const auto Egal = Nom.find('='); Egal != std::string::npos) {
-            Valeur = Nom.substr(Egal + 1);
-            Nom.resize(Egal);
-        } else if (I + 1 < Args.size()) {
-            Valeur = Args[++I];
+        } else if (A.Sorte == TSorteArgument::Option && A.Texte == "--mes-mots" && !A.Valeur.empty()) {
+            MesMots = A.Valeur;
         } else {
             return Usage(UsageVerifie);
         }
-        if (Nom != "--mes-mots" || Valeur.empty()) return Usage(UsageVerifie);
-        MesMots = Valeur;
     }
     if (Chemin.empty()) return Usage(UsageVerifie);
     const std::optional<TGrille> Grille = LitGrille("verifie", Chemin);
@@ -120,22 +113,16 @@ int CommandeRemplit(const std::vector<std::string>& Args) {
     std::optional<std::string> MesMots;
     TOptionsRemplissage Options;
     TChoixDico Choix = TChoixDico::Tous;
-    for (std::size_t I = 0; I < Args.size(); ++I) {
-        std::string Nom = Args[I];
-        if (!Nom.starts_with("--")) {
+    TLecteurArguments Lecteur(Args, {});
+    for (TArgument A = Lecteur.Suivant(); A.Sorte != TSorteArgument::Fin; A = Lecteur.Suivant()) {
+        if (A.Sorte == TSorteArgument::Nom) {
             if (!Chemin.empty()) return Usage(UsageRemplit);
-            Chemin = Nom;
+            Chemin = A.Texte;
             continue;
         }
-        std::string Valeur;
-        if (const auto Egal = Nom.find('='); Egal != std::string::npos) {
-            Valeur = Nom.substr(Egal + 1);
-            Nom.resize(Egal);
-        } else if (I + 1 < Args.size()) {
-            Valeur = Args[++I];
-        } else {
-            return Usage(UsageRemplit);
-        }
+        if (A.Sorte != TSorteArgument::Option) return Usage(UsageRemplit);
+        const std::string& Nom = A.Texte;
+        const std::string& Valeur = A.Valeur;
         std::int32_t Entier = 0;
         if (Nom == "--graine" && LitLongint(Valeur, Entier) && Entier >= 0)
             Options.Graine = static_cast<std::uint32_t>(Entier);

@@ -3,13 +3,14 @@
 //
 // Calls in: verbarium-cli verifie --bilan, the window's grid menu.
 // Calls out: TGrille::Fentes and MotFente (core/grille); BilanNotes and Repetitions
-// (core/remplissage); the lines of core/redaction.
+// (core/verification); the lines of core/redaction.
 #include "core/bilangrille.h"
 
 #include <cmath>
 
 #include "core/declarations.h"
 #include "core/redaction.h"
+#include "core/verification.h"
 
 namespace verbarium {
 

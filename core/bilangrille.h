@@ -10,7 +10,7 @@
 
 #include "core/grille.h"
 #include "core/indexmots.h"
-#include "core/remplissage.h"
+#include "core/typesremplissage.h"
 
 namespace verbarium {
 

@@ -64,8 +64,6 @@ std::string LongIntToString(std::int32_t N) {
     return std::string(Tampon, Fin);
 }
 
-std::string IntToString(std::int32_t N) { return LongIntToString(N); }
-
 bool LitLongint(std::string_view S, std::int32_t& Valeur) {
     Valeur = 0;
     std::size_t I = 0;

@@ -58,7 +58,6 @@ TContrainte StrMotToContrainte(const TStrMot& M);
 bool Satisfait(std::string_view M, const TContrainte& Contrainte);
 
 std::string LongIntToString(std::int32_t N);
-std::string IntToString(std::int32_t N);
 // Blanks/tabs, optional sign, decimal digits to the end; 0 on anything else or overflow.
 std::int32_t StringToLongint(std::string_view S);
 // Same rules, telling whether the text was a number.

@@ -23,8 +23,8 @@
 #include <vector>
 
 #include "core/definitions.h"
+#include "core/fichiergrille.h"
 #include "core/grille.h"
-#include "core/sauvegarde.h"
 
 namespace verbarium {
 

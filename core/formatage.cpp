@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MPL-2.0
-// The French lines of the word search's result memo and of found words.
+// The French lines of the word search's result memo, each with the word it shows, and of found
+// words.
 #include "core/formatage.h"
 
 #include <utility>
@@ -17,9 +18,9 @@ std::string LigneMot(const TMot& Mot) {
     return Ligne;
 }
 
-void AjouteLignesFin(std::vector<std::string>& Lignes, std::int32_t Compte, std::int32_t Max) {
-    Lignes.push_back("--- " + LongIntToString(Compte) + " mot(s) trouvé(s) ---");
-    if (Compte >= Max) Lignes.emplace_back("--- Le nombre maximal étant atteint, la recherche a été interrompue ---");
+void AjouteLignesFin(TEcritureLignes& Lignes, std::int32_t Compte, std::int32_t Max) {
+    Lignes.Note("--- " + LongIntToString(Compte) + " mot(s) trouvé(s) ---");
+    if (Compte >= Max) Lignes.Note("--- Le nombre maximal étant atteint, la recherche a été interrompue ---");
 }
 
 namespace {
@@ -52,48 +53,53 @@ std::string LigneRecherche(const TResultatRecherche& R, const TMot& Mot) {
     return Ligne;
 }
 
-}  // namespace
-
-std::vector<std::string> LignesRecherche(const TResultatRecherche& R) {
-    if (!R.FiltreLegal)
-        return {"La syntaxe du filtre de recherche est illégale.", "Veuillez consulter la rubrique \"Aide\"."};
-    std::vector<std::string> Lignes;
-    Lignes.reserve(R.Mots.size() + 6);
-    if (R.AvecJoker) Lignes.push_back("--- Mots ayant au moins " + std::to_string(R.AuMoins) + " lettre(s) ---");
+// The result memo's lines, with their words when AvecMots.
+TLignesResultat EcritRecherche(const TResultatRecherche& R, bool AvecMots) {
+    TEcritureLignes Lignes(AvecMots);
+    if (!R.FiltreLegal) {
+        Lignes.Note("La syntaxe du filtre de recherche est illégale.");
+        Lignes.Note("Veuillez consulter la rubrique \"Aide\".");
+        return Lignes.Fin();
+    }
+    Lignes.Reserve(R.Mots.size() + 6);
+    if (R.AvecJoker) Lignes.Note("--- Mots ayant au moins " + std::to_string(R.AuMoins) + " lettre(s) ---");
     if (R.ToutesLettres)
-        Lignes.emplace_back("--- Toutes les lettres à disposition ---");
+        Lignes.Note("--- Toutes les lettres à disposition ---");
     else
-        Lignes.push_back("--- " + LongIntToString(R.NbreLettres) + " lettres à disposition ---");
+        Lignes.Note("--- " + LongIntToString(R.NbreLettres) + " lettres à disposition ---");
     if (R.LectureMax == TLectureMax::Illegale) {
-        Lignes.emplace_back("--- Le \"Nombre maximal de mots trouvés\" est illégal;");
-        Lignes.push_back("      la valeur par défaut " + LongIntToString(R.Max) + " a été utilisée. ---");
+        Lignes.Note("--- Le \"Nombre maximal de mots trouvés\" est illégal;");
+        Lignes.Note("      la valeur par défaut " + LongIntToString(R.Max) + " a été utilisée. ---");
     } else if (R.LectureMax == TLectureMax::TropGrande) {
-        Lignes.emplace_back("--- Le \"Nombre maximal de mots trouvés\" est trop grand;");
-        Lignes.push_back("      la valeur maximale " + LongIntToString(R.Max) + " a été utilisée. ---");
+        Lignes.Note("--- Le \"Nombre maximal de mots trouvés\" est trop grand;");
+        Lignes.Note("      la valeur maximale " + LongIntToString(R.Max) + " a été utilisée. ---");
     }
     if (R.Ordre == TOrdre::Longueur) {
-        for (const TMot& Mot : R.Mots) Lignes.push_back(LigneRecherche(R, Mot));
+        for (const TMot& Mot : R.Mots) Lignes.Mot(LigneRecherche(R, Mot), Mot.Str.Texte());
         AjouteLignesFin(Lignes, R.NbreMots(), R.Max);
-        return Lignes;
+        return Lignes.Fin();
     }
-    Lignes.emplace_back(EnteteOrdre(R.Ordre));
-    for (const TMot& Mot : R.Mots) Lignes.push_back(LigneRecherche(R, Mot));
+    Lignes.Note(std::string(EnteteOrdre(R.Ordre)));
+    for (const TMot& Mot : R.Mots) Lignes.Mot(LigneRecherche(R, Mot), Mot.Str.Texte());
     std::string Compte = "--- " + LongIntToString(R.NbreTrouves) + " mot(s) trouvé(s)";
     if (R.NbreMots() < R.NbreTrouves) Compte += ", les " + LongIntToString(R.NbreMots()) + " premiers affichés";
-    Lignes.push_back(Compte + " ---");
+    Lignes.Note(Compte + " ---");
     if (R.LimiteAtteinte)
-        Lignes.push_back("--- La limite de " + LongIntToString(NbreMaxMotsLimite) +
-                         " mots étant atteinte, la recherche a été interrompue ---");
-    return Lignes;
+        Lignes.Note("--- La limite de " + LongIntToString(NbreMaxMotsLimite) +
+                    " mots étant atteinte, la recherche a été interrompue ---");
+    return Lignes.Fin();
 }
 
+}  // namespace
+
+std::vector<std::string> LignesRecherche(const TResultatRecherche& R) { return EcritRecherche(R, false).Lignes; }
+
+TLignesResultat LignesEtMotsRecherche(const TResultatRecherche& R) { return EcritRecherche(R, true); }
+
 std::optional<std::string> MotDeLigne(const TResultatRecherche& R, std::size_t Ligne) {
-    if (!R.FiltreLegal) return std::nullopt;
-    // The heading lines LignesRecherche writes before the words.
-    const std::size_t Premiere = (R.AvecJoker ? 1U : 0U) + 1U + (R.LectureMax == TLectureMax::Lue ? 0U : 2U) +
-                                 (R.Ordre == TOrdre::Longueur ? 0U : 1U);
-    if (Ligne < Premiere || Ligne - Premiere >= R.Mots.size()) return std::nullopt;
-    return std::string(R.Mots[Ligne - Premiere].Str.Texte());
+    TLignesResultat L = LignesEtMotsRecherche(R);
+    if (Ligne >= L.Mots.size() || L.Mots[Ligne].empty()) return std::nullopt;
+    return std::move(L.Mots[Ligne]);
 }
 
 }  // namespace verbarium

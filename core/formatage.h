@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/declarations.h"
+#include "core/lignesresultat.h"
 
 namespace verbarium {
 
@@ -16,6 +17,6 @@ std::string LigneMot(const TMot& Mot);
 
 // Appends the count line "--- N mot(s) trouvé(s) ---", then, when Compte >= Max, the line saying
 // that the maximum stopped the search.
-void AjouteLignesFin(std::vector<std::string>& Lignes, std::int32_t Compte, std::int32_t Max);
+void AjouteLignesFin(TEcritureLignes& Lignes, std::int32_t Compte, std::int32_t Max);
 
 }  // namespace verbarium

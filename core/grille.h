@@ -50,10 +50,9 @@ public:
     // All white and empty; sizes clamped to 2..25.
     TGrille(std::int32_t Lignes, std::int32_t Colonnes);
 
-    // Why these rows, in the saved notation ('*' black, '-' empty, 'A'..'Z'), are not a grid,
-    // in the saved-crossword reader's words and order; empty when they are one.
-    static std::string MotifRefus(const std::vector<std::string>& Rangees);
-    // The grid these rows describe; nothing (and why in Motif, when given) when they are refused.
+    // The grid these rows describe, in the saved notation ('*' black, '-' empty, 'A'..'Z');
+    // nothing when they are refused, and why in Motif, when given, in the saved-crossword
+    // reader's words and order (the first fault met row by row).
     static std::optional<TGrille> DepuisRangees(const std::vector<std::string>& Rangees, std::string* Motif = nullptr);
     // The area in the saved notation, top row first.
     std::vector<std::string> Rangees() const;
@@ -102,6 +101,7 @@ public:
     bool operator==(const TGrille&) const = default;
 
 private:
+    static std::string MotifRefus(const std::vector<std::string>& Rangees);
     bool Noires(std::int32_t Lig, std::int32_t Col) const {
         return m_noires[static_cast<std::size_t>(Lig - 1)][static_cast<std::size_t>(Col - 1)];
     }

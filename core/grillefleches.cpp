@@ -129,7 +129,7 @@ std::string MessageRefus(const TRefusFleches& R) {
             return "ce n'est pas une grille de mots fléchés : la première ligne doit être « MOTS FLECHES 1 ».";
         case TGenreRefus::Version:
             return "cette grille de mots fléchés est d'une version inconnue (« " + R.Extrait + " »).";
-        case TGenreRefus::Taille:
+        case TGenreRefus::LigneTaille:
             return Ligne + " doit donner la taille de la grille : « GRILLE lignes colonnes ».";
         case TGenreRefus::TailleHorsBornes:
             return "la grille doit avoir de 2 à 25 lignes et de 2 à 25 colonnes.";
@@ -390,7 +390,7 @@ std::optional<TGrilleFleches> TGrilleFleches::DepuisTexte(std::string_view Texte
     std::int32_t NL = 0;
     std::int32_t NC = 0;
     if (Jeton(Taille) != "GRILLE" || !Nombre(Jeton(Taille), NL) || !Nombre(Taille, NC))
-        return Refuse(Refus(TGenreRefus::Taille, Numero(I)));
+        return Refuse(Refus(TGenreRefus::LigneTaille, Numero(I)));
     if (NL < TailleGrilleMin || NL > TailleGrilleMax || NC < TailleGrilleMin || NC > TailleGrilleMax)
         return Refuse(Refus(TGenreRefus::TailleHorsBornes, Numero(I)));
     ++I;

@@ -96,7 +96,7 @@ enum class TGenreRefus : std::uint8_t {
     TropGrand,          // more than TailleMaxTexteFleches bytes
     EnTete,             // the first line is not "MOTS FLECHES N"
     Version,            // N is not 1
-    Taille,             // no readable "GRILLE L C" line where it should be
+    LigneTaille,        // no readable "GRILLE L C" line where it should be
     TailleHorsBornes,   // L or C outside 2..25
     RangeesManquantes,  // the text ends before the last row
     LongueurRangee,     // a row without C squares

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MPL-2.0
 // The word index of the check and fill, and its cache.
 //
-// Calls in: whoever hands an index to VerifieGrille and RemplitGrille: ConstruitIndexMots from
-// verbarium-cli verifie and remplit (one index per run) and the fuzzer; IndexMots from the
-// window and the benchmark; both from the tests.
+// Calls in: whoever hands an index to the check, the fill, "Autre mot ici" or the grid's
+// statistics: ConstruitIndexMots from verbarium-cli verifie and remplit (one index per run) and
+// the fuzzer; IndexMots from the window and the fill-quality tool; both from the grid benchmark
+// and the tests.
 // Calls out: TLexique::Table and PlageChoisie (dico/lexique), the user's notes (core/notesutilisateur).
 #include "core/indexmots.h"
 

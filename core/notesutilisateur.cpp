@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MPL-2.0
-// The user's own notes: reading "Mes mots.txt", noting a word in its text, the effective note.
+// The user's own notes: reading "Mes mots.txt", noting a word in its text and in the file, the
+// effective note.
 //
-// Calls in: the window (start-up, its memos' context menu), verbarium-cli verifie and remplit
-// (--mes-mots), the word index (core/indexmots).
-// Calls out: LitLigneNote and MsgNotesIgnorees (dico/notes), PlieAccents (core/declarations).
+// Calls in: the window (start-up, its memos' context menu), verbarium-cli verifie, remplit and
+// cherche (--mes-mots), the word index (core/indexmots).
+// Calls out: LitLigneNote and MsgNotesIgnorees (dico/notes), PlieAccents (core/declarations), the
+// atomic writer (dico/esd).
 #include "core/notesutilisateur.h"
 
 #include <fcntl.h>
@@ -13,9 +15,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "core/declarations.h"
+#include "dico/esd.h"
 #include "dico/notes.h"
 
 namespace verbarium {
@@ -61,6 +66,46 @@ std::vector<TBornes> Decoupe(std::string_view Texte) {
     return Lignes;
 }
 
+enum class TLu { Lu, Absent, Illisible };
+
+// The whole of a regular file into Texte; never blocks on a FIFO, never reads past
+// TailleMaxMesMots.
+TLu LitFichier(const std::string& Chemin, std::string& Texte) {
+    const int Fd = ::open(Chemin.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (Fd < 0) return errno == ENOENT ? TLu::Absent : TLu::Illisible;
+    struct Fermeture {
+        int Fd;
+        ~Fermeture() { ::close(Fd); }
+    } Garde{Fd};
+    struct stat Etat {};
+    if (::fstat(Fd, &Etat) != 0 || !S_ISREG(Etat.st_mode) || Etat.st_size > TailleMaxMesMots) return TLu::Illisible;
+    Texte.resize(static_cast<std::size_t>(Etat.st_size));
+    std::size_t Fait = 0;
+    while (Fait < Texte.size()) {
+        const ssize_t N = ::read(Fd, Texte.data() + Fait, Texte.size() - Fait);
+        if (N < 0 && errno == EINTR) continue;
+        if (N < 0) return TLu::Illisible;
+        if (N == 0) break;
+        Fait += static_cast<std::size_t>(N);
+    }
+    Texte.resize(Fait);
+    return TLu::Lu;
+}
+
+// The file a chain of symbolic links ends at (Chemin itself when it is none); a chain too long
+// to be one ends where it was stopped, and the write there fails.
+std::string CibleDesLiens(const std::string& Chemin) {
+    std::filesystem::path Cible = std::filesystem::path(Chemin);
+    for (int Profondeur = 0; Profondeur < 40; ++Profondeur) {
+        std::error_code Erreur;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(Cible, Erreur))) break;
+        const std::filesystem::path Lien = std::filesystem::read_symlink(Cible, Erreur);
+        if (Erreur) break;
+        Cible = Lien.is_absolute() ? Lien : Cible.parent_path() / Lien;
+    }
+    return Cible.string();
+}
+
 }  // namespace
 
 const TNoteUtilisateur* TNotesUtilisateur::Trouve(std::string_view Mot) const {
@@ -104,15 +149,6 @@ std::uint64_t TNotesUtilisateur::Empreinte() const {
         Ajoute(E.Lemme);
     }
     return H;
-}
-
-std::uint8_t NoteEffective(const TLexique& Lexique, const TNotesUtilisateur& Notes, int N, std::int32_t I) {
-    if (!Notes.Vide()) {
-        const TVueDico Vue = Lexique.Table(N);
-        if (I >= 1 && I <= Vue.Capacite)
-            if (const auto Note = Notes.Note(Vue.Mot(I))) return *Note;
-    }
-    return Lexique.Note(N, I);
 }
 
 std::uint8_t NoteMot(const TLexique& Lexique, const TNotesUtilisateur& Notes, std::string_view Mot) {
@@ -163,32 +199,15 @@ TLectureNotesUtilisateur LitNotesUtilisateur(std::string_view Texte) {
 }
 
 TLectureNotesUtilisateur LitFichierNotesUtilisateur(const std::string& Chemin) {
-    const int Fd = ::open(Chemin.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (Fd < 0) {
-        if (errno == ENOENT) return {};
-        return {{}, {"Le fichier \"" + Chemin + "\" n'a pas pu être lu : ses notes ne sont pas prises en compte."}};
-    }
-    struct Fermeture {
-        int Fd;
-        ~Fermeture() { ::close(Fd); }
-    } Garde{Fd};
-    struct stat Etat {};
     std::string Texte;
-    bool Lu = ::fstat(Fd, &Etat) == 0 && S_ISREG(Etat.st_mode) && Etat.st_size <= TailleMaxMesMots;
-    if (Lu) {
-        Texte.resize(static_cast<std::size_t>(Etat.st_size));
-        std::size_t Fait = 0;
-        while (Fait < Texte.size()) {
-            const ssize_t N = ::read(Fd, Texte.data() + Fait, Texte.size() - Fait);
-            if (N < 0 && errno == EINTR) continue;
-            if (N < 0) Lu = false;
-            if (N <= 0) break;
-            Fait += static_cast<std::size_t>(N);
-        }
-        Texte.resize(Fait);
+    switch (LitFichier(Chemin, Texte)) {
+        case TLu::Absent:
+            return {};
+        case TLu::Illisible:
+            return {{}, {"Le fichier \"" + Chemin + "\" n'a pas pu être lu : ses notes ne sont pas prises en compte."}};
+        case TLu::Lu:
+            break;
     }
-    if (!Lu)
-        return {{}, {"Le fichier \"" + Chemin + "\" n'a pas pu être lu : ses notes ne sont pas prises en compte."}};
     return LitNotesUtilisateur(Texte);
 }
 
@@ -225,6 +244,26 @@ std::string TexteAvecNote(std::string_view Texte, std::string_view Mot, std::uin
         Resultat.append(Mot).append(";").append(std::to_string(Note)).append(FinLigne);
     }
     return Resultat;
+}
+
+TIssueNoteFichier NoteDansFichier(const std::string& Chemin, std::string_view Mot, std::uint8_t Note) {
+    if (!EstMot(Mot) || Note > NoteMax) return TIssueNoteFichier::MotRefuse;
+    if (Chemin.empty()) return TIssueNoteFichier::SansFichier;
+    const std::string Cible = CibleDesLiens(Chemin);
+    // Every other line stays: the file is read whole first, and never replaced when it cannot be.
+    std::string Ancien;
+    const TLu Lu = LitFichier(Cible, Ancien);
+    if (Lu == TLu::Illisible) return TIssueNoteFichier::Illisible;
+    // A file this user may not write is not replaced, even where the folder would allow it.
+    if (Lu == TLu::Lu && ::access(Cible.c_str(), W_OK) != 0) return TIssueNoteFichier::NonEcrite;
+    TEcrivainLignes Ecrivain;
+    Ecrivain.Ecris1(TexteAvecNote(Ancien, Mot, Note));  // one "line": the text as it is
+    return Ecrivain.FermeEcrit1(Cible) ? TIssueNoteFichier::Ecrite : TIssueNoteFichier::NonEcrite;
+}
+
+std::string LigneNoteNonEnregistree(std::string_view Mot, std::string_view Chemin) {
+    return "La note de " + std::string(Mot) + " n'a pas pu être enregistrée dans « " + std::string(Chemin) +
+           " » : elle vaut jusqu'à la fermeture.";
 }
 
 std::string CheminMesMotsParDefaut() {

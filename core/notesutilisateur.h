@@ -43,10 +43,6 @@ private:
     std::vector<TNoteUtilisateur> m_entrees;
 };
 
-// The effective note of entry I of the N-letter table: the user's when the word has one, else
-// the lexicon's.
-std::uint8_t NoteEffective(const TLexique& Lexique, const TNotesUtilisateur& Notes, int N, std::int32_t I);
-
 // The effective note of a word: the user's, else that of its first entry in the tables, else
 // NoteDefaut (a word neither list holds). A scan of one table: for a user's click, not a loop.
 std::uint8_t NoteMot(const TLexique& Lexique, const TNotesUtilisateur& Notes, std::string_view Mot);
@@ -68,6 +64,22 @@ TLectureNotesUtilisateur LitFichierNotesUtilisateur(const std::string& Chemin);
 // lemma kept), or a line "MOT;NOTE" is added at the end; every other line stays as it was,
 // comments included, with the file's own line ends (CR LF for a new file).
 std::string TexteAvecNote(std::string_view Texte, std::string_view Mot, std::uint8_t Note);
+
+// What noting a word in the user's notes file did. Whatever the outcome but Ecrite, the file is
+// as it was.
+enum class TIssueNoteFichier {
+    Ecrite,       // the file holds the note now (made when it was missing)
+    MotRefuse,    // not a word of 1..25 letters A..Z, or a note above NoteMax
+    SansFichier,  // no path: there is no per-user folder
+    Illisible,    // something is there that cannot be read whole (not a file, too large, an error)
+    NonEcrite,    // the new text could not replace it (read-only, no folder, a failed write)
+};
+// Notes Mot in the notes file Chemin: reads it whole, notes the word as TexteAvecNote does (every
+// other byte kept), and replaces the file in one step. A symbolic link is followed: its target
+// is replaced and the link stays.
+TIssueNoteFichier NoteDansFichier(const std::string& Chemin, std::string_view Mot, std::uint8_t Note);
+// "La note de CHAT n'a pas pu être enregistrée dans « CHEMIN » : elle vaut jusqu'à la fermeture."
+std::string LigneNoteNonEnregistree(std::string_view Mot, std::string_view Chemin);
 
 // Where "Mes mots.txt" lives for the command line: the window's per-user data folder,
 // $XDG_DATA_HOME/Verbarium/ when that variable holds an absolute path, else

@@ -29,10 +29,6 @@ std::string LigneAbsente(const TFenteAbsente& Absente) {
 
 // The memo line where the words start: after the absent crossings, and after the first
 // search's count line when that search found nothing.
-std::size_t PremiereLigneMots(const TPropositions& P) {
-    return P.CroisementsAbsents.size() + (P.SansCroisements ? 1 : 0);
-}
-
 }  // namespace
 
 // One scan over the table serves every length; nothing is allocated per word.
@@ -92,33 +88,41 @@ TPropositions Propose(const TLexique& Lexique, const TGrille& Grille, std::int32
     return P;
 }
 
-std::vector<std::string> LignesPropositions(const TPropositions& P) {
-    std::vector<std::string> Lignes;
-    if (!P.CaseBlanche) return Lignes;
-    Lignes.reserve(PremiereLigneMots(P) + P.Mots.size() + 4);
-    for (const TFenteAbsente& Absente : P.CroisementsAbsents) Lignes.push_back(LigneAbsente(Absente));
+namespace {
+
+// The memo's lines, with their words when AvecMots.
+TLignesResultat EcritPropositions(const TPropositions& P, bool AvecMots) {
+    TEcritureLignes Lignes(AvecMots);
+    if (!P.CaseBlanche) return Lignes.Fin();
+    Lignes.Reserve(P.CroisementsAbsents.size() + P.Mots.size() + 5);
+    for (const TFenteAbsente& Absente : P.CroisementsAbsents) Lignes.Note(LigneAbsente(Absente));
     if (P.SansCroisements) AjouteLignesFin(Lignes, 0, P.Max);
-    for (const TMot& Mot : P.Mots) Lignes.push_back(LigneMot(Mot));
+    for (const TMot& Mot : P.Mots) Lignes.Mot(LigneMot(Mot), Mot.Str.Texte());
     if (!P.SansCroisements) {
         AjouteLignesFin(Lignes, P.NbMots, P.Max);
     } else if (P.NbMots > 0) {
         AjouteLignesFin(Lignes, P.NbMots, P.Max);
-        Lignes.emplace_back(P.Fente.Horizontal
-                                ? "Les propositions supplémentaires ne tiennent pas compte des croisements avec "
-                                  "les mots verticaux."
-                                : "Les propositions supplémentaires ne tiennent pas compte des croisements avec "
-                                  "les mots horizontaux, car l'un de ceux-ci n'est pas dans le dictionnaire du "
-                                  "programme.");
+        Lignes.Note(P.Fente.Horizontal ? "Les propositions supplémentaires ne tiennent pas compte des croisements avec "
+                                         "les mots verticaux."
+                                       : "Les propositions supplémentaires ne tiennent pas compte des croisements avec "
+                                         "les mots horizontaux, car l'un de ceux-ci n'est pas dans le dictionnaire du "
+                                         "programme.");
     } else {
-        Lignes.push_back(LigneAbsente({P.Fente, P.MotFente}));
+        Lignes.Note(LigneAbsente({P.Fente, P.MotFente}));
     }
-    return Lignes;
+    return Lignes.Fin();
 }
 
+}  // namespace
+
+std::vector<std::string> LignesPropositions(const TPropositions& P) { return EcritPropositions(P, false).Lignes; }
+
+TLignesResultat LignesEtMotsPropositions(const TPropositions& P) { return EcritPropositions(P, true); }
+
 std::optional<std::string> MotDeLigne(const TPropositions& P, std::size_t Ligne) {
-    const std::size_t Premiere = PremiereLigneMots(P);
-    if (!P.CaseBlanche || Ligne < Premiere || Ligne - Premiere >= P.Mots.size()) return std::nullopt;
-    return std::string(P.Mots[Ligne - Premiere].Str.Texte());
+    TLignesResultat L = LignesEtMotsPropositions(P);
+    if (Ligne >= L.Mots.size() || L.Mots[Ligne].empty()) return std::nullopt;
+    return std::move(L.Mots[Ligne]);
 }
 
 }  // namespace verbarium

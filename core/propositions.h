@@ -11,6 +11,7 @@
 
 #include "core/declarations.h"
 #include "core/grille.h"
+#include "core/lignesresultat.h"
 #include "dico/lexique.h"
 
 namespace verbarium {
@@ -55,7 +56,11 @@ TPropositions Propose(const TLexique& Lexique, const TGrille& Grille, std::int32
 // note, or the note that the slot itself is absent from the lists. None off a white square.
 std::vector<std::string> LignesPropositions(const TPropositions& Propositions);
 
+// The same lines, each with the word it shows (empty for a note or a count line).
+TLignesResultat LignesEtMotsPropositions(const TPropositions& Propositions);
+
 // The word shown on memo line Ligne (from 0), letters only; nothing for a note or a count line.
+// It writes every line: for one click, not a loop.
 std::optional<std::string> MotDeLigne(const TPropositions& Propositions, std::size_t Ligne);
 
 // The letters found at position Pos in the words of the chosen list that satisfy Contrainte;

@@ -12,6 +12,7 @@
 
 #include "core/bd.h"
 #include "core/declarations.h"
+#include "core/lignesresultat.h"
 #include "core/notesutilisateur.h"
 #include "dico/lexique.h"
 
@@ -85,8 +86,11 @@ TResultatRecherche ChercheMots(const TLexique& Lexique, const TRequeteRecherche&
 // Longueur), the words, the count and maximum lines.
 std::vector<std::string> LignesRecherche(const TResultatRecherche& Resultat);
 
+// The same lines, each with the word it shows (empty for a heading, a note or a count line).
+TLignesResultat LignesEtMotsRecherche(const TResultatRecherche& Resultat);
+
 // The word shown on line Ligne (from 0) of those lines, letters only; nothing for a heading,
-// a note or a count line.
+// a note or a count line. It writes every line: for one click, not a loop.
 std::optional<std::string> MotDeLigne(const TResultatRecherche& Resultat, std::size_t Ligne);
 
 }  // namespace verbarium

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MPL-2.0
 // The French lines of the whole-grid check and fill.
 //
-// Calls in: the check and fill (core/remplissage), the plain-backtracking yardstick
-// (bench/naif), the tests that name slots.
+// Calls in: the check (core/explication, core/verification), the fill (core/remplissage), "Autre
+// mot ici" (core/autremot), the grid's statistics (core/bilangrille), the window's and the CLI's
+// grid commands, the plain-backtracking yardstick (bench/naif).
 // Calls out: LongIntToString (core/declarations).
 #include "core/redaction.h"
 

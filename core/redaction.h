@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/grille.h"
-#include "core/remplissage.h"
+#include "core/typesremplissage.h"
 
 namespace verbarium {
 

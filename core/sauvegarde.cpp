@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: MPL-2.0
-// Saved crossword: reader, writer, and the keeping aside of a refused file.
+// The window's working crossword: both files loaded and saved together, a refused file kept aside,
+// and what killed saves left behind.
 #include "core/sauvegarde.h"
 
 #include <filesystem>
-#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
 
-#include "core/declarations.h"
 #include "core/fichierdefinitions.h"
-#include "dico/esd.h"
 
 namespace verbarium {
 
@@ -29,58 +27,22 @@ bool Existe(const std::filesystem::path& P) {
 
 }  // namespace
 
-std::string CheminMotsCroises(const std::string& Dossier) {
-    std::string Chemin = Dossier;
-    if (!Chemin.empty() && Chemin.back() != '/' && Chemin.back() != '\\') Chemin += '/';
-    return Chemin + NomFichierMotsCroises;
-}
-
-std::string NomFichierRefuse(const std::string& Chemin, int N) {
-    const std::size_t DebutNom = Chemin.find_last_of("/\\") + 1;  // 0 when there is no folder
-    std::size_t Point = Chemin.rfind('.');
-    if (Point == std::string::npos || Point <= DebutNom) Point = Chemin.size();
-    return Chemin.substr(0, Point) + " (refusé " + LongIntToString(N) + ")" + Chemin.substr(Point);
-}
-
-bool MetDeCoteRefuse(const std::string& Chemin) {
+bool MetDeCoteRefuse(const std::string& Chemin, std::string* Garde) {
     try {
         const std::filesystem::path Source = CheminFs(Chemin);
         if (!Existe(Source)) return true;
         for (int N = 1; N <= NbreMaxFichiersRefuses; ++N) {
-            const std::filesystem::path Cible = CheminFs(NomFichierRefuse(Chemin, N));
+            std::string Nom = NomFichierRefuse(Chemin, N);
+            const std::filesystem::path Cible = CheminFs(Nom);
             if (Existe(Cible)) continue;
             std::error_code Err;
             std::filesystem::rename(Source, Cible, Err);
+            if (!Err && Garde != nullptr) *Garde = std::move(Nom);
             return !Err;
         }
     } catch (...) {
     }
     return false;
-}
-
-// One line past the largest grid is enough for the validator to say "trop grand"; a read
-// failure counts only when the lines read so far hold no other fault.
-TLectureGrille LitMotsCroises(const std::string& Chemin) {
-    TLectureGrille Lecture;
-    TLecteurLignes Lecteur;
-    if (!Lecteur.Ouvre(Chemin)) return Lecture;
-    std::vector<std::string> Rangees;
-    std::string Ligne;
-    while (Rangees.size() <= static_cast<std::size_t>(TailleGrilleMax) && Lecteur.LisStr(Ligne))
-        Rangees.push_back(Ligne);
-    const bool Complet = Lecteur.Ferme();
-    Lecture.Grille = TGrille::DepuisRangees(Rangees, &Lecture.Motif);
-    if (Lecture.Motif.empty() && !Complet) {
-        Lecture.Grille.reset();
-        Lecture.Motif = "le fichier n'a pas pu être lu jusqu'au bout.";
-    }
-    return Lecture;
-}
-
-bool EcritMotsCroises(const std::string& Chemin, const TGrille& Grille) {
-    TEcrivainLignes Ecrivain;
-    for (const std::string& Rangee : Grille.Rangees()) Ecrivain.Ecris1(Rangee);
-    return Ecrivain.FermeEcrit1(Chemin);
 }
 
 TFichierMotsCroises::TFichierMotsCroises(std::string Chemin) : m_chemin(std::move(Chemin)) {}
@@ -91,12 +53,6 @@ TLectureGrille TFichierMotsCroises::Lit() {
     return Lecture;
 }
 
-TGrille TFichierMotsCroises::Charge(std::string* Raison) {
-    TLectureGrille Lecture = Lit();
-    if (Raison != nullptr) *Raison = Lecture.Motif;
-    return Lecture.Grille ? *Lecture.Grille : TGrille();
-}
-
 TDocumentMotsCroises TFichierMotsCroises::ChargeDocument(std::string* Raison, std::string* RaisonDefinitions) {
     const TLectureGrille Grille = Lit();
     const TLectureCompagnon Compagnon = LitCompagnon(CheminDefinitions(m_chemin));
@@ -105,6 +61,19 @@ TDocumentMotsCroises TFichierMotsCroises::ChargeDocument(std::string* Raison, st
     if (Raison != nullptr) *Raison = Lecture.Motif;
     if (RaisonDefinitions != nullptr) *RaisonDefinitions = Lecture.MotifDefinitions;
     return std::move(Lecture.Document);
+}
+
+std::vector<std::string> TFichierMotsCroises::MetRefusesDeCote() {
+    std::vector<std::string> Gardes;
+    const auto Garde = [&Gardes](const std::string& Chemin, bool& Refuse) {
+        std::string Nom;
+        if (!Refuse || !MetDeCoteRefuse(Chemin, &Nom)) return;
+        Refuse = false;
+        if (!Nom.empty()) Gardes.push_back(std::move(Nom));
+    };
+    Garde(m_chemin, m_refuse);
+    Garde(CheminDefinitions(m_chemin), m_definitionsRefusees);
+    return Gardes;
 }
 
 void TFichierMotsCroises::Sauve(const TGrille& Grille, const TDefinitions& Definitions) {

@@ -1,39 +1,23 @@
 // SPDX-License-Identifier: MPL-2.0
-// The saved crossword: one line per row of the area in use, "*" black, "-" empty, A..Z a
-// letter; lines joined by CR LF, no line end after the last.
+// The window's working crossword: the saved crossword's file (core/fichiergrille.h) and its
+// definitions' file (core/fichierdefinitions.h) read and written together.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/definitions.h"
+#include "core/fichiergrille.h"
 #include "core/grille.h"
 
 namespace verbarium {
 
-constexpr const char* NomFichierMotsCroises = "Mots croisés.txt";
-
-// Dossier + a separator unless it ends with one + "Mots croisés.txt".
-std::string CheminMotsCroises(const std::string& Dossier);
-
-// The name under which the N-th refused file of Chemin is kept: "Mots croisés (refusé N).txt".
-std::string NomFichierRefuse(const std::string& Chemin, int N);
 // Renames a refused file Chemin to the first NomFichierRefuse not yet taken; true when it is out
-// of the way (renamed, or gone already).
-bool MetDeCoteRefuse(const std::string& Chemin);
-
-// What reading a saved crossword gave: the grid, or why the file was refused (the reader's
-// sentence); neither when the file could not be opened.
-struct TLectureGrille {
-    std::optional<TGrille> Grille;
-    std::string Motif;
-};
-TLectureGrille LitMotsCroises(const std::string& Chemin);
-
-// Writes the area in use to Chemin, replacing the file in one step; false leaves it untouched.
-bool EcritMotsCroises(const std::string& Chemin, const TGrille& Grille);
+// of the way (renamed, or gone already). Garde, when given, receives the name it now has (empty
+// when it was gone). The arrow-word grid's file keeps its refused files aside the same way.
+bool MetDeCoteRefuse(const std::string& Chemin, std::string* Garde = nullptr);
 
 // The window's working file, with its definitions' file beside it (core/fichierdefinitions.h).
 // A file refused by the last load (or found refused when saving) is never written over: the next
@@ -42,14 +26,13 @@ class TFichierMotsCroises {
 public:
     explicit TFichierMotsCroises(std::string Chemin);
 
-    // Reads the file and remembers whether it was refused.
-    TLectureGrille Lit();
-    // The saved grid, or a fresh 10 x 10 one when the file is missing or refused; Raison, when
-    // given, receives why it was refused (empty otherwise).
-    TGrille Charge(std::string* Raison = nullptr);
     // The saved grid and its definitions, paired as AccordeDocument says; Raison and
     // RaisonDefinitions, when given, receive why either file was refused.
     TDocumentMotsCroises ChargeDocument(std::string* Raison = nullptr, std::string* RaisonDefinitions = nullptr);
+    // Keeps aside now, rather than at the next save, the files the last load refused (the
+    // grid's, then the definitions'), each under the first free NomFichierRefuse: the names they
+    // have now, in that order. One that cannot be moved stays refused, and no save writes over it.
+    std::vector<std::string> MetRefusesDeCote();
     // Keeps refused files aside first, then writes the definitions' file (when there are texts,
     // or one exists already) and the grid's, in that order; a failure of the first writes
     // nothing more. Silent on failure.
@@ -58,6 +41,9 @@ public:
     const std::string& Chemin() const { return m_chemin; }
 
 private:
+    // Reads the grid's file and remembers whether it was refused.
+    TLectureGrille Lit();
+
     std::string m_chemin;
     bool m_refuse = false;
     bool m_definitionsRefusees = false;

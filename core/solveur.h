@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MPL-2.0
-// The propagation and search behind the whole-grid check and fill (core/remplissage), which
-// alone uses it. A slot's candidates are a bitset over the words of its length (its domain);
+// The propagation and search behind the whole-grid check, the fill and "Autre mot ici", which
+// alone use it. A slot's candidates are a bitset over the words of its length (its domain);
 // a square's allowed letters are a 26-bit mask. Propagation alternates: a square's mask filters
 // the domains of its two slots, and a domain's letters at each position narrow the masks.
 // Every change is recorded on a trail, so a failed branch is undone without copying.
@@ -16,7 +16,7 @@
 
 #include "core/grille.h"
 #include "core/indexmots.h"
-#include "core/remplissage.h"
+#include "core/typesremplissage.h"
 
 namespace verbarium {
 

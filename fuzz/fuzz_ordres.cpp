@@ -143,12 +143,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         EXIGE(R.Mots[I].Commun == Attendus[I].Commun);
         if (Ordre == TOrdre::Points) EXIGE(JoueMot(R.Stock, Attendus[I].Mot).Points == Attendus[I].Valeur);
     }
-    // Each word line shows its word, in the same order.
-    const std::vector<std::string> Lignes = LignesRecherche(R);
+    // Each word line shows its word, in the same order, and the lines are the memo's.
+    const TLignesResultat Lignes = LignesEtMotsRecherche(R);
+    EXIGE(Lignes.Lignes == LignesRecherche(R) && Lignes.Mots.size() == Lignes.Lignes.size());
     std::size_t Suivant = 0;
-    for (std::size_t L = 0; L < Lignes.size(); ++L)
-        if (const std::optional<std::string> Mot = MotDeLigne(R, L)) {
-            EXIGE(Suivant < Garde && *Mot == Attendus[Suivant].Mot);
+    for (const std::string& Mot : Lignes.Mots)
+        if (!Mot.empty()) {
+            EXIGE(Suivant < Garde && Mot == Attendus[Suivant].Mot);
             ++Suivant;
         }
     EXIGE(Suivant == Garde);

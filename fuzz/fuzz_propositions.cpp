@@ -71,15 +71,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             EXIGE(lignes.empty() && p.NbMots == 0);
         else
             EXIGE(p.Fente == g.FenteEn(lig, col, horizontal) && p.Fente.Long >= 1);
+        const TLignesResultat avecMots = LignesEtMotsPropositions(p);
+        EXIGE(avecMots.Lignes == lignes && avecMots.Mots.size() == lignes.size());
         std::int32_t mots = 0;
-        for (std::size_t i = 0; i <= lignes.size(); ++i) {
-            const std::optional<std::string> mot = MotDeLigne(p, i);
-            EXIGE(mot == (i < lignes.size() ? MotAffiche(lignes[i]) : std::nullopt));
+        for (std::size_t i = 0; i < lignes.size(); ++i) {
+            const std::optional<std::string> mot =
+                avecMots.Mots[i].empty() ? std::nullopt : std::optional<std::string>(avecMots.Mots[i]);
+            EXIGE(mot == MotAffiche(lignes[i]));
             if (!mot) continue;
             ++mots;
             EXIGE(static_cast<std::int32_t>(mot->size()) == p.Fente.Long);
         }
         EXIGE(mots == p.NbMots);
+        // One click's reading gives the same, and nothing past the last line.
+        if (!lignes.empty()) EXIGE(MotDeLigne(p, lignes.size() - 1) == MotAffiche(lignes.back()));
+        EXIGE(MotDeLigne(p, lignes.size()) == std::nullopt);
         // The crossing's allowed letters, for a square of the slot and the list chosen.
         if (p.CaseBlanche) {
             const TFente croisement = g.FenteEn(lig, col, !horizontal);

@@ -10,6 +10,7 @@
 
 #include "bench/naif/naif.h"
 #include "core/remplissage.h"
+#include "core/verification.h"
 #include "fuzz/fuzz_commun.h"
 
 using namespace verbarium;

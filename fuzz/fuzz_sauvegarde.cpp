@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MPL-2.0
 // Arbitrary bytes as a saved crossword through the real reader: either a grid of 2..25 x 2..25
 // with only black squares, empty squares and A..Z, which the writer gives back whole, or a reason.
-#include "core/sauvegarde.h"
+#include "core/fichiergrille.h"
 #include "fuzz/fuzz_commun.h"
 
 using namespace verbarium;

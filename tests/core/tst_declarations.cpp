@@ -155,7 +155,6 @@ void TestDeclarations::longIntToString() {
     QFETCH(int, n);
     QFETCH(QByteArray, texte);
     QCOMPARE(LongIntToString(n), Octets(texte));
-    QCOMPARE(IntToString(n), Octets(texte));
 }
 
 void TestDeclarations::stringToLongint_data() {

@@ -18,8 +18,10 @@
 #include "bench/naif/naif.h"
 #include "common/fixtures.h"
 #include "core/indexmots.h"
+#include "core/autremot.h"
 #include "core/redaction.h"
 #include "core/remplissage.h"
+#include "core/verification.h"
 
 using namespace verbarium;
 

@@ -92,8 +92,6 @@ void TestGrilleValeur::validatorSaysFirstFaultInReadingOrder() {
     QFETCH(QStringList, rangees);
     QFETCH(QString, motif);
     const std::vector<std::string> R = Std(rangees);
-    QCOMPARE(QString::fromStdString(TGrille::MotifRefus(R)), motif);
-
     std::string Motif = "?";
     const std::optional<TGrille> Grille = TGrille::DepuisRangees(R, &Motif);
     QCOMPARE(QString::fromStdString(Motif), motif);

@@ -3,15 +3,20 @@
 // check and the fill do with them (overriding notes, new words, words noted 0).
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
+#include "common/aides.h"
 #include "common/fixtures.h"
 #include "common/grilles.h"
 #include "core/indexmots.h"
 #include "core/notesutilisateur.h"
 #include "core/redaction.h"
 #include "core/remplissage.h"
+#include "core/verification.h"
+#include "dico/esd.h"
 
 using namespace verbarium;
 
@@ -81,6 +86,97 @@ private slots:
         QVERIFY(Lecture.Messages.empty());
     }
 
+    // What noting a word does to the notes file, from what is at its place: written in one step
+    // with every other byte kept, or left exactly as it was.
+    void notingAWordInTheFile_data() {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QByteArray>("avant");
+        QTest::addColumn<QString>("mot");
+        QTest::addColumn<int>("note");
+        QTest::addColumn<int>("issue");
+        QTest::addColumn<QByteArray>("apres");
+        const QByteArray Ancien("# mes mots\r\nchat;10;chatte\r\nZOO;5\r\n");
+        const QByteArray Nouveau("# mes mots\r\nCHAT;70;CHATTE\r\nZOO;5\r\n");
+        const auto Issue = [](TIssueNoteFichier I) { return static_cast<int>(I); };
+        QTest::addRow("a missing file is made") << "absent" << QByteArray() << "CHAT" << 70
+                                                << Issue(TIssueNoteFichier::Ecrite) << QByteArray("CHAT;70\r\n");
+        QTest::addRow("the word's line noted, every other kept")
+            << "fichier" << Ancien << "CHAT" << 70 << Issue(TIssueNoteFichier::Ecrite) << Nouveau;
+        QTest::addRow("a last line ending in CRs keeps its meaning")
+            << "fichier" << QByteArray("ZOO;5\nX;80\r\r") << "CHAT" << 70 << Issue(TIssueNoteFichier::Ecrite)
+            << QByteArray("ZOO;5\nX;80\r\r\nCHAT;70\n");
+        QTest::addRow("a link's target noted, the link kept")
+            << "lien" << Ancien << "CHAT" << 70 << Issue(TIssueNoteFichier::Ecrite) << Nouveau;
+        QTest::addRow("a read-only file kept")
+            << "lecture seule" << Ancien << "CHAT" << 70 << Issue(TIssueNoteFichier::NonEcrite) << Ancien;
+        QTest::addRow("a write cut short leaves the old file")
+            << "ecriture coupee" << Ancien << "CHAT" << 70 << Issue(TIssueNoteFichier::NonEcrite) << Ancien;
+        QTest::addRow("no folder to write in") << "sans dossier" << QByteArray() << "CHAT" << 70
+                                               << Issue(TIssueNoteFichier::NonEcrite) << QByteArray("<absent>");
+        QTest::addRow("a folder in its place is neither read nor replaced")
+            << "dossier" << QByteArray() << "CHAT" << 70 << Issue(TIssueNoteFichier::Illisible) << QByteArray();
+        QTest::addRow("a FIFO in its place is not waited for")
+            << "fifo" << QByteArray() << "CHAT" << 70 << Issue(TIssueNoteFichier::Illisible) << QByteArray();
+        QTest::addRow("no path: nothing written")
+            << "sans chemin" << QByteArray() << "CHAT" << 70 << Issue(TIssueNoteFichier::SansFichier) << QByteArray();
+        QTest::addRow("lower case is no word")
+            << "fichier" << Ancien << "chat" << 70 << Issue(TIssueNoteFichier::MotRefuse) << Ancien;
+        QTest::addRow("26 letters are no word")
+            << "fichier" << Ancien << QString(26, 'A') << 70 << Issue(TIssueNoteFichier::MotRefuse) << Ancien;
+        QTest::addRow("a note above 100 is refused")
+            << "fichier" << Ancien << "CHAT" << 101 << Issue(TIssueNoteFichier::MotRefuse) << Ancien;
+    }
+    void notingAWordInTheFile() {
+        QFETCH(QString, place);
+        QFETCH(QByteArray, avant);
+        QFETCH(QString, mot);
+        QFETCH(int, note);
+        QFETCH(QByteArray, apres);
+        QTemporaryDir Dossier;
+        const QString Chemin = Dossier.filePath("Mes mots.txt");
+        QString Lu = Chemin;  // where the bytes are read back
+        if (place == "fichier" || place == "lecture seule" || place == "ecriture coupee") EcritFichier(Chemin, avant);
+        if (place == "lecture seule") QVERIFY(QFile::setPermissions(Chemin, QFile::ReadOwner | QFile::ReadGroup));
+        if (place == "lien") {
+            Lu = Dossier.filePath("ailleurs/notes.txt");
+            EcritFichier(Lu, avant);
+            QVERIFY(QFile::link("ailleurs/notes.txt", Chemin));
+        }
+        if (place == "dossier") QVERIFY(QDir().mkpath(Chemin));
+        if (place == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(Chemin).constData(), 0600), 0);
+        const std::string Cible = place == "sans chemin"    ? std::string()
+                                  : place == "sans dossier" ? Dossier.filePath("absent/Mes mots.txt").toStdString()
+                                                            : Chemin.toStdString();
+        if (place == "ecriture coupee") LimiteEcritureEsd(5);
+        const TIssueNoteFichier Issue = NoteDansFichier(Cible, Octets(mot.toUtf8()), static_cast<std::uint8_t>(note));
+        LimiteEcritureEsd(-1);
+        QTEST(static_cast<int>(Issue), "issue");
+        if (place == "sans dossier") Lu = QString::fromStdString(Cible);
+        if (place == "dossier" || place == "fifo" || place == "sans chemin") {
+            QCOMPARE(QFileInfo(Chemin).isDir(), place == "dossier");
+            QCOMPARE(QFileInfo(Chemin).isFile(), false);  // nothing was made in its place
+        } else {
+            QCOMPARE(LitFichier(Lu), apres);
+        }
+        if (place == "lien") QVERIFY(QFileInfo(Chemin).isSymLink());
+        if (place == "lecture seule") {
+            struct stat Etat {};
+            QCOMPARE(::stat(QFile::encodeName(Chemin).constData(), &Etat), 0);
+            QCOMPARE(Etat.st_mode & 0777, 0440U);
+        }
+        // Nothing but the file itself is left beside it.
+        QCOMPARE(QDir(Dossier.path()).entryList(QDir::Files | QDir::Hidden).size(),
+                 place == "fichier" || place == "lecture seule" || place == "ecriture coupee" || place == "absent" ||
+                         place == "lien"
+                     ? 1
+                     : 0);
+    }
+    void unsavedNoteSaysWhichWordAndWhere() {
+        QCOMPARE(QString::fromStdString(LigneNoteNonEnregistree("CHAT", "/d/Mes mots.txt")),
+                 QStringLiteral("La note de CHAT n'a pas pu être enregistrée dans « /d/Mes mots.txt » : elle vaut "
+                                "jusqu'à la fermeture."));
+    }
+
     void notingAWordKeepsEveryOtherLine_data() {
         QTest::addColumn<QByteArray>("avant");
         QTest::addColumn<QString>("mot");
@@ -118,8 +214,6 @@ private slots:
         TLexique Lexique = LexiqueDe({"CHAT", "ZOO"});
         Lexique.NotesTable(4)[0] = 80;
         const TNotesUtilisateur Notes = NotesDe("CHAT;10\r\nLOUP;30\r\n");
-        QCOMPARE(NoteEffective(Lexique, Notes, 4, 1), std::uint8_t{10});
-        QCOMPARE(NoteEffective(Lexique, Notes, 3, 1), NoteDefaut);
         QCOMPARE(NoteMot(Lexique, Notes, "CHAT"), std::uint8_t{10});
         QCOMPARE(NoteMot(Lexique, {}, "CHAT"), std::uint8_t{80});
         QCOMPARE(NoteMot(Lexique, Notes, "LOUP"), std::uint8_t{30});

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/aides.h"
 #include "common/fixtures.h"
 #include "common/grilles.h"
 #include "core/declarations.h"
@@ -183,6 +184,7 @@ void TestPropositions::proposalsRespectCrossingsAndFallBack() {
     const TPropositions P = Propose(LexiqueDe(Mots(communs), Mots(propres)), Grille, lig, col, horizontal);
     QTEST(QString::fromStdString(P.Orientation), "orientation");
     QCOMPARE(Lignes(P), lignes);
+    QCOMPARE(EnTextes(LignesEtMotsPropositions(P).Lignes), lignes);
     QCOMPARE(P.Fente, Grille.FenteEn(lig, col, horizontal));
     QCOMPARE(P.CaseBlanche, P.Fente.Long > 0);
 

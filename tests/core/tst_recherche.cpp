@@ -22,6 +22,24 @@ namespace {
 
 QStringList Lignes(const TResultatRecherche& Resultat) { return EnTextes(LignesRecherche(Resultat)); }
 
+// The word a memo line shows, read off the line as a user reads it: no indent, the letters before
+// a TAB, the blanks' lower case raised; nothing for a line that is not a word.
+QString MotLu(const QString& Ligne) {
+    QString Mot = Ligne.startsWith("    ") ? Ligne.mid(4) : Ligne;
+    Mot = Mot.section('\t', 0, 0).toUpper();
+    if (Mot.isEmpty()) return {};
+    for (const QChar C : Mot)
+        if (C < 'A' || C > 'Z') return {};
+    return Mot;
+}
+
+// Each line's word as the formatter gives it beside the lines, which must be LignesRecherche's.
+QStringList MotsDesLignes(const TResultatRecherche& R) {
+    const TLignesResultat L = LignesEtMotsRecherche(R);
+    if (EnTextes(L.Lignes) != Lignes(R) || L.Mots.size() != L.Lignes.size()) return {"<lignes différentes>"};
+    return EnTextes(L.Mots);
+}
+
 TRequeteRecherche Requete(const std::string& Filtre, const std::string& Lettres, const std::string& Max,
                           std::optional<TChoixDico> Choix = TChoixDico::Tous) {
     TRequeteRecherche R;
@@ -63,6 +81,14 @@ void Verifie(const TLexique& Lexique) {
     const TResultatRecherche R =
         ChercheMots(Lexique, Requete(Octets(filtre), Octets(stock), Octets(maximum), ChoixDicoDeIndex(choix)));
     QCOMPARE(Lignes(R), lignes);
+    // Each line knows the word it shows, and MotDeLigne says the same.
+    QStringList Lus;
+    for (const QString& Ligne : lignes) Lus << MotLu(Ligne);
+    QCOMPARE(MotsDesLignes(R), Lus);
+    for (qsizetype I = 0; I <= lignes.size(); ++I) {
+        const std::optional<std::string> Mot = MotDeLigne(R, static_cast<std::size_t>(I));
+        QCOMPARE(Mot ? QString::fromStdString(*Mot) : QString(), I < lignes.size() ? Lus[I] : QString());
+    }
     // The words are the lines between the headings and the count.
     QCOMPARE(R.NbreMots(), static_cast<std::int32_t>(std::count_if(lignes.begin(), lignes.end(), [](const QString& L) {
                  return !L.startsWith("---") && !L.startsWith("      ") && !L.endsWith('.');
@@ -97,6 +123,8 @@ private slots:
     void resultTellsStockAndMaximumUsed();
     void unreadableMaximumUsesGivenDefault();
     void searchesDoNotCarryOver();
+    void eachLineKnowsItsWord_data();
+    void eachLineKnowsItsWord();
 };
 
 void TestRecherche::init() {
@@ -345,6 +373,45 @@ void TestRecherche::searchesDoNotCarryOver() {
     QCOMPARE(Lignes(ChercheMots(Lexique, Requete("THE", "*", "1000"))), (QStringList{Toutes, "THE", Trouves(1)}));
     QCOMPARE(Lignes(Seule), Lignes(ChercheMots(Lexique, Requete("THE", "*", "1000"))));
     QCOMPARE(Lignes(Avant), (QStringList{Toutes, "ETA", Trouves(1)}));
+}
+
+void TestRecherche::eachLineKnowsItsWord_data() {
+    QTest::addColumn<QByteArray>("filtre");
+    QTest::addColumn<QByteArray>("stock");
+    QTest::addColumn<QByteArray>("maximum");
+    QTest::addColumn<int>("ordre");
+    QTest::addColumn<bool>("points");
+    QTest::addColumn<QStringList>("mots");  // per line: the word it shows, "" for none
+    QTest::addRow("the joker's and the maximum's headings before the words")
+        << QByteArray("CHATT*") << QByteArray("*") << QByteArray("abc") << int(TOrdre::Longueur) << false
+        << QStringList{"", "", "", "", "CHATTE", "CHATTES", ""};
+    QTest::addRow("a proper noun's indent, the maximum reached")
+        << QByteArray("CHAT") << QByteArray("*") << QByteArray("2") << int(TOrdre::Longueur) << false
+        << QStringList{"", "CHAT", "CHAT", "", ""};
+    QTest::addRow("an order's heading, the blanks' lower case and the points")
+        << QByteArray("????") << QByteArray("CH??") << QByteArray("1000") << int(TOrdre::Alpha) << true
+        << QStringList{"", "", "CHAS", "CHAT", "CHAT", ""};
+    QTest::addRow("an illegal filter shows no word") << QByteArray("C*A*") << QByteArray("*") << QByteArray("1000")
+                                                     << int(TOrdre::Longueur) << false << QStringList{"", ""};
+}
+
+// A line chosen in the memo gives its word from the formatter itself, whatever headings come
+// before it.
+void TestRecherche::eachLineKnowsItsWord() {
+    QFETCH(QByteArray, filtre);
+    QFETCH(QByteArray, stock);
+    QFETCH(QByteArray, maximum);
+    QFETCH(int, ordre);
+    QFETCH(bool, points);
+    QFETCH(QStringList, mots);
+    TRequeteRecherche Q = Requete(Octets(filtre), Octets(stock), Octets(maximum));
+    Q.Ordre = static_cast<TOrdre>(ordre);
+    Q.AvecPoints = points;
+    const TResultatRecherche R = ChercheMots(Lexique, Q);
+    QCOMPARE(MotsDesLignes(R), mots);
+    QStringList Lus;
+    for (const QString& Ligne : Lignes(R)) Lus << MotLu(Ligne);
+    QCOMPARE(Lus, mots);
 }
 
 QTEST_GUILESS_MAIN(TestRecherche)

@@ -77,11 +77,19 @@ void TestRequete::ajouteLignesFinWritesMaximumLineWhenReached() {
     QFETCH(int, ecrits);
     QFETCH(int, maximum);
     QFETCH(QStringList, lignes);
-    std::vector<std::string> L(static_cast<std::size_t>(ecrits), "CHAT");
-    AjouteLignesFin(L, ecrits, maximum);
+    TEcritureLignes Ecriture(true);
+    for (int I = 0; I < ecrits; ++I) Ecriture.Mot("CHAT", "CHAT");
+    AjouteLignesFin(Ecriture, ecrits, maximum);
+    const TLignesResultat L = Ecriture.Fin();
     QStringList R;
-    for (const std::string& Ligne : L) R << QString::fromStdString(Ligne);
+    for (const std::string& Ligne : L.Lignes) R << QString::fromStdString(Ligne);
     QCOMPARE(R, lignes);
+    // The count and maximum lines show no word.
+    QStringList Mots;
+    for (const std::string& Mot : L.Mots) Mots << QString::fromStdString(Mot);
+    QStringList Attendus;
+    for (const QString& Ligne : lignes) Attendus << (Ligne == "CHAT" ? Ligne : QString());
+    QCOMPARE(Mots, Attendus);
 }
 
 void TestRequete::choiceIndexesOfTheList_data() {

@@ -8,6 +8,7 @@
 
 #include "common/aides.h"
 #include "common/grilles.h"
+#include "core/fichierdefinitions.h"
 #include "core/sauvegarde.h"
 #include "dico/esd.h"
 
@@ -45,6 +46,8 @@ private slots:
     void missingFileGivesEmptyTenByTen();
     void saveIntoMissingFolderLeavesNothing();
     void refusedFileKeptAsideBeforeNextSave();
+    void refusedFilesKeptAsideAtOnce_data();
+    void refusedFilesKeptAsideAtOnce();
     void staleTemporaryFilesRemoved();
     void fileNames_data();
     void fileNames();
@@ -107,7 +110,7 @@ void TestSauvegarde::roundTrip() {
 
     std::string Raison = "?";
     TFichierMotsCroises Fichier(Chemin);
-    QCOMPARE(Fichier.Charge(&Raison), Ecrite);
+    QCOMPARE(Fichier.ChargeDocument(&Raison).Grille, Ecrite);
     QCOMPARE(QString::fromStdString(Raison), QString());
 }
 
@@ -160,7 +163,7 @@ void TestSauvegarde::readerRefusals() {
     std::string Raison;
     TFichierMotsCroises Fichier(Std(Chemin));
     LimiteLectureEsd(limite);
-    const TGrille Grille = Fichier.Charge(&Raison);
+    const TGrille Grille = Fichier.ChargeDocument(&Raison).Grille;
     LimiteLectureEsd(-1);
     QTEST(QString::fromStdString(Raison), "raison");
     QCOMPARE(Grille, TGrille());
@@ -177,7 +180,7 @@ void TestSauvegarde::missingFileGivesEmptyTenByTen() {
 
     std::string Raison = "?";
     TFichierMotsCroises Fichier(Std(Chemin));
-    QCOMPARE(Fichier.Charge(&Raison), TGrille());
+    QCOMPARE(Fichier.ChargeDocument(&Raison).Grille, TGrille());
     QCOMPARE(QString::fromStdString(Raison), QString());
 
     // Nothing to keep aside: the save just writes the file.
@@ -206,7 +209,7 @@ void TestSauvegarde::refusedFileKeptAsideBeforeNextSave() {
     TFichierMotsCroises Fichier(Std(Chemin));
     QCOMPARE(QString::fromStdString(Fichier.Chemin()), Chemin);
     EcritFichier(Chemin, "CHAT\r\nchat");
-    TGrille Grille = Fichier.Charge();
+    TGrille Grille = Fichier.ChargeDocument().Grille;
     QCOMPARE(Fichiers(Dossier.path()), QStringList{Nom});  // nothing moves before the save
 
     Grille.FixeLettre(1, 1, 'A');
@@ -221,7 +224,7 @@ void TestSauvegarde::refusedFileKeptAsideBeforeNextSave() {
 
     // A later refused file gets a name of its own.
     EcritFichier(Chemin, "--\r\n-");
-    Grille = Fichier.Charge();
+    Grille = Fichier.ChargeDocument().Grille;
     Fichier.Sauve(Grille);
     QCOMPARE(Fichiers(Dossier.path()), (QStringList{Garde1, Garde2, Nom}));
     QCOMPARE(LitFichier(Dossier.filePath(Garde1)), QByteArray("CHAT\r\nchat"));
@@ -229,9 +232,11 @@ void TestSauvegarde::refusedFileKeptAsideBeforeNextSave() {
 
     // An accepted load forgets the refusal.
     EcritFichier(Chemin, "*x\r\n--");
-    QVERIFY(!Fichier.Lit().Grille.has_value());
+    std::string Refus;
+    (void)Fichier.ChargeDocument(&Refus);
+    QVERIFY(!Refus.empty());
     EcritFichier(Chemin, "*-\r\n--");
-    Grille = Fichier.Charge();
+    Grille = Fichier.ChargeDocument().Grille;
     QCOMPARE(RangeesDe(Grille), (QStringList{"*-", "--"}));
     Fichier.Sauve(Grille);
     QCOMPARE(Fichiers(Dossier.path()), (QStringList{Garde1, Garde2, Nom}));
@@ -239,9 +244,9 @@ void TestSauvegarde::refusedFileKeptAsideBeforeNextSave() {
 
     // A missing file forgets it too.
     EcritFichier(Chemin, "ab\r\ncd");
-    Fichier.Charge();
+    (void)Fichier.ChargeDocument();
     QVERIFY(QFile::remove(Chemin));
-    Fichier.Charge();
+    (void)Fichier.ChargeDocument();
     EcritFichier(Chemin, "ab\r\ncd");
     Fichier.Sauve(Grille);
     QCOMPARE(Fichiers(Dossier.path()), (QStringList{Garde1, Garde2, Nom}));
@@ -310,6 +315,52 @@ void TestSauvegarde::fileNames() {
     QTEST(QString::fromStdString(NomFichierRefuse(Chemin, n)), "garde");
     // A name without extension in a folder whose name has a dot.
     QCOMPARE(QString::fromStdString(NomFichierRefuse("/d.x/grille", n)), QString("/d.x/grille (refusé %1)").arg(n));
+}
+
+void TestSauvegarde::refusedFilesKeptAsideAtOnce_data() {
+    QTest::addColumn<QByteArray>("grille");       // the grid's file, none when empty
+    QTest::addColumn<QByteArray>("definitions");  // its definitions' file, none when empty
+    QTest::addColumn<QStringList>("gardes");      // the names kept aside, in order
+    const QByteArray Definitions = "VERBARIUM DEFINITIONS 1\r\navant\r\ngrille CHAT ----\r\nfin";
+    const QString Grille = "Mots croisés (refusé 1).txt";
+    const QString Textes = "Mots croisés (définitions) (refusé 1).txt";
+    QTest::addRow("the grid's file refused") << QByteArray("CHAT\r\nchat") << QByteArray() << QStringList{Grille};
+    QTest::addRow("the definitions' file refused")
+        << QByteArray("CHAT\r\n----") << QByteArray("n'importe quoi") << QStringList{Textes};
+    QTest::addRow("both refused: the grid's first")
+        << QByteArray("--\r\n-") << QByteArray("n'importe quoi") << QStringList{Grille, Textes};
+    QTest::addRow("nothing refused") << QByteArray("CHAT\r\n----") << Definitions << QStringList{};
+    QTest::addRow("no file at all") << QByteArray() << QByteArray() << QStringList{};
+}
+
+// Kept aside at load rather than at the next save: nothing is lost, and the window can say where.
+void TestSauvegarde::refusedFilesKeptAsideAtOnce() {
+    QFETCH(QByteArray, grille);
+    QFETCH(QByteArray, definitions);
+    QFETCH(QStringList, gardes);
+    QTemporaryDir Dossier;
+    const QString Chemin = Dossier.filePath(Nom);
+    const QString CheminTextes = QString::fromStdString(CheminDefinitions(Std(Chemin)));
+    if (!grille.isEmpty()) EcritFichier(Chemin, grille);
+    if (!definitions.isEmpty()) EcritFichier(CheminTextes, definitions);
+    const QStringList Avant = Fichiers(Dossier.path());
+    TFichierMotsCroises Fichier(Std(Chemin));
+    (void)Fichier.ChargeDocument();
+    QCOMPARE(Fichiers(Dossier.path()), Avant);  // loading alone moves nothing
+
+    QStringList Gardes;
+    for (const std::string& G : Fichier.MetRefusesDeCote()) Gardes << QFileInfo(QString::fromStdString(G)).fileName();
+    QCOMPARE(Gardes, gardes);
+    for (const QString& G : gardes)
+        QCOMPARE(LitFichier(Dossier.filePath(G)), G.contains("définitions") ? definitions : grille);
+    QVERIFY(Fichier.MetRefusesDeCote().empty());  // once
+
+    // The next save writes and keeps nothing more aside.
+    Fichier.Sauve(TGrille(2, 2));
+    QVERIFY(Fichier.MetRefusesDeCote().empty());
+    QCOMPARE(LitFichier(Chemin), QByteArray("--\r\n--"));
+    for (const QString& F : Fichiers(Dossier.path())) QVERIFY2(!F.contains("refusé 2"), qPrintable(F));
+    QCOMPARE(Fichiers(Dossier.path()).filter("refusé").size(), gardes.size());
 }
 
 QTEST_GUILESS_MAIN(TestSauvegarde)

@@ -62,7 +62,7 @@ private slots:
         QCOMPARE(QDir(Dossier.path()).entryList(QDir::Files), QStringList{"Mots croisés.txt"});
 
         TFichierMotsCroises Fichier(Chemin);
-        QCOMPARE(RangeesDe(Fichier.Charge()), Ancienne);
+        QCOMPARE(RangeesDe(Fichier.ChargeDocument().Grille), Ancienne);
 
         // The next save that goes through writes the new grid, not leftovers of the failed one.
         Fichier.Sauve(GrilleDe(Nouvelle));
@@ -83,7 +83,7 @@ private slots:
         Fichier.Sauve(GrilleDe(Nouvelle));
         QCOMPARE(LitFichier(Faux), QByteArray("pas un dossier"));
         std::string Raison = "?";
-        QCOMPARE(Fichier.Charge(&Raison), TGrille());
+        QCOMPARE(Fichier.ChargeDocument(&Raison).Grille, TGrille());
         QCOMPARE(QString::fromStdString(Raison), QString());
     }
 
