@@ -12,6 +12,7 @@ int CommandeCherche(const std::vector<std::string>& Args);
 int CommandeStats(const std::vector<std::string>& Args);
 int CommandeCroise(const std::vector<std::string>& Args);
 int CommandeExporte(const std::vector<std::string>& Args);
+int CommandeFleches(const std::vector<std::string>& Args);
 int CommandeVerifie(const std::vector<std::string>& Args);
 int CommandeRemplit(const std::vector<std::string>& Args);
 

@@ -1,23 +1,31 @@
 // SPDX-License-Identifier: MPL-2.0
-// verbarium-exporte: the work of "verbarium-cli exporte GRILLE FICHIER [--solution] [--dpi N]",
-// which verbarium-cli hands over to this program. GRILLE is a saved crossword (with the
-// definitions' file beside it, when there is one) or an ipuz file. It draws with Qt on the
-// offscreen platform, so it needs no display.
+// verbarium-exporte: the work of "verbarium-cli exporte GRILLE FICHIER [--solution] [--dpi N]"
+// and of "verbarium-cli fleches" (cli/fleches.h), which verbarium-cli hands over to this program,
+// the command's name first. GRILLE is a saved crossword (with the definitions' file beside it,
+// when there is one) or an ipuz file, of a crossword or an arrow-word grid. It draws with Qt on
+// the offscreen platform, so it needs no display.
 #include <QByteArray>
 #include <QFile>
 #include <QGuiApplication>
 #include <QString>
 
+#include <algorithm>
 #include <array>
+#include <optional>
+#include <utility>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/fleches.h"
 #include "cli/sortie.h"
 #include "core/declarations.h"
 #include "core/fichierdefinitions.h"
 #include "export/exporte.h"
+#include "export/ipuzfleches.h"
+#include "export/ipuzjson.h"
+#include "export/pagefleches.h"
 
 using namespace verbarium;
 
@@ -57,7 +65,11 @@ bool LitAppel(const std::vector<std::string>& Args, TAppel& Appel) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> Args(argv + 1, argv + argc);
+    const std::string Commande = argc > 1 ? argv[1] : "";
+    const std::vector<std::string> Args(argv + std::min(argc, 2), argv + argc);
+    if (Commande == "fleches") return EcritNouvelleGrilleFleches(Args);
+    if (Commande != "exporte")
+        return Usage("usage : verbarium-cli exporte|fleches … (verbarium-cli --help pour l'aide)");
     TAppel Appel;
     if (!LitAppel(Args, Appel)) return Usage(LigneUsage);
     const QString Fichier = QFile::decodeName(QByteArray::fromStdString(Appel.Fichier));
@@ -71,8 +83,21 @@ int main(int argc, char** argv) {
 
     // The grid and its texts, before any drawing: a refused input writes nothing.
     TDocumentMotsCroises Document;
+    std::optional<TGrilleFleches> Fleches;
     const QString Grille = QFile::decodeName(QByteArray::fromStdString(Appel.Grille));
-    if (Grille.endsWith(QLatin1String(".ipuz"), Qt::CaseInsensitive)) {
+    QString ErreurLecture;
+    const bool Ipuz = Grille.endsWith(QLatin1String(".ipuz"), Qt::CaseInsensitive);
+    if (const std::optional<QByteArray> Octets = Ipuz ? LitOctetsIpuz(Grille, ErreurLecture) : std::nullopt;
+        Octets && EstIpuzFleches(*Octets)) {
+        TLectureIpuzFleches Lecture = LitIpuzFleches(*Octets);
+        if (!Lecture.Grille) {
+            Signale(Prefixe + "« " + Appel.Grille + " » est refusé : " + Lecture.Erreur.toStdString() +
+                    " ; aucun fichier écrit.");
+            return SortieUsage;
+        }
+        Fleches = std::move(Lecture.Grille);
+        if (!Lecture.Remarque.isEmpty()) Signale(Prefixe + Lecture.Remarque.toStdString() + ".");
+    } else if (Ipuz) {
         const TLectureIpuz Lecture = LitDocument(Grille);
         if (!Lecture.Document) {
             Signale(Prefixe + Lecture.Erreur.toStdString() + " ; aucun fichier écrit.");
@@ -110,7 +135,8 @@ int main(int argc, char** argv) {
     std::array<char*, 2> ArgvQt{argv[0], nullptr};
     const QGuiApplication Application(ArgcQt, ArgvQt.data());
 
-    const QString Erreur = ExporteDocument(Document, Fichier, Appel.Options);
+    const QString Erreur =
+        Fleches ? ExporteFleches(*Fleches, Fichier, Appel.Options) : ExporteDocument(Document, Fichier, Appel.Options);
     if (!Erreur.isEmpty()) {
         Signale(Prefixe + Erreur.toStdString() + ".");
         return SortieUsage;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MPL-2.0
-// verbarium-cli exporte: handed over to verbarium-exporte, the program beside this one that
-// draws with Qt, so that verbarium-cli itself starts without loading Qt's libraries.
+// verbarium-cli exporte and fleches: handed over to verbarium-exporte, the program beside this one
+// that draws and writes ipuz with Qt, so that verbarium-cli itself starts without loading Qt's
+// libraries. The companion's first argument names the command.
 #include <unistd.h>
 
 #include <array>
@@ -28,24 +29,30 @@ std::string DossierDuProgramme() {
     return Barre == std::string::npos ? std::string() : Texte.substr(0, Barre + 1);
 }
 
-}  // namespace
-
-int CommandeExporte(const std::vector<std::string>& Args) {
+// Runs the companion for Commande; returns only when it could not be started.
+int LanceCompagnon(const std::string& Commande, const std::vector<std::string>& Args) {
     const std::string Dossier = DossierDuProgramme();
     const std::string Compagnon = Dossier + NomCompagnon;
+    const std::string Prefixe = "verbarium-cli " + Commande + " : ";
     if (Dossier.empty() || access(Compagnon.c_str(), X_OK) != 0) {
-        Signale("verbarium-cli exporte : le programme « " + Compagnon +
-                " » est introuvable ; l'export n'est pas installé à côté de verbarium-cli.");
+        Signale(Prefixe + "le programme « " + Compagnon +
+                " » est introuvable ; l'export n'est pas installé à côté de " + "verbarium-cli.");
         return SortieUsage;
     }
     std::vector<char*> Arguments;
     Arguments.push_back(const_cast<char*>(Compagnon.c_str()));
+    Arguments.push_back(const_cast<char*>(Commande.c_str()));
     for (const std::string& A : Args) Arguments.push_back(const_cast<char*>(A.c_str()));
     Arguments.push_back(nullptr);
     execv(Compagnon.c_str(), Arguments.data());
-    // Only reached when the program could not be started.
-    Signale("verbarium-cli exporte : « " + Compagnon + " » n'a pas pu être lancé (" + std::strerror(errno) + ").");
+    Signale(Prefixe + "« " + Compagnon + " » n'a pas pu être lancé (" + std::strerror(errno) + ").");
     return SortieUsage;
 }
+
+}  // namespace
+
+int CommandeExporte(const std::vector<std::string>& Args) { return LanceCompagnon("exporte", Args); }
+
+int CommandeFleches(const std::vector<std::string>& Args) { return LanceCompagnon("fleches", Args); }
 
 }  // namespace verbarium

@@ -105,7 +105,7 @@ constexpr const char* Aide =
     "     la raison est écrite sur une ligne de la sortie d'erreur.\n";
 
 constexpr std::string_view LigneUsage =
-    "usage : verbarium-cli cherche|stats|croise|exporte|verifie|remplit [options] "
+    "usage : verbarium-cli cherche|stats|croise|exporte|fleches|verifie|remplit [options] "
     "(verbarium-cli --help pour l'aide)";
 
 }  // namespace
@@ -122,6 +122,7 @@ int main(int argc, char** argv) {
     if (Commande == "stats") return CommandeStats(Args);
     if (Commande == "croise") return CommandeCroise(Args);
     if (Commande == "exporte") return CommandeExporte(Args);
+    if (Commande == "fleches") return CommandeFleches(Args);
     if (Commande == "verifie") return CommandeVerifie(Args);
     if (Commande == "remplit") return CommandeRemplit(Args);
     return Usage(LigneUsage);

@@ -205,6 +205,21 @@ bool TLecteur::Definitions(const QJsonObject& Listes, TGrilleFleches& G) {
     return true;
 }
 
+// The kinds a file says it is, in order.
+QStringList GenresIpuz(const QJsonObject& Racine) {
+    QStringList Genres;
+    const QJsonValue Kind = Racine.value(QStringLiteral("kind"));
+    for (const auto& V : Kind.isArray() ? Kind.toArray() : QJsonArray{Kind})
+        if (V.isString()) Genres << V.toString();
+    return Genres;
+}
+
+bool DitFleches(const QStringList& Genres) {
+    return std::any_of(Genres.begin(), Genres.end(), [](const QString& G) {
+        return G.startsWith(QLatin1String("http://ipuz.org/crossword/arrowword"), Qt::CaseInsensitive);
+    });
+}
+
 TLectureIpuzFleches TLecteur::Lit(const QByteArray& Octets) {
     TLectureIpuzFleches R;
     const auto Refus = [this, &R](const QString& Texte) {
@@ -221,13 +236,8 @@ TLectureIpuzFleches TLecteur::Lit(const QByteArray& Octets) {
     if (!Json.isObject()) return Refus(QStringLiteral("ce n'est pas un fichier ipuz (pas d'objet JSON)"));
     const QJsonObject Racine = Json.object();
 
-    QStringList Genres;
-    const QJsonValue Kind = Racine.value(QStringLiteral("kind"));
-    for (const auto& V : Kind.isArray() ? Kind.toArray() : QJsonArray{Kind})
-        if (V.isString()) Genres << V.toString();
-    if (!std::any_of(Genres.begin(), Genres.end(), [](const QString& G) {
-            return G.startsWith(QLatin1String("http://ipuz.org/crossword/arrowword"), Qt::CaseInsensitive);
-        }))
+    const QStringList Genres = GenresIpuz(Racine);
+    if (!DitFleches(Genres))
         return Refus(Genres.isEmpty()
                          ? QStringLiteral("ce fichier ipuz ne dit pas qu'il est une grille de mots fléchés (« kind »)")
                          : QStringLiteral("ce fichier ipuz n'est pas une grille de mots fléchés (%1)")
@@ -333,6 +343,21 @@ QByteArray EcritIpuzFleches(const TGrilleFleches& G) {
     if (!G.Titre().empty()) Racine.insert(QStringLiteral("title"), QString::fromStdString(G.Titre()));
     if (!G.Auteur().empty()) Racine.insert(QStringLiteral("author"), QString::fromStdString(G.Auteur()));
     return QJsonDocument(Racine).toJson(QJsonDocument::Indented);
+}
+
+bool EstIpuzFleches(const QByteArray& Octets) {
+    if (Octets.size() > TailleMaxIpuz) return false;
+    const QJsonDocument Json = QJsonDocument::fromJson(SansEnveloppeIpuz(Octets));
+    return Json.isObject() && DitFleches(GenresIpuz(Json.object()));
+}
+
+TLectureIpuzFleches LitFichierIpuzFleches(const QString& Chemin) {
+    TLectureIpuzFleches R;
+    const std::optional<QByteArray> Octets = LitOctetsIpuz(Chemin, R.Erreur);
+    if (!Octets) return R;
+    R = LitIpuzFleches(*Octets);
+    if (!R.Grille) R.Erreur = QStringLiteral("« %1 » est refusé : %2").arg(Chemin, R.Erreur);
+    return R;
 }
 
 }  // namespace verbarium

@@ -38,6 +38,13 @@ struct TLectureIpuzFleches {
 // cannot be told), never indexing past what the file holds.
 TLectureIpuzFleches LitIpuzFleches(const QByteArray& Octets);
 
+// Whether the bytes are an ipuz file whose "kind" names an arrow-word grid: the files
+// LitIpuzFleches reads rather than refuses for their kind.
+bool EstIpuzFleches(const QByteArray& Octets);
+// An .ipuz file read (LitOctetsIpuz, then LitIpuzFleches); Erreur names the file:
+// "« F » est refusé : …" when its content is refused.
+TLectureIpuzFleches LitFichierIpuzFleches(const QString& Chemin);
+
 // The grid as ipuz (see the top of this file).
 QByteArray EcritIpuzFleches(const TGrilleFleches& Grille);
 

@@ -5,12 +5,29 @@
 #include <cmath>
 #include <string>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonObject>
 
 #include "core/declarations.h"
 #include "core/grille.h"
+#include "export/ipuz.h"
 
 namespace verbarium {
+
+std::optional<QByteArray> LitOctetsIpuz(const QString& Chemin, QString& Erreur) {
+    const QFileInfo Info(Chemin);
+    QFile Fichier(Chemin);
+    if (!Info.isFile() || !Fichier.open(QIODevice::ReadOnly)) {
+        Erreur = QStringLiteral("« %1 » n'a pas pu être lu").arg(Chemin);
+        return std::nullopt;
+    }
+    if (Info.size() > TailleMaxIpuz) {
+        Erreur = QStringLiteral("« %1 » est trop grand pour une grille").arg(Chemin);
+        return std::nullopt;
+    }
+    return Fichier.read(TailleMaxIpuz + 1);
+}
 
 QByteArray SansEnveloppeIpuz(QByteArray Octets) {
     if (Octets.startsWith("\xEF\xBB\xBF")) Octets.remove(0, 3);

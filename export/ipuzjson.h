@@ -12,6 +12,11 @@
 
 namespace verbarium {
 
+// The bytes of an .ipuz file: a regular file (a FIFO or a device never blocks) no larger than a
+// grid can be; nothing, and in Erreur "« F » n'a pas pu être lu" or "« F » est trop grand pour
+// une grille", otherwise.
+std::optional<QByteArray> LitOctetsIpuz(const QString& Chemin, QString& Erreur);
+
 // The bytes without a byte-order mark, blanks around them, or the ipuz({ ... }) wrapper of the
 // format's own examples.
 QByteArray SansEnveloppeIpuz(QByteArray Octets);
