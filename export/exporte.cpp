@@ -20,6 +20,7 @@
 #include "core/fichierdefinitions.h"
 #include "core/grille.h"
 #include "export/ipuz.h"
+#include "export/ipuzjson.h"
 #include "export/page.h"
 
 namespace verbarium {
@@ -221,18 +222,9 @@ TLectureIpuz LitDocument(const QString& Chemin) {
     TLectureIpuz R;
     const QFileInfo Info(Chemin);
     if (Info.suffix().compare(QLatin1String("ipuz"), Qt::CaseInsensitive) == 0) {
-        // Regular files only, and no larger than a grid can be: a FIFO or a device never blocks.
-        QFile Fichier(Chemin);
-        if (!Info.isFile() || !Fichier.open(QIODevice::ReadOnly)) {
-            R.Erreur = QStringLiteral("« %1 » n'a pas pu être lu").arg(Chemin);
-            return R;
-        }
-        if (Info.size() > TailleMaxIpuz) {
-            R.Erreur = QStringLiteral("« %1 » est trop grand pour une grille").arg(Chemin);
-            return R;
-        }
-        const QByteArray Octets = Fichier.read(TailleMaxIpuz + 1);
-        R = LitIpuz(Octets);
+        const std::optional<QByteArray> Octets = LitOctetsIpuz(Chemin, R.Erreur);
+        if (!Octets) return R;
+        R = LitIpuz(*Octets);
         if (!R.Document) R.Erreur = QStringLiteral("« %1 » est refusé : %2").arg(Chemin, R.Erreur);
         return R;
     }

@@ -4,8 +4,6 @@
 #include "export/pagefleches.h"
 
 #include <QColor>
-#include <QFontMetricsF>
-#include <QImage>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -18,13 +16,12 @@
 
 #include "core/declarations.h"
 #include "export/ipuzfleches.h"
+#include "export/mesuretexte.h"
 
 namespace verbarium {
 
 namespace {
 
-// Text is measured at this resolution, fine enough for every device to break lines alike.
-constexpr int DpiMesure = 1200;
 constexpr double PointsParMm = 72.0 / 25.4;
 // The definitions' type, largest first: the first that holds the whole text is used.
 constexpr std::array<double, 4> TaillesDefinition = {6.5, 6.0, 5.5, 5.0};
@@ -45,81 +42,23 @@ constexpr double TraitFinMm = 0.25;
 constexpr double CadreMm = 0.6;
 const QString Ellipse = QStringLiteral("…");
 
-QFont PoliceDefinition(double Points) {
-    // The narrow face of fonts-liberation, which the package recommends already.
-    QFont F(QStringLiteral("Liberation Sans Narrow"));
-    F.setStyleHint(QFont::SansSerif);
-    F.setPointSizeF(Points);
-    F.setHintingPreference(QFont::PreferNoHinting);
-    return F;
-}
+// The narrow face of fonts-liberation, which the package recommends already.
+QFont PoliceDefinition(double Points) { return PoliceImprimee(QStringLiteral("Liberation Sans Narrow"), Points); }
 
 QFont PoliceTexte(double Points, bool Gras = false, bool Italique = false) {
-    QFont F(QStringLiteral("DejaVu Sans"));
-    F.setStyleHint(QFont::SansSerif);
-    F.setPointSizeF(Points);
-    F.setBold(Gras);
-    F.setItalic(Italique);
-    F.setHintingPreference(QFont::PreferNoHinting);
-    return F;
+    return PoliceImprimee(QStringLiteral("DejaVu Sans"), Points, Gras, Italique);
 }
 
-// Measures of text in millimetres, on the reference device.
-class TMesure {
-public:
-    TMesure() : m_image(1, 1, QImage::Format_RGB32) {
-        const int PointsParMetre = static_cast<int>(std::lround(DpiMesure / 0.0254));
-        m_image.setDotsPerMeterX(PointsParMetre);
-        m_image.setDotsPerMeterY(PointsParMetre);
-    }
-    double Largeur(const QFont& F, const QString& Texte) const {
-        return QFontMetricsF(F, &m_image).horizontalAdvance(Texte) / PixelsParMm();
-    }
-    double Interligne(const QFont& F) const { return QFontMetricsF(F, &m_image).lineSpacing() / PixelsParMm(); }
-    double Hauteur(const QFont& F) const { return QFontMetricsF(F, &m_image).height() / PixelsParMm(); }
-    double Ascendante(const QFont& F) const { return QFontMetricsF(F, &m_image).ascent() / PixelsParMm(); }
-    static double PixelsParMm() { return DpiMesure / 25.4; }
-
-    // Lines broken at blanks; a word wider than the line is cut, each part but the last ending
-    // with a hyphen, and Coupe says so.
-    std::vector<QString> Lignes(const QFont& F, const QString& Texte, double LargeurMm, bool& Coupe) const {
-        std::vector<QString> R;
-        Coupe = false;
-        QString Ligne;
-        for (const QString& Mot : Texte.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const QString Essai = Ligne.isEmpty() ? Mot : Ligne + QLatin1Char(' ') + Mot;
-            if (Largeur(F, Essai) <= LargeurMm) {
-                Ligne = Essai;
-                continue;
-            }
-            if (!Ligne.isEmpty()) R.push_back(Ligne);
-            Ligne = Mot;
-            while (Ligne.size() > 1 && Largeur(F, Ligne) > LargeurMm) {
-                qsizetype N = Ligne.size() - 1;
-                while (N > 1 && Largeur(F, Ligne.left(N) + QLatin1Char('-')) > LargeurMm) --N;
-                R.push_back(Ligne.left(N) + QLatin1Char('-'));
-                Ligne = Ligne.mid(N);
-                Coupe = true;
-            }
-        }
-        if (!Ligne.isEmpty()) R.push_back(Ligne);
-        return R;
-    }
-
-    // How many lines of the type a zone of that height holds, at most four.
-    std::int32_t Capacite(const QFont& F, double HauteurMm) const {
-        const double H = Hauteur(F);
-        if (HauteurMm < H) return 0;
-        const auto N = static_cast<std::int32_t>(std::floor((HauteurMm - H) / Interligne(F))) + 1;
-        return std::min(N, NbMaxLignesDefinition);
-    }
-
-private:
-    QImage m_image;
-};
+// How many lines of the type a zone of that height holds, at most four.
+std::int32_t Capacite(const TMesureTexte& M, const QFont& F, double HauteurMm) {
+    const double H = M.Hauteur(F);
+    if (HauteurMm < H) return 0;
+    const auto N = static_cast<std::int32_t>(std::floor((HauteurMm - H) / M.Interligne(F))) + 1;
+    return std::min(N, NbMaxLignesDefinition);
+}
 
 // The text's lines centred in the zone, one below the other, the block centred too.
-void Centre(const TMesure& M, TTexteDefinition& T) {
+void Centre(const TMesureTexte& M, TTexteDefinition& T) {
     const double Pas = M.Interligne(T.Police);
     const double H = M.Hauteur(T.Police);
     const auto N = static_cast<double>(T.Lignes.size());
@@ -134,7 +73,7 @@ void Centre(const TMesure& M, TTexteDefinition& T) {
 
 // The largest type that holds the whole text without cutting a word; else the largest that holds
 // it cut; else the smallest, with the lines that fit, the last ending with "…".
-TTexteDefinition PlaceTexte(const TMesure& M, const TRepereDefinition& Repere, const QString& Texte,
+TTexteDefinition PlaceTexte(const TMesureTexte& M, const TRepereDefinition& Repere, const QString& Texte,
                             const QRectF& Zone) {
     TTexteDefinition T;
     T.Repere = Repere;
@@ -144,18 +83,18 @@ TTexteDefinition PlaceTexte(const TMesure& M, const TRepereDefinition& Repere, c
     struct TEssai {
         QFont Police;
         std::vector<QString> Lignes;
-        std::int32_t Capacite = 0;
+        std::int32_t Possibles = 0;
     };
     std::optional<TEssai> Choix;
     std::optional<TEssai> AvecCoupe;
     for (const double Taille : TaillesDefinition) {
         TEssai E{PoliceDefinition(Taille), {}, 0};
         bool Coupe = false;
-        E.Lignes = M.Lignes(E.Police, Texte, Zone.width(), Coupe);
-        E.Capacite = M.Capacite(E.Police, Zone.height());
+        E.Lignes = M.Lignes(E.Police, Texte, Zone.width(), &Coupe);
+        E.Possibles = Capacite(M, E.Police, Zone.height());
         T.LignesNecessaires = static_cast<std::int32_t>(E.Lignes.size());
-        T.LignesPossibles = E.Capacite;
-        if (T.LignesNecessaires > E.Capacite) continue;
+        T.LignesPossibles = E.Possibles;
+        if (T.LignesNecessaires > E.Possibles) continue;
         if (!Coupe) {
             Choix = std::move(E);
             break;
@@ -168,11 +107,10 @@ TTexteDefinition PlaceTexte(const TMesure& M, const TRepereDefinition& Repere, c
         T.Police = Choix->Police;
         T.Lignes = std::move(Choix->Lignes);
         T.LignesNecessaires = static_cast<std::int32_t>(T.Lignes.size());
-        T.LignesPossibles = Choix->Capacite;
+        T.LignesPossibles = Choix->Possibles;
     }
     if (!Choisi) {
-        bool Coupe = false;
-        T.Lignes = M.Lignes(T.Police, Texte, Zone.width(), Coupe);
+        T.Lignes = M.Lignes(T.Police, Texte, Zone.width());
         T.Lignes.resize(static_cast<std::size_t>(T.LignesPossibles));
         if (!T.Lignes.empty()) {
             QString& Derniere = T.Lignes.back();
@@ -233,7 +171,7 @@ TFlechePlacee PlaceFleche(const TRepereDefinition& Repere, TFleche Fleche, const
     return F;
 }
 
-TGrilleFlechesPlacee PlaceGrille(const TMesure& M, const TGrilleFleches& G, QPointF Origine, double Cote,
+TGrilleFlechesPlacee PlaceGrille(const TMesureTexte& M, const TGrilleFleches& G, QPointF Origine, double Cote,
                                  bool Solution) {
     TGrilleFlechesPlacee P;
     P.OrigineMm = Origine;
@@ -266,11 +204,10 @@ TGrilleFlechesPlacee PlaceGrille(const TMesure& M, const TGrilleFleches& G, QPoi
 }
 
 // Lines of a centred text, each as a page element from Y down; the height they take.
-double AjouteCentre(TPage& Page, const TMesure& M, const QFont& F, const QString& Texte, double Gauche, double Largeur,
-                    double Y) {
-    bool Coupe = false;
+double AjouteCentre(TPage& Page, const TMesureTexte& M, const QFont& F, const QString& Texte, double Gauche,
+                    double Largeur, double Y) {
     double H = 0;
-    for (const QString& Ligne : M.Lignes(F, Texte, Largeur, Coupe)) {
+    for (const QString& Ligne : M.Lignes(F, Texte, Largeur)) {
         TElementPage E;
         E.Genre = TElementPage::TGenre::Texte;
         E.OrigineMm = QPointF(Gauche + (Largeur - M.Largeur(F, Ligne)) / 2, Y + H + M.Ascendante(F));
@@ -372,7 +309,7 @@ double CoteFlechesMm(std::int32_t Lignes, std::int32_t Colonnes, QSizeF PapierMm
 }
 
 std::vector<TPageFleches> MetEnPageFleches(const TGrilleFleches& G, bool Solution, QSizeF PapierMm, bool Paginee) {
-    const TMesure M;
+    const TMesureTexte M;
     const double Gauche = MargePageMm;
     const double Largeur = PapierMm.width() - 2 * MargePageMm;
     const double Bas = PapierMm.height() - MargePageMm;
@@ -416,7 +353,7 @@ std::vector<TPageFleches> MetEnPageFleches(const TGrilleFleches& G, bool Solutio
 
 double HauteurFeuilleFlechesMm(const TGrilleFleches& G, bool Solution) {
     const std::vector<TPageFleches> Pages = MetEnPageFleches(G, Solution, QSizeF(LargeurA4Mm, HauteurA4Mm), false);
-    const TMesure M;
+    const TMesureTexte M;
     double Bas = MargePageMm;
     for (const TGrilleFlechesPlacee& P : Pages.front().Grilles) Bas = std::max(Bas, P.RectGrille().bottom());
     for (const TElementPage& E : Pages.front().Textes.Elements)
