@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 
+#include <algorithm>
 #include <cmath>
 
 namespace verbarium {
@@ -56,6 +57,9 @@ std::vector<QString> TMesureTexte::Lignes(const QFont& F, const QString& Texte, 
         while (Ligne.size() > 1 && Largeur(F, Ligne) > LargeurMm) {
             qsizetype N = Ligne.size() - 1;
             while (N > 1 && Largeur(F, Ligne.left(N) + QLatin1Char('-')) > LargeurMm) --N;
+            // Never fewer than three letters left alone on the next line ("domest-ique").
+            constexpr qsizetype Reste = 3;
+            if (Ligne.size() - N < Reste && N > Reste) N = std::max(Reste, Ligne.size() - Reste);
             R.push_back(Ligne.left(N) + QLatin1Char('-'));
             Ligne = Ligne.mid(N);
             if (Coupe != nullptr) *Coupe = true;

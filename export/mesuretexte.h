@@ -23,7 +23,8 @@ public:
     double Ascendante(const QFont& F) const;
 
     // Lines broken at blanks, none for a text without a word; a word wider than the line is cut,
-    // each part but the last ending with a hyphen, and Coupe, when given, says whether any was.
+    // each part but the last ending with a hyphen and the last of three letters or more, and
+    // Coupe, when given, says whether any was.
     std::vector<QString> Lignes(const QFont& F, const QString& Texte, double LargeurMm, bool* Coupe = nullptr) const;
 
 private:
