@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <QImage>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 
 #include "core/dispositionfleches.h"
@@ -322,6 +323,12 @@ void TestPageFleches::writesEachFormat() {
     QVERIFY(Octets.startsWith(debut));
     if (nom.endsWith(".ipuz")) QCOMPARE(*LitIpuzFleches(Octets).Grille, G);
     if (nom.endsWith(".txt")) QCOMPARE(*TGrilleFleches::DepuisTexte(Octets.toStdString()), G);
+    if (nom.endsWith(".svg")) {
+        // The sheet at its printed size, in tenths of a millimetre.
+        QSvgRenderer Svg(Octets);
+        QVERIFY(Svg.isValid());
+        QCOMPARE(Svg.viewBox().size(), QSize(qRound(LargeurA4Mm * 10), qRound(HauteurFeuilleFlechesMm(G, true) * 10)));
+    }
 }
 
 QTEST_MAIN(TestPageFleches)
