@@ -3,6 +3,7 @@
 // autosave.
 #include "app/DocumentGrille.h"
 
+#include <QFile>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -35,8 +36,16 @@ DocumentGrille::DocumentGrille(QObject* Parent) : QObject(Parent) {
 }
 
 void DocumentGrille::SelectionneCase(std::int32_t Lig, std::int32_t Col) {
+    if (Lig == m_ligCourante && Col == m_colCourante) return;
     m_ligCourante = Lig;
     m_colCourante = Col;
+    emit caseCouranteChangee();
+}
+
+void DocumentGrille::FixeSaisieHorizontale(bool Horizontale) {
+    if (Horizontale == m_saisieHorizontale) return;
+    m_saisieHorizontale = Horizontale;
+    emit caseCouranteChangee();
 }
 
 void DocumentGrille::Modifie(const QString& Nom, const TGrille& Apres) { ModifieContenu(Nom, {Apres, m_definitions}); }
@@ -48,10 +57,13 @@ void DocumentGrille::ModifieContenu(const QString& Nom, const TDocumentMotsCrois
 }
 
 void DocumentGrille::Retablit(const TDocumentMotsCroises& Contenu) {
+    const bool Grille = !(Contenu.Grille == m_grille);
+    const bool Textes = !(Contenu.Definitions == m_definitions);
     m_grille = Contenu.Grille;
     m_definitions = Contenu.Definitions;
     if (m_fichier) m_minuterieSauvegarde->start();
-    emit changed();
+    if (Grille) emit grilleChangee();
+    if (Textes) emit textesChanges();
 }
 
 void DocumentGrille::OubliePlacee(std::int32_t Lig, std::int32_t Col) {
@@ -190,13 +202,23 @@ void DocumentGrille::Ouvre(const std::string& Chemin) {
     m_grille = TGrille();
     m_placees = {};
     m_definitions = {};
+    m_refus.clear();
     if (!Chemin.empty()) {
         m_fichier.emplace(Chemin);
-        TDocumentMotsCroises Lu = m_fichier->ChargeDocument();
+        std::string Raison;
+        TDocumentMotsCroises Lu = m_fichier->ChargeDocument(&Raison);
+        // Kept aside at once: nothing is lost, and the user learns why the grid is empty. The
+        // grid's file, when it was moved, is the first one named.
+        const std::vector<std::string> Gardes = m_fichier->MetRefusesDeCote();
+        if (!Raison.empty()) {
+            const bool Deplacee = !Gardes.empty() && !QFile::exists(QString::fromStdString(Chemin));
+            m_refus = LigneGrilleRefusee(Raison, Deplacee ? Gardes.front() : std::string());
+        }
         m_grille = Lu.Grille;
         m_definitions = std::move(Lu.Definitions);
     }
-    emit changed();
+    emit grilleChangee();
+    emit textesChanges();
 }
 
 void DocumentGrille::Sauve() {

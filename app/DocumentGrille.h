@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MPL-2.0
 // The crossword being edited in the window: the grid value and its texts (definitions, title,
 // author), the current square, the typing direction, the undo history and the file it is saved
-// to shortly after each change. Every edit is one command on the undo stack; the window paints
-// from Grille() on `changed`.
+// to shortly after each change. Every edit is one command on the undo stack. Three signals tell
+// apart what changed: the grid, the texts, the current square or typing direction.
 #pragma once
 
 #include <QObject>
@@ -42,7 +42,8 @@ public:
     QUndoStack* PileAnnulation() const { return m_pile; }
 
     // The current square as the grid last reported it, (0, 0) before any report; it may lie
-    // outside the area. Choosing it is no edit: nothing is pushed, `changed` is not emitted.
+    // outside the area. Choosing it is no edit: nothing is pushed; caseCouranteChangee when it
+    // moves.
     std::int32_t LigCourante() const { return m_ligCourante; }
     std::int32_t ColCourante() const { return m_colCourante; }
     void SelectionneCase(std::int32_t Lig, std::int32_t Col);
@@ -50,7 +51,7 @@ public:
 
     // The direction typing moves in: across at start, then as the window sets it.
     bool SaisieHorizontale() const { return m_saisieHorizontale; }
-    void FixeSaisieHorizontale(bool Horizontale) { m_saisieHorizontale = Horizontale; }
+    void FixeSaisieHorizontale(bool Horizontale);
 
     // The edits. Each one that changes the grid is one undoable step, named as the undo menu
     // shows it; one that changes nothing pushes nothing.
@@ -89,25 +90,33 @@ public:
     void NouvelleGrille();
 
     // From now on the crossword saved at Chemin: its grid (a fresh 10 x 10 one when the file is
-    // missing or refused) and its definitions' file beside it, saved there shortly after each
-    // change. An empty Chemin: a fresh grid
+    // missing or refused, the refused file then kept aside at once: Refus) and its definitions'
+    // file beside it, saved there shortly after each change. An empty Chemin: a fresh grid
     // that is never saved. The undo history starts again.
     void Ouvre(const std::string& Chemin);
     // Writes the grid to its file now (a pending save is dropped); nothing without a file.
     void Sauve();
     // The file's path; empty when there is none.
     std::string Chemin() const;
+    // Why the last Ouvre found its grid's file refused, and where that file was kept at once
+    // (one line); empty when it was not refused.
+    const std::string& Refus() const { return m_refus; }
 
 signals:
     // The grid changed: an edit, its undo or redo, or Ouvre.
-    void changed();
+    void grilleChangee();
+    // The definitions, the title or the author changed: an edit, its undo or redo, or Ouvre.
+    void textesChanges();
+    // The current square or the typing direction changed.
+    void caseCouranteChangee();
 
 private:
     class TModification;
     // Pushes the step from the grid as it is to Apres (the texts unchanged), unless equal.
     void Modifie(const QString& Nom, const TGrille& Apres);
     void ModifieContenu(const QString& Nom, const TDocumentMotsCroises& Apres);
-    // The crossword becomes Contenu (a step done or undone): `changed`, and the save is due.
+    // The crossword becomes Contenu (a step done or undone): the signals of what changed, and
+    // the save is due.
     void Retablit(const TDocumentMotsCroises& Contenu);
     void FixeTaille(const QString& Nom, std::int32_t Lignes, std::int32_t Colonnes);
     bool AppliqueLettres(const QString& Nom, const TGrille& Nouvelle);
@@ -124,6 +133,7 @@ private:
     QUndoStack* m_pile = nullptr;
     QTimer* m_minuterieSauvegarde = nullptr;
     std::optional<TFichierMotsCroises> m_fichier;
+    std::string m_refus;
 };
 
 }  // namespace verbarium

@@ -90,7 +90,8 @@ FenetreDefinitions::FenetreDefinitions(DocumentGrille& Document, QWidget* Parent
         m_document.FixeAuteur(Auteur->text().toStdString());
     });
     // After the edit that caused it has returned: the table is never rebuilt under its own handler.
-    connect(&m_document, &DocumentGrille::changed, this, &FenetreDefinitions::Actualise, Qt::QueuedConnection);
+    for (auto Signal : {&DocumentGrille::grilleChangee, &DocumentGrille::textesChanges})
+        connect(&m_document, Signal, this, &FenetreDefinitions::Actualise, Qt::QueuedConnection);
 }
 
 FenetreDefinitions::~FenetreDefinitions() {

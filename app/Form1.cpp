@@ -24,7 +24,16 @@ namespace {
 const QString CaptionRecherche = QStringLiteral("Recherche de mots");
 const QString CaptionMotsCroises = QStringLiteral("Mots croisés");
 const QString CaptionExemples = QStringLiteral("Exemples");
+// What each item of the dictionary list searches, in the list's order (Form1Layout.cpp).
+constexpr std::array<TChoixDico, 3> ChoixDeLaListe{TChoixDico::Communs, TChoixDico::Propres, TChoixDico::Tous};
 constexpr int IndexLesDeux = 2;  // the dictionary list's item for both lists
+
+// The choice of the list's item Index; nothing off its items (-1 before it is filled), which
+// searches nothing.
+std::optional<TChoixDico> ChoixDeLItem(int Index) {
+    if (Index < 0 || Index >= static_cast<int>(ChoixDeLaListe.size())) return std::nullopt;
+    return ChoixDeLaListe[static_cast<std::size_t>(Index)];
+}
 
 }  // namespace
 
@@ -62,19 +71,21 @@ void TForm1::FormCreate() {
         m_dossierAppData = Dossier.toStdString();
     }
 
-    m_choixDico = ChoixDicoDeIndex(ComboBoxDictionnaires->ItemIndex());
+    m_choixDico = ChoixDeLItem(ComboBoxDictionnaires->ItemIndex());
 
     Notebook1->SetActivePage(CaptionRecherche);
     Notebook2->SetActivePage(CaptionExemples);
 
-    m_lexique = ChargeLexique(m_optionsChargement);
+    // The user's own notes, whose new words join the tables; what is wrong with them is said
+    // after the loading messages.
+    TLectureNotesUtilisateur Lecture;
+    if (const std::string Chemin = CheminMesMots(); !Chemin.empty()) Lecture = LitFichierNotesUtilisateur(Chemin);
+    m_notesUtilisateur = std::move(Lecture.Notes);
+    TOptionsChargement Options = m_optionsChargement;
+    Options.MotsUtilisateur = MotsPourTables(m_notesUtilisateur);
+    m_lexique = ChargeLexique(Options);
     MemoResultat->AppendLines(VersLignes(m_lexique.Messages()));
-    // The user's own notes; what is wrong with them is said with the loading messages.
-    if (const std::string Chemin = CheminMesMots(); !Chemin.empty()) {
-        TLectureNotesUtilisateur Lecture = LitFichierNotesUtilisateur(Chemin);
-        m_notesUtilisateur = std::move(Lecture.Notes);
-        MemoResultat->AppendLines(VersLignes(Lecture.Messages));
-    }
+    MemoResultat->AppendLines(VersLignes(Lecture.Messages));
 
     RemplitStatistiques();
 
@@ -108,8 +119,10 @@ void TForm1::Notebook1PageChanged() {
         Notebook2->SetActivePage(CaptionExemples);
     } else if (Page == CaptionMotsCroises) {
         ComboBoxDictionnaires->SetItemIndex(IndexLesDeux);
-        m_choixDico = ChoixDicoDeIndex(IndexLesDeux);
+        m_choixDico = ChoixDeLItem(IndexLesDeux);
         Notebook2->SetActivePage(CaptionMotsCroises);
+        // Typing and the grid's shortcuts go to the grid at once, whatever had the focus.
+        StringGridMotsCroises->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -129,8 +142,9 @@ void TForm1::MontreRecherche() {
     m_requete->Ordre = m_ordre;
     m_requete->AvecPoints = m_avecPoints;
     m_requete->Notes = &m_notesUtilisateur;
-    m_recherche = ChercheMots(m_lexique, *m_requete);
-    MemoResultat->SetLines(VersLignes(LignesRecherche(*m_recherche)));
+    TLignesResultat Lignes = LignesEtMotsRecherche(ChercheMots(m_lexique, *m_requete));
+    MemoResultat->SetLines(VersLignes(Lignes.Lignes));
+    m_motsRecherche = std::move(Lignes.Mots);
 }
 
 void TForm1::FixeOrdreRecherche(TOrdre Ordre) {
@@ -167,6 +181,6 @@ void TForm1::CompleteMenuRecherche(QMenu* Menu) {
     connect(Points, &QAction::toggled, this, [this](bool Coche) { FixePointsRecherche(Coche); });
 }
 
-void TForm1::ComboBoxDictionnairesChange() { m_choixDico = ChoixDicoDeIndex(ComboBoxDictionnaires->ItemIndex()); }
+void TForm1::ComboBoxDictionnairesChange() { m_choixDico = ChoixDeLItem(ComboBoxDictionnaires->ItemIndex()); }
 
 }  // namespace verbarium

@@ -7,7 +7,6 @@
 #include <QWidget>
 
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -21,7 +20,9 @@
 #include "core/notesutilisateur.h"
 #include "core/propositions.h"
 #include "core/recherche.h"
+#include "core/autremot.h"
 #include "core/remplissage.h"
+#include "core/verification.h"
 #include "core/statistiques.h"
 #include "dico/chargement.h"
 #include "dico/lexique.h"
@@ -31,11 +32,11 @@ class QDialog;
 class QUndoStack;
 class QMenu;
 class QProgressDialog;
-class QThread;
 
 namespace verbarium {
 
 class FenetreDefinitions;
+class TControleurRemplissage;
 class TButton;
 class TComboBox;
 class TGroupBox;
@@ -44,12 +45,14 @@ class TLabeledEdit;
 class TMemo;
 class TMemoSortie;
 class TNotebook;
-class TPanel;
 class TStaticText;
+class TModeleGrille;
 class TStringGrid;
+class TVueGrille;
 
-// Grid geometry in pixels: a cell's side, headers included, and a black panel's offset
-// inside its cell (the panel leaves a strip of the cell uncovered on each side).
+// Grid geometry in pixels: a cell's side, headers included, and where black is painted over a
+// black square: Cote - Shift pixels from its corner, Shift from the grid's own corner past its
+// frame, leaving a strip of the cell's colour on its right and bottom.
 constexpr int Cote = 22;
 constexpr int Shift = 2;
 
@@ -89,8 +92,7 @@ public:
     TButton* ButtonchecheMotsVertical = nullptr;
     TLabeledEdit* LabeledEditLigneCourante = nullptr;
     TLabeledEdit* LabeledEditColonneCourante = nullptr;
-    TStringGrid* StringGridMotsCroises = nullptr;
-    std::array<TPanel*, NbMaxCasesNoires + 1> PanelCaseNoire{};  // [1..65]; [0] unused
+    TVueGrille* StringGridMotsCroises = nullptr;
 
     // Right notebook: information pages, crossword help and proposals, statistics.
     TNotebook* Notebook2 = nullptr;
@@ -158,8 +160,8 @@ public:
     // behind a progress dialog that can cancel it; a fill is one undoable change, a failure
     // says why in the proposals memo.
     void RemplitGrilleClick();
-    // While a fill runs: its dialog (the cancel button stops it).
-    QProgressDialog* DialogueRemplissage = nullptr;
+    // While a check, a fill or "Autre mot ici" runs: its dialog (the cancel button stops it).
+    QProgressDialog* DialogueRemplissage() const;
     double DelaiRemplissageSecondes = 60;
     // The lowest note of a word the fill places.
     std::uint8_t NoteMinRemplissage = NoteMinDefaut;
@@ -260,12 +262,12 @@ private:
     void CreeEdition();
     void CreeActionsDocument();
     void RemplitStatistiques();
-    // The document's grid changed: size lists, grid, panels and shading follow it.
+    // The document's grid changed: size lists, grid and shading follow it.
     void DocumentChange();
-    // Shows the document's grid in the grid control and the black panels.
+    // The grid control shows the document's grid, at its size.
     void MontreMotsCroises();
-    // Black squares drawn black, the current slot lightly shaded in the typing direction, the
-    // check's marks and forced letters.
+    // The grid shows the current slot lightly shaded in the typing direction, the check's
+    // marks and forced letters; the tooltip says the direction.
     void MontreSaisie();
     // The selection moves Pas squares along the typing direction, unless a black square or
     // the edge is there.
@@ -276,7 +278,14 @@ private:
     // Proposals for the slot through the current square, shown on the right-hand page.
     void MontrePropositions(bool Horizontal);
     void MontreLignesGrille(const QString& Titre, const std::vector<std::string>& Lignes);
-    void FinRemplissage();
+    // The same lines about the change just pushed on the undo stack: they go when that change
+    // is undone or another grid is opened.
+    void MontreLignesChangement(const QString& Titre, const std::vector<std::string>& Lignes);
+    void OublieLignesChangement();
+    // What the grid's jobs found, back on the window's thread.
+    void FinVerification(const TVerification& Verification);
+    void FinRemplissage(bool Annule, const TRemplissage& Remplissage);
+    void FinAutreMot(bool Annule, const TAutreMot& Resultat);
     void ArreteRemplissage();
 
     TOptionsChargement m_optionsChargement;
@@ -291,29 +300,24 @@ private:
     std::optional<TChoixDico> m_choixDico;
     // The proposals shown, kept to place the one chosen; nothing when the memo shows none.
     std::optional<TPropositions> m_propositions;
-    // The search whose lines the result memo shows; nothing when it shows none.
-    std::optional<TResultatRecherche> m_recherche;
+    // The word each line of the proposals memo shows (empty for other lines).
+    std::vector<std::string> m_motsPropositions;
+    // The word each line of the result memo shows (empty for other lines).
+    std::vector<std::string> m_motsRecherche;
+    // The search whose lines the result memo shows, to show it again in another order.
     std::optional<TRequeteRecherche> m_requete;
     TOrdre m_ordre = TOrdre::Longueur;
     bool m_avecPoints = false;
-    // Slots the last check or fill found at fault, shaded until the grid changes.
-    std::vector<TFente> m_fentesSignalees;
-    // Empty squares whose letter the last check found forced, drawn until the grid changes.
-    std::vector<TLettreForcee> m_lettresForcees;
+    // What the crossword grid shows: the document, and the marks of the last check or fill
+    // until the grid changes.
+    TModeleGrille* m_modeleGrille = nullptr;
 
-    // What the fill's worker hands back to the window's thread.
-    struct TFinRemplissage {
-        TIssueRemplissage Issue = TIssueRemplissage::Impossible;
-        TGrille Grille;
-        std::vector<std::string> Lignes;
-        std::vector<TFente> Fautives;
-        TNotesGrille Notes;
-    };
-    QThread* m_travailRemplissage = nullptr;
-    std::atomic<bool> m_annulationRemplissage{false};
-    TAvancement m_avancementRemplissage;
-    TFinRemplissage m_finRemplissage;
+    // The check, the fill and "Autre mot ici" off the window's thread.
+    TControleurRemplissage* m_controleur = nullptr;
     std::uint32_t m_graineRemplissage = 1;
+    // The undo stack's index just after the change the proposals memo speaks of; -1 when it
+    // speaks of none.
+    int m_etapeMessage = -1;
 };
 
 }  // namespace verbarium

@@ -80,6 +80,7 @@ void TForm1::CreeActionsDocument() {
 
 void TForm1::NouvelleGrilleClick() {
     StringGridMotsCroises->CommitEdit();
+    OublieLignesChangement();
     m_document->NouvelleGrille();
 }
 
@@ -98,10 +99,11 @@ bool TForm1::OuvreFichier(const QString& Chemin) {
         ShowMessage(this, QStringLiteral("Ouverture impossible : ") + Lecture.Erreur + QLatin1Char('.'));
         return false;
     }
+    OublieLignesChangement();
     m_document->Remplace(*Lecture.Document, QStringLiteral("Ouvrir"));
     if (!Lecture.Remarque.isEmpty())
-        MontreLignesGrille(QStringLiteral("Ouverture de « %1 »").arg(QFileInfo(Chemin).fileName()),
-                           {"Grille ouverte ; " + Lecture.Remarque.toStdString() + "."});
+        MontreLignesChangement(QStringLiteral("Ouverture de « %1 »").arg(QFileInfo(Chemin).fileName()),
+                               {"Grille ouverte ; " + Lecture.Remarque.toStdString() + "."});
     return true;
 }
 

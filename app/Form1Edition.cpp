@@ -4,20 +4,15 @@
 #include <QAction>
 #include <QUndoStack>
 
+#include "app/ControleurRemplissage.h"
 #include "app/FenetreDefinitions.h"
 #include "app/Form1.h"
+#include "app/GrilleMotsCroises.h"
 #include "lcl/controles.h"
 #include "lcl/memosortie.h"
 #include "lcl/stringgrid.h"
 
 namespace verbarium {
-
-namespace {
-
-const QColor CouleurFente(0xDC, 0xE8, 0xF8);  // light enough for a letter to stay readable
-const QColor CouleurFautive(0xF8, 0xD4, 0xD4);
-
-}  // namespace
 
 void TForm1::CreeEdition() {
     PileAnnulation = m_document->PileAnnulation();
@@ -52,15 +47,24 @@ void TForm1::CreeEdition() {
         Page1->addAction(Action);
     }
 
-    connect(m_document, &DocumentGrille::changed, this, &TForm1::DocumentChange);
-    connect(StringGridMotsCroises, &TStringGrid::OnKeyDown, this, &TForm1::StringGridMotsCroisesKeyDown);
+    m_controleur = new TControleurRemplissage(this);
+    connect(m_controleur, &TControleurRemplissage::Verifiee, this, &TForm1::FinVerification);
+    connect(m_controleur, &TControleurRemplissage::Rempli, this, &TForm1::FinRemplissage);
+    connect(m_controleur, &TControleurRemplissage::AutreMotCherche, this, &TForm1::FinAutreMot);
+    connect(m_document, &DocumentGrille::grilleChangee, this, &TForm1::DocumentChange);
+    // Undone, a change takes the lines that spoke of it.
+    connect(PileAnnulation, &QUndoStack::indexChanged, this, [this](int Index) {
+        if (m_etapeMessage >= 0 && Index < m_etapeMessage) OublieLignesChangement();
+    });
+    connect(m_document, &DocumentGrille::caseCouranteChangee, this, &TForm1::MontreSaisie);
+    connect(StringGridMotsCroises, &TVueGrille::OnKeyDown, this, &TForm1::StringGridMotsCroisesKeyDown);
     connect(MemoMotsCroisesSortie, &TMemoSortie::OnLineChosen, this, &TForm1::MemoMotsCroisesSortieLineChosen);
 }
 
 void TForm1::MemoMotsCroisesSortieLineChosen(int Ligne) {
     // Headings, notes and the lines of a check or a fill hold no word.
     if (Ligne < 0 || !m_propositions || !m_propositions->CaseBlanche) return;
-    const std::optional<std::string> Mot = MotDeLigne(*m_propositions, static_cast<std::size_t>(Ligne));
+    const std::optional<std::string> Mot = MotDeLigneMemo(MemoMotsCroisesSortie, Ligne);
     if (Mot) m_document->PlaceMot(m_propositions->Fente, *Mot);
 }
 
@@ -75,12 +79,10 @@ void TForm1::StringGridMotsCroisesKeyDown(int& Key, Qt::KeyboardModifiers Modifi
         case Qt::Key_Down:
             // The grid moves the selection itself; the direction follows the arrow.
             Document.FixeSaisieHorizontale(Key == Qt::Key_Left || Key == Qt::Key_Right);
-            MontreSaisie();
             return;
         case Qt::Key_Space:
             Key = 0;
             Document.FixeSaisieHorizontale(!Document.SaisieHorizontale());
-            MontreSaisie();
             return;
         case Qt::Key_Backspace:
         case Qt::Key_Delete: {
@@ -129,38 +131,13 @@ void TForm1::BasculeCaseCourante() {
 }
 
 void TForm1::MontreSaisie() {
-    TStringGrid* Grille = StringGridMotsCroises;
+    m_modeleGrille->Rafraichit();
     const DocumentGrille& Document = *m_document;
-    const TGrille& G = Document.Grille();
     const bool Horizontale = Document.SaisieHorizontale();
-    const auto DansFenteSignalee = [this](int Lig, int Col) {
-        for (const TFente& F : m_fentesSignalees)
-            if (F.Rang(Lig, Col) >= 0) return true;
-        return false;
-    };
-    const auto LettreForcee = [this](int Lig, int Col) {
-        for (const TLettreForcee& F : m_lettresForcees)
-            if (F.Lig == Lig && F.Col == Col) return QString(QLatin1Char(F.Lettre));
-        return QString();
-    };
-    // The slot through the current square in the typing direction (none off a white square).
-    const TFente Courante = G.FenteEn(Document.LigCourante(), Document.ColCourante(), Horizontale);
-    for (int Lig = 1; Lig < Grille->RowCount(); ++Lig)
-        for (int Col = 1; Col < Grille->ColCount(); ++Col) {
-            QColor Couleur;
-            if (!G.Blanche(Lig, Col))
-                Couleur = Qt::black;
-            else if (Courante.Rang(Lig, Col) >= 0)
-                Couleur = CouleurFente;
-            else if (DansFenteSignalee(Lig, Col))
-                Couleur = CouleurFautive;
-            Grille->SetCellColor(Col, Lig, Couleur);
-            // Drawn, never written: typing, saving and undo know nothing of it.
-            Grille->SetCellHint(Col, Lig, LettreForcee(Lig, Col));
-        }
-    Grille->setToolTip(Horizontale ? QStringLiteral("Saisie horizontale (barre d'espace : verticale)")
-                                   : QStringLiteral("Saisie verticale (barre d'espace : horizontale)"));
-    if (Definitions) Definitions->SuitFente(Courante);
+    StringGridMotsCroises->setToolTip(Horizontale ? QStringLiteral("Saisie horizontale (barre d'espace : verticale)")
+                                                  : QStringLiteral("Saisie verticale (barre d'espace : horizontale)"));
+    if (Definitions)
+        Definitions->SuitFente(Document.Grille().FenteEn(Document.LigCourante(), Document.ColCourante(), Horizontale));
 }
 
 }  // namespace verbarium

@@ -3,19 +3,19 @@
 // context menu.
 // The fill runs on a worker thread over a copy of the document's grid (the lexicon is read-only
 // once loaded) and comes back to the window's thread to be applied as one undoable change.
-#include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
-#include <QProgressDialog>
 #include <QSpinBox>
-#include <QThread>
-#include <QTimer>
+#include <QUndoStack>
 
 #include <algorithm>
+#include <utility>
 
+#include "app/ControleurRemplissage.h"
 #include "app/Form1.h"
+#include "app/GrilleMotsCroises.h"
 #include "core/bilangrille.h"
 #include "core/autremot.h"
 #include "core/redaction.h"
@@ -31,7 +31,6 @@ namespace verbarium {
 namespace {
 
 const QString CaptionMotsCroises = QStringLiteral("Mots croisés");
-constexpr int PeriodeAvancementMs = 100;
 
 }  // namespace
 
@@ -41,16 +40,29 @@ void TForm1::MontreLignesGrille(const QString& Titre, const std::vector<std::str
     MemoMotsCroisesSortie->SetLines(Lignes);
     // These lines are no proposals: choosing one places nothing.
     m_propositions.reset();
+    m_motsPropositions.clear();
+    m_etapeMessage = -1;
 }
 
-void TForm1::VerifieGrilleClick() {
-    // The crossword page works on both lists.
-    const TVerification Verification =
-        VerifieGrille(m_document->Grille(), *IndexMots(m_lexique, TChoixDico::Tous, m_notesUtilisateur));
-    m_fentesSignalees = Verification.Fautives;
-    m_fentesSignalees.insert(m_fentesSignalees.end(), Verification.Evitees.begin(), Verification.Evitees.end());
-    m_fentesSignalees.insert(m_fentesSignalees.end(), Verification.Repetees.begin(), Verification.Repetees.end());
-    m_lettresForcees = Verification.Forcees;
+void TForm1::MontreLignesChangement(const QString& Titre, const std::vector<std::string>& Lignes) {
+    MontreLignesGrille(Titre, Lignes);
+    m_etapeMessage = PileAnnulation->index();
+}
+
+void TForm1::OublieLignesChangement() {
+    if (m_etapeMessage < 0) return;
+    m_etapeMessage = -1;
+    MemoOrientation->SetLines({});
+    MemoMotsCroisesSortie->SetLines(std::vector<std::string>{});
+}
+
+void TForm1::VerifieGrilleClick() { m_controleur->Verifie(m_lexique, m_document->Grille(), m_notesUtilisateur); }
+
+void TForm1::FinVerification(const TVerification& Verification) {
+    std::vector<TFente> Signalees = Verification.Fautives;
+    Signalees.insert(Signalees.end(), Verification.Evitees.begin(), Verification.Evitees.end());
+    Signalees.insert(Signalees.end(), Verification.Repetees.begin(), Verification.Repetees.end());
+    m_modeleGrille->FixeMarques(std::move(Signalees), Verification.Forcees);
     MontreLignesGrille(QStringLiteral("Vérification de la grille"), Verification.Lignes);
     MontreSaisie();
 }
@@ -61,80 +73,38 @@ void TForm1::StatistiquesGrilleClick() {
     MontreLignesGrille(QStringLiteral("Statistiques de la grille"), LignesBilanGrille(Bilan));
 }
 
-void TForm1::RemplitGrilleClick() {
-    if (m_travailRemplissage) return;
-    m_annulationRemplissage = false;
-    m_avancementRemplissage.Placees = 0;
-    m_avancementRemplissage.Total = 0;
-    m_avancementRemplissage.Noeuds = 0;
+QProgressDialog* TForm1::DialogueRemplissage() const { return m_controleur->Dialogue(); }
 
+void TForm1::RemplitGrilleClick() {
+    if (m_controleur->EnCours()) return;
     TOptionsRemplissage Options;
     Options.Graine = m_graineRemplissage++;  // filling again after an undo gives another fill
     Options.DelaiSecondes = DelaiRemplissageSecondes;
     Options.NoteMin = NoteMinRemplissage;
-    Options.Annulation = &m_annulationRemplissage;
-    Options.Avancement = &m_avancementRemplissage;
-    m_travailRemplissage = QThread::create([this, Grille = m_document->Grille(), Notes = m_notesUtilisateur, Options] {
-        const auto Resultat = RemplitGrille(Grille, *IndexMots(m_lexique, TChoixDico::Tous, Notes), Options);
-        m_finRemplissage = {Resultat.Issue, Resultat.Grille, Resultat.Lignes, Resultat.Fautives, Resultat.Notes};
-    });
-    // finished is delivered on the window's thread, once the worker is done with the result.
-    connect(m_travailRemplissage, &QThread::finished, this, &TForm1::FinRemplissage, Qt::QueuedConnection);
-
-    DialogueRemplissage =
-        new QProgressDialog(QStringLiteral("Remplissage de la grille…"), QStringLiteral("Annuler"), 0, 0, this);
-    DialogueRemplissage->setObjectName(QStringLiteral("DialogueRemplissage"));
-    DialogueRemplissage->setWindowTitle(QStringLiteral("Remplir la grille"));
-    DialogueRemplissage->setWindowModality(Qt::WindowModal);
-    DialogueRemplissage->setMinimumDuration(300);
-    DialogueRemplissage->setAutoClose(false);
-    DialogueRemplissage->setAutoReset(false);
-    connect(DialogueRemplissage, &QProgressDialog::canceled, this, [this] { m_annulationRemplissage = true; });
-    auto* Minuterie = new QTimer(DialogueRemplissage);
-    // Its own dialog, not the member: once the fill ends the member is cleared at once, while the
-    // dialog and this timer live on until their deferred deletion, and may tick once more.
-    connect(Minuterie, &QTimer::timeout, DialogueRemplissage, [this, Dialogue = DialogueRemplissage] {
-        const int Total = m_avancementRemplissage.Total;
-        if (Total <= 0) return;
-        Dialogue->setMaximum(Total);
-        Dialogue->setValue(qBound(0, static_cast<int>(m_avancementRemplissage.Placees), Total));
-    });
-    Minuterie->start(PeriodeAvancementMs);
-    m_travailRemplissage->start();
+    m_controleur->Remplit(m_lexique, m_document->Grille(), m_notesUtilisateur, Options);
 }
 
-void TForm1::FinRemplissage() {
-    if (!m_travailRemplissage) return;
-    m_travailRemplissage->wait();
-    delete m_travailRemplissage;
-    m_travailRemplissage = nullptr;
-    const bool Annule = m_annulationRemplissage || (DialogueRemplissage && DialogueRemplissage->wasCanceled()) ||
-                        m_finRemplissage.Issue == TIssueRemplissage::Annule;
-    if (DialogueRemplissage) {
-        DialogueRemplissage->deleteLater();
-        DialogueRemplissage = nullptr;
-    }
-    // A cancel asked before the result arrived wins, even if the fill had just finished.
+void TForm1::FinRemplissage(bool Annule, const TRemplissage& Remplissage) {
     if (Annule) {
         MontreLignesGrille(QStringLiteral("Remplissage de la grille"), {"Remplissage interrompu."});
         return;
     }
-    if (m_finRemplissage.Issue == TIssueRemplissage::Rempli) {
-        m_document->AppliqueRemplissage(m_finRemplissage.Grille);
-        std::vector<std::string> Lignes{"Grille remplie.", LigneNoteMoyenne(m_finRemplissage.Notes.Moyenne)};
-        if (!m_finRemplissage.Notes.Faibles.empty()) Lignes.push_back(LigneFaibles(m_finRemplissage.Notes.Faibles));
-        MontreLignesGrille(QStringLiteral("Remplissage de la grille"), Lignes);
+    if (Remplissage.Issue == TIssueRemplissage::Rempli) {
+        m_document->AppliqueRemplissage(Remplissage.Grille);
+        std::vector<std::string> Lignes{"Grille remplie.", LigneNoteMoyenne(Remplissage.Notes.Moyenne)};
+        if (!Remplissage.Notes.Faibles.empty()) Lignes.push_back(LigneFaibles(Remplissage.Notes.Faibles));
+        MontreLignesChangement(QStringLiteral("Remplissage de la grille"), Lignes);
         return;
     }
-    m_fentesSignalees = m_finRemplissage.Fautives;
-    MontreLignesGrille(QStringLiteral("Remplissage de la grille"), m_finRemplissage.Lignes);
+    m_modeleGrille->FixeFentes(Remplissage.Fautives);
+    MontreLignesGrille(QStringLiteral("Remplissage de la grille"), Remplissage.Lignes);
     MontreSaisie();
 }
 
 void TForm1::AutreMotClick() {
-    if (m_travailRemplissage) return;
+    if (m_controleur->EnCours()) return;
     StringGridMotsCroises->CommitEdit();
-    const TGrille Grille = m_document->Grille();
+    const TGrille& Grille = m_document->Grille();
     const std::int32_t Lig = m_document->LigCourante();
     const std::int32_t Col = m_document->ColCourante();
     TFente Fente = Grille.FenteEn(Lig, Col, m_document->SaisieHorizontale());
@@ -142,15 +112,18 @@ void TForm1::AutreMotClick() {
     TOptionsRemplissage Options;
     Options.Graine = m_graineRemplissage;
     Options.NoteMin = NoteMinRemplissage;
-    // The window waits for it: a few seconds at most, whatever the fill's own limit.
+    // A few seconds at most, whatever the fill's own limit: the maker waits for one word.
     constexpr double DelaiMaxSecondes = 5;
     Options.DelaiSecondes = std::min(DelaiRemplissageSecondes, DelaiMaxSecondes);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const TAutreMot R = AutreMot(Grille, Fente, m_document->LettresPlacees(),
-                                 *IndexMots(m_lexique, TChoixDico::Tous, m_notesUtilisateur), Options);
-    QApplication::restoreOverrideCursor();
-    if (R.Trouve) m_document->AppliqueAutreMot(R.Grille);
-    MontreLignesGrille(QStringLiteral("Autre mot ici"), R.Lignes);
+    m_controleur->ChercheAutreMot(m_lexique, Grille, Fente, m_document->LettresPlacees(), m_notesUtilisateur, Options);
+}
+
+void TForm1::FinAutreMot(bool Annule, const TAutreMot& Resultat) {
+    if (Annule) return;
+    if (Resultat.Trouve && m_document->AppliqueAutreMot(Resultat.Grille))
+        MontreLignesChangement(QStringLiteral("Autre mot ici"), Resultat.Lignes);
+    else
+        MontreLignesGrille(QStringLiteral("Autre mot ici"), Resultat.Lignes);
 }
 
 void TForm1::OptionsRemplissageClick() {
@@ -188,15 +161,7 @@ void TForm1::OptionsRemplissageClick() {
     Dialogue->open();
 }
 
-// Closing or destroying the window while a fill runs: stop it and wait, nothing is applied.
-void TForm1::ArreteRemplissage() {
-    if (!m_travailRemplissage) return;
-    m_annulationRemplissage = true;
-    m_travailRemplissage->wait();
-    delete m_travailRemplissage;
-    m_travailRemplissage = nullptr;
-    delete DialogueRemplissage;
-    DialogueRemplissage = nullptr;
-}
+// Closing or destroying the window while a job runs: stop it and wait, nothing is applied.
+void TForm1::ArreteRemplissage() { m_controleur->Arrete(); }
 
 }  // namespace verbarium

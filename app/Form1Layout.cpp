@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 
 #include "app/Form1.h"
+#include "app/GrilleMotsCroises.h"
 #include "app/Textes.h"
 #include "lcl/controles.h"
 #include "lcl/memo.h"
@@ -109,6 +110,7 @@ void TForm1::CreeControles() {
 
     ComboBoxDictionnaires = new TComboBox(PageChercheMots, QStringLiteral("ComboBoxDictionnaires"));
     ComboBoxDictionnaires->SetBounds(108, 176, 348, 23);
+    // In the order of ChoixDeLaListe (Form1.cpp).
     ComboBoxDictionnaires->addItems({QStringLiteral("Noms communs"), QStringLiteral("Noms propres"),
                                      QStringLiteral("Noms communs et noms propres")});
     ComboBoxDictionnaires->SetItemIndex(2);
@@ -189,7 +191,10 @@ void TForm1::CreeControles() {
     LabeledEditColonneCourante->SetReadOnly(true);
     SetCouleurFond(LabeledEditColonneCourante, CouleurFaceBouton());
 
-    StringGridMotsCroises = new TStringGrid(PageMotsCroises, QStringLiteral("StringGridMotsCroises"), 26, 26);
+    StringGridMotsCroises = new TVueGrille(PageMotsCroises, QStringLiteral("StringGridMotsCroises"));
+    StringGridMotsCroises->SetDelegue(new TDelegueMotsCroises(Cote - Shift, StringGridMotsCroises));
+    m_modeleGrille = new TModeleGrille(*m_document, StringGridMotsCroises);
+    StringGridMotsCroises->setModel(m_modeleGrille);
     StringGridMotsCroises->SetDefaultColWidth(Cote);
     StringGridMotsCroises->SetDefaultRowHeight(Cote);
     StringGridMotsCroises->SetScrollBars(false);
@@ -198,17 +203,6 @@ void TForm1::CreeControles() {
     StringGridMotsCroises->SetCellAlignment(Qt::AlignCenter);
     StringGridMotsCroises->SetBounds(52, 178, 584, 584);
     StringGridMotsCroises->setAccessibleName(QStringLiteral("Grille de mots croisés"));
-
-    // Created after the grid, so that they lie over it; the grid's redraw places and shows them.
-    for (int K = 1; K <= NbMaxCasesNoires; ++K) {
-        auto* Panneau = new TPanel(PageMotsCroises, QStringLiteral("PanelCaseNoire%1").arg(K));
-        Panneau->SetBounds(0, 0, Cote - Shift, Cote - Shift);
-        Panneau->SetColor(Qt::black);
-        // Clicks go through to the grid: anywhere on a black square selects it or opens its menu.
-        Panneau->setAttribute(Qt::WA_TransparentForMouseEvents);
-        Panneau->hide();
-        PanelCaseNoire[static_cast<std::size_t>(K)] = Panneau;
-    }
 
     OrdreTabulation({StringGridMotsCroises, ComboNbColonnes, ComboNbLignes, LabeledEditLigneCourante,
                      LabeledEditColonneCourante, ButtonChercheMotsHorizontal, ButtonchecheMotsVertical, ButtonCaseNoire,
@@ -283,7 +277,6 @@ void TForm1::BrancheEvenements() {
     connect(ButtonToutEffacer, &TButton::clicked, this, &TForm1::ButtonToutEffacerClick);
     connect(ButtonChercheMotsHorizontal, &TButton::clicked, this, &TForm1::ButtonChercheMotsHorizontalClick);
     connect(ButtonchecheMotsVertical, &TButton::clicked, this, &TForm1::ButtonchecheMotsVerticalClick);
-    // The black panels let the mouse through, so this menu also opens over a black square.
     StringGridMotsCroises->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(StringGridMotsCroises, &QWidget::customContextMenuRequested, this, [this](const QPoint& Pos) {
         StringGridMotsCroisesContextPopup(StringGridMotsCroises->viewport()->mapToGlobal(Pos));

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MPL-2.0
 // The crossword page's handlers: grid selection, size lists, black and white squares,
 // clearing, proposals, the saved crossword and the export. The document holds the grid; each
-// handler asks it for an edit, and its `changed` redraws the grid and the black panels.
+// handler asks it for an edit, and its `changed` redraws the grid.
 #include "app/Form1.h"
+#include "app/GrilleMotsCroises.h"
 #include "core/sauvegarde.h"
 
 #include <QDir>
@@ -11,6 +12,8 @@
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QStandardPaths>
+
+#include <utility>
 
 #include "export/exporte.h"
 #include "lcl/controles.h"
@@ -31,21 +34,6 @@ QString VersTexte(const std::string& Octets) {
     return QString::fromUtf8(Octets.data(), static_cast<qsizetype>(Octets.size()));
 }
 
-QString TexteCase(const TGrille& Grille, int Lig, int Col) {
-    const char Lettre = Grille.Lettre(Lig, Col);
-    return Lettre != 0 ? QString(QLatin1Char(Lettre)) : QString();
-}
-
-// What a screen reader says for a square: where it is, then what it holds.
-QString AnnonceCase(const TGrille& Grille, int Lig, int Col) {
-    QString Annonce = QStringLiteral("Ligne %1, colonne %2").arg(Lig).arg(Col);
-    if (Grille.Noire(Lig, Col))
-        Annonce += QStringLiteral(", case noire");
-    else if (Grille.Lettre(Lig, Col) != 0)
-        Annonce += QStringLiteral(", ") + TexteCase(Grille, Lig, Col);
-    return Annonce;
-}
-
 // The extension of a dialog filter such as "PNG (*.png)", with its dot; empty if none.
 QString ExtensionDuFiltre(const QString& Filtre) {
     const QRegularExpressionMatch Trouve = QRegularExpression(QStringLiteral("\\*(\\.[A-Za-z]+)")).match(Filtre);
@@ -58,14 +46,10 @@ void TForm1::StringGridMotsCroisesSelectCell(int aCol, int aRow) {
     m_document->SelectionneCase(aRow, aCol);
     LabeledEditColonneCourante->setText(QString::number(aCol));
     LabeledEditLigneCourante->setText(QString::number(aRow));
-    MontreSaisie();
 }
 
 void TForm1::StringGridMotsCroisesEditingDone() {
-    // The text typed in the cell's editor enters the grid; the redraw then shows it normalised.
-    const int Col = StringGridMotsCroises->EditCol();
-    const int Row = StringGridMotsCroises->EditRow();
-    m_document->TapeTexte(Row, Col, StringGridMotsCroises->Cells(Col, Row).toStdString());
+    // The model handed the editor's text to the document; the redraw shows it normalised.
     MontreMotsCroises();
 }
 
@@ -87,17 +71,18 @@ void TForm1::ButtonchecheMotsVerticalClick() { MontrePropositions(false); }
 
 void TForm1::MontrePropositions(bool Horizontal) {
     m_document->FixeSaisieHorizontale(Horizontal);
-    MontreSaisie();
     m_propositions =
         Propose(m_lexique, m_document->Grille(), m_document->LigCourante(), m_document->ColCourante(), Horizontal);
     Notebook2->SetActivePage(CaptionMotsCroises);
+    m_etapeMessage = -1;
     MemoOrientation->SetLines({VersTexte(m_propositions->Orientation)});
-    MemoMotsCroisesSortie->SetLines(VersLignes(LignesPropositions(*m_propositions)));
+    TLignesResultat Lignes = LignesEtMotsPropositions(*m_propositions);
+    MemoMotsCroisesSortie->SetLines(VersLignes(Lignes.Lignes));
+    m_motsPropositions = std::move(Lignes.Mots);
 }
 
 void TForm1::DocumentChange() {
-    m_fentesSignalees.clear();
-    m_lettresForcees.clear();
+    m_modeleGrille->EffaceMarques();
     // Set by the program: the lists raise no change event.
     const TGrille& Grille = m_document->Grille();
     ComboNbLignes->SetItemIndex(Grille.Lignes() - IndexPremierNombre);
@@ -106,37 +91,11 @@ void TForm1::DocumentChange() {
 }
 
 void TForm1::MontreMotsCroises() {
-    TStringGrid* Grille = StringGridMotsCroises;
-    const TGrille& G = m_document->Grille();
     // When a count changes the grid reports its selected cell, which becomes the current square.
-    Grille->SetColCount(G.Colonnes() + 1);
-    Grille->SetRowCount(G.Lignes() + 1);
+    m_modeleGrille->Rafraichit();
+    TVueGrille* Grille = StringGridMotsCroises;
     Grille->SetBounds(Grille->x(), Grille->y(), Grille->ColCount() * Cote + Bordure,
                       Grille->RowCount() * Cote + Bordure);
-    {
-        // Writing cells is the program's doing, not the user's: no handler may hear of it.
-        const QSignalBlocker Silence(Grille);
-        Grille->SetCells(0, 0, QString());
-        for (int Col = 1; Col <= G.Colonnes(); ++Col) Grille->SetCells(Col, 0, QString::number(Col));
-        for (int Row = 1; Row <= G.Lignes(); ++Row) {
-            Grille->SetCells(0, Row, QString::number(Row));
-            for (int Col = 1; Col <= G.Colonnes(); ++Col) {
-                Grille->SetCells(Col, Row, TexteCase(G, Row, Col));
-                Grille->SetCellAccessibleText(Col, Row, AnnonceCase(G, Row, Col));
-            }
-        }
-    }
-    // A panel over each of the first NbMaxCasesNoires black squares, in reading order.
-    int K = 0;
-    for (int Row = 1; Row <= G.Lignes(); ++Row)
-        for (int Col = 1; Col <= G.Colonnes() && K < NbMaxCasesNoires; ++Col) {
-            if (!G.Noire(Row, Col)) continue;
-            TPanel* Panneau = PanelCaseNoire[static_cast<std::size_t>(++K)];
-            Panneau->SetBounds(Grille->x() + Col * Cote + Shift, Grille->y() + Row * Cote + Shift, Cote - Shift,
-                               Cote - Shift);
-            Panneau->show();
-        }
-    while (K < NbMaxCasesNoires) PanelCaseNoire[static_cast<std::size_t>(++K)]->hide();
     MontreSaisie();
 }
 
@@ -146,6 +105,7 @@ void TForm1::ChargeMotsCroises() {
     // belongs to no save still running.
     if (!Chemin.empty()) (void)SupprimeTemporairesPerimes(Chemin, m_debut);
     m_document->Ouvre(Chemin);
+    if (!m_document->Refus().empty()) MemoResultat->AppendLines({VersTexte(m_document->Refus())});
 }
 
 void TForm1::SauveMotsCroises() { m_document->Sauve(); }

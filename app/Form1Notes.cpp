@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: MPL-2.0
 // The user's own notes from the window: the result memos' context menu notes the word of a line
 // in "Mes mots.txt" (per-user data folder), which the check and the fill then take.
-#include <QFile>
 #include <QInputDialog>
 #include <QMenu>
-#include <QSaveFile>
 
 #include "app/Form1.h"
 #include "lcl/controles.h"
@@ -25,11 +23,13 @@ std::string TForm1::CheminMesMots() const {
 }
 
 std::optional<std::string> TForm1::MotDeLigneMemo(const TMemoSortie* Memo, int Ligne) const {
-    if (Ligne < 0) return std::nullopt;
-    const auto L = static_cast<std::size_t>(Ligne);
-    if (Memo == MemoResultat && m_recherche) return MotDeLigne(*m_recherche, L);
-    if (Memo == MemoMotsCroisesSortie && m_propositions) return MotDeLigne(*m_propositions, L);
-    return std::nullopt;
+    const std::vector<std::string>* Mots = Memo == MemoResultat            ? &m_motsRecherche
+                                           : Memo == MemoMotsCroisesSortie ? &m_motsPropositions
+                                                                           : nullptr;
+    if (Mots == nullptr || Ligne < 0 || static_cast<std::size_t>(Ligne) >= Mots->size()) return std::nullopt;
+    const std::string& Mot = (*Mots)[static_cast<std::size_t>(Ligne)];
+    if (Mot.empty()) return std::nullopt;
+    return Mot;
 }
 
 void TForm1::CompleteMenuMemo(TMemoSortie* Memo, QMenu* Menu, int Ligne) {
@@ -56,33 +56,8 @@ void TForm1::FixeNoteMot(const std::string& Mot, std::uint8_t Note) {
     // The note holds for this session in any case; the file keeps it when it can be written.
     m_notesUtilisateur.Fixe(Mot, Note);
     const std::string Chemin = CheminMesMots();
-    const QString Nom = VersTexte(Chemin);
-    const QString Echec =
-        QStringLiteral("La note de %1 n'a pas pu être enregistrée dans « %2 » : elle vaut jusqu'à la fermeture.")
-            .arg(VersTexte(Mot), Nom);
-    if (Chemin.empty()) {
-        ShowMessage(this, Echec);
-        return;
-    }
-    // Every other line of the file stays: it is read whole first, and never overwritten
-    // when it cannot be.
-    QByteArray Ancien;
-    QFile Fichier(Nom);
-    if (Fichier.exists()) {
-        if (!Fichier.open(QIODevice::ReadOnly)) {
-            ShowMessage(this, Echec);
-            return;
-        }
-        Ancien = Fichier.readAll();
-        Fichier.close();
-    }
-    const std::string Texte =
-        TexteAvecNote(std::string_view(Ancien.constData(), static_cast<std::size_t>(Ancien.size())), Mot, Note);
-    QSaveFile Sortie(Nom);
-    if (!Sortie.open(QIODevice::WriteOnly) ||
-        Sortie.write(Texte.data(), static_cast<qint64>(Texte.size())) != static_cast<qint64>(Texte.size()) ||
-        !Sortie.commit())
-        ShowMessage(this, Echec);
+    if (NoteDansFichier(Chemin, Mot, Note) != TIssueNoteFichier::Ecrite)
+        ShowMessage(this, VersTexte(LigneNoteNonEnregistree(Mot, Chemin)));
 }
 
 }  // namespace verbarium

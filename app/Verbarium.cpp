@@ -5,12 +5,41 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 #include "app/Form1.h"
 #include "app/Traductions.h"
 
 using namespace verbarium;
 
+namespace {
+
+bool Renseignee(const char* Nom) {
+    const char* Valeur = std::getenv(Nom);
+    return Valeur != nullptr && *Valeur != '\0';
+}
+
+// A window can be shown: a display is named, or Qt is told which platform to use (which it then
+// reports itself when it cannot start). Without, Qt would abort with advice that does not apply.
+bool AffichageNomme(int argc, char* argv[]) {
+    if (Renseignee("DISPLAY") || Renseignee("WAYLAND_DISPLAY") || Renseignee("QT_QPA_PLATFORM")) return true;
+    for (int I = 1; I < argc; ++I)
+        if (std::strcmp(argv[I], "-platform") == 0 || std::strcmp(argv[I], "--platform") == 0) return true;
+    return false;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    if (!AffichageNomme(argc, argv)) {
+        std::fputs(
+            "Verbarium : aucun affichage graphique disponible (ni DISPLAY ni WAYLAND_DISPLAY) ; "
+            "verbarium-cli fonctionne sans.\n",
+            stderr);
+        return 2;
+    }
     QApplication Application(argc, argv);
     // Qt names the application after argv[0]: started through /usr/bin/verbarium it would be
     // "verbarium" to screen readers and window lists.

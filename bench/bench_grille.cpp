@@ -64,6 +64,25 @@ const TGrille Grille13 = G({
     "----*--------",
 });  // 20 black squares
 
+// The shipped 15 x 15 template with central symmetry (modeles/Modeles.txt).
+const TGrille Grille15 = G({
+    "---------*-*---",
+    "------*-------*",
+    "-------*---*---",
+    "---*--*--*-----",
+    "-----*---------",
+    "----*-------*--",
+    "*-----*------*-",
+    "-----*---*-----",
+    "-*------*-----*",
+    "--*-------*----",
+    "---------*-----",
+    "-----*--*--*---",
+    "---*---*-------",
+    "*-------*------",
+    "---*-*---------",
+});  // 28 black squares
+
 // The 10 x 10 grid with a start no four-letter word has: row 1, columns 1 to 4.
 const TGrille GrilleImpasse = G({
     "XQ--*-----",
@@ -121,6 +140,38 @@ void BM_Naif10(benchmark::State& S) { Remplit(S, RemplitNaif, Grille10, DelaiNai
 void BM_Naif13(benchmark::State& S) { Remplit(S, RemplitNaif, Grille13, DelaiNaif); }
 void BM_NaifImpasse(benchmark::State& S) { Remplit(S, RemplitNaif, GrilleImpasse, DelaiNaif); }
 
+void BM_Remplit15(benchmark::State& S) { Remplit(S, RemplitGrille, Grille15, 60); }
+
+// A 5 x 5 corner of a filled 15 x 15 refilled, each time away from the last refill, as
+// "Remplir la sélection" then "Autre remplissage" do; default options.
+void BM_RemplitRegion15(benchmark::State& State) {
+    TOptionsRemplissage Options;
+    const TRemplissage Plein = RemplitGrille(Grille15, *Index, Options);
+    if (Plein.Issue != TIssueRemplissage::Rempli) {
+        State.SkipWithError("the 15 x 15 did not fill");
+        return;
+    }
+    std::vector<char> Region(static_cast<std::size_t>(15 * 15), 0);
+    for (int L = 0; L < 5; ++L)
+        for (int C = 0; C < 5; ++C) Region[static_cast<std::size_t>(L * 15 + C)] = 1;
+    TGrille Avant = Plein.Grille;
+    std::int64_t Remplies = 0;
+    double Pire = 0;
+    for (auto _ : State) {
+        Options.AEviter = Avant;
+        const TRemplissage R = RemplitRegion(Avant, Region, *Index, Options);
+        benchmark::DoNotOptimize(&R.Grille);
+        if (R.Issue == TIssueRemplissage::Rempli) {
+            ++Remplies;
+            Avant = R.Grille;
+        }
+        Pire = std::max(Pire, R.Secondes);
+        ++Options.Graine;
+    }
+    State.counters["remplies"] = static_cast<double>(Remplies);
+    State.counters["pire_s"] = Pire;
+}
+
 void BM_Verifie13(benchmark::State& State) {
     for (auto _ : State) benchmark::DoNotOptimize(VerifieGrille(Grille13, *Index).Lignes.data());
 }
@@ -142,6 +193,8 @@ BENCHMARK(BM_Verifie13)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Remplit7)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_Remplit10)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_Remplit13)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_Remplit15)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_RemplitRegion15)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_RemplitImpasse)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Naif7)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Naif10)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -14,6 +14,7 @@
 #include <system_error>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "bench/preambule.h"
@@ -77,7 +78,10 @@ struct TMesure {
     double SommeNotes = 0;
     std::int32_t Rares = 0;
     std::vector<std::string> ExemplesRares;
-    std::vector<double> PartsEnUsage;  // per fill, in %
+    std::int32_t Propres = 0;  // entries that are proper nouns only
+    std::vector<std::string> ExemplesPropres;
+    std::vector<std::pair<int, std::string>> Notes;  // (note, word) of every entry placed
+    std::vector<double> PartsEnUsage;                // per fill, in %
 };
 
 double Mediane(std::vector<double> V) {
@@ -105,12 +109,15 @@ int main(int argc, char** argv) {
         std::printf("mots en usage : les %zu mots de %s\n", Frequents.size(), Fichier);
     }
     std::unordered_map<std::string_view, std::string_view> Lemmes;
+    // A proper noun: a word of the tables that no common noun is written as.
+    std::unordered_set<std::string_view> Communs;
     for (int L = 2; L <= LongueurMax; ++L) {
         const TVueDico Vue = Lexique.Table(L);
         for (std::int32_t I = 1; I <= Vue.NbreTotal; ++I) Lemmes.try_emplace(Vue.Mot(I), Lexique.Lemme(L, I));
+        for (std::int32_t I = 1; I <= Vue.NbreCommuns; ++I) Communs.insert(Vue.Mot(I));
     }
-    std::printf("%-20s %-22s %8s %8s %8s %9s %7s %6s\n", "grille", "remplissage", "remplies", "median_s", "pire_s",
-                "en_usage%", "note", "rares");
+    std::printf("%-20s %-22s %8s %8s %8s %9s %7s %8s %6s\n", "grille", "remplissage", "remplies", "median_s", "pire_s",
+                "en_usage%", "note", "propres", "rares");
     for (const TCas& Cas : Grilles()) {
         for (const bool Uniforme : {false, true}) {
             TMesure M;
@@ -139,6 +146,11 @@ int main(int argc, char** argv) {
                     const int Note = W >= 0 ? Liste.Notes[static_cast<std::size_t>(W)] : 0;
                     ++M.Entrees;
                     M.SommeNotes += Note;
+                    if (Communs.count(Mot) == 0) {
+                        ++M.Propres;
+                        if (M.ExemplesPropres.size() < 8) M.ExemplesPropres.push_back(Mot);
+                    }
+                    M.Notes.emplace_back(Note, Mot);
                     const bool EnUsage = Frequents.empty() ? Note >= 60 : Frequents.count(Mot) != 0;
                     M.EnUsage += EnUsage ? 1 : 0;
                     if (!EnUsage && std::getenv("VERBARIUM_DETAIL") != nullptr)
@@ -155,11 +167,18 @@ int main(int argc, char** argv) {
             const double Moyenne = M.Entrees > 0 ? M.SommeNotes / M.Entrees : 0;
             std::string Exemples;
             for (const std::string& E : M.ExemplesRares) Exemples += ' ' + E;
-            std::printf("%-20s %-22s %5d/%-2d %8.3f %8.3f %9.1f %7.1f %6d%s\n", Cas.Nom,
+            // The weakest entries of all the fills, and some of the proper nouns placed.
+            std::sort(M.Notes.begin(), M.Notes.end());
+            Exemples += " | faibles:";
+            for (std::size_t K = 0; K < M.Notes.size() && K < 4; ++K)
+                Exemples += ' ' + M.Notes[K].second + '(' + std::to_string(M.Notes[K].first) + ')';
+            Exemples += " | propres:";
+            for (const std::string& E : M.ExemplesPropres) Exemples += ' ' + E;
+            std::printf("%-20s %-22s %5d/%-2d %8.3f %8.3f %9.1f %7.1f %8.1f %6d%s\n", Cas.Nom,
                         Uniforme ? "uniforme (ancien)" : ("meilleurs d'abord, " + std::to_string(NoteMin)).c_str(),
                         M.Remplies, NbGraines, Mediane(M.Secondes),
-                        *std::max_element(M.Secondes.begin(), M.Secondes.end()), Part, Moyenne, M.Rares,
-                        Exemples.c_str());
+                        *std::max_element(M.Secondes.begin(), M.Secondes.end()), Part, Moyenne,
+                        M.Remplies > 0 ? static_cast<double>(M.Propres) / M.Remplies : 0.0, M.Rares, Exemples.c_str());
             std::fflush(stdout);
         }
     }

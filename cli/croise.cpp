@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/commandes.h"
+#include "cli/lecturegrille.h"
 #include "cli/sortie.h"
 #include "core/declarations.h"
 #include "core/propositions.h"
@@ -27,18 +28,12 @@ int CommandeCroise(const std::vector<std::string>& Args) {
 
     // The grid file is only read: nothing is saved or kept aside from here. A grid that
     // cannot be read stops the command rather than proposing words for an empty one.
-    const TLectureGrille Lecture = LitMotsCroises(Args[0]);
-    if (!Lecture.Grille) {
-        if (Lecture.Motif.empty())
-            Signale("verbarium-cli croise : « " + Args[0] + " » n'a pas pu être lu.");
-        else
-            Signale("verbarium-cli croise : « " + Args[0] + " » est refusé, " + Lecture.Motif);
-        return SortieErreur;
-    }
+    const std::optional<TGrille> Grille = LitGrilleCli("croise", Args[0]);
+    if (!Grille) return SortieErreur;
     TListesAbsentes Absentes;
     const TLexique Lexique = ChargeListes(DossierExecutable(), Absentes);
 
-    const TPropositions P = Propose(Lexique, *Lecture.Grille, Lig, Col, Sens == "horizontal");
+    const TPropositions P = Propose(Lexique, *Grille, Lig, Col, Sens == "horizontal");
     std::string Texte = P.Orientation + '\n';
     for (const std::string& Ligne : LignesPropositions(P)) {
         Texte += Ligne;

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MPL-2.0
 // verbarium-exporte: the work of "verbarium-cli exporte GRILLE FICHIER [--solution] [--dpi N]"
-// and of "verbarium-cli fleches" (cli/fleches.h), which verbarium-cli hands over to this program,
-// the command's name first. GRILLE is a saved crossword (with the definitions' file beside it,
-// when there is one) or an ipuz file, of a crossword or an arrow-word grid. It draws with Qt on
-// the offscreen platform, so it needs no display.
+// and of "verbarium-cli fleches" (cli/fleches.h, after OptionFleches), which verbarium-cli hands
+// over to this program. GRILLE is a saved crossword (with the definitions' file beside it, when
+// there is one) or an ipuz file, of a crossword or an arrow-word grid. It draws with Qt on the
+// offscreen platform, so it needs no display.
 #include <QByteArray>
 #include <QFile>
 #include <QGuiApplication>
 #include <QString>
 
-#include <algorithm>
 #include <array>
+#include <cstdio>
 #include <optional>
 #include <utility>
 #include <cstdint>
@@ -18,10 +18,13 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/commandes.h"
 #include "cli/fleches.h"
+#include "cli/lecturegrille.h"
 #include "cli/sortie.h"
 #include "core/declarations.h"
 #include "core/fichierdefinitions.h"
+#include "core/fichiergrille.h"
 #include "export/exporte.h"
 #include "export/ipuzfleches.h"
 #include "export/ipuzjson.h"
@@ -62,14 +65,33 @@ bool LitAppel(const std::vector<std::string>& Args, TAppel& Appel) {
     return true;
 }
 
+// verbarium-cli verifie, croise or remplit given an ipuz file: its grid as saved-crossword text on
+// the standard output (what the reader left out, and any refusal, on the error output, in the
+// command's words).
+int GrilleIpuz(const std::vector<std::string>& Args) {
+    if (Args.size() != 3) return SortieUsage;
+    const std::string PrefixeCommande = "verbarium-cli " + Args[1] + " : ";
+    const TLectureIpuz Lecture = LitDocument(QFile::decodeName(QByteArray::fromStdString(Args[2])));
+    if (!Lecture.Document) {
+        Signale(PrefixeCommande + Lecture.Erreur.toStdString() + ".");
+        return SortieErreur;
+    }
+    if (!Lecture.Remarque.isEmpty()) Signale(PrefixeCommande + Lecture.Remarque.toStdString() + ".");
+    const std::string Texte = Lecture.Document->Grille.Texte();
+    return std::fwrite(Texte.data(), 1, Texte.size(), stdout) == Texte.size() && std::fflush(stdout) == 0
+               ? 0
+               : SortieErreur;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string Commande = argc > 1 ? argv[1] : "";
-    const std::vector<std::string> Args(argv + std::min(argc, 2), argv + argc);
-    if (Commande == "fleches") return EcritNouvelleGrilleFleches(Args);
-    if (Commande != "exporte")
-        return Usage("usage : verbarium-cli exporte|fleches … (verbarium-cli --help pour l'aide)");
+    const std::vector<std::string> Args(argv + 1, argv + argc);
+    if (!Args.empty() && Args.front() == OptionImporteDefinitions)
+        return ImporteDefinitions(std::vector<std::string>(Args.begin() + 1, Args.end()));
+    if (!Args.empty() && Args[0] == OptionGrilleIpuz) return GrilleIpuz(Args);
+    if (!Args.empty() && Args[0] == OptionFleches)
+        return EcritNouvelleGrilleFleches(std::vector<std::string>(Args.begin() + 1, Args.end()));
     TAppel Appel;
     if (!LitAppel(Args, Appel)) return Usage(LigneUsage);
     const QString Fichier = QFile::decodeName(QByteArray::fromStdString(Appel.Fichier));
@@ -105,8 +127,10 @@ int main(int argc, char** argv) {
         }
         Document = *Lecture.Document;
         if (!Lecture.Remarque.isEmpty()) Signale(Prefixe + Lecture.Remarque.toStdString() + ".");
+        if (const std::string Coupes = LigneTextesCoupes(Lecture.Coupes); !Coupes.empty()) Signale(Prefixe + Coupes);
     } else {
-        const TLectureDocument Lecture = LitDocumentSauve(Appel.Grille);
+        const TLectureDocument Lecture =
+            AccordeDocument(LitGrilleTexte(Appel.Grille), LitCompagnon(CheminDefinitions(Appel.Grille)));
         if (!Lecture.Lue) {
             if (Lecture.Motif.empty())
                 Signale(Prefixe + "la grille « " + Appel.Grille + " » n'a pas pu être lue ; aucun fichier écrit.");
@@ -121,7 +145,14 @@ int main(int argc, char** argv) {
             return SortieUsage;
         }
         Document = Lecture.Document;
+        if (const std::string Coupes = LigneTextesCoupes(Lecture.Coupes); !Coupes.empty()) Signale(Prefixe + Coupes);
     }
+    // What a printed page would lack, said before it is made; the page is made all the same.
+    const TFormatExport Format = *FormatDuNom(Fichier);
+    const bool Page = Format == TFormatExport::Pdf || Format == TFormatExport::Svg || Format == TFormatExport::Png;
+    if (Page && !Document.Definitions.Vide())
+        if (const std::string Bilan = LigneBilanDefinitions(BilanDefinitions(Document)); !Bilan.empty())
+            Signale(Prefixe + Bilan);
 
     // The offscreen platform whatever the environment says: no display is needed or used.
     // Qt sees only the program's name, never the user's arguments.

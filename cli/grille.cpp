@@ -2,7 +2,7 @@
 // verbarium-cli verifie and remplit: the whole-grid check and fill of a saved crossword.
 //
 // Calls in: main.cpp's table of sub-commands.
-// Calls out: LitMotsCroises, EcritMotsCroises (core/fichiergrille); the argument reader
+// Calls out: LitGrilleCli (cli/lecturegrille), EcritMotsCroises (core/fichiergrille); the argument reader
 // (cli/arguments); ChargeListes and the output helpers and the user's notes (cli/sortie);
 // ConstruitIndexMots (core/indexmots), VerifieGrille (core/verification), RemplitGrille
 // (core/remplissage); BilanGrille and its lines (core/bilangrille).
@@ -13,6 +13,7 @@
 
 #include "cli/arguments.h"
 #include "cli/commandes.h"
+#include "cli/lecturegrille.h"
 #include "cli/sortie.h"
 #include "core/bilangrille.h"
 #include "core/declarations.h"
@@ -30,18 +31,7 @@ namespace {
 constexpr std::string_view UsageVerifie = "usage : verbarium-cli verifie GRILLE [--bilan] [--mes-mots FICHIER]";
 constexpr std::string_view UsageRemplit =
     "usage : verbarium-cli remplit GRILLE [--graine N] [--delai SECONDES] [--note-min N] "
-    "[--dico communs|propres|tous] [--sortie FICHIER] [--mes-mots FICHIER]";
-
-// The saved crossword as a grid; nothing, with the reason on the error output, when the file
-// cannot be read or is refused.
-std::optional<TGrille> LitGrille(std::string_view Commande, const std::string& Chemin) {
-    const TLectureGrille Lecture = LitMotsCroises(Chemin);
-    if (!Lecture.Grille) {
-        const std::string Debut = "verbarium-cli " + std::string(Commande) + " : « " + Chemin + " » ";
-        Signale(Lecture.Motif.empty() ? Debut + "n'a pas pu être lu." : Debut + "est refusé, " + Lecture.Motif);
-    }
-    return Lecture.Grille;
-}
+    "[--dico communs|propres|tous] [--propres-max N] [--sortie FICHIER] [--mes-mots FICHIER]";
 
 // Seconds as "30", "2.5" or "2,5": more than 0, at most a day.
 bool LitSecondes(std::string_view Texte, double& Secondes) {
@@ -89,7 +79,7 @@ int CommandeVerifie(const std::vector<std::string>& Args) {
         }
     }
     if (Chemin.empty()) return Usage(UsageVerifie);
-    const std::optional<TGrille> Grille = LitGrille("verifie", Chemin);
+    const std::optional<TGrille> Grille = LitGrilleCli("verifie", Chemin);
     if (!Grille) return SortieErreur;
     TListesAbsentes Absentes;
     const TLexique Lexique = ChargeListes(DossierExecutable(), Absentes);
@@ -130,6 +120,8 @@ int CommandeRemplit(const std::vector<std::string>& Args) {
             continue;
         else if (Nom == "--note-min" && LitLongint(Valeur, Entier) && Entier >= 0 && Entier <= NoteMax)
             Options.NoteMin = static_cast<std::uint8_t>(Entier);
+        else if (Nom == "--propres-max" && LitLongint(Valeur, Entier) && Entier >= 0 && Entier <= 100)
+            Options.PropresMax = Entier;
         else if (Nom == "--dico" && ChoixDicoDeIndex(ChoixDico(Valeur)))
             Choix = *ChoixDicoDeIndex(ChoixDico(Valeur));
         else if (Nom == "--sortie" && !Valeur.empty())
@@ -141,7 +133,7 @@ int CommandeRemplit(const std::vector<std::string>& Args) {
     }
     if (Chemin.empty()) return Usage(UsageRemplit);
 
-    const std::optional<TGrille> Grille = LitGrille("remplit", Chemin);
+    const std::optional<TGrille> Grille = LitGrilleCli("remplit", Chemin);
     if (!Grille) return SortieErreur;
     TListesAbsentes Absentes;
     const TLexique Lexique = ChargeListes(DossierExecutable(), Absentes);
@@ -149,6 +141,7 @@ int CommandeRemplit(const std::vector<std::string>& Args) {
     // One index per run: the cache would only add its fingerprint.
     const TRemplissage R = RemplitGrille(*Grille, ConstruitIndexMots(Lexique, Choix, Notes), Options);
     if (R.Issue != TIssueRemplissage::Rempli) {
+        // What blocks comes first, then whether a lower minimum would do.
         for (const std::string& Ligne : R.Lignes) Signale(Ligne);
         return 1;
     }

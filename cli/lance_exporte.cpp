@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MPL-2.0
-// verbarium-cli exporte and fleches: handed over to verbarium-exporte, the program beside this one
-// that draws and writes ipuz with Qt, so that verbarium-cli itself starts without loading Qt's
-// libraries. The companion's first argument names the command.
+// verbarium-cli exporte, fleches, definitions --importe and the reading of ipuz grids: handed over to
+// verbarium-exporte, the program beside this one that draws and reads ipuz with Qt, so that
+// verbarium-cli itself starts without loading Qt's libraries.
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -11,7 +12,9 @@
 #include <vector>
 
 #include "cli/commandes.h"
+#include "cli/lecturegrille.h"
 #include "cli/sortie.h"
+#include "core/fichiergrille.h"
 
 namespace verbarium {
 
@@ -29,30 +32,113 @@ std::string DossierDuProgramme() {
     return Barre == std::string::npos ? std::string() : Texte.substr(0, Barre + 1);
 }
 
-// Runs the companion for Commande; returns only when it could not be started.
-int LanceCompagnon(const std::string& Commande, const std::vector<std::string>& Args) {
+bool EstIpuz(const std::string& Chemin) {
+    if (Chemin.size() < 5) return false;
+    std::string Fin = Chemin.substr(Chemin.size() - 5);
+    for (char& C : Fin)
+        if (C >= 'A' && C <= 'Z') C = static_cast<char>(C - 'A' + 'a');
+    return Fin == ".ipuz";
+}
+
+// The grid text verbarium-exporte writes for an ipuz file; nothing when it refused the file (it
+// then said why) or could not be run (said here).
+std::optional<std::string> TexteIpuz(std::string_view Commande, const std::string& Chemin) {
+    const std::string Prefixe = "verbarium-cli " + std::string(Commande) + " : ";
     const std::string Dossier = DossierDuProgramme();
     const std::string Compagnon = Dossier + NomCompagnon;
-    const std::string Prefixe = "verbarium-cli " + Commande + " : ";
     if (Dossier.empty() || access(Compagnon.c_str(), X_OK) != 0) {
         Signale(Prefixe + "le programme « " + Compagnon +
-                " » est introuvable ; l'export n'est pas installé à côté de " + "verbarium-cli.");
-        return SortieUsage;
+                " » est introuvable ; la lecture des fichiers .ipuz n'est pas installée à côté de verbarium-cli.");
+        return std::nullopt;
     }
-    std::vector<char*> Arguments;
-    Arguments.push_back(const_cast<char*>(Compagnon.c_str()));
-    Arguments.push_back(const_cast<char*>(Commande.c_str()));
-    for (const std::string& A : Args) Arguments.push_back(const_cast<char*>(A.c_str()));
-    Arguments.push_back(nullptr);
-    execv(Compagnon.c_str(), Arguments.data());
-    Signale(Prefixe + "« " + Compagnon + " » n'a pas pu être lancé (" + std::strerror(errno) + ").");
-    return SortieUsage;
+    std::array<int, 2> Tube{};
+    if (pipe(Tube.data()) != 0) {
+        Signale(Prefixe + "« " + Compagnon + " » n'a pas pu être lancé (" + std::strerror(errno) + ").");
+        return std::nullopt;
+    }
+    const std::string Nom(Commande);
+    const std::string Option(OptionGrilleIpuz);
+    const pid_t Fils = fork();
+    if (Fils == 0) {
+        dup2(Tube[1], STDOUT_FILENO);
+        close(Tube[0]);
+        close(Tube[1]);
+        std::array<char*, 5> Arguments{const_cast<char*>(Compagnon.c_str()), const_cast<char*>(Option.c_str()),
+                                       const_cast<char*>(Nom.c_str()), const_cast<char*>(Chemin.c_str()), nullptr};
+        execv(Compagnon.c_str(), Arguments.data());
+        _exit(127);
+    }
+    close(Tube[1]);
+    if (Fils < 0) {
+        close(Tube[0]);
+        Signale(Prefixe + "« " + Compagnon + " » n'a pas pu être lancé (" + std::strerror(errno) + ").");
+        return std::nullopt;
+    }
+    // A grid's text is small: anything much larger is not one, and is cut for the validator.
+    constexpr std::size_t OctetsMax = 1 << 16;
+    std::string Texte;
+    std::array<char, 4096> Bloc{};
+    for (;;) {
+        const ssize_t Lus = read(Tube[0], Bloc.data(), Bloc.size());
+        if (Lus < 0 && errno == EINTR) continue;
+        if (Lus <= 0) break;
+        if (Texte.size() < OctetsMax) Texte.append(Bloc.data(), static_cast<std::size_t>(Lus));
+    }
+    close(Tube[0]);
+    int Etat = 0;
+    while (waitpid(Fils, &Etat, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(Etat) || WEXITSTATUS(Etat) == 127) {
+        Signale(Prefixe + "« " + Compagnon + " » n'a pas pu lire « " + Chemin + " ».");
+        return std::nullopt;
+    }
+    if (WEXITSTATUS(Etat) != 0) return std::nullopt;
+    return Texte;
 }
 
 }  // namespace
 
+std::optional<TGrille> LitGrilleCli(std::string_view Commande, const std::string& Chemin) {
+    TLectureGrille Lecture;
+    if (EstIpuz(Chemin)) {
+        const std::optional<std::string> Texte = TexteIpuz(Commande, Chemin);
+        if (!Texte) return std::nullopt;
+        Lecture = GrilleDeTexte(*Texte);
+    } else {
+        Lecture = LitGrilleTexte(Chemin);
+    }
+    if (!Lecture.Grille) {
+        const std::string Debut = "verbarium-cli " + std::string(Commande) + " : « " + Chemin + " » ";
+        Signale(Lecture.Motif.empty() ? Debut + "n'a pas pu être lu." : Debut + "est refusé, " + Lecture.Motif);
+    }
+    return Lecture.Grille;
+}
+
 int CommandeExporte(const std::vector<std::string>& Args) { return LanceCompagnon("exporte", Args); }
 
-int CommandeFleches(const std::vector<std::string>& Args) { return LanceCompagnon("fleches", Args); }
+int CommandeFleches(const std::vector<std::string>& Args) {
+    std::vector<std::string> Appel{std::string(OptionFleches)};
+    Appel.insert(Appel.end(), Args.begin(), Args.end());
+    return LanceCompagnon("fleches", Appel);
+}
+
+int LanceCompagnon(std::string_view Commande, const std::vector<std::string>& Args) {
+    const std::string Dossier = DossierDuProgramme();
+    const std::string Compagnon = Dossier + NomCompagnon;
+    const std::string Prefixe = "verbarium-cli " + std::string(Commande) + " : ";
+    if (Dossier.empty() || access(Compagnon.c_str(), X_OK) != 0) {
+        Signale(Prefixe + "le programme « " + Compagnon +
+                " » est introuvable ; l'export n'est pas installé à côté de verbarium-cli.");
+        return SortieUsage;
+    }
+    std::vector<char*> Arguments;
+    Arguments.push_back(const_cast<char*>(Compagnon.c_str()));
+    for (const std::string& A : Args) Arguments.push_back(const_cast<char*>(A.c_str()));
+    Arguments.push_back(nullptr);
+    execv(Compagnon.c_str(), Arguments.data());
+    // Only reached when the program could not be started.
+    Signale(Prefixe + "« " + Compagnon + " » n'a pas pu être lancé (" + std::strerror(errno) + ").");
+    return SortieUsage;
+}
 
 }  // namespace verbarium

@@ -81,21 +81,35 @@ constexpr const char* Aide =
     "      --mes-mots  vos propres notes (voir plus bas)\n"
     "\n"
     "  verbarium-cli remplit GRILLE [--graine N] [--delai SECONDES] [--note-min N]\n"
-    "                        [--dico communs|propres|tous] [--sortie FICHIER]\n"
-    "                        [--mes-mots FICHIER]\n"
+    "                        [--dico communs|propres|tous] [--propres-max N]\n"
+    "                        [--sortie FICHIER] [--mes-mots FICHIER]\n"
     "      Remplit les cases vides de la grille avec des mots des listes, les mieux notés\n"
     "      d'abord, chaque mot une fois au plus et une seule forme d'un même mot (CHAT ou\n"
     "      CHATS), et écrit la grille au format des grilles enregistrées ; la note moyenne et\n"
-    "      les mots les plus faibles suivent sur la sortie d'erreur.\n"
+    "      les mots les plus faibles suivent sur la sortie d'erreur. Quand aucun\n"
+    "      remplissage n'existe, la sortie d'erreur nomme d'abord ce qui l'empêche.\n"
     "      --graine   un autre nombre donne un autre remplissage ; 1 par défaut\n"
     "      --delai    le temps accordé, en secondes ; 60 par défaut\n"
     "      --note-min la note minimale des mots placés, de 0 à 100 ; 40 par défaut (les\n"
     "                 lettres et mots déjà écrits restent, quelle que soit leur note)\n"
     "      --dico     les listes utilisées ; tous par défaut\n"
+    "      --propres-max la part des noms propres parmi les mots placés, au plus N %, de 0\n"
+    "                 à 100 ; 10 par défaut (les mieux connus d'abord)\n"
     "      --sortie   le fichier où écrire la grille, au lieu de la sortie standard\n"
     "      --mes-mots vos propres notes (voir plus bas)\n"
     "      Code de sortie : 0 grille remplie, 1 remplissage impossible ou délai dépassé,\n"
     "      2 en cas d'erreur.\n"
+    "\n"
+    "  verbarium-cli definitions MOT\n"
+    "      Écrit les définitions gardées pour MOT dans « Mes définitions.txt » (dossier de\n"
+    "      données de Verbarium, comme « Mes mots.txt »), les plus récentes d'abord, puis\n"
+    "      celles des autres formes du même mot (même lemme dans les listes). Code de\n"
+    "      sortie : 0 au moins une définition écrite, 1 aucune, 2 en cas d'erreur.\n"
+    "\n"
+    "  verbarium-cli definitions --importe FICHIER...\n"
+    "      Ajoute à « Mes définitions.txt » les définitions des fichiers .ipuz (ou des\n"
+    "      grilles enregistrées avec leurs définitions) donnés, chacune une seule fois : une\n"
+    "      définition déjà gardée pour le même mot n'est pas ajoutée de nouveau.\n"
     "\n"
     "  verbarium-cli --help\n"
     "      Affiche cette aide.\n"
@@ -115,7 +129,7 @@ constexpr const char* Aide =
     "     la raison est écrite sur une ligne de la sortie d'erreur.\n";
 
 constexpr std::string_view LigneUsage =
-    "usage : verbarium-cli cherche|stats|croise|exporte|fleches|verifie|remplit [options] "
+    "usage : verbarium-cli cherche|stats|croise|exporte|fleches|verifie|remplit|definitions [options] "
     "(verbarium-cli --help pour l'aide)";
 
 }  // namespace
@@ -135,5 +149,6 @@ int main(int argc, char** argv) {
     if (Commande == "fleches") return CommandeFleches(Args);
     if (Commande == "verifie") return CommandeVerifie(Args);
     if (Commande == "remplit") return CommandeRemplit(Args);
+    if (Commande == "definitions") return CommandeDefinitions(Args);
     return Usage(LigneUsage);
 }

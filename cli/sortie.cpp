@@ -71,18 +71,27 @@ std::string DossierExecutable() {
 
 TLexique ChargeListes(const std::string& Dossier, TListesAbsentes& Absentes) {
     Absentes = {};
-    TLexique Lexique = ChargeLexique({Dossier});
-    for (const std::string& Message : Lexique.Messages()) {
-        // The window's pointer to its "Installation" page means nothing here.
-        if (Message == MsgInstallation) continue;
-        if (Message == MsgCommunsAbsent) {
-            Absentes.Communs = true;
-            Signale(Absente(NomFichierCommuns, Dossier));
-        } else if (Message == MsgPropresAbsent) {
-            Absentes.Propres = true;
-            Signale(Absente(NomFichierPropres, Dossier));
+    TOptionsChargement Options{Dossier, {}};
+    // The user's words join the tables, as in the window; what is wrong with the file is said
+    // by the commands that take its notes.
+    if (const std::string MesMots = CheminMesMotsParDefaut(); !MesMots.empty())
+        Options.MotsUtilisateur = MotsPourTables(LitFichierNotesUtilisateur(MesMots).Notes);
+    TBilanChargement Bilan;
+    TLexique Lexique = ChargeLexique(Options, Bilan);
+    Absentes.Communs = Bilan.CommunsAbsents;
+    Absentes.Propres = Bilan.PropresAbsents;
+    const std::vector<std::string>& Messages = Lexique.Messages();
+    const std::size_t FinCommuns = Lexique.NbreMessagesCommuns();
+    const std::size_t FinPropres = Messages.size() - Lexique.NbreMessagesNotes();
+    for (std::size_t I = 0; I < Messages.size(); ++I) {
+        // A missing list's two lines (the second points to the window's "Installation" page)
+        // become one that names the folders looked in.
+        if (I < FinCommuns && Absentes.Communs) {
+            if (I == 0) Signale(Absente(NomFichierCommuns, Dossier));
+        } else if (I >= FinCommuns && I < FinPropres && Absentes.Propres) {
+            if (I == FinCommuns) Signale(Absente(NomFichierPropres, Dossier));
         } else {
-            Signale(Message);
+            Signale(Messages[I]);
         }
     }
     return Lexique;

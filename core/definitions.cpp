@@ -6,6 +6,8 @@
 #include <array>
 #include <tuple>
 
+#include "core/redaction.h"
+
 namespace verbarium {
 
 namespace {
@@ -128,9 +130,20 @@ std::string NumeroFrancais(const TFente& Fente) {
     return Fente.Horizontal ? ChiffresRomainsAscii(Fente.Lig) : std::to_string(Fente.Col);
 }
 
+bool MotPourFente(const TFente& Fente, std::string_view Mot) {
+    if (Fente.Long < 1 || Mot.size() != static_cast<std::size_t>(Fente.Long)) return false;
+    return std::all_of(Mot.begin(), Mot.end(), [](char C) { return (C >= 'A' && C <= 'Z') || C == CaseBlanche; });
+}
+
 void TDefinitions::FixeTitre(std::string_view Titre) { m_titre = TexteNettoye(Titre, TailleMaxTitre); }
 
 void TDefinitions::FixeAuteur(std::string_view Auteur) { m_auteur = TexteNettoye(Auteur, TailleMaxTitre); }
+
+void TDefinitions::FixeNumero(std::string_view Numero) { m_numero = TexteNettoye(Numero, TailleMaxTitre); }
+
+void TDefinitions::FixeDate(std::string_view Date) { m_date = TexteNettoye(Date, TailleMaxTitre); }
+
+void TDefinitions::FixeCopyright(std::string_view Copyright) { m_copyright = TexteNettoye(Copyright, TailleMaxTitre); }
 
 std::string TDefinitions::Definition(const TFente& Fente) const {
     const auto Trouve = m_definitions.find(Fente);
@@ -140,10 +153,58 @@ std::string TDefinitions::Definition(const TFente& Fente) const {
 void TDefinitions::FixeDefinition(const TFente& Fente, std::string_view Texte) {
     if (!FentePossible(Fente)) return;
     std::string Propre = TexteNettoye(Texte, TailleMaxDefinition);
-    if (Propre.empty())
+    if (Propre.empty()) {
         m_definitions.erase(Fente);
-    else
+        m_mots.erase(Fente);
+    } else {
         m_definitions[Fente] = std::move(Propre);
+    }
+}
+
+void TDefinitions::FixeDefinition(const TFente& Fente, std::string_view Texte, std::string_view Mot) {
+    FixeDefinition(Fente, Texte);
+    if (m_definitions.contains(Fente) && MotPourFente(Fente, Mot)) m_mots[Fente] = std::string(Mot);
+}
+
+std::string TDefinitions::Mot(const TFente& Fente) const {
+    const auto Trouve = m_mots.find(Fente);
+    return Trouve == m_mots.end() ? std::string() : Trouve->second;
+}
+
+bool TDefinitions::ConfirmeMot(const TFente& Fente, std::string_view Mot) {
+    if (!m_definitions.contains(Fente)) return false;
+    if (MotPourFente(Fente, Mot)) m_mots[Fente] = std::string(Mot);
+    return true;
+}
+
+void TDefinitions::AdopteMots(const TGrille& Grille) {
+    for (const auto& [F, Texte] : m_definitions)
+        if (!m_mots.contains(F) && Grille.FenteEn(F.Lig, F.Col, F.Horizontal) == F) m_mots[F] = Grille.MotFente(F);
+}
+
+bool TDefinitions::Deplace(const TFente& De, const TFente& Vers) {
+    if (De == Vers || De.Long != Vers.Long || !FentePossible(Vers) || !m_definitions.contains(De)) return false;
+    const auto Echange = [&De, &Vers](TTable& Table) {
+        auto A = Table.extract(De);
+        auto B = Table.extract(Vers);
+        if (!A.empty()) {
+            A.key() = Vers;
+            Table.insert(std::move(A));
+        }
+        if (!B.empty()) {
+            B.key() = De;
+            Table.insert(std::move(B));
+        }
+    };
+    Echange(m_definitions);
+    Echange(m_mots);
+    return true;
+}
+
+bool TDefinitions::ARevoir(const TFente& Fente, const TGrille& Grille) const {
+    const auto Trouve = m_mots.find(Fente);
+    if (Trouve == m_mots.end() || !(Grille.FenteEn(Fente.Lig, Fente.Col, Fente.Horizontal) == Fente)) return false;
+    return Grille.MotFente(Fente) != Trouve->second;
 }
 
 std::vector<std::pair<TFente, std::string>> TDefinitions::Ecartees(const TGrille& Grille) const {
@@ -166,6 +227,137 @@ std::vector<std::string> DefinitionsRangee(const TDocumentMotsCroises& Document,
         K += std::max(F.Long, std::int32_t{1});
     }
     return R;
+}
+
+std::vector<TDefinitionARevoir> DefinitionsARevoir(const TDefinitions& Definitions, const TGrille& Grille) {
+    const std::vector<TFente> Fentes = Grille.Fentes();
+    // A slot may take a definition when it has none, or one that is itself à revoir.
+    const auto Libre = [&](const TFente& F) {
+        return Definitions.Definition(F).empty() || Definitions.ARevoir(F, Grille);
+    };
+    std::vector<TDefinitionARevoir> ARevoir;
+    std::vector<TDefinitionARevoir> Ecartees;
+    for (const auto& [Fente, Texte] : Definitions.Toutes()) {
+        const std::string Ecrite = Definitions.Mot(Fente);
+        if (Ecrite.empty()) continue;
+        const bool Presente = Grille.FenteEn(Fente.Lig, Fente.Col, Fente.Horizontal) == Fente;
+        if (Presente && Grille.MotFente(Fente) == Ecrite) continue;
+        TDefinitionARevoir R;
+        R.Fente = Fente;
+        R.Texte = Texte;
+        R.Ecrite = Ecrite;
+        R.Ecartee = !Presente;
+        if (Presente) R.Actuel = Grille.MotFente(Fente);
+        if (Ecrite.find(CaseBlanche) == std::string::npos)
+            for (const TFente& Autre : Fentes)
+                if (!(Autre == Fente) && Autre.Long == Fente.Long && Grille.MotFente(Autre) == Ecrite && Libre(Autre))
+                    R.Offres.push_back(Autre);
+        if (!Presente && R.Offres.empty()) continue;
+        (Presente ? ARevoir : Ecartees).push_back(std::move(R));
+    }
+    ARevoir.insert(ARevoir.end(), std::make_move_iterator(Ecartees.begin()), std::make_move_iterator(Ecartees.end()));
+    return ARevoir;
+}
+
+TBilanDefinitions BilanDefinitions(const TDocumentMotsCroises& Document) {
+    TBilanDefinitions B;
+    for (const TFente& F : Document.Grille.Fentes()) {
+        ++B.Fentes;
+        if (Document.Definitions.Definition(F).empty())
+            ++B.Manquantes;
+        else if (Document.Definitions.ARevoir(F, Document.Grille))
+            ++B.ARevoir;
+    }
+    return B;
+}
+
+std::string LigneBilanDefinitions(const TBilanDefinitions& Bilan) {
+    if (Bilan.Complet()) return {};
+    std::string L;
+    if (Bilan.Manquantes > 0)
+        L = Bilan.Manquantes == 1 ? "1 mot n'a pas de définition"
+                                  : std::to_string(Bilan.Manquantes) + " mots n'ont pas de définition";
+    if (Bilan.ARevoir > 0) {
+        if (!L.empty()) L += " et ";
+        L += Bilan.ARevoir == 1 ? "1 définition est à revoir"
+                                : std::to_string(Bilan.ARevoir) + " définitions sont à revoir";
+    }
+    return L + '.';
+}
+
+namespace {
+
+// The word as it reads: '-' for an empty square becomes '?', as the definitions window shows it.
+std::string Lisible(std::string Mot) {
+    std::replace(Mot.begin(), Mot.end(), CaseBlanche, '?');
+    return Mot;
+}
+
+}  // namespace
+
+std::string LigneDefinitionARevoir(const TDefinitionARevoir& Revue) {
+    std::string L = NomFente(Revue.Fente) + " : ";
+    if (Revue.Ecartee)
+        L += "définition écartée, écrite pour " + Lisible(Revue.Ecrite);
+    else
+        L += "définition à revoir, écrite pour " + Lisible(Revue.Ecrite) + " (le mot est maintenant " +
+             Lisible(Revue.Actuel) + ")";
+    for (std::size_t I = 0; I < Revue.Offres.size(); ++I)
+        L += (I == 0 ? " ; " + Lisible(Revue.Ecrite) + " est en " : std::string(", en ")) + NomFente(Revue.Offres[I]);
+    return L;
+}
+
+std::size_t PlaceRestante(std::string_view Texte, std::size_t Max) {
+    const std::size_t Longueur = TexteNettoye(Texte, std::string::npos).size();
+    return Longueur >= Max ? 0 : Max - Longueur;
+}
+
+bool TexteTropLong(std::string_view Texte, std::size_t Max, std::size_t& Longueur) {
+    Longueur = TexteNettoye(Texte, std::string::npos).size();
+    return Longueur > Max;
+}
+
+namespace {
+
+std::string NomTexte(const TTexteCoupe& C) {
+    switch (C.Champ) {
+        case TTexteCoupe::TChamp::Definition:
+            return "la définition de " + NomFente(C.Fente);
+        case TTexteCoupe::TChamp::Titre:
+            return "le titre";
+        case TTexteCoupe::TChamp::Auteur:
+            return "l'auteur";
+        case TTexteCoupe::TChamp::Numero:
+            return "le numéro";
+        case TTexteCoupe::TChamp::Date:
+            return "la date";
+        case TTexteCoupe::TChamp::Copyright:
+            return "le copyright";
+    }
+    return {};
+}
+
+std::size_t Borne(const TTexteCoupe& C) {
+    return C.Champ == TTexteCoupe::TChamp::Definition ? TailleMaxDefinition : TailleMaxTitre;
+}
+
+}  // namespace
+
+std::string LigneTextesCoupes(const std::vector<TTexteCoupe>& Coupes) {
+    if (Coupes.empty()) return {};
+    if (Coupes.size() == 1) {
+        const TTexteCoupe& C = Coupes.front();
+        std::string Nom = NomTexte(C);
+        Nom[0] = static_cast<char>(Nom[0] - 'a' + 'A');  // every name starts with an ASCII letter
+        const bool Feminin = C.Champ == TTexteCoupe::TChamp::Definition || C.Champ == TTexteCoupe::TChamp::Date;
+        return Nom + (Feminin ? " a été coupée à " : " a été coupé à ") + std::to_string(Borne(C)) + " octets (" +
+               (Feminin ? "elle" : "il") + " en avait " + std::to_string(C.Longueur) + ").";
+    }
+    std::string L = std::to_string(Coupes.size()) + " textes trop longs ont été coupés :";
+    for (std::size_t I = 0; I < Coupes.size(); ++I)
+        L += (I == 0 ? " " : " ; ") + NomTexte(Coupes[I]) + " (" + std::to_string(Coupes[I].Longueur) + " octets, " +
+             std::to_string(Borne(Coupes[I])) + " gardés)";
+    return L + '.';
 }
 
 }  // namespace verbarium

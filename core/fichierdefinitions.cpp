@@ -15,7 +15,9 @@ namespace verbarium {
 namespace {
 
 constexpr std::string_view Entete = "VERBARIUM DEFINITIONS 1";
+constexpr std::string_view Entete2 = "VERBARIUM DEFINITIONS 2";
 constexpr std::string_view DebutEntete = "VERBARIUM DEFINITIONS ";
+constexpr std::string_view MotInconnu = "?";
 // Every possible slot once, and the other lines: anything longer is not this program's file.
 constexpr std::size_t NbMaxLignes = 2 * 25 * 25 * 25 + 16;
 constexpr std::uintmax_t TailleMaxFichier = 8U << 20U;
@@ -56,29 +58,49 @@ std::string CheminDefinitions(const std::string& CheminGrille) {
 }
 
 std::vector<std::string> LignesCompagnon(const TCompagnon& Compagnon) {
+    const TDefinitions& D = Compagnon.Definitions;
+    // Version 1 as long as it says everything: older programs read it.
+    const bool Version2 = !D.Mots().empty() || !D.Numero().empty() || !D.Date().empty() || !D.Copyright().empty();
     std::vector<std::string> L;
-    L.emplace_back(Entete);
+    L.emplace_back(Version2 ? Entete2 : Entete);
     L.push_back("avant" + (Compagnon.Avant ? Rangees(*Compagnon.Avant) : std::string()));
     L.push_back("grille" + Rangees(Compagnon.Grille));
-    const TDefinitions& D = Compagnon.Definitions;
     if (!D.Titre().empty()) L.push_back("titre " + D.Titre());
     if (!D.Auteur().empty()) L.push_back("auteur " + D.Auteur());
-    for (const auto& [F, Texte] : D.Toutes())
-        L.push_back(std::string(F.Horizontal ? "H " : "V ") + std::to_string(F.Lig) + ' ' + std::to_string(F.Col) +
-                    ' ' + std::to_string(F.Long) + ' ' + Texte);
+    if (!D.Numero().empty()) L.push_back("numero " + D.Numero());
+    if (!D.Date().empty()) L.push_back("date " + D.Date());
+    if (!D.Copyright().empty()) L.push_back("copyright " + D.Copyright());
+    for (const auto& [F, Texte] : D.Toutes()) {
+        std::string Ligne = std::string(F.Horizontal ? "H " : "V ") + std::to_string(F.Lig) + ' ' +
+                            std::to_string(F.Col) + ' ' + std::to_string(F.Long) + ' ';
+        if (Version2) {
+            const std::string Mot = D.Mot(F);
+            Ligne += (Mot.empty() ? std::string(MotInconnu) : Mot) + ' ';
+        }
+        L.push_back(Ligne + Texte);
+    }
     L.emplace_back("fin");
     return L;
 }
 
-std::optional<TCompagnon> CompagnonDeLignes(const std::vector<std::string>& Lignes, std::string* Motif) {
+std::optional<TCompagnon> CompagnonDeLignes(const std::vector<std::string>& Lignes, std::string* Motif,
+                                            std::vector<TTexteCoupe>* Coupes) {
     std::string Refus;
-    const auto Refuse = [&Refus, Motif](std::string Texte) {
+    const auto Refuse = [&Refus, Motif, Coupes](std::string Texte) {
         Refus = std::move(Texte);
         if (Motif != nullptr) *Motif = Refus;
+        if (Coupes != nullptr) Coupes->clear();
         return std::nullopt;
     };
     if (Motif != nullptr) Motif->clear();
-    if (Lignes.empty() || Lignes[0] != Entete) {
+    if (Coupes != nullptr) Coupes->clear();
+    const auto NoteCoupe = [Coupes](std::string_view Texte, TTexteCoupe::TChamp Champ, const TFente& F) {
+        std::size_t Longueur = 0;
+        const std::size_t Max = Champ == TTexteCoupe::TChamp::Definition ? TailleMaxDefinition : TailleMaxTitre;
+        if (Coupes != nullptr && TexteTropLong(Texte, Max, Longueur)) Coupes->push_back({Champ, F, Longueur});
+    };
+    const bool Version2 = !Lignes.empty() && Lignes[0] == Entete2;
+    if (Lignes.empty() || (Lignes[0] != Entete && !Version2)) {
         if (!Lignes.empty() && Lignes[0].starts_with(DebutEntete))
             return Refuse("sa version (« " + Extrait(Lignes[0].substr(DebutEntete.size())) + " ») est inconnue.");
         return Refuse("sa première ligne n'est pas « " + std::string(Entete) + " ».");
@@ -86,8 +108,8 @@ std::optional<TCompagnon> CompagnonDeLignes(const std::vector<std::string>& Lign
     TCompagnon C;
     bool AvantLu = false;
     bool GrilleLue = false;
-    bool TitreLu = false;
-    bool AuteurLu = false;
+    // titre, auteur, numero, date, copyright: each once.
+    std::set<std::string_view> ChampsLus;
     bool Fin = false;
     std::set<TFente, TOrdreFentes> Vues;
     for (std::size_t I = 1; I < Lignes.size(); ++I) {
@@ -112,25 +134,50 @@ std::optional<TCompagnon> CompagnonDeLignes(const std::vector<std::string>& Lign
                 C.Avant = *G;
             else
                 C.Grille = *G;
-        } else if (Cle == "titre" || Cle == "auteur") {
-            bool& Lu = Cle == "titre" ? TitreLu : AuteurLu;
-            if (Lu) return Refuse("la ligne « " + std::string(Cle) + " » est en double.");
-            Lu = true;
-            if (Cle == "titre")
-                C.Definitions.FixeTitre(Reste);
-            else
-                C.Definitions.FixeAuteur(Reste);
+        } else if (Cle == "titre" || Cle == "auteur" ||
+                   (Version2 && (Cle == "numero" || Cle == "date" || Cle == "copyright"))) {
+            if (!ChampsLus.insert(Cle).second) return Refuse("la ligne « " + std::string(Cle) + " » est en double.");
+            using TChamp = TTexteCoupe::TChamp;
+            const TChamp Champ = Cle == "titre"    ? TChamp::Titre
+                                 : Cle == "auteur" ? TChamp::Auteur
+                                 : Cle == "numero" ? TChamp::Numero
+                                 : Cle == "date"   ? TChamp::Date
+                                                   : TChamp::Copyright;
+            NoteCoupe(Reste, Champ, {});
+            TDefinitions& D = C.Definitions;
+            switch (Champ) {
+                case TChamp::Titre:
+                    D.FixeTitre(Reste);
+                    break;
+                case TChamp::Auteur:
+                    D.FixeAuteur(Reste);
+                    break;
+                case TChamp::Numero:
+                    D.FixeNumero(Reste);
+                    break;
+                case TChamp::Date:
+                    D.FixeDate(Reste);
+                    break;
+                default:
+                    D.FixeCopyright(Reste);
+                    break;
+            }
         } else if (Cle == "H" || Cle == "V") {
             TFente F;
             F.Horizontal = Cle == "H";
-            if (M.size() < 5 || !LitLongint(M[1], F.Lig) || !LitLongint(M[2], F.Col) || !LitLongint(M[3], F.Long) ||
-                !FentePossible(F))
+            const std::size_t Champs = Version2 ? 6 : 5;
+            if (M.size() < Champs || !LitLongint(M[1], F.Lig) || !LitLongint(M[2], F.Col) ||
+                !LitLongint(M[3], F.Long) || !FentePossible(F))
                 return Refuse("la définition de la ligne " + NumeroLigne(I) + " ne désigne pas un mot d'une grille.");
+            if (Version2 && M[4] != MotInconnu && !MotPourFente(F, M[4]))
+                return Refuse("le mot de la définition de la ligne " + NumeroLigne(I) +
+                              " n'a pas les lettres d'un mot de sa longueur.");
             if (!Vues.insert(F).second)
                 return Refuse("la ligne " + NumeroLigne(I) + " redonne la définition d'un même mot.");
-            // The text starts after the fourth word, which is followed by one space.
-            const std::size_t Debut = static_cast<std::size_t>(M[4].data() - Ligne.data());
-            C.Definitions.FixeDefinition(F, Ligne.substr(Debut));
+            // The text starts after the fourth word (the fifth in version 2), followed by one space.
+            const std::size_t Debut = static_cast<std::size_t>(M[Champs - 1].data() - Ligne.data());
+            NoteCoupe(Ligne.substr(Debut), TTexteCoupe::TChamp::Definition, F);
+            C.Definitions.FixeDefinition(F, Ligne.substr(Debut), Version2 ? M[4] : std::string_view());
         } else if (Cle == "fin" && M.size() == 1) {
             Fin = true;
         } else {
@@ -166,7 +213,7 @@ TLectureCompagnon LitCompagnon(const std::string& Chemin) {
         Lecture.Motif = "le fichier n'a pas pu être lu jusqu'au bout.";
         return Lecture;
     }
-    Lecture.Compagnon = CompagnonDeLignes(Lignes, &Lecture.Motif);
+    Lecture.Compagnon = CompagnonDeLignes(Lignes, &Lecture.Motif, &Lecture.Coupes);
     return Lecture;
 }
 
@@ -180,6 +227,7 @@ TLectureDocument AccordeDocument(const TLectureGrille& Grille, const TLectureCom
     TLectureDocument R;
     R.Motif = Grille.Motif;
     R.MotifDefinitions = Compagnon.Motif;
+    R.Coupes = Compagnon.Coupes;
     if (Compagnon.Compagnon) {
         const TCompagnon& C = *Compagnon.Compagnon;
         R.Document.Definitions = C.Definitions;

@@ -2,15 +2,20 @@
 // The definitions' file written beside a saved crossword ("Mots croisés (définitions).txt"
 // beside "Mots croisés.txt"), which keeps its own format untouched. UTF-8 lines, CR LF:
 //
-//   VERBARIUM DEFINITIONS 1
+//   VERBARIUM DEFINITIONS 2
 //   avant CHAT -*-- ----        the grid the saved crossword held when this file was written
 //                               ("avant" alone when there was none)
 //   grille CHATS -*--- -----    the grid these definitions were written with
-//   titre TEXTE                 optional, once
-//   auteur TEXTE                optional, once
-//   H 1 1 5 TEXTE               a definition: H (across) or V (down), row, column and length
-//   V 3 2 2 TEXTE               of its slot, then its text; in any order, each slot once
-//   fin
+//   titre TEXTE                 optional, once; so are auteur, numero, date and copyright
+//   auteur TEXTE
+//   H 1 1 5 CHATS TEXTE         a definition: H (across) or V (down), row, column and length
+//   V 3 2 2 ?? TEXTE            of its slot, the word it was written for (its letters, '-' for
+//   fin                         an empty square; '?' when not known), then its text; in any
+//                               order, each slot once
+//
+// Version 1, written when nothing needs version 2 (no word known, no number, date or
+// copyright), has no word field: its definitions are read without a word, as before (never "à
+// revoir"; TDefinitions::AdopteMots gives them one).
 //
 // A save writes this file first and the grid's file second, each replaced in one step. A reader
 // that finds the grid's file holding the "avant" grid rather than the "grille" one knows the save
@@ -42,13 +47,16 @@ struct TCompagnon {
 // The file's lines.
 std::vector<std::string> LignesCompagnon(const TCompagnon& Compagnon);
 // The value those lines describe; nothing, and why (a French sentence ending with a stop) in
-// Motif when given, when they are refused.
-std::optional<TCompagnon> CompagnonDeLignes(const std::vector<std::string>& Lignes, std::string* Motif = nullptr);
+// Motif when given, when they are refused. The texts longer than their bound are cut, and said
+// in Coupes when given.
+std::optional<TCompagnon> CompagnonDeLignes(const std::vector<std::string>& Lignes, std::string* Motif = nullptr,
+                                            std::vector<TTexteCoupe>* Coupes = nullptr);
 
 // Reading the file: the value, or why it was refused; neither when it could not be opened.
 struct TLectureCompagnon {
     std::optional<TCompagnon> Compagnon;
     std::string Motif;
+    std::vector<TTexteCoupe> Coupes;  // texts cut to their bound (LigneTextesCoupes says them)
 };
 TLectureCompagnon LitCompagnon(const std::string& Chemin);
 // Replaces the file in one step; false leaves it untouched.
@@ -62,8 +70,9 @@ bool EcritCompagnon(const std::string& Chemin, const TCompagnon& Compagnon);
 struct TLectureDocument {
     TDocumentMotsCroises Document;
     bool Lue = false;
-    std::string Motif;             // why the grid's file was refused; empty otherwise
-    std::string MotifDefinitions;  // why the definitions' file was refused; empty otherwise
+    std::string Motif;                // why the grid's file was refused; empty otherwise
+    std::string MotifDefinitions;     // why the definitions' file was refused; empty otherwise
+    std::vector<TTexteCoupe> Coupes;  // the definitions' file's texts cut to their bound
 };
 TLectureDocument AccordeDocument(const TLectureGrille& Grille, const TLectureCompagnon& Compagnon);
 // Reads a saved crossword and the definitions' file beside it, when there is one.

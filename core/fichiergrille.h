@@ -3,8 +3,10 @@
 // letter; lines joined by CR LF, no line end after the last. Its name, its reading, its writing.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/grille.h"
 
@@ -25,6 +27,17 @@ struct TLectureGrille {
     std::string Motif;
 };
 TLectureGrille LitMotsCroises(const std::string& Chemin);
+
+// A grid file from anywhere (an editor, another program): the same rows, with CR LF or LF line
+// ends and at most one line end after the last row. The working file keeps LitMotsCroises, whose
+// rules are stricter.
+TLectureGrille LitGrilleTexte(const std::string& Chemin);
+// The same reading of a text already in memory.
+TLectureGrille GrilleDeTexte(std::string_view Texte);
+
+// The bytes of a regular file, at most a little past OctetsMax (a FIFO or a device is refused
+// without blocking); false when it cannot be opened. Complet is false after a read error.
+bool LitTexteFichier(const std::string& Chemin, std::size_t OctetsMax, std::string& Texte, bool& Complet);
 
 // Writes the area in use to Chemin, replacing the file in one step; false leaves it untouched.
 bool EcritMotsCroises(const std::string& Chemin, const TGrille& Grille);

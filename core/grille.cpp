@@ -16,8 +16,14 @@ std::int32_t Borne(std::int32_t N) { return std::clamp(N, TailleGrilleMin, Taill
 
 }  // namespace
 
-std::string MessageMaxCasesNoires() {
-    return "le nombre maximal de cases noires " + LongIntToString(NbMaxCasesNoires) + " est dépassé.";
+std::int32_t MaxCasesNoires(std::int32_t Lignes, std::int32_t Colonnes) {
+    return std::max(NbMaxCasesNoires, Lignes * Colonnes / 4);
+}
+
+std::string MessageMaxCasesNoires() { return MessageMaxCasesNoires(NbMaxCasesNoires); }
+
+std::string MessageMaxCasesNoires(std::int32_t Max) {
+    return "le nombre maximal de cases noires " + LongIntToString(Max) + " est dépassé.";
 }
 
 std::int32_t TFente::Rang(std::int32_t L, std::int32_t C) const {

@@ -17,11 +17,16 @@ namespace verbarium {
 constexpr std::int32_t TailleGrilleMax = 25;  // rows and columns of the area, at most
 constexpr std::int32_t TailleGrilleMin = 2;
 constexpr std::int32_t TailleGrilleDefaut = 10;
+// The fewest black squares the cap allows, whatever the size.
 constexpr std::int32_t NbMaxCasesNoires = 65;
 
-// What the window says when a 66th black square is asked for: "le nombre maximal de cases
-// noires 65 est dépassé."
+// The most black squares a grid of this size may hold: a quarter of its squares, at least 65.
+std::int32_t MaxCasesNoires(std::int32_t Lignes, std::int32_t Colonnes);
+
+// What the window says when one more black square than Max is asked for: "le nombre maximal de
+// cases noires 65 est dépassé." (65 when not given).
 std::string MessageMaxCasesNoires();
+std::string MessageMaxCasesNoires(std::int32_t Max);
 
 // The saved crossword's notation for a square.
 constexpr char CaseNoire = '*';
@@ -84,6 +89,8 @@ public:
     // Every square of the area white and empty; squares outside keep their colour.
     void Efface();
     std::int32_t NbNoires() const;
+    // MaxCasesNoires for the area in use.
+    std::int32_t MaxNoires() const { return MaxCasesNoires(m_lignes, m_colonnes); }
 
     // What a typed or pasted text puts in a square: one capital once accents are folded (é gives
     // E), else 0 (œ folds to two letters: nothing).

@@ -129,6 +129,7 @@ TIndexMots ConstruitIndexMots(const TLexique& Lexique, TChoixDico Choix, const T
             std::string_view Mot;
             std::uint8_t Note;
             std::string_view Lemme;
+            bool Propre = false;
         };
         std::vector<TCandidat> Candidats;
         // A word in both lists counts once: it may still appear only once in a grid.
@@ -140,7 +141,8 @@ TIndexMots ConstruitIndexMots(const TLexique& Lexique, TChoixDico Choix, const T
             const TIdLemme Id = Vue.Lemmes != nullptr ? Vue.IdLemme(I) : 0;
             std::string_view Lemme = Id != 0 ? Lexique.TexteLemme(Id) : Mot;
             if (DeLui != nullptr && !DeLui->Lemme.empty()) Lemme = DeLui->Lemme;
-            Candidats.push_back({Mot, DeLui != nullptr ? DeLui->Note : Vue.Note(I), Lemme.empty() ? Mot : Lemme});
+            Candidats.push_back(
+                {Mot, DeLui != nullptr ? DeLui->Note : Vue.Note(I), Lemme.empty() ? Mot : Lemme, I > Vue.NbreCommuns});
         }
         // The user's words that neither list holds (a listed word the choice leaves out stays out).
         if (!DuUtilisateur.empty()) {
@@ -149,7 +151,8 @@ TIndexMots ConstruitIndexMots(const TLexique& Lexique, TChoixDico Choix, const T
             for (std::int32_t I = Tous.Premier; I <= Tous.Dernier; ++I) Listes.insert(Vue.Mot(I));
             for (const TNoteUtilisateur* E : DuUtilisateur)
                 if (Listes.count(E->Mot) == 0)
-                    Candidats.push_back({E->Mot, E->Note, E->Lemme.empty() ? std::string_view(E->Mot) : E->Lemme});
+                    Candidats.push_back(
+                        {E->Mot, E->Note, E->Lemme.empty() ? std::string_view(E->Mot) : E->Lemme, false});
         }
         // Best noted first, so the fill meets the best words first.
         std::stable_sort(Candidats.begin(), Candidats.end(),
@@ -174,7 +177,12 @@ TIndexMots ConstruitIndexMots(const TLexique& Lexique, TChoixDico Choix, const T
         const auto NbBlocs = static_cast<std::size_t>(Liste.NbBlocs);
         Liste.Bits.assign(static_cast<std::size_t>(L) * NbLettres * NbBlocs, 0);
         Liste.Permis.assign(NbBlocs, 0);
+        Liste.Propres.assign(NbBlocs, 0);
         for (std::int32_t W = 0; W < Liste.NbMots; ++W) {
+            if (Candidats[static_cast<std::size_t>(W)].Propre) {
+                Liste.Propres[static_cast<std::size_t>(W / 64)] |= std::uint64_t{1} << (W % 64);
+                ++Liste.NbPropres;
+            }
             for (int P = 0; P < L; ++P) {
                 const char C = Liste.Lettres[static_cast<std::size_t>(W) * static_cast<std::size_t>(L) +
                                              static_cast<std::size_t>(P)];

@@ -27,6 +27,8 @@ struct TListeLongueur {
     std::vector<std::uint8_t> Notes;    // [word]
     std::vector<std::uint64_t> Permis;  // [Bloc]: the words the fill may place (note above 0)
     std::int32_t NbPermis = 0;
+    std::vector<std::uint64_t> Propres;  // [Bloc]: the proper nouns (a word both lists hold is common)
+    std::int32_t NbPropres = 0;
     std::vector<std::uint32_t> Lemmes;                // [word]: its lemma, a number into TIndexMots::Formes
     std::array<std::int32_t, NoteMax + 2> AuMoins{};  // [n]: how many words are noted n or more
 

@@ -2,25 +2,17 @@
 // The user's own notes: reading "Mes mots.txt", noting a word in its text and in the file, the
 // effective note.
 //
-// Calls in: the window (start-up, its memos' context menu), verbarium-cli verifie, remplit and
-// cherche (--mes-mots), the word index (core/indexmots).
+// Calls in: the window (start-up, its memos' context menu), verbarium-cli (its loading, verifie,
+// remplit and cherche --mes-mots), the word index (core/indexmots).
 // Calls out: LitLigneNote and MsgNotesIgnorees (dico/notes), PlieAccents (core/declarations), the
-// atomic writer (dico/esd).
+// user files' reader and atomic replacement (core/fichierutilisateur).
 #include "core/notesutilisateur.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
 #include "core/declarations.h"
-#include "dico/esd.h"
+#include "core/fichierutilisateur.h"
 #include "dico/notes.h"
 
 namespace verbarium {
@@ -28,7 +20,7 @@ namespace verbarium {
 namespace {
 
 // A user file is a short list; a larger one is refused rather than read into memory.
-constexpr off_t TailleMaxMesMots = off_t{64} << 20;
+constexpr std::size_t TailleMaxMesMots = std::size_t{64} << 20;
 
 bool EstMot(std::string_view Mot) {
     return !Mot.empty() && Mot.size() <= static_cast<std::size_t>(LongueurMax) &&
@@ -64,46 +56,6 @@ std::vector<TBornes> Decoupe(std::string_view Texte) {
         Debut = Lf + 1;
     }
     return Lignes;
-}
-
-enum class TLu { Lu, Absent, Illisible };
-
-// The whole of a regular file into Texte; never blocks on a FIFO, never reads past
-// TailleMaxMesMots.
-TLu LitFichier(const std::string& Chemin, std::string& Texte) {
-    const int Fd = ::open(Chemin.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (Fd < 0) return errno == ENOENT ? TLu::Absent : TLu::Illisible;
-    struct Fermeture {
-        int Fd;
-        ~Fermeture() { ::close(Fd); }
-    } Garde{Fd};
-    struct stat Etat {};
-    if (::fstat(Fd, &Etat) != 0 || !S_ISREG(Etat.st_mode) || Etat.st_size > TailleMaxMesMots) return TLu::Illisible;
-    Texte.resize(static_cast<std::size_t>(Etat.st_size));
-    std::size_t Fait = 0;
-    while (Fait < Texte.size()) {
-        const ssize_t N = ::read(Fd, Texte.data() + Fait, Texte.size() - Fait);
-        if (N < 0 && errno == EINTR) continue;
-        if (N < 0) return TLu::Illisible;
-        if (N == 0) break;
-        Fait += static_cast<std::size_t>(N);
-    }
-    Texte.resize(Fait);
-    return TLu::Lu;
-}
-
-// The file a chain of symbolic links ends at (Chemin itself when it is none); a chain too long
-// to be one ends where it was stopped, and the write there fails.
-std::string CibleDesLiens(const std::string& Chemin) {
-    std::filesystem::path Cible = std::filesystem::path(Chemin);
-    for (int Profondeur = 0; Profondeur < 40; ++Profondeur) {
-        std::error_code Erreur;
-        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(Cible, Erreur))) break;
-        const std::filesystem::path Lien = std::filesystem::read_symlink(Cible, Erreur);
-        if (Erreur) break;
-        Cible = Lien.is_absolute() ? Lien : Cible.parent_path() / Lien;
-    }
-    return Cible.string();
 }
 
 }  // namespace
@@ -200,7 +152,7 @@ TLectureNotesUtilisateur LitNotesUtilisateur(std::string_view Texte) {
 
 TLectureNotesUtilisateur LitFichierNotesUtilisateur(const std::string& Chemin) {
     std::string Texte;
-    switch (LitFichier(Chemin, Texte)) {
+    switch (LitFichierUtilisateur(Chemin, Texte, TailleMaxMesMots)) {
         case TLu::Absent:
             return {};
         case TLu::Illisible:
@@ -246,19 +198,29 @@ std::string TexteAvecNote(std::string_view Texte, std::string_view Mot, std::uin
     return Resultat;
 }
 
+std::vector<TMotUtilisateur> MotsPourTables(const TNotesUtilisateur& Notes) {
+    std::vector<TMotUtilisateur> Mots;
+    Mots.reserve(Notes.Entrees().size());
+    for (const TNoteUtilisateur& E : Notes.Entrees()) Mots.push_back({E.Mot, E.Note, E.Lemme});
+    return Mots;
+}
+
 TIssueNoteFichier NoteDansFichier(const std::string& Chemin, std::string_view Mot, std::uint8_t Note) {
     if (!EstMot(Mot) || Note > NoteMax) return TIssueNoteFichier::MotRefuse;
     if (Chemin.empty()) return TIssueNoteFichier::SansFichier;
-    const std::string Cible = CibleDesLiens(Chemin);
     // Every other line stays: the file is read whole first, and never replaced when it cannot be.
-    std::string Ancien;
-    const TLu Lu = LitFichier(Cible, Ancien);
-    if (Lu == TLu::Illisible) return TIssueNoteFichier::Illisible;
-    // A file this user may not write is not replaced, even where the folder would allow it.
-    if (Lu == TLu::Lu && ::access(Cible.c_str(), W_OK) != 0) return TIssueNoteFichier::NonEcrite;
-    TEcrivainLignes Ecrivain;
-    Ecrivain.Ecris1(TexteAvecNote(Ancien, Mot, Note));  // one "line": the text as it is
-    return Ecrivain.FermeEcrit1(Cible) ? TIssueNoteFichier::Ecrite : TIssueNoteFichier::NonEcrite;
+    switch (RemplaceFichierUtilisateur(Chemin, TailleMaxMesMots, [&](const std::string& Ancien) {
+        return std::optional<std::string>(TexteAvecNote(Ancien, Mot, Note));
+    })) {
+        case TRemplacement::Ecrit:
+        case TRemplacement::Inchange:
+            return TIssueNoteFichier::Ecrite;
+        case TRemplacement::Illisible:
+            return TIssueNoteFichier::Illisible;
+        case TRemplacement::NonEcrit:
+            break;
+    }
+    return TIssueNoteFichier::NonEcrite;
 }
 
 std::string LigneNoteNonEnregistree(std::string_view Mot, std::string_view Chemin) {
@@ -266,12 +228,6 @@ std::string LigneNoteNonEnregistree(std::string_view Mot, std::string_view Chemi
            " » : elle vaut jusqu'à la fermeture.";
 }
 
-std::string CheminMesMotsParDefaut() {
-    const char* Xdg = std::getenv("XDG_DATA_HOME");
-    if (Xdg != nullptr && Xdg[0] == '/') return std::string(Xdg) + "/Verbarium/" + NomFichierMesMots;
-    const char* Home = std::getenv("HOME");
-    if (Home != nullptr && Home[0] == '/') return std::string(Home) + "/.local/share/Verbarium/" + NomFichierMesMots;
-    return {};
-}
+std::string CheminMesMotsParDefaut() { return CheminDonneesParDefaut(NomFichierMesMots); }
 
 }  // namespace verbarium

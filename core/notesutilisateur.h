@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MPL-2.0
 // The user's own notes ("Mes mots.txt" in the per-user data folder): a note for a listed word
-// overrides the lists' one; a word the lists lack joins the grid check and fill (never the word
-// search nor the proposals, never the tables). A value that callers own and pass.
+// overrides the lists' one; a word the lists lack joins the tables at loading (MotsPourTables),
+// so the search, the proposals, the check and the fill all find it. A value that callers own
+// and pass.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dico/chargement.h"
 #include "dico/lexique.h"
 
 namespace verbarium {
@@ -64,6 +66,9 @@ TLectureNotesUtilisateur LitFichierNotesUtilisateur(const std::string& Chemin);
 // lemma kept), or a line "MOT;NOTE" is added at the end; every other line stays as it was,
 // comments included, with the file's own line ends (CR LF for a new file).
 std::string TexteAvecNote(std::string_view Texte, std::string_view Mot, std::uint8_t Note);
+
+// Every noted word, for the loading to put in the tables those that neither list holds.
+std::vector<TMotUtilisateur> MotsPourTables(const TNotesUtilisateur& Notes);
 
 // What noting a word in the user's notes file did. Whatever the outcome but Ecrite, the file is
 // as it was.

@@ -29,6 +29,16 @@ std::string LigneDelai(double Secondes) {
     return "Délai de " + Texte + " s dépassé : la grille n'a pas été remplie.";
 }
 
+// "A", "A et B", "A ; B et C": slot names hold commas of their own.
+std::string NomsFentes(const std::vector<TFente>& Fentes) {
+    std::string Texte;
+    for (std::size_t K = 0; K < Fentes.size(); ++K) {
+        if (K > 0) Texte += K + 1 == Fentes.size() ? " et " : " ; ";
+        Texte += NomFente(Fentes[K]);
+    }
+    return Texte;
+}
+
 }  // namespace
 
 std::string NomFente(const TFente& Fente) {
@@ -52,18 +62,30 @@ std::string RaisonCroisement(const TFente& Croisement, std::int32_t Lig, std::in
 }
 
 std::string RaisonCroisements(const std::vector<TFente>& Croisements) {
-    std::string Texte = std::string(RaisonAucunMot) + ", les croisements avec ";
-    for (std::size_t K = 0; K < Croisements.size(); ++K) {
-        // Slot names hold commas of their own.
-        if (K > 0) Texte += K + 1 == Croisements.size() ? " et " : " ; ";
-        Texte += NomFente(Croisements[K]);
-    }
-    return Texte + " ne laissent ensemble aucun mot";
+    return std::string(RaisonAucunMot) + ", les croisements avec " + NomsFentes(Croisements) +
+           " ne laissent ensemble aucun mot";
 }
 
 std::string LigneLettreForcee(const TLettreForcee& Forcee) {
     return "Ligne " + LongIntToString(Forcee.Lig) + ", colonne " + LongIntToString(Forcee.Col) + " : lettre imposée " +
            std::string(1, Forcee.Lettre);
+}
+
+std::string LigneBlocage(const TBlocage& Blocage) {
+    switch (Blocage.Cause) {
+        case TCauseBlocage::Propres:
+            return "La part de noms propres, au plus " + LongIntToString(Blocage.Pourcentage) +
+                   " %, empêche le remplissage.";
+        case TCauseBlocage::Mot:
+            if (Blocage.Fentes.empty()) break;
+            return LigneFente(Blocage.Fentes.front(), "le mot " + Blocage.Mot + " empêche le remplissage");
+        case TCauseBlocage::Lettres:
+            if (Blocage.Fentes.empty()) break;
+            return LigneFente(Blocage.Fentes.front(), "les lettres " + Blocage.Mot + " empêchent le remplissage");
+        case TCauseBlocage::Region:
+            return "Ces emplacements sont trop contraints ensemble : " + NomsFentes(Blocage.Fentes);
+    }
+    return {};
 }
 
 std::string LigneRepetition(const TRepetition& Repetition) {

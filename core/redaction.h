@@ -55,6 +55,11 @@ std::string LigneNoteMinPossible(std::uint8_t NoteMin);
 inline constexpr std::string_view LigneAucuneNoteMin =
     "Aucune note minimale plus basse n'a permis de la remplir rapidement.";
 
+// What makes a fill fail, named before any lower minimum: "La part de noms propres, au plus 10 %,
+// empêche le remplissage.", "<Fente> : le mot NUANCES empêche le remplissage", "<Fente> : les lettres NU--CE- empêchent
+// le remplissage", or "Ces emplacements sont trop contraints ensemble : A ; B et C".
+std::string LigneBlocage(const TBlocage& Blocage);
+
 // A repeat, as LigneRepetee or LigneLemmeRepete says it.
 std::string LigneRepetition(const TRepetition& Repetition);
 

@@ -25,6 +25,8 @@ struct TRemplissage {
     TGrille Grille;                   // the filled grid when Rempli, else the grid given
     std::vector<std::string> Lignes;  // why not, in French (empty when Rempli)
     std::vector<TFente> Fautives;     // the slots the lines name, when known
+    // When no fill exists (a proof, not a time limit): what blocks it, as Lignes names it first.
+    std::vector<TBlocage> Blocages;
     std::int64_t Noeuds = 0;
     double Secondes = 0;
 };
@@ -33,8 +35,20 @@ struct TRemplissage {
 // word) noted at least Options.NoteMin (never 0), best noted first, with no word twice and no two
 // forms of one lemma; letters and black squares stay. Same grid, index, options and seed give the
 // same fill. A grid the check faults is reported impossible with the check's lines, unsearched.
-// A grid the minimum makes impossible is retried briefly at lower minima, to say which would do.
+// A grid no fill suits is explained: the slots that block it (Blocages) first, then, when the
+// minimum is above 1, lower minima tried briefly, to say which would do. No word is a form of
+// a full slot's word, whichever slot the search takes first. With Options.AEviter, a previous
+// fill, at least half of the entries it chose differ, when the grid allows.
 TRemplissage RemplitGrille(const TGrille& Grille, const TIndexMots& Index, const TOptionsRemplissage& Options);
+
+// A region's refill: the squares Region marks (row after row, Lignes() x Colonnes(); missing
+// ones count as 0) are emptied, and only the slots through them (and the slots through the empty
+// squares those cross, so that every letter placed is in a checked word) are filled; every other
+// letter stays, and no word placed repeats, or is a form of, a word of the rest of the grid.
+// Same rules and options as RemplitGrille, the share of proper nouns taken over the whole grid's
+// entries; Grille is the grid given when nothing was filled.
+TRemplissage RemplitRegion(const TGrille& Grille, const std::vector<char>& Region, const TIndexMots& Index,
+                           const TOptionsRemplissage& Options);
 
 // When a fill that starts at Debut with a limit of Secondes must stop: Debut itself for no
 // positive limit (NaN too); past a year the limit means none. Every filler uses it.

@@ -53,14 +53,25 @@ TLectureGrille TFichierMotsCroises::Lit() {
     return Lecture;
 }
 
-TDocumentMotsCroises TFichierMotsCroises::ChargeDocument(std::string* Raison, std::string* RaisonDefinitions) {
+TDocumentMotsCroises TFichierMotsCroises::ChargeDocument(std::string* Raison, std::string* RaisonDefinitions,
+                                                         std::vector<TTexteCoupe>* Coupes) {
     const TLectureGrille Grille = Lit();
     const TLectureCompagnon Compagnon = LitCompagnon(CheminDefinitions(m_chemin));
     m_definitionsRefusees = !Compagnon.Motif.empty();
     TLectureDocument Lecture = AccordeDocument(Grille, Compagnon);
+    m_connu = TConnu{Grille.Grille, Compagnon.Compagnon};
     if (Raison != nullptr) *Raison = Lecture.Motif;
     if (RaisonDefinitions != nullptr) *RaisonDefinitions = Lecture.MotifDefinitions;
+    if (Coupes != nullptr) *Coupes = Lecture.Coupes;
     return std::move(Lecture.Document);
+}
+
+bool TFichierMotsCroises::MetDeCoteGrilleRefusee() {
+    if (!m_refuse) return true;
+    if (!MetDeCoteRefuse(m_chemin)) return false;
+    m_refuse = false;
+    if (m_connu) m_connu->Grille.reset();
+    return true;
 }
 
 std::vector<std::string> TFichierMotsCroises::MetRefusesDeCote() {
@@ -71,17 +82,58 @@ std::vector<std::string> TFichierMotsCroises::MetRefusesDeCote() {
         Refuse = false;
         if (!Nom.empty()) Gardes.push_back(std::move(Nom));
     };
+    const bool Grille = m_refuse;
+    const bool Compagnon = m_definitionsRefusees;
     Garde(m_chemin, m_refuse);
     Garde(CheminDefinitions(m_chemin), m_definitionsRefusees);
+    // What is known of the files: a file moved aside is no longer there.
+    if (m_connu && Grille && !m_refuse) m_connu->Grille.reset();
+    if (m_connu && Compagnon && !m_definitionsRefusees) m_connu->Compagnon.reset();
     return Gardes;
 }
 
 void TFichierMotsCroises::Sauve(const TGrille& Grille, const TDefinitions& Definitions) {
-    if (m_refuse) {
-        // Never write over a refused file that could not be kept aside.
-        if (!MetDeCoteRefuse(m_chemin)) return;
-        m_refuse = false;
+    // Never write over a refused file that could not be kept aside.
+    if (!MetDeCoteGrilleRefusee()) return;
+    if (!m_connu) {
+        SauveEnLisant(Grille, Definitions);
+        return;
     }
+    TConnu& Connu = *m_connu;
+    const std::string CheminDef = CheminDefinitions(m_chemin);
+    bool Compagnon = !Definitions.Vide();
+    if (m_definitionsRefusees) {
+        if (!MetDeCoteRefuse(CheminDef)) return;
+        m_definitionsRefusees = false;
+        Connu.Compagnon.reset();
+        Compagnon = true;
+    }
+    const std::string Texte = Grille.Texte();
+    const bool GrilleChange = !Connu.Grille || Connu.Grille->Texte() != Texte;
+    if (Connu.Compagnon) {
+        const TCompagnon& C = *Connu.Compagnon;
+        // A reader takes the definitions' file's grid when the grid's file holds its "avant".
+        Compagnon = !(C.Definitions == Definitions) ||
+                    (GrilleChange && C.Grille.Texte() != Texte && C.Avant && C.Avant->Texte() == Texte);
+    }
+    if (Compagnon) {
+        TCompagnon Nouveau{Connu.Grille, Grille, Definitions};
+        if (!EcritCompagnon(CheminDef, Nouveau)) {
+            m_connu.reset();
+            return;
+        }
+        Connu.Compagnon = std::move(Nouveau);
+    }
+    if (!GrilleChange) return;
+    if (!EcritMotsCroises(m_chemin, Grille)) {
+        m_connu.reset();
+        return;
+    }
+    Connu.Grille = Grille;
+}
+
+void TFichierMotsCroises::SauveEnLisant(const TGrille& Grille, const TDefinitions& Definitions) {
+    std::optional<TCompagnon> Ecrit;
     const std::string CheminDef = CheminDefinitions(m_chemin);
     const bool Compagnon = !Definitions.Vide() || Existe(CheminFs(CheminDef));
     if (Compagnon) {
@@ -93,9 +145,17 @@ void TFichierMotsCroises::Sauve(const TGrille& Grille, const TDefinitions& Defin
         // between its two writings.
         const TLectureGrille Actuelle = LitMotsCroises(m_chemin);
         if (!Actuelle.Motif.empty() && !MetDeCoteRefuse(m_chemin)) return;
-        if (!EcritCompagnon(CheminDef, TCompagnon{Actuelle.Grille, Grille, Definitions})) return;
+        Ecrit = TCompagnon{Actuelle.Grille, Grille, Definitions};
+        if (!EcritCompagnon(CheminDef, *Ecrit)) return;
     }
-    (void)EcritMotsCroises(m_chemin, Grille);
+    if (EcritMotsCroises(m_chemin, Grille)) m_connu = TConnu{Grille, std::move(Ecrit)};
+}
+
+std::string LigneGrilleRefusee(const std::string& Motif, const std::string& Garde) {
+    std::string Ligne = "La grille de travail est refusée, " + Motif;
+    if (Garde.empty()) return Ligne + " Elle n'a pas pu être mise de côté et ne sera pas remplacée.";
+    const std::size_t Barre = Garde.find_last_of('/');
+    return Ligne + " Elle est gardée sous « " + (Barre == std::string::npos ? Garde : Garde.substr(Barre + 1)) + " ».";
 }
 
 std::int32_t SupprimeTemporairesPerimes(const std::string& Chemin, std::filesystem::file_time_type Avant) {

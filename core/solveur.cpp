@@ -386,25 +386,10 @@ bool TSolveur::Affecte(std::int32_t S, std::int32_t W) {
         }
     }
     // No other form of its lemma either, in any slot but those the maker wrote in full.
-    const TListeLongueur& Liste = ListeDe(Su);
-    const std::uint32_t Lemme = static_cast<std::size_t>(W) < Liste.Lemmes.size()
-                                    ? Liste.Lemmes[static_cast<std::size_t>(W)]
-                                    : std::numeric_limits<std::uint32_t>::max();
-    if (Lemme < m_index.DebutFormes.size() - 1) {
-        for (std::uint32_t K = m_index.DebutFormes[Lemme]; K < m_index.DebutFormes[Lemme + 1]; ++K) {
-            const std::uint32_t L2 = m_index.Formes[K] / FormeParLongueur;
-            const auto W2 = static_cast<std::int32_t>(m_index.Formes[K] % FormeParLongueur);
-            if ((L2 == Long && W2 == W) || L2 > LongueurMax) continue;
-            for (const std::int32_t T : m_parLongueur[L2]) {
-                const auto Tu = static_cast<std::size_t>(T);
-                if (T == S || m_etats[Tu].Placee || m_exclues[Tu] != 0 || m_fixes[Tu] != 0) continue;
-                if (!RetireMot(T, W2)) {
-                    VideFile();
-                    return false;
-                }
-            }
-        }
-    }
+    if (!RetireFormes(Long, W, S)) return false;
+    // The proper noun that reaches the cap leaves none to the other open slots.
+    if (m_propresMax >= 0 && m_fixes[Su] == 0 && EstPropre(Su, W) && ++m_nbPropres >= m_propresMax && !RetirePropres())
+        return false;
     const std::string_view Lettres = MotNumero(Su, W);
     for (std::size_t P = 0; P < Lettres.size(); ++P)
         if (!ReduitCase(m_cases[m_debutCases[Su] + P], BitLettre(Lettres[P]), S)) {
@@ -412,6 +397,124 @@ bool TSolveur::Affecte(std::int32_t S, std::int32_t W) {
             return false;
         }
     return Propage();
+}
+
+// Drops word W of length Longueur and the other forms of its lemma from every open slot but Sauf
+// and those the maker wrote in full; the word itself stays wherever it is alone (a slot that holds
+// it). False, with the queue emptied, when a slot is left none.
+bool TSolveur::RetireFormes(std::size_t Longueur, std::int32_t W, std::int32_t Sauf) {
+    const TListeLongueur& Liste = m_index.Listes[Longueur];
+    const std::uint32_t Lemme = static_cast<std::size_t>(W) < Liste.Lemmes.size()
+                                    ? Liste.Lemmes[static_cast<std::size_t>(W)]
+                                    : std::numeric_limits<std::uint32_t>::max();
+    if (Lemme >= m_index.DebutFormes.size() - 1) return true;
+    for (std::uint32_t K = m_index.DebutFormes[Lemme]; K < m_index.DebutFormes[Lemme + 1]; ++K) {
+        const std::uint32_t L2 = m_index.Formes[K] / FormeParLongueur;
+        const auto W2 = static_cast<std::int32_t>(m_index.Formes[K] % FormeParLongueur);
+        if ((L2 == Longueur && W2 == W) || L2 > LongueurMax) continue;
+        for (const std::int32_t T : m_parLongueur[L2]) {
+            const auto Tu = static_cast<std::size_t>(T);
+            if (T == Sauf || m_etats[Tu].Placee || m_exclues[Tu] != 0 || m_fixes[Tu] != 0) continue;
+            if (!RetireMot(T, W2)) {
+                VideFile();
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool TSolveur::ExclutFormesDesMotsFixes() {
+    for (std::size_t S = 0; S < m_fentes.size(); ++S) {
+        if (m_fixes[S] == 0 || m_exclues[S] != 0 || m_etats[S].Compte != 1) continue;
+        const std::vector<std::int32_t> Seul = Mots(S);
+        if (Seul.size() != 1) continue;
+        const auto Long = static_cast<std::size_t>(m_fentes[S].Long);
+        // The word itself: another slot may not repeat it either.
+        for (const std::int32_t T : m_parLongueur[Long]) {
+            const auto Tu = static_cast<std::size_t>(T);
+            if (Tu == S || m_etats[Tu].Placee || m_exclues[Tu] != 0 || m_fixes[Tu] != 0) continue;
+            if (!RetireMot(T, Seul[0])) {
+                VideFile();
+                return false;
+            }
+        }
+        if (!RetireFormes(Long, Seul[0], static_cast<std::int32_t>(S))) return false;
+    }
+    return Propage();
+}
+
+bool TSolveur::ExclutFormes(std::string_view Mot) {
+    if (Mot.size() < 2 || Mot.size() > static_cast<std::size_t>(LongueurMax)) return true;
+    const std::int32_t W = m_index.Listes[Mot.size()].Numero(Mot);
+    if (W < 0) return true;
+    for (const std::int32_t T : m_parLongueur[Mot.size()]) {
+        const auto Tu = static_cast<std::size_t>(T);
+        if (m_etats[Tu].Placee || m_exclues[Tu] != 0 || m_fixes[Tu] != 0) continue;
+        if (!RetireMot(T, W)) {
+            VideFile();
+            return false;
+        }
+    }
+    return RetireFormes(Mot.size(), W, -1) && Propage();
+}
+
+bool TSolveur::Interdit(std::size_t S, std::string_view Mot) {
+    if (S >= m_fentes.size() || m_fixes[S] != 0 || m_exclues[S] != 0 || m_etats[S].Placee ||
+        Mot.size() != static_cast<std::size_t>(m_fentes[S].Long))
+        return true;
+    const std::int32_t W = ListeDe(S).Numero(Mot);
+    if (W < 0) return true;
+    if (!RetireMot(static_cast<std::int32_t>(S), W)) {
+        VideFile();
+        return false;
+    }
+    return Propage();
+}
+
+bool TSolveur::LimitePropres(std::int32_t Max) {
+    m_propresMax = Max;
+    m_nbPropres = 0;
+    if (Max != 0) return true;
+    return RetirePropres() && Propage();
+}
+
+bool TSolveur::EstPropre(std::size_t S, std::int32_t W) const {
+    const TListeLongueur& Liste = ListeDe(S);
+    const auto B = static_cast<std::size_t>(W / 64);
+    return B < Liste.Propres.size() && (Liste.Propres[B] >> (W % 64) & 1U) != 0;
+}
+
+// Every open slot the maker did not write in full loses its proper nouns; queued for propagation.
+bool TSolveur::RetirePropres() {
+    for (std::size_t T = 0; T < m_fentes.size(); ++T) {
+        TEtat& E = m_etats[T];
+        if (E.Placee || m_exclues[T] != 0 || m_fixes[T] != 0) continue;
+        const TListeLongueur& Liste = ListeDe(T);
+        if (Liste.NbPropres == 0 || Liste.Propres.size() != static_cast<std::size_t>(Liste.NbBlocs)) continue;
+        std::uint64_t* D = m_domaines.data() + m_debutDomaine[T];
+        bool Touche = false;
+        for (std::int32_t B = E.Lo; B < E.Hi && !Touche; ++B)
+            Touche = (D[B] & Liste.Propres[static_cast<std::size_t>(B)]) != 0;
+        if (!Touche) continue;
+        Sauve(static_cast<std::int32_t>(T));
+        std::int32_t Compte = 0;
+        for (std::int32_t B = E.Lo; B < E.Hi; ++B) {
+            D[B] &= ~Liste.Propres[static_cast<std::size_t>(B)];
+            Compte += std::popcount(D[B]);
+        }
+        E.Compte = Compte;
+        while (E.Lo < E.Hi && D[E.Lo] == 0) ++E.Lo;
+        while (E.Hi > E.Lo && D[E.Hi - 1] == 0) --E.Hi;
+        if (Compte == 0) {
+            Vide(static_cast<std::int32_t>(T));
+            VideFile();
+            return false;
+        }
+        m_change[T] = 1;
+        Enfile(static_cast<std::int32_t>(T));
+    }
+    return true;
 }
 
 // Drops word W from slot S's candidates.

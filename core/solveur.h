@@ -50,6 +50,19 @@ public:
     TIssueRemplissage EssaieMot(std::int32_t S, std::int32_t W, const TOptionsRemplissage& Options,
                                 std::chrono::steady_clock::time_point Limite, std::int64_t& Noeuds);
 
+    // The maker's full words keep the fill from every other form of their lemmas, and from
+    // themselves, whichever slot the search takes first; false when a slot is left no word.
+    bool ExclutFormesDesMotsFixes();
+    // The same for a word of the grid outside the solver's slots (a region's refill).
+    bool ExclutFormes(std::string_view Mot);
+    // Open slot S may not take Mot (a previous fill's word there); false when S is left none.
+    bool Interdit(std::size_t S, std::string_view Mot);
+    // At most Max proper nouns among the words the search places in slots the maker did not
+    // write in full (negative: no cap); false when the cap leaves a slot no word.
+    bool LimitePropres(std::int32_t Max);
+    // How often slot S or its crossings emptied during the searches so far, from 1.
+    double Poids(std::size_t S) const { return S < m_poids.size() ? m_poids[S] : 0; }
+
     // The word of a slot whose domain holds one word.
     std::string_view Mot(std::size_t S) const;
     // The letters square Case (row by row from 0) may still take, bit K for letter 'A' + K;
@@ -77,6 +90,7 @@ private:
         std::int64_t Niveau;
         std::int32_t Fente;
         std::int32_t Mot;
+        std::int32_t Propres;  // proper nouns placed before this choice
     };
 
     const TListeLongueur& ListeDe(std::size_t S) const;
@@ -98,6 +112,9 @@ private:
     bool RetireMot(std::int32_t T, std::int32_t W);
     bool Affecte(std::int32_t S, std::int32_t W);
     bool Exclut(std::int32_t S, std::int32_t W);
+    bool RetireFormes(std::size_t Longueur, std::int32_t W, std::int32_t Sauf);
+    bool EstPropre(std::size_t S, std::int32_t W) const;
+    bool RetirePropres();
 
     const TIndexMots& m_index;
     const std::vector<TFente>& m_fentes;
@@ -105,6 +122,8 @@ private:
     std::vector<char> m_fixes;    // slots the maker wrote in full
     std::vector<double> m_poids;  // per slot: 1 plus the dead ends met at it or its crossings
     std::int32_t m_nCol = 0;
+    std::int32_t m_propresMax = -1;  // no cap
+    std::int32_t m_nbPropres = 0;    // proper nouns placed on the current branch
 
     std::vector<TMasque> m_masques;                         // per square
     std::vector<std::array<std::int32_t, 2>> m_caseFentes;  // per square: its row slot, its column slot

@@ -29,6 +29,7 @@ TIssueRemplissage TSolveur::Cherche(const TOptionsRemplissage& Options, std::chr
     m_niveauCourant = ++m_dernierNiveau;
     const std::int64_t NiveauRacine = m_niveauCourant;
     const std::size_t MarqueRacine = m_trace.size();
+    const std::int32_t PropresRacine = m_nbPropres;
     std::vector<TChoix> Pile;
     std::int64_t Echecs = 0;
     std::int32_t Relance = 1;
@@ -41,7 +42,7 @@ TIssueRemplissage TSolveur::Cherche(const TOptionsRemplissage& Options, std::chr
         if (S < 0) return TIssueRemplissage::Rempli;
         const std::int32_t W = ChoisitMot(S, Hasard, Options.Uniforme ? -1 : CercleProches);
         m_niveauCourant = ++m_dernierNiveau;
-        Pile.push_back({m_trace.size(), m_niveauCourant, S, W});
+        Pile.push_back({m_trace.size(), m_niveauCourant, S, W, m_nbPropres});
         ++Noeuds;
         if (Options.Avancement != nullptr) {
             Options.Avancement->Placees.store(static_cast<std::int32_t>(Pile.size()), std::memory_order_relaxed);
@@ -54,6 +55,7 @@ TIssueRemplissage TSolveur::Cherche(const TOptionsRemplissage& Options, std::chr
             const TChoix C = Pile.back();
             Pile.pop_back();
             Defait(C.Marque);
+            m_nbPropres = C.Propres;
             m_niveauCourant = Pile.empty() ? NiveauRacine : Pile.back().Niveau;
             ++Echecs;
             if (Exclut(C.Fente, C.Mot)) break;
@@ -61,6 +63,7 @@ TIssueRemplissage TSolveur::Cherche(const TOptionsRemplissage& Options, std::chr
         if (Echecs >= Seuil && !Pile.empty()) {
             // A heavy subtree early on is left for a fresh start with other choices.
             Defait(MarqueRacine);
+            m_nbPropres = PropresRacine;
             Pile.clear();
             m_niveauCourant = NiveauRacine;
             Echecs = 0;
@@ -73,12 +76,14 @@ TIssueRemplissage TSolveur::EssaieMot(std::int32_t S, std::int32_t W, const TOpt
                                       std::chrono::steady_clock::time_point Limite, std::int64_t& Noeuds) {
     const std::size_t Marque = m_trace.size();
     const std::int64_t Niveau = m_niveauCourant;
+    const std::int32_t Propres = m_nbPropres;
     m_niveauCourant = ++m_dernierNiveau;
     ++Noeuds;
     TIssueRemplissage Issue = TIssueRemplissage::Impossible;
     if (Affecte(S, W)) Issue = Cherche(Options, Limite, Noeuds);
     if (Issue != TIssueRemplissage::Rempli) {
         Defait(Marque);
+        m_nbPropres = Propres;
         m_niveauCourant = Niveau;
     }
     return Issue;

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ struct TAvancement {
 
 // The note a fill asks of the words it places when not told otherwise: a newspaper's grid.
 inline constexpr std::uint8_t NoteMinDefaut = 40;
+// The share of proper nouns among the entries a fill chooses, in percent, when not told otherwise.
+inline constexpr std::int32_t PropresMaxDefaut = 10;
 
 struct TOptionsRemplissage {
     std::uint32_t Graine = 1;
@@ -46,12 +49,32 @@ struct TOptionsRemplissage {
     std::uint8_t NoteMin = NoteMinDefaut;
     // Any candidate, drawn evenly, rather than the best noted first: for comparisons.
     bool Uniforme = false;
+    // At most this percentage (0..100, 100 for no cap) of the entries the fill chooses are
+    // proper nouns, rounded down; the best noted come first as for any word. Common nouns
+    // only is an index built without the proper nouns (or 0 here).
+    std::int32_t PropresMax = PropresMaxDefaut;
+    // A previous fill of the same grid: the new one then differs from it in at least half of
+    // the entries it chooses, when the grid allows (every entry when it can).
+    std::optional<TGrille> AEviter;
     double DelaiSecondes = 60;                      // wall time, from the call
     const std::atomic<bool>* Annulation = nullptr;  // set from another thread to stop
     TAvancement* Avancement = nullptr;
 };
 
 enum class TIssueRemplissage { Rempli, Impossible, DelaiDepasse, Annule };
+
+// What makes a fill fail, when a search proved no fill exists: the share of proper nouns, when
+// the grid fills without it (Propres, its percentage); a full slot whose word, once freed, lets
+// the grid fill (Mot, one slot, its word); a slot whose given letters do so (Lettres, one slot,
+// its letters in the saved notation); else the slots the search met dead ends at most, together
+// (Region).
+enum class TCauseBlocage { Propres, Mot, Lettres, Region };
+struct TBlocage {
+    TCauseBlocage Cause = TCauseBlocage::Region;
+    std::vector<TFente> Fentes;
+    std::string Mot;               // Mot and Lettres
+    std::int32_t Pourcentage = 0;  // Propres
+};
 
 // A listed word of a grid with its note, for what a fill or the statistics report.
 struct TMotNote {

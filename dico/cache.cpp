@@ -7,6 +7,8 @@
 //   per file (common nouns, proper nouns, notes): u32 path length, path, u64 device, u64 inode,
 //     i64 size, i64 mtime s, i64 mtime ns, i64 ctime s, i64 ctime ns,
 //   u32 1 when the notes file was there (its identity is zeros otherwise),
+//   u32 count and u64 fingerprint of the user's words given to the loading,
+//   per length 1..25: i32 capacity of the table (an image made for other capacities is refused),
 //   per length 1..25: i32 common count, i32 total count,
 //   u32 lemmas, u32 bytes of their texts,
 //   u32 common-noun messages, u32 proper-noun messages, u32 notes messages, each message as
@@ -28,6 +30,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "dico/dicofichier.h"
 #include "dico/notes.h"
@@ -40,9 +44,9 @@ constexpr std::array<char, 8> Magie = {'V', 'R', 'B', 'T', 'A', 'B', 'L', 'E'};
 // Far above what two paths and 72 messages take; a larger header is damage.
 constexpr std::size_t EnteteMax = 65536;
 constexpr std::size_t MessageMax = 4096;
-// The tables hold under 3 MB of letters.
+// The tables hold a few MB of letters.
 constexpr off_t ImageMax = off_t{64} << 20;
-// Far above the lemmas of the tables' 283 966 entries.
+// Far above the lemmas of every entry of the tables.
 constexpr std::uint32_t TextesLemmesMax = std::uint32_t{16} << 20;
 
 // The identity of one list as the loader will open it.
@@ -64,8 +68,29 @@ struct TCle {
     std::array<std::string, NbreFichiers> Chemins;
     std::array<TEtatFichier, NbreFichiers> Etats;
     std::uint32_t NotesPresentes = 0;
+    std::uint32_t NbreMotsUtilisateur = 0;
+    std::uint64_t EmpreinteMotsUtilisateur = 0;
     bool operator==(const TCle&) const = default;
 };
+
+// Changes with any word, note, lemma or order of the user's words.
+std::uint64_t EmpreinteMots(const std::vector<TMotUtilisateur>& Mots) {
+    std::uint64_t H = 0xCBF29CE484222325ULL;
+    const auto Ajoute = [&H](std::string_view S) {
+        for (const char C : S) {
+            H ^= static_cast<unsigned char>(C);
+            H *= 0x100000001B3ULL;
+        }
+        H ^= 0x1FF;  // outside any byte: "AB"+"C" and "A"+"BC" differ
+        H *= 0x100000001B3ULL;
+    };
+    for (const TMotUtilisateur& M : Mots) {
+        Ajoute(M.Mot);
+        Ajoute(std::string_view(reinterpret_cast<const char*>(&M.Note), 1));
+        Ajoute(M.Lemme);
+    }
+    return H;
+}
 
 bool EtatFichier(const std::string& Chemin, TEtatFichier& Etat) {
     struct stat S {};
@@ -80,11 +105,13 @@ bool EtatFichier(const std::string& Chemin, TEtatFichier& Etat) {
 // The paths the loaders will open and their files; false when either list is not a regular
 // file (a missing list is never cached: the loaders' own messages say what is wrong). A missing
 // notes file is part of the key.
-bool LitCle(TCle& Cle, const std::string& Dossier) {
+bool LitCle(TCle& Cle, const std::string& Dossier, const std::vector<TMotUtilisateur>& Mots) {
     Cle.Chemins[0] = CheminListe(NomFichierCommuns, Dossier);
     Cle.Chemins[1] = CheminListe(NomFichierPropres, Dossier);
     Cle.Chemins[2] = CheminListe(NomFichierNotes, Dossier);
     Cle.NotesPresentes = EtatFichier(Cle.Chemins[2], Cle.Etats[2]) ? 1 : 0;
+    Cle.NbreMotsUtilisateur = static_cast<std::uint32_t>(Mots.size());
+    Cle.EmpreinteMotsUtilisateur = EmpreinteMots(Mots);
     if (Cle.NotesPresentes == 0) Cle.Etats[2] = {};
     return EtatFichier(Cle.Chemins[0], Cle.Etats[0]) && EtatFichier(Cle.Chemins[1], Cle.Etats[1]);
 }
@@ -223,6 +250,8 @@ void EcritCle(TEcriture& E, const TCle& Cle) {
         for (const std::int64_t V : {F.Taille, F.MSec, F.MNsec, F.CSec, F.CNsec}) E.Ajoute(V);
     }
     E.Ajoute(Cle.NotesPresentes);
+    E.Ajoute(Cle.NbreMotsUtilisateur);
+    E.Ajoute(Cle.EmpreinteMotsUtilisateur);
 }
 
 TCle LitCleImage(TLecture& L) {
@@ -235,6 +264,8 @@ TCle LitCleImage(TLecture& L) {
         for (std::int64_t* V : {&F.Taille, &F.MSec, &F.MNsec, &F.CSec, &F.CNsec}) *V = L.Lit<std::int64_t>();
     }
     Cle.NotesPresentes = L.Lit<std::uint32_t>();
+    Cle.NbreMotsUtilisateur = L.Lit<std::uint32_t>();
+    Cle.EmpreinteMotsUtilisateur = L.Lit<std::uint64_t>();
     return Cle;
 }
 
@@ -285,22 +316,36 @@ bool LitVecteurs(int Fd, iovec* V, int NbreV, off_t Position) {
     return true;
 }
 
-// Eight bytes at a time: with the top bit of each byte cleared, adding 0x3F sets it from 'A'
-// on and adding 0x25 from '[' on, without carrying into the next byte.
+// Blocks of 64 bytes, each a loop of fixed length the compiler turns into vector code, then the
+// tail byte by byte.
 bool Majuscules(const char* P, std::size_t N) {
-    constexpr std::uint64_t Uns = 0x0101010101010101ULL;
-    constexpr std::uint64_t Hauts = 0x80 * Uns;
-    std::uint64_t Bons = Hauts;
+    constexpr std::size_t Bloc = 64;
+    unsigned char Hors = 0;
     std::size_t I = 0;
-    for (; I + 8 <= N; I += 8) {
-        std::uint64_t W = 0;
-        std::memcpy(&W, P + I, 8);
-        const std::uint64_t Bas = W & ~Hauts;
-        Bons &= (Bas + 0x3F * Uns) & ~(Bas + 0x25 * Uns) & ~W;
+    for (; I + Bloc <= N; I += Bloc) {
+        unsigned char H = 0;
+        for (std::size_t K = 0; K < Bloc; ++K)
+            H |= static_cast<unsigned char>(static_cast<unsigned char>(P[I + K]) - 'A') > 25 ? 1 : 0;
+        Hors |= H;
     }
-    unsigned Hors = 0;
-    for (; I < N; ++I) Hors |= static_cast<unsigned char>(static_cast<unsigned char>(P[I]) - 'A') < 26 ? 0U : 1U;
-    return (Bons & Hauts) == Hauts && Hors == 0;
+    for (; I < N; ++I) Hors |= static_cast<unsigned char>(static_cast<unsigned char>(P[I]) - 'A') > 25 ? 1 : 0;
+    return Hors == 0;
+}
+
+// Whether every one of N values is at most Limite: blocks of fixed length without an early
+// exit, which the compiler turns into vector code, then the tail.
+template <typename T>
+bool AuPlus(const T* P, std::size_t N, T Limite) {
+    constexpr std::size_t Bloc = 64;
+    T Hors = 0;
+    std::size_t I = 0;
+    for (; I + Bloc <= N; I += Bloc) {
+        T H = 0;
+        for (std::size_t K = 0; K < Bloc; ++K) H |= static_cast<T>(P[I + K] > Limite);
+        Hors |= H;
+    }
+    for (; I < N; ++I) Hors |= static_cast<T>(P[I] > Limite);
+    return Hors == 0;
 }
 
 ssize_t LitDebut(int Fd, std::vector<unsigned char>& Tampon) {
@@ -343,6 +388,8 @@ bool LitImage(const std::string& Chemin, const TCle& Cle, TLexique& Lexique) {
         return false;
     L = TLecture(Debut + 16, LongueurEntete - 16);
     if (LitCleImage(L) != Cle || !L.Ok) return false;
+    for (int N = 1; N <= LongueurMax; ++N)
+        if (L.Lit<std::int32_t>() != Taille[static_cast<std::size_t>(N)] || !L.Ok) return false;
 
     std::array<std::int32_t, LongueurMax + 1> Communs{};
     std::array<std::int32_t, LongueurMax + 1> Totaux{};
@@ -403,12 +450,10 @@ bool LitImage(const std::string& Chemin, const TCle& Cle, TLexique& Lexique) {
     // a note above 100 or a lemma that does not exist.
     for (int N = 1; N <= LongueurMax; ++N)
         if (!Majuscules(Dest[static_cast<std::size_t>(N)], Octets(N))) return false;
-    for (int N = 1; N <= LongueurMax; ++N) {
-        const std::uint8_t* Notes = Lexique.NotesTable(N);
-        const TIdLemme* Ids = Lexique.LemmesTable(N);
-        for (std::size_t I = 0; I < Total(N); ++I)
-            if (Notes[I] > NoteMax || Ids[I] > NbreLemmes) return false;
-    }
+    for (int N = 1; N <= LongueurMax; ++N)
+        if (!AuPlus(Lexique.NotesTable(N), Total(N), NoteMax) ||
+            !AuPlus(Lexique.LemmesTable(N), Total(N), static_cast<TIdLemme>(NbreLemmes)))
+            return false;
     if (Debuts.front() != 0 || Debuts.back() != TailleTextes || !Majuscules(Textes.data(), Textes.size())) return false;
     for (std::size_t I = 1; I < Debuts.size(); ++I)
         if (Debuts[I] <= Debuts[I - 1] || Debuts[I] - Debuts[I - 1] > static_cast<std::uint32_t>(LongueurMax))
@@ -442,7 +487,9 @@ std::uint64_t SommeControle(const void* Octets, std::size_t Longueur) {
 }
 
 TCacheTables::TCacheTables(const TOptionsChargement& Options)
-    : m_dossier(DossierCache()), m_dossierProgramme(Options.DossierProgramme) {}
+    : m_dossier(DossierCache()),
+      m_dossierProgramme(Options.DossierProgramme),
+      m_motsUtilisateur(Options.MotsUtilisateur) {}
 
 TCacheTables::~TCacheTables() {
     if (m_fd >= 0) ::close(m_fd);
@@ -452,7 +499,7 @@ TCacheTables::~TCacheTables() {
 bool TCacheTables::Restaure(TLexique& Lexique) {
     if (m_dossier.empty()) return false;
     TCle Cle;
-    if (!LitCle(Cle, m_dossierProgramme)) return false;
+    if (!LitCle(Cle, m_dossierProgramme, m_motsUtilisateur)) return false;
     if (LitImage(m_dossier + '/' + NomFichierCache, Cle, Lexique)) return true;
     // The new image's file is created now, before the lists are read: its time stamp then
     // tells whether a list may have changed during the reading (see Enregistre).
@@ -470,7 +517,7 @@ void TCacheTables::Enregistre(const TLexique& Lexique, bool ListesEntieres) {
     if (m_fd < 0 || NbreCommuns > Messages.size() || !ListesEntieres) return;
     struct stat Depart {};
     TCle Cle;
-    if (::fstat(m_fd, &Depart) != 0 || !LitCle(Cle, m_dossierProgramme)) return;
+    if (::fstat(m_fd, &Depart) != 0 || !LitCle(Cle, m_dossierProgramme, m_motsUtilisateur)) return;
     // A list changed within the same clock tick as the reading could keep its size and time
     // stamps: only lists last changed strictly before the reading began are cached.
     for (std::size_t I = 0; I < NbreFichiers; ++I) {
@@ -489,6 +536,7 @@ void TCacheTables::Enregistre(const TLexique& Lexique, bool ListesEntieres) {
     E.Ajoute(VersionCache);
     E.Ajoute(std::uint32_t{0});  // header length, set below
     EcritCle(E, Cle);
+    for (int N = 1; N <= LongueurMax; ++N) E.Ajoute(Taille[static_cast<std::size_t>(N)]);
     for (int N = 1; N <= LongueurMax; ++N) {
         E.Ajoute(Lexique.Table(N).NbreCommuns);
         E.Ajoute(Lexique.Table(N).NbreTotal);

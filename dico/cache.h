@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MPL-2.0
 // A copy of the loaded tables, their notes and lemmas and the loading messages in the per-user
 // cache folder, so that a one-shot run does not parse the lists again. It is only a copy: any
-// doubt about it (lists or notes file changed, moved, missing or appeared, another format,
-// damaged or short file) means the files are read as before and the copy written again.
+// doubt about it (lists or notes file changed, moved, missing or appeared, other user's words,
+// other capacities, another format, damaged or short file) means the files are read as before
+// and the copy written again.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "dico/chargement.h"
 #include "dico/lexique.h"
@@ -15,8 +17,9 @@
 namespace verbarium {
 
 // Raised whenever the image's layout or anything that shapes the tables changes (line rule,
-// header lines, deciphering), so that an older image is never taken for a current one.
-constexpr std::uint32_t VersionCache = 2;
+// header lines, deciphering, the capacities' place in the header), so that an older image is
+// never taken for a current one. The capacities themselves are in the header and compared.
+constexpr std::uint32_t VersionCache = 3;
 
 // Name of the image inside the cache folder.
 constexpr const char* NomFichierCache = "tables.bin";
@@ -49,6 +52,7 @@ public:
 private:
     std::string m_dossier;
     std::string m_dossierProgramme;
+    std::vector<TMotUtilisateur> m_motsUtilisateur;
     std::string m_temporaire;  // created before the lists are read; its time stamp dates the read
     int m_fd = -1;
 };

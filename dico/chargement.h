@@ -3,21 +3,45 @@
 // list tool, the tests and the benchmarks.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dico/lexique.h"
 
 namespace verbarium {
 
+// A word of the user's own list ("Mes mots.txt") for the tables.
+struct TMotUtilisateur {
+    std::string Mot;  // 1..25 letters A..Z; anything else is skipped
+    std::uint8_t Note = NoteDefaut;
+    std::string Lemme;  // empty: the word is its own lemma
+    bool operator==(const TMotUtilisateur&) const = default;
+};
+
 struct TOptionsChargement {
+    TOptionsChargement() = default;
+    // {Dossier}: the lists of the current folder, else of Dossier, without user's words.
+    TOptionsChargement(std::string Dossier, std::vector<TMotUtilisateur> Mots = {})
+        : DossierProgramme(std::move(Dossier)), MotsUtilisateur(std::move(Mots)) {}
+
     // The folder of the running program (UTF-8, no trailing separator), where the lists are
     // looked for when the current folder lacks them; empty: the current folder only.
     std::string DossierProgramme;
+    // Each of these words that neither list holds joins the table of its length as a common
+    // noun with its note, behind the list's common nouns (the proper nouns move behind it), in
+    // this order, while the table has room; the rest is left to the fill's own index.
+    std::vector<TMotUtilisateur> MotsUtilisateur;
 };
 
-// How a loading went, for tests and benchmarks.
+// How a loading went: for the callers that say it their own way, tests and benchmarks.
 struct TBilanChargement {
-    bool DuCache = false;  // tables and messages came from the cache image
+    bool DuCache = false;                    // tables and messages came from the cache image
+    bool CommunsAbsents = false;             // Noms_communs.txt could not be opened
+    bool PropresAbsents = false;             // Noms_propres.dat could not be opened
+    std::size_t MotsUtilisateurAjoutes = 0;  // words of MotsUtilisateur put in the tables (0 from the image)
 };
 
 // Start-up loading: the common nouns, then the proper nouns behind them, each loader with its
@@ -25,7 +49,7 @@ struct TBilanChargement {
 // holds the loaders' messages, common nouns first, the notes file's last. When the lists and the
 // notes file are the very files of the image in the cache folder (dico/cache.h), tables, notes
 // and messages come from that image instead, identical; otherwise the image is written after
-// the loading.
+// the loading. The image's key includes MotsUtilisateur.
 TLexique ChargeLexique(const TOptionsChargement& Options = {});
 TLexique ChargeLexique(const TOptionsChargement& Options, TBilanChargement& Bilan);
 // The same loading into a lexicon the caller keeps (emptied first): a process that loads again

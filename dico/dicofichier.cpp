@@ -85,6 +85,7 @@ TBilanListe ChargeListe(TLexique& Lexique, const std::array<std::int32_t*, Longu
     TLecteurLignes Lecteur;
     if (!Lecteur.Ouvre(Chemin)) {
         Bilan.Complete = false;
+        Bilan.Absente = true;
         Erreurs.Ajoute(MsgAbsent);
         Erreurs.Ajoute(MsgInstallation);
         Bilan.Messages = std::move(Erreurs).Textes();

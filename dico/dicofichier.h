@@ -37,6 +37,8 @@ struct TBilanListe {
     // False when the list could not be opened or a block read failed: the tables then hold
     // less than the file, and such a loading must not be kept as a copy.
     bool Complete = true;
+    // The list could not be opened (its messages are then the "not found" pair).
+    bool Absente = false;
 };
 
 // Reads Noms_communs.txt (see CheminListe) into the front of the tables: every common-noun

@@ -94,6 +94,10 @@ char* AlloueBloc() {
 
 bool LongueurValide(int N) { return N >= 1 && N <= LongueurMax; }
 
+// Where table N's letters, and its notes and lemmas, start; a length outside 1..25 gives the start.
+std::size_t DecalageTable(int N) { return LongueurValide(N) ? Decalages[static_cast<std::size_t>(N)] : 0; }
+std::size_t DecalageEntrees(int N) { return LongueurValide(N) ? Entrees[static_cast<std::size_t>(N)] : 0; }
+
 std::uint64_t Hache(std::string_view S) {
     std::uint64_t H = 0xCBF29CE484222325ULL;
     for (const char C : S) {
@@ -158,12 +162,6 @@ TLexique::TLexique()
 TLexique::~TLexique() = default;
 TLexique::TLexique(TLexique&&) noexcept = default;
 TLexique& TLexique::operator=(TLexique&&) noexcept = default;
-
-std::size_t TLexique::DecalageTable(int N) { return LongueurValide(N) ? Decalages[static_cast<std::size_t>(N)] : 0; }
-std::size_t TLexique::TailleBloc() { return Decalages[LongueurMax + 1]; }
-
-std::size_t TLexique::DecalageEntrees(int N) { return LongueurValide(N) ? Entrees[static_cast<std::size_t>(N)] : 0; }
-std::size_t TLexique::NbreEntrees() { return Entrees[LongueurMax + 1]; }
 
 TVueDico TLexique::Table(int N) const {
     if (!LongueurValide(N) || !m_bloc) return {N, 0, nullptr, 0, 0};

@@ -13,14 +13,13 @@
 #include <string_view>
 #include <vector>
 
+#include "dico/capacites.h"
+
 namespace verbarium {
 
 constexpr int LongueurMax = 25;
 
-// Capacity of the table of each word length (index 0 unused); 283 966 entries in all.
-constexpr std::array<std::int32_t, LongueurMax + 1> Taille = {
-    0,     28,    192,  812,  3114, 8521, 17148, 27313, 36820, 42304, 41948, 36344, 27621,
-    18414, 11011, 6037, 3078, 1554, 782,  452,   201,   126,   71,    34,    25,    16};
+static_assert(Taille.size() == LongueurMax + 1);
 
 // A word's note (0..100): how good a grid word it is; 0 means never placed by the fill. A word
 // the notes file does not name gets NoteDefaut.
@@ -34,8 +33,7 @@ using TIdLemme = std::uint32_t;
 // Which list a query scans: the dictionary list's items, in their order.
 enum class TChoixDico : std::int32_t { Communs = 0, Propres = 1, Tous = 2 };
 
-// The choice an item index stands for; nothing for any other index (a list not filled yet
-// gives -1): such a choice scans nothing.
+// The choice whose value is Index; nothing for any other value: such a choice scans nothing.
 std::optional<TChoixDico> ChoixDicoDeIndex(std::int32_t Index);
 
 // One table seen through its length: what every scan uses, whatever N. Entries 1..NbreCommuns
@@ -118,16 +116,6 @@ public:
     // any proper noun is added), a proper noun behind every word of its table, noted NoteDefaut,
     // its own lemma. False when its table is full or its length is outside 1..25.
     bool AjouteMot(std::string_view Mot, bool Commun);
-
-    // All letters of every table, table N at DecalageTable(N): one block for the cache to read
-    // and write in one go.
-    char* Bloc() { return m_bloc.get(); }
-    const char* Bloc() const { return m_bloc.get(); }
-    static std::size_t DecalageTable(int N);
-    static std::size_t TailleBloc();
-    // Entries of the tables before table N's (where its notes and lemmas start), and in all.
-    static std::size_t DecalageEntrees(int N);
-    static std::size_t NbreEntrees();
 
 private:
     struct TLibereBloc {

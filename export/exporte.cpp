@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "core/fichierdefinitions.h"
+#include "core/fichiergrille.h"
 #include "core/grille.h"
 #include "export/ipuz.h"
 #include "export/ipuzjson.h"
@@ -229,7 +230,9 @@ TLectureIpuz LitDocument(const QString& Chemin) {
         return R;
     }
     const std::string CheminStd = QFile::encodeName(Chemin).toStdString();
-    const TLectureDocument Lecture = LitDocumentSauve(CheminStd);
+    // A grid text from anywhere: LF line ends and a final line end are read too.
+    const TLectureDocument Lecture =
+        AccordeDocument(LitGrilleTexte(CheminStd), LitCompagnon(CheminDefinitions(CheminStd)));
     if (!Lecture.Motif.empty()) {
         R.Erreur = QStringLiteral("la grille « %1 » est refusée, %2").arg(Chemin, SansPoint(Lecture.Motif));
     } else if (!Lecture.Lue) {
@@ -240,6 +243,7 @@ TLectureIpuz LitDocument(const QString& Chemin) {
                             SansPoint(Lecture.MotifDefinitions));
     } else {
         R.Document = Lecture.Document;
+        R.Coupes = Lecture.Coupes;
     }
     return R;
 }

@@ -50,7 +50,10 @@ struct TDefinitionLue {
     std::optional<QJsonValue> Numero;
     QString Texte;
     QJsonArray Cases;
+    std::optional<QString> Mot;  // CleIpuzMot
 };
+
+const QString PrefixeNotesNumero = QStringLiteral("N° ");
 
 // One reading: every step returns false once the file is refused, and the first reason stays.
 class TLecteur {
@@ -73,6 +76,7 @@ private:
                TFente& F);
 
     QString m_refus;
+    std::vector<TTexteCoupe> m_coupes;
     TMarquesIpuz m_marques;
     std::set<TFente, TOrdreFentes> m_definies;
     // French lists: the next slot of each row (or column) to define.
@@ -222,6 +226,7 @@ bool TLecteur::Liste(const QString& Cle, const QJsonValue& Valeur, const TGrille
                 D.Numero = O.value(QStringLiteral("label"));
             D.Texte = TexteJson(O.value(QStringLiteral("clue")));
             D.Cases = O.value(QStringLiteral("cells")).toArray();
+            if (O.value(QLatin1String(CleIpuzMot)).isString()) D.Mot = O.value(QLatin1String(CleIpuzMot)).toString();
         }
         const QString Nom = D.Numero ? QStringLiteral("« %1 » de « %2 »").arg(TexteJson(*D.Numero), Cle)
                                      : QStringLiteral("n° %1 de « %2 »").arg(K + 1).arg(Cle);
@@ -229,7 +234,15 @@ bool TLecteur::Liste(const QString& Cle, const QJsonValue& Valeur, const TGrille
         if (!Fente(D, Nom, Horizontal, ListeFrancaise, G, F)) return false;
         if (!m_definies.insert(F).second)
             return Refuse(QStringLiteral("la définition %1 redéfinit un mot déjà défini").arg(Nom));
-        Definitions.FixeDefinition(F, D.Texte.toStdString());
+        const std::string Texte = D.Texte.toStdString();
+        std::size_t Longueur = 0;
+        if (TexteTropLong(Texte, TailleMaxDefinition, Longueur))
+            m_coupes.push_back({TTexteCoupe::TChamp::Definition, F, Longueur});
+        // Without this program's key, the definition was written for the file's own solution,
+        // when it gives the whole word.
+        const std::string Solution = G.MotFente(F);
+        const bool Entier = Solution.find(CaseBlanche) == std::string::npos;
+        Definitions.FixeDefinition(F, Texte, D.Mot ? D.Mot->toStdString() : Entier ? Solution : std::string());
     }
     return true;
 }
@@ -299,10 +312,26 @@ TLectureIpuz TLecteur::Lit(const QByteArray& Octets) {
     TDocumentMotsCroises Document;
     if (!Grille(Racine, Hauteur, Largeur, Document.Grille)) return Refus();
 
-    const QJsonValue Titre = Racine.value(QStringLiteral("title"));
-    if (Titre.isString()) Document.Definitions.FixeTitre(Titre.toString().toStdString());
-    const QJsonValue Auteur = Racine.value(QStringLiteral("author"));
-    if (Auteur.isString()) Document.Definitions.FixeAuteur(Auteur.toString().toStdString());
+    using TChamp = TTexteCoupe::TChamp;
+    const auto Champ = [&](const QString& Cle, TChamp Sorte, void (TDefinitions::*Fixe)(std::string_view)) {
+        const QJsonValue V = Racine.value(Cle);
+        if (!V.isString()) return;
+        const std::string T = V.toString().toStdString();
+        std::size_t Longueur = 0;
+        if (TexteTropLong(T, TailleMaxTitre, Longueur)) m_coupes.push_back({Sorte, {}, Longueur});
+        (Document.Definitions.*Fixe)(T);
+    };
+    Champ(QStringLiteral("title"), TChamp::Titre, &TDefinitions::FixeTitre);
+    Champ(QStringLiteral("author"), TChamp::Auteur, &TDefinitions::FixeAuteur);
+    Champ(QStringLiteral("date"), TChamp::Date, &TDefinitions::FixeDate);
+    Champ(QStringLiteral("copyright"), TChamp::Copyright, &TDefinitions::FixeCopyright);
+    if (Racine.value(QLatin1String(CleIpuzNumero)).isString()) {
+        Champ(QLatin1String(CleIpuzNumero), TChamp::Numero, &TDefinitions::FixeNumero);
+    } else if (const QString Notes = Racine.value(QStringLiteral("notes")).toString();
+               Notes.startsWith(PrefixeNotesNumero) && !Notes.contains(QLatin1Char('\n'))) {
+        // Another program kept the notes this program writes.
+        Document.Definitions.FixeNumero(Notes.mid(PrefixeNotesNumero.size()).toStdString());
+    }
 
     const QJsonValue Definitions = Racine.value(QStringLiteral("clues"));
     if (Definitions.isObject()) {
@@ -315,6 +344,7 @@ TLectureIpuz TLecteur::Lit(const QByteArray& Octets) {
     }
 
     R.Document = std::move(Document);
+    R.Coupes = m_coupes;
     if (m_marques.Decoration)
         R.Remarque = QStringLiteral("la décoration des cases (cercles, grisés, couleurs) a été laissée de côté");
     return R;
@@ -356,9 +386,12 @@ QByteArray EcritIpuz(const TDocumentMotsCroises& Document) {
     for (const TFente& F : Grille.Fentes()) {
         const std::string Texte = Document.Definitions.Definition(F);
         if (Texte.empty()) continue;
-        const QJsonObject Definition{{QStringLiteral("number"), QString::fromStdString(NumeroFrancais(F))},
-                                     {QStringLiteral("clue"), QString::fromStdString(Texte)},
-                                     {QStringLiteral("cells"), Cases(F)}};
+        const std::string Mot = Document.Definitions.Mot(F);
+        const QJsonObject Definition{
+            {QStringLiteral("number"), QString::fromStdString(NumeroFrancais(F))},
+            {QStringLiteral("clue"), QString::fromStdString(Texte)},
+            {QStringLiteral("cells"), Cases(F)},
+            {QLatin1String(CleIpuzMot), Mot.empty() ? QStringLiteral("?") : QString::fromLatin1(Mot)}};
         (F.Horizontal ? Horizontales : Verticales).append(Definition);
     }
     QJsonObject Racine{
@@ -373,6 +406,12 @@ QByteArray EcritIpuz(const TDocumentMotsCroises& Document) {
     const TDefinitions& D = Document.Definitions;
     if (!D.Titre().empty()) Racine.insert(QStringLiteral("title"), QString::fromStdString(D.Titre()));
     if (!D.Auteur().empty()) Racine.insert(QStringLiteral("author"), QString::fromStdString(D.Auteur()));
+    if (!D.Date().empty()) Racine.insert(QStringLiteral("date"), QString::fromStdString(D.Date()));
+    if (!D.Copyright().empty()) Racine.insert(QStringLiteral("copyright"), QString::fromStdString(D.Copyright()));
+    if (!D.Numero().empty()) {
+        Racine.insert(QLatin1String(CleIpuzNumero), QString::fromStdString(D.Numero()));
+        Racine.insert(QStringLiteral("notes"), PrefixeNotesNumero + QString::fromStdString(D.Numero()));
+    }
     return QJsonDocument(Racine).toJson(QJsonDocument::Indented);
 }
 

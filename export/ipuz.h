@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 #include "core/definitions.h"
 
@@ -24,7 +25,15 @@ struct TLectureIpuz {
     std::optional<TDocumentMotsCroises> Document;
     QString Erreur;
     QString Remarque;
+    std::vector<TTexteCoupe> Coupes;  // texts cut to their bound (LigneTextesCoupes says them)
 };
+
+// This program's extension keys, which other programs may drop: in each clue object, the word
+// the definition was written for (its letters, '-' for an empty square, "?" when not known;
+// without the key, the slot's word in the solution when it is whole); at the top, the grid's number (also written in
+// "notes" as "N° 12" for other programs).
+inline constexpr const char* CleIpuzMot = "org.verbarium:mot";
+inline constexpr const char* CleIpuzNumero = "org.verbarium:numero";
 
 // Reads the bytes of an ipuz file. Never indexes past what the file holds; refuses what the
 // grid cannot show (more than 25 squares a side, rebus squares, a grid that is not a
@@ -32,7 +41,8 @@ struct TLectureIpuz {
 TLectureIpuz LitIpuz(const QByteArray& Octets);
 
 // The document as ipuz: dimensions, puzzle ("#" black, 0 white), solution (letters, null
-// empty, "#"), title, author and the definitions of the grid's slots.
+// empty, "#"), title, author, date, copyright, the number (CleIpuzNumero and "notes") and the
+// definitions of the grid's slots with their words (CleIpuzMot).
 QByteArray EcritIpuz(const TDocumentMotsCroises& Document);
 
 }  // namespace verbarium

@@ -127,9 +127,9 @@ std::vector<TBloc> BlocsDefinitions(const TMesure& M, const TDocumentMotsCroises
     const std::int32_t N = Horizontal ? D.Grille.Lignes() : D.Grille.Colonnes();
     const double Retrait = M.Largeur(Numero, Horizontal ? QStringLiteral("XXVIII. ") : QStringLiteral("25. "));
     for (std::int32_t Rangee = 1; Rangee <= N; ++Rangee) {
+        // Every row or column with a word, defined or not: what is missing shows as "…".
         const std::vector<std::string> Definitions = DefinitionsRangee(D, Horizontal, Rangee);
-        if (std::all_of(Definitions.begin(), Definitions.end(), [](const std::string& S) { return S.empty(); }))
-            continue;
+        if (Definitions.empty()) continue;
         QStringList Morceaux;
         for (const std::string& S : Definitions) Morceaux << (S.empty() ? Manque : QString::fromStdString(S));
         TBloc B;
@@ -157,8 +157,9 @@ std::vector<TBloc> BlocsDefinitions(const TMesure& M, const TDocumentMotsCroises
     return R;
 }
 
-TBloc BlocSolution(const TMesure& M, const TGrille& G, double Cote, double Gauche, double Largeur) {
-    TBloc B = Centre(M, Police(10, true), QStringLiteral("Solution"), Gauche, Largeur);
+TBloc BlocSolution(const TMesure& M, const TDocumentMotsCroises& D, double Cote, double Gauche, double Largeur) {
+    const TGrille& G = D.Grille;
+    TBloc B = Centre(M, Police(10, true), QString::fromStdString(TitreSolution(D.Definitions)), Gauche, Largeur);
     B.Hauteur += EcartParagrapheMm;
     TBloc Grille = BlocGrille(G, Cote, true, Gauche, Largeur);
     for (TElementPage& E : Grille.Elements) {
@@ -169,6 +170,11 @@ TBloc BlocSolution(const TMesure& M, const TGrille& G, double Cote, double Gauch
     return B;
 }
 
+// The copyright line, small, centred.
+TBloc BlocCopyright(const TMesure& M, const TDefinitions& D, double Gauche, double Largeur) {
+    return Centre(M, Police(8), QString::fromStdString(D.Copyright()), Gauche, Largeur);
+}
+
 void Place(TPage& Page, const TBloc& Bloc, double Y) {
     for (TElementPage E : Bloc.Elements) {
         E.OrigineMm.ry() += Y;
@@ -177,6 +183,25 @@ void Place(TPage& Page, const TBloc& Bloc, double Y) {
 }
 
 }  // namespace
+
+std::string LigneSousTitre(const TDefinitions& D) {
+    std::string L = D.Auteur();
+    const auto Ajoute = [&L](const std::string& Morceau) {
+        if (Morceau.empty()) return;
+        if (!L.empty()) L += " – ";
+        L += Morceau;
+    };
+    if (!D.Numero().empty()) Ajoute("n° " + D.Numero());
+    Ajoute(D.Date());
+    return L;
+}
+
+std::string TitreSolution(const TDefinitions& D) {
+    std::string L = "Solution";
+    if (!D.Numero().empty()) L += " de la grille n° " + D.Numero();
+    if (!D.Titre().empty()) L += (D.Numero().empty() ? " de « " : " « ") + D.Titre() + " »";
+    return L;
+}
 
 double CotePageMm(std::int32_t Lignes, std::int32_t Colonnes) {
     const std::int32_t C = std::max(Colonnes, std::int32_t{1});
@@ -193,13 +218,13 @@ std::vector<TPage> MetEnPage(const TDocumentMotsCroises& D, bool Solution, QSize
 
     std::vector<TBloc> Blocs;
     const TDefinitions& Textes = D.Definitions;
-    if (!Textes.Titre().empty() || !Textes.Auteur().empty()) {
+    const std::string SousTitre = LigneSousTitre(Textes);
+    if (!Textes.Titre().empty() || !SousTitre.empty()) {
         TBloc Tete;
         if (!Textes.Titre().empty())
             Tete = Centre(M, Police(18, true), QString::fromStdString(Textes.Titre()), Gauche, Largeur);
-        if (!Textes.Auteur().empty()) {
-            const TBloc Auteur =
-                Centre(M, Police(11, false, true), QString::fromStdString(Textes.Auteur()), Gauche, Largeur);
+        if (!SousTitre.empty()) {
+            const TBloc Auteur = Centre(M, Police(11, false, true), QString::fromStdString(SousTitre), Gauche, Largeur);
             for (TElementPage E : Auteur.Elements) {
                 E.OrigineMm.ry() += Tete.Hauteur;
                 Tete.Elements.push_back(E);
@@ -212,14 +237,22 @@ std::vector<TPage> MetEnPage(const TDocumentMotsCroises& D, bool Solution, QSize
     TBloc Grille = BlocGrille(D.Grille, Cote, false, Gauche, Largeur);
     Grille.Hauteur += EcartGrilleMm;
     Blocs.push_back(std::move(Grille));
-    for (const bool Horizontal : {true, false})
-        for (TBloc& B : BlocsDefinitions(M, D, Horizontal, Gauche, Largeur)) Blocs.push_back(std::move(B));
+    // A bare grid (no text at all) is a picture of the grid, without its list of words.
+    if (!Textes.Vide())
+        for (const bool Horizontal : {true, false})
+            for (TBloc& B : BlocsDefinitions(M, D, Horizontal, Gauche, Largeur)) Blocs.push_back(std::move(B));
+
+    // The copyright stands at the foot of every page, above the margin.
+    const bool AvecCopyright = !Textes.Copyright().empty();
+    const TBloc Copyright = AvecCopyright ? BlocCopyright(M, Textes, Gauche, Largeur) : TBloc();
+    const double Pied = AvecCopyright ? Copyright.Hauteur + EcartParagrapheMm : 0.0;
+    const double BasTexte = Bas - Pied;
 
     std::vector<TPage> Pages(1);
     double Y = MargePageMm;
     for (const TBloc& B : Blocs) {
         // A block that does not fit starts the next page, unless it is the page's first.
-        if (Paginee && Y + B.Hauteur > Bas && Y > MargePageMm) {
+        if (Paginee && Y + B.Hauteur > BasTexte && Y > MargePageMm) {
             Pages.emplace_back();
             Y = MargePageMm;
         }
@@ -228,16 +261,23 @@ std::vector<TPage> MetEnPage(const TDocumentMotsCroises& D, bool Solution, QSize
     }
     if (Solution) {
         const double CoteSolution = std::clamp(Cote * 0.45, 3.0, 6.0);
-        const TBloc S = BlocSolution(M, D.Grille, CoteSolution, Gauche, Largeur);
+        const TBloc S = BlocSolution(M, D, CoteSolution, Gauche, Largeur);
         if (!Paginee) {
             Place(Pages.back(), S, Y + EcartSolutionMm);
-        } else if (Y + EcartSolutionMm + S.Hauteur <= Bas) {
+            Y += EcartSolutionMm + S.Hauteur;
+        } else if (Y + EcartSolutionMm + S.Hauteur <= BasTexte) {
             // At the foot of the last page.
-            Place(Pages.back(), S, Bas - S.Hauteur);
+            Place(Pages.back(), S, BasTexte - S.Hauteur);
         } else {
             Pages.emplace_back();
             Place(Pages.back(), S, MargePageMm);
         }
+    }
+    if (AvecCopyright) {
+        if (!Paginee)
+            Place(Pages.back(), Copyright, Y + EcartParagrapheMm);
+        else
+            for (TPage& Page : Pages) Place(Page, Copyright, Bas - Copyright.Hauteur);
     }
     return Pages;
 }

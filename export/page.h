@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MPL-2.0
-// A crossword laid out as a newspaper prints it: the title and the author at the top, the grid
-// at a size that reads, then "HORIZONTALEMENT" and "VERTICALEMENT" with the definitions of each
-// row (I. …) and column (1. …), those of one row separated by " – ", and, when asked, the
-// solution as a smaller grid at the foot of the last page (or on a page of its own). Laid out
+// A crossword laid out as a newspaper prints it: the title, then the author, number and date at
+// the top, the grid at a size that reads, then "HORIZONTALEMENT" and "VERTICALEMENT" with the
+// definitions of every row (I. …) and column (1. …) that has a word, those of one row separated
+// by " – " ("…" for a word without one), and, when asked, the solution (naming its grid) as a
+// smaller grid at the foot of the last page (or on a page of its own); the copyright, when
+// there is one, at the foot of every page. Laid out
 // once in millimetres, then drawn on any device: pages for PDF and the printer, one sheet of
 // the page's width for SVG and PNG.
 #pragma once
@@ -12,6 +14,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include <string>
 #include <vector>
 
 #include "core/definitions.h"
@@ -25,6 +28,13 @@ namespace verbarium {
 constexpr double LargeurA4Mm = 210.0;
 constexpr double HauteurA4Mm = 297.0;
 constexpr double MargePageMm = 15.0;
+
+// What the page prints under the title: the author, the number and the date, joined by " – "
+// ("Anne Onyme – n° 12 – 18 décembre 2026"); empty when none is given.
+std::string LigneSousTitre(const TDefinitions& Definitions);
+// The solution's heading, naming its grid: "Solution de la grille n° 12 « Les bêtes »",
+// "Solution de « Les bêtes »", "Solution de la grille n° 12", or "Solution".
+std::string TitreSolution(const TDefinitions& Definitions);
 
 // The side of a square of the printed grid: 13.6 mm up to 10 columns (the squares take about
 // 65 % of an A4 width), a narrower share beyond (about 57 % for 25 columns), and no grid taller

@@ -44,6 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         EXIGE(!Texte.empty() && Texte.size() <= TailleMaxDefinition);
     }
     EXIGE(C.Definitions.Titre().size() <= TailleMaxTitre && C.Definitions.Auteur().size() <= TailleMaxTitre);
+    // A word belongs to a definition, and has its slot's length.
+    for (const auto& [F, Mot] : C.Definitions.Mots())
+        EXIGE(MotPourFente(F, Mot) && !C.Definitions.Definition(F).empty());
     std::string Motif;
     EXIGE(CompagnonDeLignes(LignesCompagnon(C), &Motif) == C && Motif.empty());
     // The grid file holding the "avant" grid: the definitions' file's own grid is taken.

@@ -30,6 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         EXIGE(!Texte.empty() && Texte.size() <= TailleMaxDefinition);
     }
 
+    for (const auto& [F, Mot] : D.Definitions.Mots()) EXIGE(MotPourFente(F, Mot));
+
     const TLectureIpuz Relue = LitIpuz(EcritIpuz(D));
     EXIGE(Relue.Erreur.isEmpty() && Relue.Remarque.isEmpty() && Relue.Document.has_value());
     EXIGE(Relue.Document->Grille == G);

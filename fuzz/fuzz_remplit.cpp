@@ -127,6 +127,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A few milliseconds per input: most grids this small are settled in well under one, and a
     // hard one gains little from a longer search.
     Options.DelaiSecondes = 0.004;
+    // Plain backtracking below knows no share of proper nouns: the fill is given none either.
+    Options.PropresMax = 100;
     const TRemplissage R = RemplitGrille(Grille, Index[Choix], Options);
     EXIGE(R.Issue != TIssueRemplissage::Annule);
     if (!V.Fautives.empty())

@@ -106,16 +106,6 @@ TButton::TButton(QWidget* Parent, const QString& Nom, const QString& Caption) : 
 
 void TButton::SetBounds(int Left, int Top, int Width, int Height) { setGeometry(Left, Top, Width, Height); }
 
-TPanel::TPanel(QWidget* Parent, const QString& Nom) : QWidget(Parent) {
-    setObjectName(Nom);
-    setFocusPolicy(Qt::NoFocus);
-    setAutoFillBackground(true);
-}
-
-void TPanel::SetBounds(int Left, int Top, int Width, int Height) { setGeometry(Left, Top, Width, Height); }
-
-void TPanel::SetColor(const QColor& Couleur) { SetCouleurFond(this, Couleur); }
-
 TGroupBox::TGroupBox(QWidget* Parent, const QString& Nom, const QString& Caption)
     : QGroupBox(Caption, Parent), m_client(new QWidget(this)) {
     setObjectName(Nom);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MPL-2.0
-// Plain controls of the stand-in layer: labels, labelled edits, lists, buttons, panels,
-// group boxes, static text and the one-button message box, each named by its objectName.
+// Plain controls of the stand-in layer: labels, labelled edits, lists, buttons, group boxes,
+// static text and the one-button message box, each named by its objectName.
 #pragma once
 
 #include <QComboBox>
@@ -79,15 +79,6 @@ class TButton : public QPushButton {
 public:
     TButton(QWidget* Parent, const QString& Nom, const QString& Caption);
     void SetBounds(int Left, int Top, int Width, int Height);
-};
-
-// A plain rectangle of one colour, with no caption and no focus.
-class TPanel : public QWidget {
-    Q_OBJECT
-public:
-    TPanel(QWidget* Parent, const QString& Nom);
-    void SetBounds(int Left, int Top, int Width, int Height);
-    void SetColor(const QColor& Couleur);
 };
 
 // A captioned frame. Its children go in Client(), whose origin is the frame's client area,

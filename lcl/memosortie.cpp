@@ -149,6 +149,8 @@ void TMemoSortie::SetLines(const QStringList& Lignes) {
         AjouteLignes(Texte, Debuts, Lignes);
     }
     Remplace(std::move(Texte), std::move(Debuts));
+    // New lines are read from their first one, whatever the old ones' place.
+    scrollToTop();
 }
 
 void TMemoSortie::SetLines(const std::vector<std::string>& Lignes) {
@@ -172,6 +174,7 @@ void TMemoSortie::SetLines(const std::vector<std::string>& Lignes) {
             if (Texte.at(I) == QLatin1Char('\n')) Debuts.push_back(I + 1);
     }
     Remplace(std::move(Texte), std::move(Debuts));
+    scrollToTop();
 }
 
 QStringList TMemoSortie::Lines() const {

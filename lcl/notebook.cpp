@@ -113,20 +113,4 @@ void TNotebook::SetBoundsClient(int Left, int Top, QSize TaillePage) {
                 TaillePage.height() + height() - Contenu.height());
 }
 
-QSize TNotebook::ClientSize() const {
-    QStyleOptionTabWidgetFrame Option;
-    initStyleOption(&Option);
-    return style()->subElementRect(QStyle::SE_TabWidgetTabContents, &Option, this).size();
-}
-
-void TNotebook::moveEvent(QMoveEvent* Event) {
-    QTabWidget::moveEvent(Event);
-    emit OnChangeBounds();
-}
-
-void TNotebook::resizeEvent(QResizeEvent* Event) {
-    QTabWidget::resizeEvent(Event);
-    emit OnChangeBounds();
-}
-
 }  // namespace verbarium

@@ -26,15 +26,9 @@ public:
     // room the style takes for tabs and frame, and shrinks the tabs' font until they all
     // fit that width. Call after the pages are added.
     void SetBoundsClient(int Left, int Top, QSize TaillePage);
-    QSize ClientSize() const;
 
 signals:
     void OnPageChanged();
-    void OnChangeBounds();
-
-protected:
-    void moveEvent(QMoveEvent* Event) override;
-    void resizeEvent(QResizeEvent* Event) override;
 
 private:
     TOnglets* m_onglets;

@@ -1,81 +1,55 @@
 // SPDX-License-Identifier: MPL-2.0
-// A grid of text cells addressed [column, row] with one fixed header row and column.
+// A grid of cells addressed [column, row] with one fixed header row and column.
 #include "lcl/stringgrid.h"
 
 #include <QHeaderView>
-#include <QLineEdit>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyledItemDelegate>
+#include <QStandardItemModel>
 
 namespace verbarium {
 
-namespace {
-
-constexpr int RoleIndice = Qt::UserRole + 1;
-
-}  // namespace
-
-// Draws the fixed row and column as headers and keeps track of the open editor.
-class TDelegueGrille : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    Qt::Alignment Alignement = Qt::AlignLeft | Qt::AlignVCenter;
-
-    QWidget* Editeur() const { return m_editeur; }
-    // The cell of the last editor created.
-    int ColEditee() const { return m_index.column(); }
-    int RowEditee() const { return m_index.row(); }
-    void OublieEditeur() { m_editeur = nullptr; }
-
-    void paint(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override {
-        if (Index.row() != 0 && Index.column() != 0) {
-            QStyledItemDelegate::paint(Painter, Option, Index);
-            const QString Indice = Index.data(RoleIndice).toString();
-            if (Indice.isEmpty() || !Index.data(Qt::DisplayRole).toString().isEmpty()) return;
-            Painter->save();
-            Painter->setFont(Option.font);
-            Painter->setPen(TStringGrid::HintColor());
-            Painter->drawText(Option.rect.adjusted(2, 0, -2, 0), static_cast<int>(Alignement), Indice);
-            Painter->restore();
-            return;
-        }
-        // Fixed cells are disabled items, so that nothing can select them; they still read as headers.
+void TDelegueGrille::paint(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const {
+    if (Index.row() != 0 && Index.column() != 0) {
+        QStyledItemDelegate::paint(Painter, Option, Index);
+        const QString Indice = Index.data(TVueGrille::RoleIndice).toString();
+        if (Indice.isEmpty() || !Index.data(Qt::DisplayRole).toString().isEmpty()) return;
         Painter->save();
-        Painter->fillRect(Option.rect, Option.palette.brush(QPalette::Active, QPalette::Button));
-        Painter->setPen(Option.palette.color(QPalette::Active, QPalette::ButtonText));
-        Painter->drawText(Option.rect.adjusted(2, 0, -2, 0), static_cast<int>(Alignement),
-                          Index.data(Qt::DisplayRole).toString());
+        Painter->setFont(Option.font);
+        Painter->setPen(TVueGrille::HintColor());
+        Painter->drawText(Option.rect.adjusted(2, 0, -2, 0), static_cast<int>(Alignement), Indice);
         Painter->restore();
+        return;
     }
+    // Fixed cells are disabled items, so that nothing can select them; they still read as headers.
+    Painter->save();
+    Painter->fillRect(Option.rect, Option.palette.brush(QPalette::Active, QPalette::Button));
+    Painter->setPen(Option.palette.color(QPalette::Active, QPalette::ButtonText));
+    Painter->drawText(Option.rect.adjusted(2, 0, -2, 0), static_cast<int>(Alignement),
+                      Index.data(Qt::DisplayRole).toString());
+    Painter->restore();
+}
 
-    QWidget* createEditor(QWidget* Parent, const QStyleOptionViewItem& Option,
-                          const QModelIndex& Index) const override {
-        QWidget* Editeur = QStyledItemDelegate::createEditor(Parent, Option, Index);
-        if (auto* Ligne = qobject_cast<QLineEdit*>(Editeur)) Ligne->setAlignment(Alignement);
-        m_editeur = Editeur;
-        m_index = Index;
-        return Editeur;
-    }
+QWidget* TDelegueGrille::createEditor(QWidget* Parent, const QStyleOptionViewItem& Option,
+                                      const QModelIndex& Index) const {
+    QWidget* Editeur = QStyledItemDelegate::createEditor(Parent, Option, Index);
+    if (auto* Ligne = qobject_cast<QLineEdit*>(Editeur)) Ligne->setAlignment(Alignement);
+    m_editeur = Editeur;
+    m_index = Index;
+    return Editeur;
+}
 
-protected:
-    void initStyleOption(QStyleOptionViewItem* Option, const QModelIndex& Index) const override {
-        QStyledItemDelegate::initStyleOption(Option, Index);
-        Option->displayAlignment = Alignement;
-    }
+void TDelegueGrille::initStyleOption(QStyleOptionViewItem* Option, const QModelIndex& Index) const {
+    QStyledItemDelegate::initStyleOption(Option, Index);
+    Option->displayAlignment = Alignement;
+}
 
-private:
-    mutable QPointer<QWidget> m_editeur;
-    mutable QPersistentModelIndex m_index;
-};
-
-TStringGrid::TStringGrid(QWidget* Parent, const QString& Nom, int ColCount, int RowCount)
-    : QTableWidget(Parent), m_delegue(new TDelegueGrille(this)) {
+TVueGrille::TVueGrille(QWidget* Parent, const QString& Nom) : QTableView(Parent) {
     setObjectName(Nom);
-    setItemDelegate(m_delegue);
+    SetDelegue(new TDelegueGrille(this));
     horizontalHeader()->hide();
     verticalHeader()->hide();
     for (QHeaderView* Entete : {horizontalHeader(), verticalHeader()}) {
@@ -94,151 +68,113 @@ TStringGrid::TStringGrid(QWidget* Parent, const QString& Nom, int ColCount, int 
     setTabKeyNavigation(false);
     setWordWrap(false);
     SetEditing(false);
+}
+
+void TVueGrille::setModel(QAbstractItemModel* Modele) {
+    // Connected before the view's own and its selection's, so that a selection Qt moves while
+    // cells go is not reported as the user's.
+    for (auto Debut : {&QAbstractItemModel::rowsAboutToBeInserted, &QAbstractItemModel::rowsAboutToBeRemoved,
+                       &QAbstractItemModel::columnsAboutToBeInserted, &QAbstractItemModel::columnsAboutToBeRemoved})
+        connect(Modele, Debut, this, &TVueGrille::DebutChangeTaille);
     ++m_silence;
-    ChangeTaille(ColCount, RowCount);
+    QTableView::setModel(Modele);
+    RameneSelection();
     --m_silence;
+    for (auto Fin : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved,
+                     &QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved})
+        connect(Modele, Fin, this, &TVueGrille::FinChangeTaille);
 }
 
-void TStringGrid::SetBounds(int Left, int Top, int Width, int Height) { setGeometry(Left, Top, Width, Height); }
-
-QString TStringGrid::Cells(int Col, int Row) const {
-    const QTableWidgetItem* Element = item(Row, Col);
-    return Element ? Element->text() : QString();
+void TVueGrille::SetDelegue(TDelegueGrille* Delegue) {
+    Delegue->setParent(this);
+    if (m_delegue) Delegue->Alignement = m_delegue->Alignement;
+    setItemDelegate(Delegue);
+    delete m_delegue;
+    m_delegue = Delegue;
 }
 
-namespace {
+void TVueGrille::DebutChangeTaille() { ++m_silence; }
 
-template <typename TPose>
-void SetEnteteTexte(QTableWidgetItem* Entete, const QString& Texte, TPose Pose) {
-    if (Entete) {
-        Entete->setText(Texte);
-        return;
-    }
-    Pose(new QTableWidgetItem(Texte));
+void TVueGrille::FinChangeTaille() {
+    const bool AvecCase = RameneSelection();
+    --m_silence;
+    if (AvecCase && m_silence == 0) emit OnSelectCell(Col(), Row());
 }
 
-}  // namespace
-
-void TStringGrid::SetCells(int Col, int Row, const QString& Texte) {
-    if (Col < 0 || Row < 0 || Col >= columnCount() || Row >= rowCount()) return;
-    // The hidden headers are what screen readers may read for a row or a column: they carry
-    // the fixed cells' texts, not Qt's own numbering.
-    if (Col == 0)
-        SetEnteteTexte(verticalHeaderItem(Row), Texte, [&](QTableWidgetItem* I) { setVerticalHeaderItem(Row, I); });
-    if (Row == 0)
-        SetEnteteTexte(horizontalHeaderItem(Col), Texte, [&](QTableWidgetItem* I) { setHorizontalHeaderItem(Col, I); });
-    // An empty text needs no item of its own.
-    if (Texte.isEmpty() && !item(Row, Col)) return;
-    Element(Col, Row)->setText(Texte);
+bool TVueGrille::RameneSelection() {
+    const int Cols = ColCount();
+    const int Rows = RowCount();
+    if (Cols <= 1 || Rows <= 1) return false;
+    const int C = qBound(1, Col(), Cols - 1);
+    const int R = qBound(1, Row(), Rows - 1);
+    if (C != Col() || R != Row()) setCurrentCell(R, C);
+    return true;
 }
 
-void TStringGrid::SetCellAccessibleText(int Col, int Row, const QString& Texte) {
-    if (Col < 0 || Row < 0 || Col >= columnCount() || Row >= rowCount()) return;
-    Element(Col, Row)->setData(Qt::AccessibleTextRole, Texte);
+void TVueGrille::SetBounds(int Left, int Top, int Width, int Height) { setGeometry(Left, Top, Width, Height); }
+
+QString TVueGrille::Cells(int Col, int Row) const {
+    return model() ? model()->index(Row, Col).data(Qt::DisplayRole).toString() : QString();
 }
 
-void TStringGrid::SetCellColor(int Col, int Row, const QColor& Couleur) {
-    if (Col < 0 || Row < 0 || Col >= columnCount() || Row >= rowCount()) return;
-    QTableWidgetItem* Existant = item(Row, Col);
-    if (!Couleur.isValid() && (!Existant || !Existant->data(Qt::BackgroundRole).isValid())) return;
-    Element(Col, Row)->setData(Qt::BackgroundRole, Couleur.isValid() ? QVariant(QBrush(Couleur)) : QVariant());
+QString TVueGrille::CellHint(int Col, int Row) const {
+    return model() ? model()->index(Row, Col).data(RoleIndice).toString() : QString();
 }
 
-void TStringGrid::SetCellHint(int Col, int Row, const QString& Texte) {
-    if (Col < 0 || Row < 0 || Col >= columnCount() || Row >= rowCount()) return;
-    if (Texte.isEmpty() && CellHint(Col, Row).isEmpty()) return;
-    Element(Col, Row)->setData(RoleIndice, Texte.isEmpty() ? QVariant() : QVariant(Texte));
-}
+QColor TVueGrille::HintColor() { return {0x88, 0x88, 0x88}; }
 
-QString TStringGrid::CellHint(int Col, int Row) const {
-    const QTableWidgetItem* Element = item(Row, Col);
-    return Element ? Element->data(RoleIndice).toString() : QString();
-}
+int TVueGrille::ColCount() const { return model() ? model()->columnCount() : 0; }
 
-QColor TStringGrid::HintColor() { return {0x88, 0x88, 0x88}; }
+int TVueGrille::RowCount() const { return model() ? model()->rowCount() : 0; }
 
-void TStringGrid::SelectCell(int Col, int Row) {
-    if (Col < 0 || Row < 0 || Col >= columnCount() || Row >= rowCount() || EstFixe(Col, Row)) return;
+void TVueGrille::SelectCell(int Col, int Row) {
+    if (Col < 0 || Row < 0 || Col >= ColCount() || Row >= RowCount() || EstFixe(Col, Row)) return;
     setCurrentCell(Row, Col);
 }
 
-// The cell's item, made on first use; a fixed cell's item can be neither selected nor edited.
-QTableWidgetItem* TStringGrid::Element(int Col, int Row) {
-    if (QTableWidgetItem* Existant = item(Row, Col)) return Existant;
-    auto* Nouveau = new QTableWidgetItem;
-    if (EstFixe(Col, Row)) Nouveau->setFlags(Qt::NoItemFlags);
-    setItem(Row, Col, Nouveau);
-    return Nouveau;
+void TVueGrille::setCurrentCell(int Row, int Col) {
+    if (!model()) return;
+    const QModelIndex Index = model()->index(Row, Col);
+    if (Index.isValid()) setCurrentIndex(Index);
 }
 
-void TStringGrid::SetColCount(int Nombre) { ChangeTaille(Nombre, rowCount()); }
+void TVueGrille::SetDefaultColWidth(int Largeur) { horizontalHeader()->setDefaultSectionSize(Largeur); }
 
-void TStringGrid::SetRowCount(int Nombre) { ChangeTaille(columnCount(), Nombre); }
+void TVueGrille::SetDefaultRowHeight(int Hauteur) { verticalHeader()->setDefaultSectionSize(Hauteur); }
 
-void TStringGrid::ChangeTaille(int Cols, int Rows) {
-    Cols = qMax(Cols, 0);
-    Rows = qMax(Rows, 0);
-    if (Cols == columnCount() && Rows == rowCount()) return;
-    ++m_silence;
-    setColumnCount(Cols);
-    setRowCount(Rows);
-    VerrouilleEnTetes();
-    const bool AvecCase = Cols > 1 && Rows > 1;
-    if (AvecCase) {
-        const int Col = qBound(1, currentColumn(), Cols - 1);
-        const int Row = qBound(1, currentRow(), Rows - 1);
-        if (Col != currentColumn() || Row != currentRow()) setCurrentCell(Row, Col);
-    }
-    --m_silence;
-    if (AvecCase && m_silence == 0) emit OnSelectCell(currentColumn(), currentRow());
-}
-
-// Every fixed cell holds an item without flags: a missing item would be selectable and editable.
-void TStringGrid::VerrouilleEnTetes() {
-    auto Verrouille = [this](int Row, int Col) { Element(Col, Row)->setFlags(Qt::NoItemFlags); };
-    if (rowCount() > 0)
-        for (int Col = 0; Col < columnCount(); ++Col) Verrouille(0, Col);
-    if (columnCount() > 0)
-        for (int Row = 1; Row < rowCount(); ++Row) Verrouille(Row, 0);
-}
-
-void TStringGrid::SetDefaultColWidth(int Largeur) { horizontalHeader()->setDefaultSectionSize(Largeur); }
-
-void TStringGrid::SetDefaultRowHeight(int Hauteur) { verticalHeader()->setDefaultSectionSize(Hauteur); }
-
-void TStringGrid::SetEditing(bool Permis) {
+void TVueGrille::SetEditing(bool Permis) {
     setEditTriggers(Permis ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                  QAbstractItemView::AnyKeyPressed
                            : QAbstractItemView::NoEditTriggers);
 }
 
-void TStringGrid::SetScrollBars(bool Visibles) {
+void TVueGrille::SetScrollBars(bool Visibles) {
     const Qt::ScrollBarPolicy Politique = Visibles ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
     setHorizontalScrollBarPolicy(Politique);
     setVerticalScrollBarPolicy(Politique);
 }
 
-void TStringGrid::SetCellAlignment(Qt::Alignment Alignement) {
+void TVueGrille::SetCellAlignment(Qt::Alignment Alignement) {
     m_delegue->Alignement = Alignement;
     viewport()->update();
 }
 
-bool TStringGrid::Editing() const { return state() == QAbstractItemView::EditingState && m_delegue->Editeur(); }
+bool TVueGrille::Editing() const { return state() == QAbstractItemView::EditingState && m_delegue->Editeur(); }
 
-void TStringGrid::CommitEdit() {
+void TVueGrille::CommitEdit() {
     QWidget* Editeur = m_delegue->Editeur();
     if (!Editeur || state() != QAbstractItemView::EditingState) return;
     commitData(Editeur);
     closeEditor(Editeur, QAbstractItemDelegate::SubmitModelCache);
 }
 
-void TStringGrid::currentChanged(const QModelIndex& Current, const QModelIndex& Previous) {
-    QTableWidget::currentChanged(Current, Previous);
+void TVueGrille::currentChanged(const QModelIndex& Current, const QModelIndex& Previous) {
+    QTableView::currentChanged(Current, Previous);
     if (m_silence == 0 && Current.isValid() && !EstFixe(Current.column(), Current.row()))
         emit OnSelectCell(Current.column(), Current.row());
 }
 
-void TStringGrid::closeEditor(QWidget* Editeur, QAbstractItemDelegate::EndEditHint Indication) {
+void TVueGrille::closeEditor(QWidget* Editeur, QAbstractItemDelegate::EndEditHint Indication) {
     // One edit, one report, however many ways Qt finds to close the same editor.
     const bool Ouvert = Editeur && Editeur == m_delegue->Editeur();
     if (Ouvert) {
@@ -246,28 +182,28 @@ void TStringGrid::closeEditor(QWidget* Editeur, QAbstractItemDelegate::EndEditHi
         m_rowEditee = m_delegue->RowEditee();
         m_delegue->OublieEditeur();
     }
-    QTableWidget::closeEditor(Editeur, Indication);
+    QTableView::closeEditor(Editeur, Indication);
     if (Ouvert) emit OnEditingDone();
 }
 
 // The cursor never lands on the fixed row or column.
-QModelIndex TStringGrid::moveCursor(CursorAction Action, Qt::KeyboardModifiers Modificateurs) {
-    const QModelIndex Cible = QTableWidget::moveCursor(Action, Modificateurs);
+QModelIndex TVueGrille::moveCursor(CursorAction Action, Qt::KeyboardModifiers Modificateurs) {
+    const QModelIndex Cible = QTableView::moveCursor(Action, Modificateurs);
     if (Cible.isValid() && EstFixe(Cible.column(), Cible.row())) return currentIndex();
     return Cible;
 }
 
-void TStringGrid::keyPressEvent(QKeyEvent* Event) {
+void TVueGrille::keyPressEvent(QKeyEvent* Event) {
     int Key = Event->key();
     emit OnKeyDown(Key, Event->modifiers(), Event->text());
     if (Key == 0) {
         Event->accept();
         return;
     }
-    QTableWidget::keyPressEvent(Event);
+    QTableView::keyPressEvent(Event);
 }
 
-void TStringGrid::inputMethodEvent(QInputMethodEvent* Event) {
+void TVueGrille::inputMethodEvent(QInputMethodEvent* Event) {
     if (state() != QAbstractItemView::EditingState && !Event->commitString().isEmpty()) {
         for (const QChar Caractere : Event->commitString()) {
             int Key = Qt::Key_unknown;
@@ -276,18 +212,80 @@ void TStringGrid::inputMethodEvent(QInputMethodEvent* Event) {
         Event->accept();
         return;
     }
-    QTableWidget::inputMethodEvent(Event);
+    QTableView::inputMethodEvent(Event);
 }
 
 // Qt reports nothing when the user clicks the cell that is already selected; the grid's
 // owner still hears of it, so a click always makes that cell the one reported last.
-void TStringGrid::mousePressEvent(QMouseEvent* Event) {
+void TVueGrille::mousePressEvent(QMouseEvent* Event) {
     const QModelIndex Avant = currentIndex();
-    QTableWidget::mousePressEvent(Event);
+    QTableView::mousePressEvent(Event);
     const QModelIndex Clic = indexAt(Event->position().toPoint());
     if (Event->button() == Qt::LeftButton && m_silence == 0 && Clic.isValid() && Clic == Avant &&
         currentIndex() == Avant && !EstFixe(Clic.column(), Clic.row()))
         emit OnSelectCell(Clic.column(), Clic.row());
+}
+
+namespace {
+
+// Texts by cell; the fixed row and column can be neither selected nor edited.
+class TTextesGrille : public QStandardItemModel {
+public:
+    using QStandardItemModel::QStandardItemModel;
+
+    Qt::ItemFlags flags(const QModelIndex& Index) const override {
+        if (Index.isValid() && (Index.row() == 0 || Index.column() == 0)) return Qt::NoItemFlags;
+        return QStandardItemModel::flags(Index);
+    }
+};
+
+}  // namespace
+
+TStringGrid::TStringGrid(QWidget* Parent, const QString& Nom, int ColCount, int RowCount)
+    : TVueGrille(Parent, Nom), m_textes(new TTextesGrille(qMax(RowCount, 0), qMax(ColCount, 0), this)) {
+    setModel(m_textes);
+}
+
+void TStringGrid::SetCells(int Col, int Row, const QString& Texte) {
+    if (Col < 0 || Row < 0 || Col >= ColCount() || Row >= RowCount()) return;
+    // The hidden headers are what screen readers may read for a row or a column: they carry
+    // the fixed cells' texts, not Qt's own numbering.
+    if (Col == 0) m_textes->setHeaderData(Row, Qt::Vertical, Texte);
+    if (Row == 0) m_textes->setHeaderData(Col, Qt::Horizontal, Texte);
+    // An empty text needs no item of its own.
+    if (Texte.isEmpty() && !m_textes->item(Row, Col)) return;
+    SetDonnee(Col, Row, Texte, Qt::DisplayRole);
+}
+
+void TStringGrid::SetDonnee(int Col, int Row, const QVariant& Valeur, int Role) {
+    QStandardItem* Element = m_textes->item(Row, Col);
+    if (!Element) {
+        Element = new QStandardItem;
+        m_textes->setItem(Row, Col, Element);
+    }
+    Element->setData(Valeur, Role);
+}
+
+void TStringGrid::SetColCount(int Nombre) { m_textes->setColumnCount(qMax(Nombre, 0)); }
+
+void TStringGrid::SetRowCount(int Nombre) { m_textes->setRowCount(qMax(Nombre, 0)); }
+
+void TStringGrid::SetCellAccessibleText(int Col, int Row, const QString& Texte) {
+    if (Col < 0 || Row < 0 || Col >= ColCount() || Row >= RowCount()) return;
+    SetDonnee(Col, Row, Texte, Qt::AccessibleTextRole);
+}
+
+void TStringGrid::SetCellColor(int Col, int Row, const QColor& Couleur) {
+    if (Col < 0 || Row < 0 || Col >= ColCount() || Row >= RowCount()) return;
+    const QStandardItem* Existant = m_textes->item(Row, Col);
+    if (!Couleur.isValid() && (!Existant || !Existant->data(Qt::BackgroundRole).isValid())) return;
+    SetDonnee(Col, Row, Couleur.isValid() ? QVariant(QBrush(Couleur)) : QVariant(), Qt::BackgroundRole);
+}
+
+void TStringGrid::SetCellHint(int Col, int Row, const QString& Texte) {
+    if (Col < 0 || Row < 0 || Col >= ColCount() || Row >= RowCount()) return;
+    if (Texte.isEmpty() && CellHint(Col, Row).isEmpty()) return;
+    SetDonnee(Col, Row, Texte.isEmpty() ? QVariant() : QVariant(Texte), RoleIndice);
 }
 
 }  // namespace verbarium

@@ -76,6 +76,7 @@ done
 cmp -s "$dossier/Noms_communs.txt" "$racine/data/Noms_communs.txt" || echec "Noms_communs.txt installé diffère de data/"
 cmp -s "$dossier/Noms_propres.dat" "$racine/data/Noms_propres.dat" || echec "Noms_propres.dat installé diffère de data/"
 cmp -s "$dossier/Notes_mots.txt" "$racine/data/Notes_mots.txt" || echec "Notes_mots.txt installé diffère de data/"
+cmp -s "$dossier/modeles/Modeles.txt" "$racine/modeles/Modeles.txt" || echec "modeles/Modeles.txt manque ou diffère de modeles/"
 svg="$partage/icons/hicolor/scalable/apps/$icone.svg"
 if [ -f "$svg" ]; then
   /usr/bin/python3 -c 'import sys, xml.etree.ElementTree as E; r = E.parse(sys.argv[1]).getroot(); sys.exit(r.tag != "{http://www.w3.org/2000/svg}svg")' "$svg" \

@@ -31,13 +31,16 @@ PAQUETS_DEBIAN = {
     "hunspell-tools": "1.7.1-1",
     "hunspell": "1.7.1-1",
     "wfrench": "1.2.7-2",
+    "wamerican": "2020.12.07-2",
 }
 # npm packages, pinned in tools/package.json and package-lock.json.
-PAQUETS_NPM = ("@etalab/decoupage-administratif", "@zxcvbn-ts/language-fr", "an-array-of-french-words")
+PAQUETS_NPM = ("@etalab/decoupage-administratif", "@zxcvbn-ts/language-fr", "an-array-of-french-words",
+               "i18n-iso-countries", "world-countries")
 
 DIC = Path("/usr/share/hunspell/fr.dic")
 AFF = Path("/usr/share/hunspell/fr.aff")
 WFRENCH = Path("/usr/share/dict/french")
+WAMERICAN = Path("/usr/share/dict/american-english")
 
 LONGUEUR_MAX = 25
 LIGNES_ENTETE = 101
@@ -437,23 +440,34 @@ def notes_communes(candidats: dict[str, Candidat], scores: dict[str, tuple], lem
     return resultat
 
 
-# Proper nouns: every name has POINTS_NOM_PROPRE; the dictionary, a place (a capitalised noun
-# of the dictionary: country, region, river; a département or région), a person's name add to
-# it; a frequency rank adds 25 to 70; a commune's population 4 points per power of ten.
-POINTS_NOM_PROPRE = 5
-POINTS_DICTIONNAIRE = 10
-POINTS_LIEU = 10
-POINTS_PERSONNE_NOMMEE = 5
-POINTS_HABITANTS = 4
+# Proper nouns are noted by how known the name is, from what the sources say it is (the best of
+# these), never from how often a token appears in subtitles:
+NOTE_PAYS = 80  # a country, under its French name
+NOTE_CAPITALE = 70  # a country's capital
+NOTE_DIVISION = 60  # a French région or département
+NOTE_PRENOM = 45  # a first name given in France
+NOTE_NOM_DE_FAMILLE = 25  # a surname
+NOTE_NOM_PROPRE = 5  # a name that nothing else rates
+# A commune: 10 per power of ten of its population, less 2 (Paris 61, a town of 10,000 38, a
+# hamlet of 40 14). A name of the dictionary: 20 + 60 x q(its rank in French Wikipedia).
+POINTS_HABITANTS, DECALAGE_HABITANTS = 10, -2
+POINTS_DICTIONNAIRE, POINTS_WIKIPEDIA = 20, 60
+# A name that two kinds of source give (the dictionary, the administrative lists, the name lists).
+POINTS_SOURCES = 5
 
 
-def note_propre(dans_dictionnaire: bool, lieu: bool, personne: bool, rang: int | None, habitants: int) -> int:
-    note = POINTS_NOM_PROPRE + POINTS_DICTIONNAIRE * dans_dictionnaire + POINTS_LIEU * lieu + POINTS_PERSONNE_NOMMEE * personne
-    if rang is not None:
-        note += 25 + 45 * qualite(rang)
-    if habitants > 0:
-        note += POINTS_HABITANTS * math.log10(habitants)
-    return borne(note)
+def note_propre(sortes: set[str], habitants: int = 0, rang_wikipedia: int | None = None) -> int:
+    """How known a name is, from the kinds of source that give it (SORTES_PROPRES)."""
+    notes = [NOTE_NOM_PROPRE]
+    notes += [NOTE_PAYS] * ("pays" in sortes) + [NOTE_CAPITALE] * ("capitale" in sortes)
+    notes += [NOTE_DIVISION] * ("division" in sortes) + [NOTE_PRENOM] * ("prenom" in sortes)
+    notes += [NOTE_NOM_DE_FAMILLE] * ("nom" in sortes)
+    if "commune" in sortes and habitants > 0:
+        notes.append(POINTS_HABITANTS * math.log10(habitants) + DECALAGE_HABITANTS)
+    if "dictionnaire" in sortes:
+        notes.append(POINTS_DICTIONNAIRE + (POINTS_WIKIPEDIA * qualite(rang_wikipedia) if rang_wikipedia is not None else 0))
+    familles = {FAMILLES_SORTES[s] for s in sortes}
+    return borne(max(notes) + POINTS_SOURCES * (len(familles) >= 2))
 
 
 def bande(note: int) -> str:
@@ -585,36 +599,80 @@ def populations(communes: list) -> dict[str, int]:
     return population
 
 
-def scores_propres(dictionnaire: set[str], communes: list, divisions: list[str], prenoms: list[str], rangs: dict[str, int]) -> dict[str, tuple]:
-    """Score of each proper noun, smaller first: how many sources give it (the dictionary, the
-    administrative divisions, the name lists, the frequency lists), most first; its frequency
-    rank; the population of the largest commune of that name, largest first; then classe()'s
-    fixed hash."""
-    population = populations(communes)
-    administratifs = set(population) | noms_d_une_piece(divisions)
-    personnes = noms_d_une_piece(prenoms, capitaliser=True)
-    scores = {}
-    for nom in dictionnaire | administratifs | personnes:
-        nombre = (nom in dictionnaire) + (nom in administratifs) + (nom in personnes) + (nom in rangs)
-        scores[nom] = (-nombre, rangs.get(nom, SANS_RANG), -population.get(nom, 0))
-    return scores
-
-
+# The kinds of source of a proper noun, and the family each belongs to.
+FAMILLES_SORTES = {"dictionnaire": "dictionnaire", "commune": "administratif", "division": "administratif",
+                   "pays": "administratif", "capitale": "administratif", "prenom": "personnes", "nom": "personnes"}
 # The dictionary's natures of places (a capitalised noun: France, Loire) and of people.
 NATURES_LIEUX = {"nom"}
 NATURES_PERSONNES = {"prn", "patr"}
 
 
-def notes_propres(noms, natures: dict[str, set[str]], communes: list, divisions: list[str], prenoms: list[str],
-                  rangs: dict[str, int], communs: set[str] = frozenset()) -> dict[str, int]:
-    """note_propre() of each name: natures gives the dictionary's po: natures of its names. The
-    frequency lists are in lower case: a name that is also a common word takes no rank from
-    them (the commune Ville), unless the dictionary has it as a proper noun (Paris)."""
+@dataclasses.dataclass
+class SourcesPropres:
+    """What the sources give about proper nouns."""
+
+    dictionnaire: set[str]  # the dictionary's capitalised names, normalised
+    natures: dict[str, set[str]]  # their po: natures
+    communes: list  # [name, population]
+    divisions: list[str]  # départements and régions
+    pays: list[str]  # countries, French names
+    capitales: list[str]  # capitals, as an international list writes them
+    prenoms: list[str]  # first names given in France
+    noms: list[str]  # surnames
+    rangs_wikipedia: dict[str, int]  # rank in the French Wikipedia frequency list
+    anglais: set[str]  # English lower-case words, normalised
+
+
+# A name of the dictionary among the first words of the French Wikipedia list is known in French.
+RANG_WIKIPEDIA_CONNU = 10000
+
+
+def sortes_propres(s: SourcesPropres) -> dict[str, set[str]]:
+    """Every proper noun the sources give, with the kinds of source that give it. Left out: an
+    English common word (PIONEER, SLATE) that no French source names as a place or a person and
+    that French Wikipedia does not use often (its first RANG_WIKIPEDIA_CONNU words), and a
+    surname of one or two letters that only the surname list gives (YE)."""
+    sortes: dict[str, set[str]] = {}
+
+    def ajoute(noms, sorte: str) -> None:
+        for n in noms:
+            sortes.setdefault(n, set()).add(sorte)
+
+    ajoute(s.dictionnaire, "dictionnaire")
+    ajoute(set(populations(s.communes)), "commune")
+    ajoute(noms_d_une_piece(s.divisions), "division")
+    ajoute(noms_d_une_piece(s.pays), "pays")
+    ajoute(noms_d_une_piece(s.prenoms, capitaliser=True), "prenom")
+    ajoute(noms_d_une_piece(s.noms, capitaliser=True), "nom")
+    # An international list writes capitals in English: only a name a French source gives counts.
+    for n in noms_d_une_piece(s.capitales) & set(sortes):
+        sortes[n].add("capitale")
+    lieux_ou_personnes = {"commune", "division", "pays", "capitale", "prenom"}
+    gardes = {}
+    for n, ss in sortes.items():
+        nomme = bool(ss & lieux_ou_personnes) or bool(s.natures.get(n, set()) & (NATURES_LIEUX | NATURES_PERSONNES))
+        # French text that uses the name often says it too (Oxford, Liège, Google).
+        nomme = nomme or ("dictionnaire" in ss and s.rangs_wikipedia.get(n, SANS_RANG) < RANG_WIKIPEDIA_CONNU)
+        if n in s.anglais and not nomme:
+            continue
+        if ss == {"nom"} and len(n) < 3:
+            continue
+        gardes[n] = ss
+    return gardes
+
+
+def scores_propres(sortes: dict[str, set[str]], communes: list) -> dict[str, tuple]:
+    """Score of each proper noun, smaller first (where a table cannot hold them all): how many
+    kinds of source give it, most first; the population of its largest commune; then classe()'s
+    fixed hash."""
     population = populations(communes)
-    lieux = noms_d_une_piece(divisions) | {n for n, ns in natures.items() if ns & NATURES_LIEUX}
-    personnes = noms_d_une_piece(prenoms, capitaliser=True) | {n for n, ns in natures.items() if ns & NATURES_PERSONNES}
-    return {n: note_propre(n in natures, n in lieux, n in personnes, None if n in communs and n not in natures else rangs.get(n), population.get(n, 0))
-            for n in noms}
+    return {n: (-len(ss), -population.get(n, 0)) for n, ss in sortes.items()}
+
+
+def notes_propres(sortes: dict[str, set[str]], communes: list, rangs_wikipedia: dict[str, int]) -> dict[str, int]:
+    """note_propre() of each name."""
+    population = populations(communes)
+    return {n: note_propre(ss, population.get(n, 0), rangs_wikipedia.get(n)) for n, ss in sortes.items()}
 
 
 # ---------------------------------------------------------------------------------------------
@@ -663,11 +721,11 @@ def entete(versions: dict[str, str], dicollecte: str, communs: list[list[str]], 
         "   Les noms d'unités précédés d'un préfixe métrique (kilogramme) et les fragments de",
         "   locutions (priori, ad hoc) ne sont gardés que si les deux listes de mots les connaissent.",
         "3. Accents ôtés (É->E, Ç->C...), Œ->OE, Æ->AE, majuscules; il reste de 1 à 25 lettres A-Z.",
-        "4. Noms communs et noms propres (Noms_propres.dat) se partagent une table de capacité",
-        "   fixe par longueur. Là où les noms communs tiennent tous, tous sont gardés. Ailleurs,",
-        f"   {CIBLE_PROPRES} noms propres en tout reçoivent une même part de chaque table et les noms",
-        "   communs remplissent le reste, les mieux notés d'abord (Notes_mots.txt donne la note",
-        "   de 0 à 100 de chaque mot, sa méthode et ses bandes), puis à note égale:",
+        "4. Noms communs et noms propres (Noms_propres.dat) se partagent une table par longueur,",
+        "   dont la capacité (dico/capacites.csv) tient toutes les formes candidates et tous les",
+        "   noms propres retenus, plus une place pour les mots de l'utilisateur: tous sont gardés.",
+        "   Les notes (Notes_mots.txt: de 0 à 100, leur méthode et leurs bandes) ne font que",
+        "   classer les mots. Une table trop petite garderait les mieux notés, puis à note égale:",
         "   a. les mots en usage (la forme, sinon une autre forme de son entrée, est dans une liste",
         "      de fréquences; les nombres et les titres comptent comme en usage), puis les autres;",
         "   b. les formes attestées par plus de listes de mots (wfrench, an-array-of-french-words);",
@@ -678,7 +736,7 @@ def entete(versions: dict[str, str], dicollecte: str, communs: list[list[str]], 
         "   Les réponses de la page Exemples du programme (la conjugaison d'ACQUERIR, CHAMBRAT)",
         "   sont toujours gardées. Une forme jointe n'entre que si une liste la connaît; une liste",
         "   qui n'écrit aucune élision ne compte pas contre presqu'île.",
-        "   Ces listes servent seulement à choisir; aucun mot n'en est tiré:",
+        "   Ces listes servent seulement à noter; aucun mot n'en est tiré:",
         f"   - wfrench {versions['wfrench']} (paquet Debian, GPL-2+), /usr/share/dict/french;",
         f"   - an-array-of-french-words {versions['an-array-of-french-words']} (npm, MIT);",
         f"   - @zxcvbn-ts/language-fr {versions['@zxcvbn-ts/language-fr']} (npm, MIT), ses listes de fréquences",
@@ -731,7 +789,9 @@ def entete_notes(versions: dict[str, str], dicollecte: str) -> list[str]:
         "#   (OpenSubtitles 2024 via OPUS, ODC-BY) et wikipedia, listes de prénoms et de noms;",
         f"#   wfrench {v['wfrench']} (GPL-2+) et an-array-of-french-words {v['an-array-of-french-words']} (MIT): attestation;",
         f"#   @etalab/decoupage-administratif {v['@etalab/decoupage-administratif']} (Licence Ouverte): communes et",
-        "#   leur population, départements, régions.",
+        "#   leur population, départements, régions;",
+        f"#   i18n-iso-countries {v['i18n-iso-countries']} (MIT): noms français des pays; world-countries",
+        f"#   {v['world-countries']} (ODbL): capitales; wamerican {v['wamerican']}: mots anglais (refus seulement).",
         "#   Ce fichier se distribue sous la Mozilla Public License 2.0 (MPL-2.0), comme les listes.",
         "#",
         "# MÉTHODE (noms communs)",
@@ -756,14 +816,19 @@ def entete_notes(versions: dict[str, str], dicollecte: str) -> list[str]:
         "#   classée par sa forme écrite (porte-monnaie).",
         "#",
         "# MÉTHODE (noms propres)",
-        f"#   {POINTS_NOM_PROPRE}, plus {POINTS_DICTIONNAIRE} s'il est dans le dictionnaire, {POINTS_LIEU} pour un lieu (pays, région, fleuve du",
-        f"#   dictionnaire; département, région), {POINTS_PERSONNE_NOMMEE} pour un prénom ou un nom de personne, 25 + 45 x q(rang)",
-        f"#   s'il est dans une liste de fréquences (sauf un nom commun que le dictionnaire n'a pas",
-        "#   comme nom propre: la commune Ville),",
-        f"#   {POINTS_HABITANTS} par puissance de dix d'habitants pour une commune.",
+        "#   Selon ce que les sources disent du nom (la meilleure de ces notes), jamais selon la",
+        f"#   fréquence d'un mot dans des sous-titres: pays (nom français) {NOTE_PAYS}, capitale {NOTE_CAPITALE},",
+        f"#   région ou département {NOTE_DIVISION}, prénom donné en France {NOTE_PRENOM}, nom de famille {NOTE_NOM_DE_FAMILLE};",
+        f"#   commune: {POINTS_HABITANTS} par puissance de dix d'habitants, {DECALAGE_HABITANTS}; nom du dictionnaire:",
+        f"#   {POINTS_DICTIONNAIRE} + {POINTS_WIKIPEDIA} x q(rang dans la liste de fréquences de Wikipédia); sinon {NOTE_NOM_PROPRE}.",
+        f"#   Plus {POINTS_SOURCES} pour un nom que deux sortes de sources donnent (dictionnaire, listes",
+        "#   administratives, listes de noms). Un mot anglais (liste wamerican) n'est nom propre que",
+        f"#   si une source française le nomme comme lieu ou personne, ou s'il est parmi les {RANG_WIKIPEDIA_CONNU}",
+        "#   premiers mots de la liste de Wikipédia.",
         "#",
-        "# Dans chaque table de longueur, les mots les mieux notés sont gardés; les réponses de la",
-        "# page Exemples du programme (toute la conjugaison d'ACQUERIR, CHAMBRAT...) le sont toujours.",
+        "# Les listes tiennent toutes les formes que le dictionnaire connaît et tous les noms propres",
+        "# retenus (les capacités des tables, dico/capacites.csv, sont faites pour eux): les notes ne",
+        "# font que classer les mots, pour le remplissage et les ordres de la recherche.",
     ]
 
 
@@ -1021,6 +1086,12 @@ def lit_dictionnaire(propositions: set[str]) -> Dictionnaire:
     return Dictionnaire(communs, formes_gardees, propres, exclusions, retrouvees, lemmes, natures_propres)
 
 
+def mots_anglais() -> set[str]:
+    """The lower-case words of an English word list, normalised: what a proper noun must not be
+    unless a French source names it as a place or a person."""
+    return {n for m in WAMERICAN.read_text(encoding="utf-8").split("\n") if est_minuscule(m) and (n := normalise(m))}
+
+
 def charge_npm() -> dict:
     r = subprocess.run(["node", str(OUTILS / "extrait_npm.js")], capture_output=True, text=True, encoding="utf-8", cwd=OUTILS)
     if r.returncode != 0:
@@ -1101,20 +1172,55 @@ def version_dicollecte(aff: str) -> str:
     return trouve.group(1) if trouve else "?"
 
 
-def lit_tailles() -> list[int]:
-    """The capacities of the program's tables, read from its own header."""
-    texte = (RACINE / "dico" / "lexique.h").read_text(encoding="utf-8")
-    bloc = re.search(r"Taille\s*=\s*\{([^}]*)\}", texte)
-    valeurs = [int(v) for v in re.findall(r"\d+", bloc.group(1))] if bloc else []
-    if len(valeurs) != LONGUEUR_MAX + 1:
-        sys.exit("dico/lexique.h: les 26 capacités Taille sont introuvables")
-    return valeurs
+CAPACITES = RACINE / "dico" / "capacites.csv"
+LIGNE_CAPACITE = re.compile(r"(\d+);(\d+);(\d+);(\d+)")
+
+
+def lit_capacites(chemin: Path = CAPACITES) -> list[tuple[int, int, int]]:
+    """The rows (minimum, listes, utilisateur) of the capacity table, index 0 unused: the very
+    file the program's build reads."""
+    lignes = []
+    for ligne in chemin.read_text(encoding="utf-8").splitlines():
+        if not ligne or ligne.startswith("#") or ligne.startswith("longueur;"):
+            continue
+        trouve = LIGNE_CAPACITE.fullmatch(ligne)
+        if not trouve or int(trouve.group(1)) != len(lignes) + 1:
+            sys.exit(f"{chemin}: ligne mal formée ou hors d'ordre: {ligne!r}")
+        lignes.append(tuple(int(v) for v in trouve.groups()[1:]))
+    if len(lignes) != LONGUEUR_MAX:
+        sys.exit(f"{chemin}: les 25 longueurs sont attendues, {len(lignes)} trouvées")
+    return [(0, 0, 0)] + lignes
+
+
+def lit_tailles(chemin: Path = CAPACITES) -> list[int]:
+    """The capacity of each table, as the program computes it: max(minimum, listes) + utilisateur."""
+    return [max(m, l) + u for m, l, u in lit_capacites(chemin)]
+
+
+def place_utilisateur(longueur: int, besoin: int) -> int:
+    """Room left for the user's own words: none for one letter (A to Z are all in the lists),
+    else a hundredth of what the lists need, at least 16."""
+    return 0 if longueur == 1 else max(16, -(-besoin // 100))
+
+
+def capacites_voulues(minimum: list[int], candidats: list[int]) -> list[tuple[int, int, int]]:
+    """The capacity table that holds every candidate: rows (minimum, listes, utilisateur)."""
+    return [(0, 0, 0)] + [(minimum[L], candidats[L], place_utilisateur(L, max(minimum[L], candidats[L])))
+                          for L in range(1, LONGUEUR_MAX + 1)]
+
+
+def texte_capacites(ancien: str, lignes: list[tuple[int, int, int]]) -> str:
+    """The capacity file with its comment lines kept and its rows replaced."""
+    tete = [l for l in ancien.splitlines() if l.startswith("#") or l.startswith("longueur;")]
+    return "\n".join(tete + [f"{L};{m};{l};{u}" for L, (m, l, u) in enumerate(lignes) if L > 0]) + "\n"
 
 
 def main() -> None:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--outil", type=Path, required=True, help="the built outil_listes program")
     parser.add_argument("--sortie", type=Path, default=RACINE / "data", help="folder of the two lists (data/)")
+    parser.add_argument("--capacites", action="store_true",
+                        help="rewrite dico/capacites.csv when the lists need other capacities, and stop (status 3) if it changed")
     args = parser.parse_args()
     outil = args.outil.resolve()
 
@@ -1141,13 +1247,25 @@ def main() -> None:
     rang_famille = [min((rangs.get(normalise(f) or "", SANS_RANG) if normalise(f) else rangs_composes.get(joint(f) or "", SANS_RANG)
                          for f in fs), default=SANS_RANG) for fs in dico.formes]
     sc = scores_communs(dico.communs, rang_famille, autres, rangs_communs, rangs_composes)
-    sp = scores_propres(dico.propres, npm["communes"], npm["departements"] + npm["regions"], npm["prenomsEtNoms"], rangs)
+    sources_p = SourcesPropres(dico.propres, dico.natures_propres, npm["communes"], npm["departements"] + npm["regions"],
+                               npm["pays"], npm["capitales"], npm["prenoms"], npm["noms"],
+                               rangs_frequence([npm["frequencesWikipedia"]]), mots_anglais())
+    sortes_p = sortes_propres(sources_p)
+    sp = scores_propres(sortes_p, npm["communes"])
     candidats_c = [len(m) for m in par_longueur(sc)]
     candidats_p = [len(m) for m in par_longueur(sp)]
+    voulues = capacites_voulues([m for m, _, _ in lit_capacites()], [c + p for c, p in zip(candidats_c, candidats_p)])
+    if voulues != lit_capacites():
+        if args.capacites:
+            CAPACITES.write_text(texte_capacites(CAPACITES.read_text(encoding="utf-8"), voulues), encoding="utf-8")
+            print(f"{CAPACITES} récrit pour les listes: reconstruire outil_listes et relancer")
+            sys.exit(3)
+        print(f"{CAPACITES} ne correspond pas aux listes (relancer avec --capacites): "
+              + ", ".join(f"{L} lettres: {l} mots pour la colonne listes {a[1]}"
+                          for L, ((_, l, _), a) in enumerate(zip(voulues, lit_capacites())) if L > 0 and a[1] != l))
     garde_c, garde_p = repartit(taille, candidats_c, candidats_p, CIBLE_PROPRES)
     notes_c = notes_communes(dico.communs, sc, dico.lemmes, rang_famille, autres, rangs_communs, rangs_composes)
-    notes_p = notes_propres(sp, dico.natures_propres, npm["communes"], npm["departements"] + npm["regions"], npm["prenomsEtNoms"],
-                            rangs, set(dico.communs))
+    notes_p = notes_propres(sortes_p, npm["communes"], sources_p.rangs_wikipedia)
     exemples = {m for m, (_, lemme_m) in notes_c.items() if lemme_m in LEMMES_EXEMPLES} | (FORMES_EXEMPLES & set(sc))
     communs = choisit(sc, garde_c, {m: n for m, (n, _) in notes_c.items()}, exemples)
     propres = choisit(sp, garde_p, notes_p)
@@ -1188,6 +1306,16 @@ def main() -> None:
         print(f"notes des {nom_liste}: " + ", ".join(f"{b} {len(ms)}" for b, ms in par_bande.items()))
         for b, ms in par_bande.items():
             print(f"  {b}: " + " ".join(sorted(ms, key=cle_hachage)[:12]))
+
+    # Proper nouns by kind of source (a name may have several), with examples in each band.
+    gardes_p = sorted((m for p in propres for m in p), key=cle_hachage)
+    for sorte in FAMILLES_SORTES:
+        de_sorte = [m for m in gardes_p if sorte in sortes_p[m]]
+        bandes = {b: [m for m in de_sorte if bande(notes_p[m]) == b] for _, b in BANDES}
+        print(f"noms propres, {sorte}: {len(de_sorte)}; " +
+              "; ".join(f"{b} {len(ms)}: {' '.join(ms[:6])}" for b, ms in bandes.items() if ms))
+    refuses = sorted(set(sources_p.dictionnaire) - set(sortes_p), key=cle_hachage)
+    print(f"noms du dictionnaire refusés comme mots anglais: {len(refuses)}: {' '.join(refuses[:20])}")
 
     def raison(mot: str) -> str:
         cle = joint(mot) if est_compose(mot) else normalise(mot)

@@ -8,7 +8,7 @@ outils=$(cd "$(dirname "$0")" && pwd)
 racine=$(dirname "$outils")
 
 # Must match PAQUETS_DEBIAN in genere_listes.py.
-paquets=(hunspell-fr-comprehensive=1:7.0-1 hunspell-tools=1.7.1-1 hunspell=1.7.1-1 wfrench=1.2.7-2)
+paquets=(hunspell-fr-comprehensive=1:7.0-1 hunspell-tools=1.7.1-1 hunspell=1.7.1-1 wfrench=1.2.7-2 wamerican=2020.12.07-2)
 # Commands the generator runs, each with the Debian package that brings it.
 outillage=(node:nodejs npm:npm python3:python3 cmake:cmake ninja:ninja-build g++:g++)
 
@@ -37,4 +37,13 @@ build=${VERBARIUM_LISTES_BUILD_DIR:-$racine/build-listes}
 cmake -S "$racine" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERBARIUM_UI=OFF -DVERBARIUM_TESTS=OFF
 cmake --build "$build" --target outil_listes
 
-python3 "$outils/genere_listes.py" --outil "$build/tools/outil_listes" "$@"
+# A first pass sizes the tables (dico/capacites.csv) to the lists; when it had to change them, the
+# tool is rebuilt with the new capacities before the lists are written.
+statut=0
+python3 "$outils/genere_listes.py" --outil "$build/tools/outil_listes" --capacites "$@" || statut=$?
+if [ "$statut" -eq 3 ]; then
+  cmake --build "$build" --target outil_listes
+  python3 "$outils/genere_listes.py" --outil "$build/tools/outil_listes" "$@"
+elif [ "$statut" -ne 0 ]; then
+  exit "$statut"
+fi

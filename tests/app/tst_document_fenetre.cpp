@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTimer>
@@ -224,10 +225,40 @@ private slots:
         QCOMPARE(m_form->PileAnnulation->undoText(), QString("Titre"));
     }
 
+    // Definitions typed one after the other, by keys alone: the list stays on the row edited,
+    // and Qt says nothing of editors.
+    void definitionsListKeepsItsPlace() {
+        m_form->ActionDefinitions->trigger();
+        FenetreDefinitions* F = m_form->Definitions;
+        QTableWidget* T = F->Table;
+        // The grid's current slot is another one: III across.
+        m_form->StringGridMotsCroises->SelectCell(1, 3);
+        QCOMPARE(T->currentRow(), F->LigneDe(TFente{true, 3, 1, 2}));
+        F->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(F));
+        T->setFocus();
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        const TFente Deuxieme{true, 2, 1, 4};
+        const int Ligne = F->LigneDe(Deuxieme);
+        T->setCurrentCell(Ligne, 1);
+        for (const char* Texte : {"Quatre", "Encore"}) {
+            QTest::keyClicks(T, QString::fromLatin1(Texte).left(1));
+            QLineEdit* Editeur = nullptr;
+            QTRY_VERIFY((Editeur = T->viewport()->findChild<QLineEdit*>()) != nullptr);
+            QTest::keyClicks(Editeur, QString::fromLatin1(Texte).mid(1));
+            QTest::keyClick(Editeur, Qt::Key_Return);
+            QTRY_COMPARE(m_form->Document().Definitions().Definition(Deuxieme), std::string(Texte));
+            // The table has followed the document by now.
+            QCoreApplication::processEvents();
+            QCOMPARE(T->currentRow(), Ligne);
+            QCOMPARE(T->item(Ligne, 1)->text(), QString::fromLatin1(Texte));
+        }
+    }
+
     void definitionsWindowFollowsCurrentSlot() {
         m_form->ActionDefinitions->trigger();
         FenetreDefinitions* F = m_form->Definitions;
-        TStringGrid* G = m_form->StringGridMotsCroises;
+        TVueGrille* G = m_form->StringGridMotsCroises;
         G->setFocus();
         G->SelectCell(3, 2);
         QCOMPARE(F->FenteDe(F->Table->currentRow()), std::optional<TFente>(TFente{true, 2, 1, 4}));

@@ -185,10 +185,17 @@ void TestDocumentGrille::undoneShrinkGivesItsLettersBack() {
 
 void TestDocumentGrille::changedOnEveryChangeOfTheGridOnly() {
     Ouvre({"---", "---"});
-    QSignalSpy Changements(m_document.get(), &DocumentGrille::changed);
+    QSignalSpy Changements(m_document.get(), &DocumentGrille::grilleChangee);
+    QSignalSpy Textes(m_document.get(), &DocumentGrille::textesChanges);
+    QSignalSpy Courante(m_document.get(), &DocumentGrille::caseCouranteChangee);
     m_document->SelectionneCase(1, 2);
     m_document->FixeSaisieHorizontale(false);
     QCOMPARE(Changements.count(), 0);
+    QCOMPARE(Courante.count(), 2);
+    // The same square again, the same direction: nothing moved.
+    m_document->SelectionneCase(1, 2);
+    m_document->FixeSaisieHorizontale(false);
+    QCOMPARE(Courante.count(), 2);
     m_document->TapeTexte(1, 2, "a");
     QCOMPARE(Changements.count(), 1);
     // The grid is already changed when the signal comes.
@@ -199,8 +206,17 @@ void TestDocumentGrille::changedOnEveryChangeOfTheGridOnly() {
     QCOMPARE(Changements.count(), 2);
     m_document->PileAnnulation()->redo();
     QCOMPARE(Changements.count(), 3);
+    QCOMPARE(Textes.count(), 0);
+    // A text is no change of the grid, and its undo neither.
+    m_document->FixeDefinition(TFente{true, 1, 1, 3}, "Sans fin");
+    m_document->FixeTitre("Premier essai");
+    m_document->PileAnnulation()->undo();
+    QCOMPARE(Textes.count(), 3);
+    QCOMPARE(Changements.count(), 3);
     m_document->Ouvre(std::string());
     QCOMPARE(Changements.count(), 4);
+    QCOMPARE(Textes.count(), 4);
+    QCOMPARE(Courante.count(), 2);
     QCOMPARE(Rangees(*m_document), QStringList(10, QStringLiteral("----------")));
     QCOMPARE(m_document->PileAnnulation()->count(), 0);
 }

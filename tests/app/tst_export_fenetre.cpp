@@ -177,7 +177,7 @@ void TestExportFenetre::contextMenuOverSquareAndBlackPanel_data() {
 void TestExportFenetre::contextMenuOverSquareAndBlackPanel() {
     QFETCH(int, lig);
     QFETCH(int, col);
-    TStringGrid* Grille = m_form->StringGridMotsCroises;
+    TVueGrille* Grille = m_form->StringGridMotsCroises;
     const QRect Cellule = Grille->visualRect(Grille->model()->index(lig, col));
     const QPoint DansFenetre = Grille->viewport()->mapTo(m_form.get(), Cellule.center());
     // The control the user's right click lands on: the grid, or the panel over the square.
@@ -204,7 +204,7 @@ void TestExportFenetre::contextMenuOverSquareAndBlackPanel() {
 
 void TestExportFenetre::exportsGridAsShownWithTypedLetter() {
     // "E" typed into (2, 1) just before the menu is used.
-    TStringGrid* Grille = m_form->StringGridMotsCroises;
+    TVueGrille* Grille = m_form->StringGridMotsCroises;
     Grille->setCurrentCell(2, 1);
     Grille->setFocus();
     QTest::keyClick(Grille, Qt::Key_E, Qt::NoModifier);

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "app/Form1.h"
+#include "casesnoires.h"
 #include "common/aides.h"
 #include "common/dossiertest.h"
 #include "lcl/controles.h"
@@ -135,7 +136,7 @@ private slots:
     void outputMemoDefaults();
     void outputFonts();
     void tabOrder();
-    void blackSquarePanels();
+    void blackSquaresPaintedByGrid();
     void informationPageTexts_data();
     void informationPageTexts();
     void informationPageTextsUnwrapped();
@@ -517,22 +518,22 @@ void TestForm1::tabOrder() {
     }
 }
 
-void TestForm1::blackSquarePanels() {
+void TestForm1::blackSquaresPaintedByGrid() {
     auto Form = NouvelleFenetre();
-    const QObjectList Enfants = Form->PageMotsCroises->children();
-    const qsizetype PlaceGrille = Enfants.indexOf(Form->StringGridMotsCroises);
-    QVERIFY(PlaceGrille >= 0);
-    for (int K = 1; K <= 65; ++K) {
-        auto* Panneau = Form->findChild<TPanel*>(QStringLiteral("PanelCaseNoire%1").arg(K));
-        QVERIFY2(Panneau, qPrintable(QString::number(K)));
-        QCOMPARE(Form->PanelCaseNoire[static_cast<std::size_t>(K)], Panneau);
-        QCOMPARE(Panneau->parentWidget(), Form->PageMotsCroises);
-        QVERIFY(Enfants.indexOf(Panneau) > PlaceGrille);  // drawn over the grid
-        QCOMPARE(Panneau->size(), QSize(20, 20));
-        QCOMPARE(Panneau->palette().color(QPalette::Window), QColor(Qt::black));
-        QCOMPARE(Panneau->focusPolicy(), Qt::NoFocus);
-    }
-    QVERIFY(!Form->findChild<QWidget*>(QStringLiteral("PanelCaseNoire66")));
+    // The grid paints its black squares itself: no panel lies over it, nothing takes the focus.
+    QVERIFY(!Form->findChild<QWidget*>(QStringLiteral("PanelCaseNoire1")));
+    Form->Notebook1->SetActivePage(QStringLiteral("Mots croisés"));
+    Form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    // Two black squares, the current one among them: each is black over 20 x 20 pixels from
+    // its corner, the selection's colour included.
+    Form->StringGridMotsCroises->SelectCell(4, 2);
+    Form->ButtonCaseNoireClick();
+    Form->StringGridMotsCroises->SelectCell(1, 1);
+    Form->ButtonCaseNoireClick();
+    QCOMPARE(CasesPeintesNoires(Form->StringGridMotsCroises, 20), (QList<QPair<int, int>>{{1, 1}, {2, 4}}));
+    Form->ButtonCaseBlancheClick();
+    QCOMPARE(CasesPeintesNoires(Form->StringGridMotsCroises, 20), (QList<QPair<int, int>>{{2, 4}}));
 }
 
 void TestForm1::informationPageTexts_data() {
@@ -721,7 +722,7 @@ void TestForm1::closeKeepsLetterBeingTyped() {
     auto Form = NouvelleFenetre();
     QVERIFY(Affiche(*Form));
     CliqueOnglet(Form->Notebook1, QStringLiteral("Mots croisés"));
-    TStringGrid* Grille = Form->StringGridMotsCroises;
+    TVueGrille* Grille = Form->StringGridMotsCroises;
     const QRect Case = Grille->visualRect(Grille->model()->index(2, 3));
     QTest::mouseClick(Grille->viewport(), Qt::LeftButton, {}, Case.center());
     QTest::keyClick(Grille, Qt::Key_Q, Qt::NoModifier);
@@ -737,7 +738,7 @@ void TestForm1::destroyedRightAfterTyping() {
     auto Form = NouvelleFenetre();
     QVERIFY(Affiche(*Form));
     CliqueOnglet(Form->Notebook1, QStringLiteral("Mots croisés"));
-    TStringGrid* Grille = Form->StringGridMotsCroises;
+    TVueGrille* Grille = Form->StringGridMotsCroises;
     QTest::mouseClick(Grille->viewport(), Qt::LeftButton, {},
                       Grille->visualRect(Grille->model()->index(1, 1)).center());
     QTest::keyClick(Grille, Qt::Key_Z, Qt::NoModifier);

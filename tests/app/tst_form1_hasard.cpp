@@ -21,6 +21,7 @@
 
 #include "app/FenetreDefinitions.h"
 #include "app/Form1.h"
+#include "casesnoires.h"
 #include "entreesmenu.h"
 #include "common/aides.h"
 #include "common/dossiertest.h"
@@ -66,7 +67,7 @@ class TestForm1Hasard : public QObject {
     QStringList m_enregistres;    // the files saved as, to be opened again
     int m_plusDeDefinitions = 0;  // the most definitions and title read back after a step
 
-    TStringGrid* Grille() const { return m_form->StringGridMotsCroises; }
+    TVueGrille* Grille() const { return m_form->StringGridMotsCroises; }
     bool SurPageCroises() const { return m_form->Notebook1->currentWidget() == m_form->PageMotsCroises; }
     int Tirage(int N) { return static_cast<int>(m_hasard.bounded(static_cast<quint32>(N))); }
 
@@ -306,13 +307,14 @@ class TestForm1Hasard : public QObject {
                 std::unique_ptr<QMenu> Menu(m_form->CreeMenuGrille(nullptr));
                 for (QAction* A : Menu->actions())
                     if (A->text() == Entree) A->trigger();
-                QTRY_VERIFY_WITH_TIMEOUT(m_form->DialogueRemplissage == nullptr, 20000);
+                QTRY_VERIFY_WITH_TIMEOUT(m_form->DialogueRemplissage() == nullptr, 20000);
                 break;
             }
             case 11:
                 Note(QStringLiteral("Ctrl+R"));
                 Grille()->setFocus(Qt::TabFocusReason);
                 QTest::keyClick(Grille(), Qt::Key_R, Qt::ControlModifier);
+                QTRY_VERIFY_WITH_TIMEOUT(m_form->DialogueRemplissage() == nullptr, 20000);
                 break;
             default: {
                 const bool Annule = Tirage(2) == 0;
@@ -349,21 +351,8 @@ class TestForm1Hasard : public QObject {
                                         Lieu));
                 }
             }
-        // The panels: one on each of the first 65 black squares in reading order, no other.
-        QSet<QPair<int, int>> Couvertes;
-        for (int K = 1; K <= NbMaxCasesNoires; ++K) {
-            const TPanel* P = m_form->PanelCaseNoire[static_cast<std::size_t>(K)];
-            if (P->isHidden()) continue;
-            const QRect Place = P->geometry().translated(-Grille()->pos());
-            QVERIFY2(Place.size() == QSize(Cote - Shift, Cote - Shift) && Place.x() % Cote == Shift &&
-                         Place.y() % Cote == Shift,
-                     qPrintable(Lieu));
-            Couvertes.insert(qMakePair(Place.y() / Cote, Place.x() / Cote));
-        }
-        const QList<QPair<int, int>> Attendues = Noires.mid(0, NbMaxCasesNoires);
-        const QSet<QPair<int, int>> AttenduesEnsemble(Attendues.begin(), Attendues.end());
-        QVERIFY2(Couvertes == AttenduesEnsemble, qPrintable(Lieu));
-        QVERIFY2(Couvertes.size() == Attendues.size(), qPrintable(Lieu));
+        // Painted black: every black square, no other.
+        QVERIFY2(CasesPeintesNoires(Grille(), Cote - Shift) == Noires, qPrintable(Lieu));
         // What a save now writes is the state, square for square.
         m_form->SauveMotsCroises();
         QVERIFY2(LitFichier(FichierSauve()) == EtatDocument(*m_form), qPrintable(Lieu));

@@ -24,7 +24,9 @@
 
 #include <memory>
 
+#include "app/FenetreDefinitions.h"
 #include "app/Form1.h"
+#include "casesnoires.h"
 #include "common/aides.h"
 #include "common/dossiertest.h"
 #include "lcl/controles.h"
@@ -84,7 +86,7 @@ public:
         return Form->Notebook1->currentWidget() == Form->PageMotsCroises;
     }
 
-    TStringGrid* Grille() const { return Form->StringGridMotsCroises; }
+    TVueGrille* Grille() const { return Form->StringGridMotsCroises; }
 
     // A point of square (Lig, Col), in the window's coordinates.
     QPoint Point(int Lig, int Col, QPoint DansCase = Centre) const {
@@ -115,28 +117,22 @@ public:
             QTest::keyClick(Liste, Liste->ItemIndex() < Cible ? Qt::Key_Down : Qt::Key_Up);
     }
 
-    // Where panel K stands, relative to the grid's top-left corner; null when hidden.
+    // Where the K-th square painted black in reading order (from 1) is black, relative to the
+    // grid's top-left corner; null when fewer are.
     QRect Panneau(int K) const {
-        const TPanel* P = Form->PanelCaseNoire[static_cast<std::size_t>(K)];
-        return P->isVisible() ? P->geometry().translated(-Grille()->pos()) : QRect();
+        const QList<QPair<int, int>> Noires = CasesPeintesNoires(Grille(), Cote - Shift);
+        if (K > Noires.size()) return {};
+        const auto [Lig, Col] = Noires[K - 1];
+        return {Col * Cote + Shift, Lig * Cote + Shift, Cote - Shift, Cote - Shift};
     }
 
-    int PanneauxVisibles() const {
-        int N = 0;
-        for (int K = 1; K <= NbMaxCasesNoires; ++K) N += Panneau(K).isNull() ? 0 : 1;
-        return N;
-    }
+    int PanneauxVisibles() const { return static_cast<int>(CasesPeintesNoires(Grille(), Cote - Shift).size()); }
 
-    // What the user sees: "*" where a black panel covers the square, its letter, "-" when
+    // What the user sees: "*" where the square is painted black, its letter, "-" when
     // empty, "?" for any other text.
     QStringList Vue() const {
-        QSet<Case> Noires;
-        for (int K = 1; K <= NbMaxCasesNoires; ++K) {
-            const QRect Place = Panneau(K);
-            if (!Place.isNull() && Place.size() == QSize(Cote - Shift, Cote - Shift) && Place.x() % Cote == Shift &&
-                Place.y() % Cote == Shift)
-                Noires.insert({Place.y() / Cote, Place.x() / Cote});
-        }
+        const QList<QPair<int, int>> Peintes = CasesPeintesNoires(Grille(), Cote - Shift);
+        const QSet<Case> Noires(Peintes.begin(), Peintes.end());
         QStringList Lignes;
         for (int Lig = 1; Lig < Grille()->RowCount(); ++Lig) {
             QString Ligne;
@@ -189,6 +185,10 @@ private slots:
     void init();
     void cleanup();
 
+    void changeMessageGoesWithItsChange_data();
+    void changeMessageGoesWithItsChange();
+    void keysGoToGridOnceItsPageShows_data();
+    void keysGoToGridOnceItsPageShows();
     void currentSquareFollowsSelection_data();
     void currentSquareFollowsSelection();
     void typedTextNormalisedAtEndOfEdit_data();
@@ -258,6 +258,38 @@ void TestMotsCroisesFenetre::init() {
 void TestMotsCroisesFenetre::cleanup() {
     F.Form.reset();
     m_dossier.reset();
+}
+
+void TestMotsCroisesFenetre::keysGoToGridOnceItsPageShows_data() {
+    QTest::addColumn<int>("Touche");
+    QTest::addColumn<int>("Modificateurs");
+    QTest::addRow("letter") << int(Qt::Key_A) << int(Qt::NoModifier);
+    QTest::addRow("Ctrl+D") << int(Qt::Key_D) << int(Qt::ControlModifier);
+    QTest::addRow("Ctrl+O") << int(Qt::Key_O) << int(Qt::ControlModifier);
+}
+
+void TestMotsCroisesFenetre::keysGoToGridOnceItsPageShows() {
+    QFETCH(int, Touche);
+    QFETCH(int, Modificateurs);
+    F.Cree();
+    int Ouvertures = 0;
+    F.Form->DemandeFichierOuverture = [&Ouvertures](const QString&) {
+        ++Ouvertures;
+        return QString();
+    };
+    // Straight from the start, the crossword page's tab clicked.
+    QVERIFY(F.Ouvre());
+    // The key goes where the window sends it, as a user's does.
+    QTest::keyClick(F.Form->windowHandle(), static_cast<Qt::Key>(Touche),
+                    static_cast<Qt::KeyboardModifiers>(Modificateurs));
+    if (Touche == Qt::Key_A) {
+        QCOMPARE(F.Vue().first(), QStringLiteral("A---------"));
+        QCOMPARE(F.Champs(), QStringLiteral("1,2"));
+    } else if (Touche == Qt::Key_D) {
+        QVERIFY(F.Form->Definitions && F.Form->Definitions->isVisible());
+    } else {
+        QCOMPARE(Ouvertures, 1);
+    }
 }
 
 void TestMotsCroisesFenetre::currentSquareFollowsSelection_data() {
@@ -585,9 +617,18 @@ void TestMotsCroisesFenetre::refusedFileGivesEmptyGrid() {
     QCOMPARE(F.Form->ComboNbColonnes->currentText(), QStringLiteral("10"));
     QCOMPARE(F.Vue(), QStringList(10, QStringLiteral("----------")));
     QCOMPARE(F.Champs(), QStringLiteral("1,1"));
-    // The refused file is kept aside, not overwritten, when the window closes.
+    // The refused file is kept aside at once, and the result memo's last line says why and where.
+    const QString Garde = DossierDonnees() + QStringLiteral("Mots croisés (refusé 1).txt");
+    QCOMPARE(LitFichier(Garde), Contenu);
+    QVERIFY(!QFile::exists(FichierSauve()));
+    const QString Ligne = F.Form->MemoResultat->Lines().last();
+    QVERIFY2(Ligne.startsWith(QStringLiteral("La grille de travail est refusée, ")) &&
+                 Ligne.endsWith(QStringLiteral(". Elle est gardée sous « Mots croisés (refusé 1).txt ».")) &&
+                 !Ligne.contains(QLatin1Char('\n')),
+             qPrintable(Ligne));
+    // Not overwritten when the window closes.
     F.Ferme();
-    QCOMPARE(LitFichier(DossierDonnees() + QStringLiteral("Mots croisés (refusé 1).txt")), Contenu);
+    QCOMPARE(LitFichier(Garde), Contenu);
     QCOMPARE(LitFichier(FichierSauve()), QStringList(10, QStringLiteral("----------")).join("\r\n").toLatin1());
 }
 
@@ -658,7 +699,7 @@ namespace {
 
 // Keys as a user presses them: letters are typed, and "⌫" Backspace, "⌦" Delete, "␣" the
 // space bar, "→" "←" "↓" "↑" the arrows.
-void Frappe(TStringGrid* Grille, const QString& Touches) {
+void Frappe(TVueGrille* Grille, const QString& Touches) {
     for (const QChar T : Touches) {
         const auto Special = [&](Qt::Key Cle, const QString& Texte = {}) {
             QTest::sendKeyEvent(QTest::Click, Grille, Cle, Texte, Qt::NoModifier);
@@ -756,8 +797,7 @@ void TestMotsCroisesFenetre::typingRunsAlongTheSlot() {
             Fente.insert(C);
     for (int Lig = 1; Lig <= Vue.size(); ++Lig)
         for (int Col = 1; Col <= Vue[Lig - 1].size(); ++Col) {
-            const QTableWidgetItem* Element = F.Grille()->item(Lig, Col);
-            const QVariant Fond = Element ? Element->data(Qt::BackgroundRole) : QVariant();
+            const QVariant Fond = F.Grille()->model()->index(Lig, Col).data(Qt::BackgroundRole);
             const bool Ombree = Fond.isValid() && Fond.value<QBrush>().color() != Qt::black;
             QVERIFY2(Ombree == Fente.contains({Lig, Col}),
                      qPrintable(QStringLiteral("ligne %1, colonne %2").arg(Lig).arg(Col)));
@@ -867,17 +907,16 @@ void TestMotsCroisesFenetre::wheelChangesOnlyAFocusedList() {
 }
 
 void TestMotsCroisesFenetre::everyBlackSquareDrawnBlack() {
-    // 70 black squares: 65 panels, and every one of the 70 cells drawn black.
+    // 70 black squares (more than a grid may get by the buttons): every one painted black.
     QStringList Lignes(7, QStringLiteral("**********"));
     Lignes << QStringLiteral("----------") << QStringLiteral("--A-------") << QStringLiteral("----------");
     EcritFichier(FichierSauve(), Lignes.join(QStringLiteral("\r\n")).toLatin1());
     QVERIFY(F.Ouvre());
-    QCOMPARE(F.PanneauxVisibles(), NbMaxCasesNoires);
+    QCOMPARE(F.PanneauxVisibles(), 70);
     int Noires = 0;
     for (int Lig = 1; Lig <= 10; ++Lig)
         for (int Col = 1; Col <= 10; ++Col) {
-            const QTableWidgetItem* Element = F.Grille()->item(Lig, Col);
-            const QVariant Fond = Element ? Element->data(Qt::BackgroundRole) : QVariant();
+            const QVariant Fond = F.Grille()->model()->index(Lig, Col).data(Qt::BackgroundRole);
             const bool Noire = Fond.isValid() && Fond.value<QBrush>().color() == Qt::black;
             QVERIFY2(Noire == (Lig <= 7), qPrintable(QStringLiteral("ligne %1, colonne %2").arg(Lig).arg(Col)));
             Noires += Noire ? 1 : 0;
@@ -991,9 +1030,8 @@ private:
     std::function<void()> m_action;
 };
 
-bool Ombree(TStringGrid* Grille, int Lig, int Col) {
-    const QTableWidgetItem* Element = Grille->item(Lig, Col);
-    return Element && Element->data(Qt::BackgroundRole).isValid();
+bool Ombree(TVueGrille* Grille, int Lig, int Col) {
+    return Grille->model()->index(Lig, Col).data(Qt::BackgroundRole).isValid();
 }
 
 }  // namespace
@@ -1004,13 +1042,20 @@ void TestMotsCroisesFenetre::checkNamesAndShadesFaultySlots() {
     F.Dessine({"X--", "---", "--*"});
     F.CliqueCase(3, 1);
     Menu(*F.Form, QStringLiteral("Vérifier la grille"));
+    // The check runs off the window's thread, behind its dialog, until its result comes back.
+    QVERIFY(F.Form->DialogueRemplissage());
+    QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage() == nullptr, 10000);
     QCOMPARE(F.Form->Notebook2->currentWidget(), F.Form->Page1);
     const QStringList Lignes = F.Form->MemoMotsCroisesSortie->Lines();
     QVERIFY2(Lignes.contains(QStringLiteral("Ligne 1, colonnes 1 à 3 : aucun mot possible")),
              qPrintable(Lignes.join('|')));
     QVERIFY(Ombree(F.Grille(), 1, 2));
     QVERIFY(Ombree(F.Grille(), 2, 2));
-    // The next change takes the shading away; the letters are the user's to fix.
+    // A definition written, and its undo, leave the grid as it was: the shading stays.
+    F.Form->Document().FixeDefinition(TFente{true, 1, 1, 3}, "Croix");
+    F.Form->PileAnnulation->undo();
+    QVERIFY(Ombree(F.Grille(), 2, 2));
+    // The next change of the grid takes the shading away; the letters are the user's to fix.
     F.CliqueCase(1, 1);
     Frappe(F.Grille(), QStringLiteral("a"));
     QVERIFY(!Ombree(F.Grille(), 2, 2));
@@ -1024,7 +1069,7 @@ void TestMotsCroisesFenetre::checkNamesAndShadesFaultySlots() {
 namespace {
 
 // The darkest grey level drawn inside a square, its border left out.
-int PlusSombre(TStringGrid* Grille, int Lig, int Col) {
+int PlusSombre(TVueGrille* Grille, int Lig, int Col) {
     const QImage Image = Grille->viewport()->grab().toImage();
     const QRect Cellule = Grille->visualRect(Grille->model()->index(Lig, Col)).adjusted(3, 3, -3, -3);
     int Sombre = 255;
@@ -1043,6 +1088,7 @@ void TestMotsCroisesFenetre::checkDrawsForcedLettersInGrey() {
     const TGrille Avant = F.Form->Document().Grille();
     const int Pas = F.Form->PileAnnulation->count();
     Menu(*F.Form, QStringLiteral("Vérifier la grille"));
+    QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage() == nullptr, 10000);
     QCOMPARE(
         F.Form->MemoMotsCroisesSortie->Lines(),
         (QStringList{"Aucun problème", "Ligne 1, colonne 2 : lettre imposée H", "Ligne 1, colonne 3 : lettre imposée A",
@@ -1092,6 +1138,37 @@ void TestMotsCroisesFenetre::statisticsShownInTheMemo() {
     QCOMPARE(F.Vue(), Vue);
 }
 
+void TestMotsCroisesFenetre::changeMessageGoesWithItsChange_data() {
+    QTest::addColumn<QString>("Geste");  // what the user does after the fill
+    QTest::addColumn<bool>("Reste");     // the fill's summary still shown after it
+    QTest::addRow("Ctrl+Z") << "annuler" << false;
+    QTest::addRow("Ctrl+N, another grid") << "nouvelle" << false;
+    QTest::addRow("a letter typed after") << "lettre" << true;
+    QTest::addRow("a letter typed, then undone") << "lettre annulée" << true;
+}
+
+void TestMotsCroisesFenetre::changeMessageGoesWithItsChange() {
+    QFETCH(QString, Geste);
+    QFETCH(bool, Reste);
+    EcritDictionnaire({"AS", "TA", "AT", "SA", "ES", "TE", "ET", "SE"});
+    QVERIFY(F.Ouvre());
+    F.Dessine({"--", "--"});
+    Menu(*F.Form, QStringLiteral("Remplir la grille"));
+    QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage() == nullptr, 10000);
+    QCOMPARE(F.Form->MemoMotsCroisesSortie->Lines().value(0), QStringLiteral("Grille remplie."));
+    F.CliqueCase(2, 2);
+    if (Geste == QLatin1String("annuler")) {
+        QTest::keyClick(F.Grille(), Qt::Key_Z, Qt::ControlModifier);
+    } else if (Geste == QLatin1String("nouvelle")) {
+        QTest::keyClick(F.Grille(), Qt::Key_N, Qt::ControlModifier);
+    } else {
+        Frappe(F.Grille(), QStringLiteral("e"));
+        if (Geste.endsWith(QLatin1String("annulée"))) QTest::keyClick(F.Grille(), Qt::Key_Z, Qt::ControlModifier);
+    }
+    QCOMPARE(F.Form->MemoMotsCroisesSortie->Lines().value(0) == QStringLiteral("Grille remplie."), Reste);
+    QCOMPARE(F.Form->MemoOrientation->Lines().value(0) == QStringLiteral("Remplissage de la grille"), Reste);
+}
+
 void TestMotsCroisesFenetre::fillIsOneUndoableChange() {
     // Enough words for several fills of the grid.
     const QStringList Liste{"AS", "TA", "AT", "SA", "ES", "TE", "ET", "SE"};
@@ -1101,7 +1178,7 @@ void TestMotsCroisesFenetre::fillIsOneUndoableChange() {
     QVERIFY(F.Ouvre());
     F.Dessine({"--", "--"});
     Menu(*F.Form, QStringLiteral("Remplir la grille"));
-    QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage == nullptr, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage() == nullptr, 10000);
     const QStringList Vue = F.Vue();
     // Checked here, not by the solver: every slot a listed word, no word twice.
     const QStringList Mots{Vue[0], Vue[1], QString(Vue[0][0]) + Vue[1][0], QString(Vue[0][1]) + Vue[1][1]};
@@ -1112,7 +1189,7 @@ void TestMotsCroisesFenetre::fillIsOneUndoableChange() {
     QCOMPARE(F.Vue(), (QStringList{"--", "--"}));
     // Filling again after the undo gives another fill, not the one just taken back.
     Menu(*F.Form, QStringLiteral("Remplir la grille"));
-    QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage == nullptr, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage() == nullptr, 10000);
     QVERIFY2(F.Vue() != Vue && !F.Vue().contains(QStringLiteral("--")), qPrintable(F.Vue().join('|')));
 }
 
@@ -1121,7 +1198,7 @@ void TestMotsCroisesFenetre::fillProgressTickAfterTheEndIsHarmless() {
     QVERIFY(F.Ouvre());
     F.Dessine({"--", "--"});
     Menu(*F.Form, QStringLiteral("Remplir la grille"));
-    const QPointer<QProgressDialog> Dialogue = F.Form->DialogueRemplissage;
+    const QPointer<QProgressDialog> Dialogue = F.Form->DialogueRemplissage();
     QVERIFY(Dialogue);
     // The window's progress timer: the dialog's last timer child (the first ones are its own).
     const QList<QTimer*> Minuteries = Dialogue->findChildren<QTimer*>(Qt::FindDirectChildrenOnly);
@@ -1131,7 +1208,7 @@ void TestMotsCroisesFenetre::fillProgressTickAfterTheEndIsHarmless() {
     // just before, as it may in the window's own loop.
     bool FinVue = false;
     TAvantSuppression Filtre([&] {
-        FinVue = F.Form->DialogueRemplissage == nullptr;
+        FinVue = F.Form->DialogueRemplissage() == nullptr;
         QMetaObject::invokeMethod(Minuterie, "timeout");
     });
     Dialogue->installEventFilter(&Filtre);
@@ -1147,13 +1224,13 @@ void TestMotsCroisesFenetre::fillCanBeCancelled() {
     // A cancel that does not work fails in seconds, not at the end of the default limit.
     F.Form->DelaiRemplissageSecondes = 2;
     Menu(*F.Form, QStringLiteral("Remplir la grille"));
-    QVERIFY(F.Form->DialogueRemplissage);
+    QVERIFY(F.Form->DialogueRemplissage());
     // The dialog's own button, as the user clicks it.
-    auto* Bouton = F.Form->DialogueRemplissage->findChild<QPushButton*>();
+    auto* Bouton = F.Form->DialogueRemplissage()->findChild<QPushButton*>();
     QVERIFY(Bouton);
     QCOMPARE(Bouton->text(), QStringLiteral("Annuler"));
     Bouton->click();
-    QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage == nullptr, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage() == nullptr, 5000);
     QCOMPARE(F.Vue(), (QStringList{"--", "--"}));
     QCOMPARE(F.Form->MemoMotsCroisesSortie->Lines(), QStringList{QStringLiteral("Remplissage interrompu.")});
     QVERIFY(!F.Form->PileAnnulation->canUndo() ||
@@ -1166,7 +1243,7 @@ void TestMotsCroisesFenetre::impossibleFillSaysWhy() {
     F.Dessine({"--", "--"});
     const int Etapes = F.Form->PileAnnulation->count();
     Menu(*F.Form, QStringLiteral("Remplir la grille"));
-    QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage == nullptr, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage() == nullptr, 10000);
     QCOMPARE(F.Vue(), (QStringList{"--", "--"}));
     QVERIFY(!F.Form->MemoMotsCroisesSortie->Lines().isEmpty());
     QCOMPARE(F.Form->PileAnnulation->count(), Etapes);
@@ -1190,14 +1267,14 @@ void TestMotsCroisesFenetre::fillOptionsSetTheMinimumNote() {
     };
     Choisit(60);
     Menu(*F.Form, QStringLiteral("Remplir la grille"));
-    QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage == nullptr, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage() == nullptr, 10000);
     QCOMPARE(F.Vue(), (QStringList{"--", "--"}));
     QCOMPARE(F.Form->MemoMotsCroisesSortie->Lines(),
              (QStringList{"Aucun remplissage possible avec une note minimale de 60.",
                           "Une note minimale de 50 permet de remplir la grille."}));
     Choisit(50);
     Menu(*F.Form, QStringLiteral("Remplir la grille"));
-    QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage == nullptr, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage() == nullptr, 10000);
     const QStringList Lignes = F.Form->MemoMotsCroisesSortie->Lines();
     QCOMPARE(Lignes.mid(0, 2), (QStringList{"Grille remplie.", "Note moyenne des mots : 50"}));
     QCOMPARE(Lignes.size(), 3);
@@ -1215,7 +1292,7 @@ void TestMotsCroisesFenetre::otherWordHereIsOneUndoableChange() {
     QVERIFY(F.Ouvre());
     F.Dessine({"--", "--"});
     Menu(*F.Form, QStringLiteral("Remplir la grille"));
-    QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage == nullptr, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage() == nullptr, 10000);
     QCOMPARE(F.Form->Document().LettresPlacees(), (std::vector<char>{1, 1, 1, 1}));
     // The maker keeps square (2, 2), typing its letter again: it is his from now on.
     F.CliqueCase(2, 2);
@@ -1226,6 +1303,9 @@ void TestMotsCroisesFenetre::otherWordHereIsOneUndoableChange() {
     const QStringList Avant = F.Vue();
     F.CliqueCase(1, 1);
     QTest::keyClick(F.Grille(), Qt::Key_R, Qt::ControlModifier);
+    // The search runs off the window's thread, behind its dialog, until its result comes back.
+    QVERIFY(F.Form->DialogueRemplissage());
+    QTRY_VERIFY_WITH_TIMEOUT(F.Form->DialogueRemplissage() == nullptr, 10000);
     const QStringList Apres = F.Vue();
     const QStringList Entrees{Apres[0], Apres[1], QString(Apres[0][0]) + Apres[1][0],
                               QString(Apres[0][1]) + Apres[1][1]};

@@ -181,6 +181,7 @@ void TestNotesFenetre::checkTakesTheUserNotes() {
     EcritFichier(Grille(), "CHAT\r\n****\r\nLOUP");
     Ouvre();
     m_form->VerifieGrilleClick();
+    QTRY_VERIFY_WITH_TIMEOUT(m_form->DialogueRemplissage() == nullptr, 10000);
     QCOMPARE(m_form->MemoMotsCroisesSortie->Lines(),
              (QStringList{"Aucun problème", "Ligne 1, colonnes 1 à 4 : CHAT est marqué « à éviter » (note 0)"}));
 }

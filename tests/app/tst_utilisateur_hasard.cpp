@@ -25,6 +25,7 @@
 
 #include "app/FenetreDefinitions.h"
 #include "app/Form1.h"
+#include "casesnoires.h"
 #include "entreesmenu.h"
 #include "common/aides.h"
 #include "common/dossiertest.h"
@@ -117,7 +118,7 @@ void TestUtilisateurHasard::CliqueOnglet(TNotebook* Carnet, int Index) {
 
 void TestUtilisateurHasard::Agit(int Action) {
     TForm1& F = *m_form;
-    TStringGrid* Grille = F.StringGridMotsCroises;
+    TVueGrille* Grille = F.StringGridMotsCroises;
     const auto Au = [this](int N) { return static_cast<int>(m_hasard.bounded(N)); };
     // Text typed key by key, accents included.
     const auto Tape = [](QWidget* Cible, const QString& Texte) {
@@ -213,7 +214,7 @@ void TestUtilisateurHasard::Agit(int Action) {
                                                 : QStringLiteral("Vérifier la grille");
             for (QAction* A : Menu->actions())
                 if (A->text() == Entree) A->trigger();
-            QTRY_VERIFY_WITH_TIMEOUT(F.DialogueRemplissage == nullptr, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(F.DialogueRemplissage() == nullptr, 20000);
             break;
         }
         case 11: {  // "Autre mot ici", * or ., the proposal keys
@@ -222,6 +223,7 @@ void TestUtilisateurHasard::Agit(int Action) {
             const int Choix = Au(6);
             if (Choix == 0) {
                 QTest::keyClick(Grille, Qt::Key_R, Qt::ControlModifier);
+                QTRY_VERIFY_WITH_TIMEOUT(F.DialogueRemplissage() == nullptr, 20000);
             } else if (Choix <= 2) {
                 const QString C = Choix == 1 ? QStringLiteral("*") : QStringLiteral(".");
                 QTest::sendKeyEvent(QTest::Click, Grille, Choix == 1 ? Qt::Key_Asterisk : Qt::Key_Period, C,
@@ -293,7 +295,7 @@ void TestUtilisateurHasard::Agit(int Action) {
 
 void TestUtilisateurHasard::Verifie(int Pas) {
     TForm1& F = *m_form;
-    TStringGrid* Grille = F.StringGridMotsCroises;
+    TVueGrille* Grille = F.StringGridMotsCroises;
     const QString Ou = QStringLiteral("pas %1").arg(Pas);
     const TGrille& G = F.Document().Grille();
     // The grid shows the document's area and letters; a black square shows no text.
@@ -307,19 +309,12 @@ void TestUtilisateurHasard::Verifie(int Pas) {
     // The size lists name the area.
     QCOMPARE(F.ComboNbLignes->currentText().toInt(), G.Lignes());
     QCOMPARE(F.ComboNbColonnes->currentText().toInt(), G.Colonnes());
-    // The panels cover exactly the first 65 black squares, in reading order.
-    int K = 0;
+    // Painted black: exactly the black squares, in reading order.
+    QList<QPair<int, int>> Noires;
     for (int Lig = 1; Lig <= G.Lignes(); ++Lig)
-        for (int Col = 1; Col <= G.Colonnes(); ++Col) {
-            if (!G.Noire(Lig, Col)) continue;
-            if (++K > NbMaxCasesNoires) continue;
-            const TPanel* P = F.PanelCaseNoire[static_cast<std::size_t>(K)];
-            QVERIFY2(P->isVisibleTo(F.PageMotsCroises), qPrintable(Ou));
-            QCOMPARE(P->geometry().topLeft(), Grille->pos() + QPoint(Col * Cote + Shift, Lig * Cote + Shift));
-        }
-    for (int Reste = K + 1; Reste <= NbMaxCasesNoires; ++Reste)
-        QVERIFY2(!F.PanelCaseNoire[static_cast<std::size_t>(Reste)]->isVisibleTo(F.PageMotsCroises), qPrintable(Ou));
-    QCOMPARE(K, G.NbNoires());
+        for (int Col = 1; Col <= G.Colonnes(); ++Col)
+            if (G.Noire(Lig, Col)) Noires << qMakePair(Lig, Col);
+    QVERIFY2(CasesPeintesNoires(Grille, Cote - Shift) == Noires, qPrintable(Ou));
     // Saved now, the file holds the grid as the document holds it.
     F.SauveMotsCroises();
     QStringList Rangees;

@@ -8,6 +8,7 @@
 #include "common/aides.h"
 #include "core/recherche.h"
 #include "core/statistiques.h"
+#include "dico/cache.h"
 #include "dico/chargement.h"
 #include "dico/lexique.h"
 
@@ -46,9 +47,12 @@ private slots:
     void wrongCallGivesUsageAndStatus2_data();
     void wrongCallGivesUsageAndStatus2();
     void helpIsFrench();
+    void userWordsAreFoundBySearchAndProposals();
 
 private:
     QTemporaryDir Dossier;
+    // The per-user data folder of every run: no "Mes mots.txt" unless a test writes one.
+    QTemporaryDir Donnees;
     QTemporaryDir Vide;
     QString DossierAvant;
     TLexique Lexique;
@@ -56,7 +60,8 @@ private:
 
 void TestCliCherche::initTestCase() {
     QVERIFY(!qEnvironmentVariable("VERBARIUM_CLI").isEmpty());
-    QVERIFY(Dossier.isValid() && Vide.isValid());
+    QVERIFY(Dossier.isValid() && Vide.isValid() && Donnees.isValid());
+    qputenv("XDG_DATA_HOME", Donnees.path().toUtf8());
     EcritListes(Dossier.path(), Communs, Propres);
 
     // The reference: the same lists loaded here, by the same loaders.
@@ -294,6 +299,40 @@ void TestCliCherche::helpIsFrench() {
     for (const char* Mot : {"cherche", "--filtre", "--lettres", "--max", "--dico", "stats", "croise", "dossier courant",
                             "dossier du programme", "Code de sortie", "grep"})
         QVERIFY2(S.Standard.contains(Mot), Mot);
+}
+
+// A word of the user's "Mes mots.txt" that neither list holds is found by a search and proposed
+// for a grid slot, as a common noun; a listed word noted there is not listed twice.
+void TestCliCherche::userWordsAreFoundBySearchAndProposals() {
+    QVERIFY(QDir().mkpath(Donnees.filePath(QStringLiteral("Verbarium"))));
+    const QString MesMots = Donnees.filePath(QStringLiteral("Verbarium/Mes mots.txt"));
+    EcritFichier(MesMots, "zorglüb;70\nCHAT;5\n");
+    EcritFichier(Dossier.filePath(QStringLiteral("grille.txt")), "ZORGLU-\r\n*******");
+    qputenv(VariableSansCache, "1");
+    const TLexique AvecMesMots = ChargeLexique({{}, {{"ZORGLUB", 70, ""}}});
+    qunsetenv(VariableSansCache);
+    for (const char* Filtre : {"ZORGLU?", "CHAT", "*B"}) {
+        TRequeteRecherche Requete;
+        Requete.Filtre = Filtre;
+        Requete.Lettres = "*";
+        Requete.Max = "1000";
+        Requete.Choix = TChoixDico::Tous;
+        const QByteArray Attendu = EnTexte(LignesRecherche(ChercheMots(AvecMesMots, Requete)));
+        const TSortieCli S = LanceCli(Dossier.path(), {"cherche", "--filtre", Filtre});
+        QCOMPARE(S.Standard, Attendu);
+        QCOMPARE(S.Erreur, QByteArray());
+    }
+    TRequeteRecherche Communs;
+    Communs.Filtre = "ZORGLU?";
+    Communs.Lettres = "*";
+    Communs.Max = "1000";
+    Communs.Choix = TChoixDico::Communs;
+    QVERIFY(EnTexte(LignesRecherche(ChercheMots(AvecMesMots, Communs))).contains("\nZORGLUB\n"));
+    const TSortieCli P = LanceCli(Dossier.path(), {"croise", "grille.txt", "1", "1", "horizontal"});
+    QCOMPARE(P.Code, 0);
+    QVERIFY2(P.Standard.contains("\nZORGLUB\n"), P.Standard.constData());
+    QVERIFY(QFile::remove(MesMots));
+    QVERIFY(!LanceCli(Dossier.path(), {"cherche", "--filtre", "ZORGLU?"}).Standard.contains("ZORGLUB"));
 }
 
 QTEST_GUILESS_MAIN(TestCliCherche)

@@ -38,6 +38,7 @@ private slots:
     void wrongCallsWriteNothing();
     void missingCompanionProgramIsReported();
     void definitionsBesideTheGridTravel();
+    void definitionsArchivedThenPrinted();
 
 private:
     QTemporaryDir Dossier;
@@ -193,6 +194,46 @@ void TestExporteCli::definitionsBesideTheGridTravel() {
     QCOMPARE(QJsonDocument::fromJson(LitFichier(Sortie.filePath("b.ipuz"))), QJsonDocument(Racine));
     QCOMPARE(Lance(Dossier.path(), {Sortie.filePath("a.ipuz"), Sortie.filePath("c.txt")}).Code, 0);
     QCOMPARE(LitFichier(Sortie.filePath("c.txt")), QByteArray("CHAT\r\n-*--\r\n---A"));
+}
+
+// definitions --importe keeps each definition of whole words once; definitions MOT prints them;
+// a page export first says what it lacks.
+void TestExporteCli::definitionsArchivedThenPrinted() {
+    QTemporaryDir Donnees;
+    const QByteArray Ancien = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", Donnees.path().toUtf8());
+    const QString Archive = Donnees.filePath("Verbarium/Mes définitions.txt");
+    QVERIFY(QDir().mkpath(Donnees.filePath("Verbarium")));
+
+    TSortieCli R = LanceCli(Dossier.path(), {"definitions", "--importe", "defs.txt"});
+    QCOMPARE(R.Code, 0);
+    QCOMPARE(R.Standard, "1 définition ajoutée à « " + Archive.toUtf8() + " ».\n");
+    // Again, with a file that cannot be read: nothing added twice, the refusal said.
+    R = LanceCli(Dossier.path(), {"definitions", "--importe", "defs.txt", "absent.ipuz"});
+    QCOMPARE(R.Code, 2);
+    QCOMPARE(R.Standard, "0 définition ajoutée à « " + Archive.toUtf8() + " » (1 déjà gardée).\n");
+    QVERIFY2(R.Erreur.contains("absent.ipuz"), R.Erreur.constData());
+
+    // A malformed line added by hand is named and skipped.
+    QFile Fichier(Archive);
+    QVERIFY(Fichier.open(QIODevice::Append));
+    Fichier.write("pas une ligne\r\n");
+    Fichier.close();
+    R = LanceCli(Dossier.path(), {"definitions", "chat"});
+    QCOMPARE(R.Code, 0);
+    QVERIFY2(R.Standard.startsWith("CHAT : Félin domestique (Les bêtes, 20"), R.Standard.constData());
+    QVERIFY2(R.Erreur.contains("La ligne 3 de « " + Archive.toUtf8() + " » n'est pas une définition lisible"),
+             R.Erreur.constData());
+    QCOMPARE(LanceCli(Dossier.path(), {"definitions", "LOUP"}).Code, 1);
+    QCOMPARE(LanceCli(Dossier.path(), {"definitions"}).Code, 2);
+    QCOMPARE(LanceCli(Dossier.path(), {"definitions", "--importe"}).Code, 2);
+    QCOMPARE(LanceCli(Dossier.path(), {"definitions", "c4t"}).Code, 2);
+
+    QTemporaryDir Sortie;
+    R = Lance(Dossier.path(), {"defs.txt", Sortie.filePath("a.pdf")});
+    QCOMPARE(R.Code, 0);
+    QCOMPARE(R.Erreur, QByteArray("verbarium-cli exporte : 4 mots n'ont pas de définition.\n"));
+    qputenv("XDG_DATA_HOME", Ancien);
 }
 
 QTEST_MAIN(TestExporteCli)

@@ -42,6 +42,22 @@ void TestGrilleCli::initTestCase() {
     EcritFichier(Dossier.filePath("pleine.txt"), "CHAT*\r\n*A***");
     EcritFichier(Dossier.filePath("inconnu.txt"), "CHIC*\r\n*A***");
     EcritFichier(Dossier.filePath("refusee.txt"), "ab\r\ncd");
+    // The same full grid as an editor or another program writes it.
+    EcritFichier(Dossier.filePath("pleine-lf.txt"), "CHAT*\n*A***\n");
+    EcritFichier(Dossier.filePath("pleine-crlf.txt"), "CHAT*\r\n*A***\r\n");
+    EcritFichier(Dossier.filePath("deux-lf.txt"), "C---*\n*-***");
+    EcritFichier(Dossier.filePath("pleine.ipuz"),
+                 R"({"version": "http://ipuz.org/v2", "kind": ["http://ipuz.org/crossword#1"],
+                     "dimensions": {"width": 5, "height": 2},
+                     "puzzle": [[1, 2, 0, 0, "#"], ["#", 0, "#", "#", "#"]],
+                     "solution": [["C", "H", "A", "T", "#"], ["#", "A", "#", "#", "#"]]})");
+    EcritFichier(Dossier.filePath("deux.ipuz"),
+                 R"({"version": "http://ipuz.org/v2", "kind": ["http://ipuz.org/crossword#1"],
+                     "dimensions": {"width": 5, "height": 2},
+                     "puzzle": [[1, 2, 0, 0, "#"], ["#", 0, "#", "#", "#"]],
+                     "solution": [["C", null, null, null, "#"], ["#", null, "#", "#", "#"]]})");
+    EcritFichier(Dossier.filePath("refusee.ipuz"), "{");
+    EcritFichier(Dossier.filePath("deux-fins.txt"), "CHAT*\n*A***\n\n");
 
     // 39 two-letter slots for 38 words, without crossings: a search that never ends.
     std::vector<std::string> Mots;
@@ -65,6 +81,9 @@ void TestGrilleCli::checkPrintsLinesAndStatus_data() {
                                                  "Ligne 1, colonne 4 : lettre imposée T\n"
                                                  "Ligne 2, colonne 2 : lettre imposée A\n";
     QTest::addRow("full grid of listed words") << "pleine.txt" << 0 << "Aucun problème\n";
+    QTest::addRow("LF line ends and a final one") << "pleine-lf.txt" << 0 << "Aucun problème\n";
+    QTest::addRow("CR LF and a final line end") << "pleine-crlf.txt" << 0 << "Aucun problème\n";
+    QTest::addRow("ipuz") << "pleine.ipuz" << 0 << "Aucun problème\n";
     QTest::addRow("dead slots") << "morte.txt" << 1
                                 << "Ligne 1, colonnes 1 à 2 : aucun mot possible\n"
                                    "Colonne 1, lignes 1 à 2 : aucun mot possible\n";
@@ -130,12 +149,18 @@ void TestGrilleCli::fillPrintsSavedCrosswordFormat_data() {
     QTest::addColumn<QString>("erreur");
     // What was made follows on the error output; the lists' words are noted 50 without a notes file.
     const QString Bilan = "Note moyenne des mots : 50\nMots les plus faibles : CHAT (50), HA (50)\n";
-    QTest::addRow("both lists by default") << QStringList{"deux.txt"} << 0 << QByteArray("CHAT*\r\n*A***") << Bilan;
-    QTest::addRow("options before the grid")
-        << QStringList{"--graine", "7", "--delai=2,5", "--note-min", "50", "--dico", "tous", "deux.txt"} << 0
-        << QByteArray("CHAT*\r\n*A***") << Bilan;
+    // HA is one of the grid's two entries: the default 10 % of proper nouns leaves it out.
+    QTest::addRow("both lists by default, at most 10 percent proper nouns")
+        << QStringList{"deux.txt"} << 1 << QByteArray()
+        << "La part de noms propres, au plus 10 %, empêche le remplissage.\n"
+           "Aucun remplissage possible avec ces listes de mots.\n";
+    QTest::addRow("both lists, half the entries proper nouns")
+        << QStringList{"deux.txt", "--propres-max", "50"} << 0 << QByteArray("CHAT*\r\n*A***") << Bilan;
+    QTest::addRow("options before the grid") << QStringList{"--graine", "7",    "--delai=2,5",       "--note-min", "50",
+                                                            "--dico",   "tous", "--propres-max=100", "deux.txt"}
+                                             << 0 << QByteArray("CHAT*\r\n*A***") << Bilan;
     QTest::addRow("minimum above every word: a lower one named")
-        << QStringList{"deux.txt", "--note-min=60"} << 1 << QByteArray()
+        << QStringList{"deux.txt", "--note-min=60", "--propres-max", "100"} << 1 << QByteArray()
         << "Aucun remplissage possible avec une note minimale de 60.\n"
            "Une note minimale de 50 permet de remplir la grille.\n";
     QTest::addRow("common nouns lack HA") << QStringList{"deux.txt", "--dico", "communs"} << 1 << QByteArray()
@@ -148,6 +173,10 @@ void TestGrilleCli::fillPrintsSavedCrosswordFormat_data() {
                                 << "Ligne 1, colonnes 1 à 2 : aucun mot possible\n"
                                    "Colonne 1, lignes 1 à 2 : aucun mot possible\n";
     QTest::addRow("full grid stays") << QStringList{"pleine.txt"} << 0 << QByteArray("CHAT*\r\n*A***") << Bilan;
+    QTest::addRow("LF line ends") << QStringList{"deux-lf.txt", "--propres-max", "100"} << 0
+                                  << QByteArray("CHAT*\r\n*A***") << Bilan;
+    QTest::addRow("ipuz") << QStringList{"deux.ipuz", "--propres-max", "50"} << 0 << QByteArray("CHAT*\r\n*A***")
+                          << Bilan;
 }
 
 void TestGrilleCli::fillPrintsSavedCrosswordFormat() {
@@ -161,7 +190,8 @@ void TestGrilleCli::fillPrintsSavedCrosswordFormat() {
 void TestGrilleCli::fillWritesOutputFileWhole() {
     const QString Cible = Dossier.filePath("remplie.txt");
     EcritFichier(Cible, "ancien contenu");
-    const TSortieCli R = LanceCli(Dossier.path(), {"remplit", "deux.txt", "--sortie", "remplie.txt"});
+    const TSortieCli R =
+        LanceCli(Dossier.path(), {"remplit", "deux.txt", "--sortie", "remplie.txt", "--propres-max", "100"});
     QCOMPARE(R.Code, 0);
     QVERIFY(R.Standard.isEmpty());
     QCOMPARE(LitFichier(Cible), QByteArray("CHAT*\r\n*A***"));
@@ -170,7 +200,8 @@ void TestGrilleCli::fillWritesOutputFileWhole() {
 }
 
 void TestGrilleCli::unwritableOutputKeepsNothing() {
-    const TSortieCli R = LanceCli(Dossier.path(), {"remplit", "deux.txt", "--sortie", "absent/remplie.txt"});
+    const TSortieCli R =
+        LanceCli(Dossier.path(), {"remplit", "deux.txt", "--sortie", "absent/remplie.txt", "--propres-max", "100"});
     QCOMPARE(R.Code, 2);
     QVERIFY(R.Standard.isEmpty());
     QCOMPARE(QString::fromUtf8(R.Erreur),
@@ -202,6 +233,18 @@ void TestGrilleCli::unreadableGrid_data() {
     QTest::addRow("check, missing") << "verifie"
                                     << "absente.txt"
                                     << "verbarium-cli verifie : « absente.txt » n'a pas pu être lu.\n";
+    QTest::addRow("check, refused ipuz")
+        << "verifie"
+        << "refusee.ipuz"
+        << "verbarium-cli verifie : « refusee.ipuz » est refusé : ce n'est pas un fichier ipuz lisible (JSON "
+           "incorrect vers l'octet 1).\n";
+    QTest::addRow("fill, missing ipuz") << "remplit"
+                                        << "absente.ipuz"
+                                        << "verbarium-cli remplit : « absente.ipuz » n'a pas pu être lu.\n";
+    QTest::addRow("check, two line ends after the last row")
+        << "verifie"
+        << "deux-fins.txt"
+        << "verbarium-cli verifie : « deux-fins.txt » est refusé, les lignes sont de longueurs inégales.\n";
     QTest::addRow("fill, folder") << "remplit"
                                   << "."
                                   << "verbarium-cli remplit : « . » n'a pas pu être lu.\n";
@@ -232,6 +275,9 @@ void TestGrilleCli::badArgumentsGiveUsage_data() {
     QTest::addRow("minimum note above 100") << QStringList{"remplit", "deux.txt", "--note-min", "101"};
     QTest::addRow("minimum note not a number") << QStringList{"remplit", "deux.txt", "--note-min", "haut"};
     QTest::addRow("unknown list") << QStringList{"remplit", "deux.txt", "--dico", "autres"};
+    QTest::addRow("proper nouns above 100 percent") << QStringList{"remplit", "deux.txt", "--propres-max", "101"};
+    QTest::addRow("proper nouns not a number") << QStringList{"remplit", "deux.txt", "--propres-max", "dix"};
+    QTest::addRow("negative share of proper nouns") << QStringList{"remplit", "deux.txt", "--propres-max=-5"};
     QTest::addRow("output without name") << QStringList{"remplit", "deux.txt", "--sortie"};
     QTest::addRow("unknown option") << QStringList{"remplit", "deux.txt", "--vite", "1"};
     QTest::addRow("check with an unknown option") << QStringList{"verifie", "deux.txt", "--vite", "1"};

@@ -216,6 +216,17 @@ private slots:
     void indexHoldsEachWordOnce();
     void indexCacheFollowsTheLexiconContent();
     void indexCacheSharedAcrossThreads();
+
+    void makersFormKeepsEveryOtherFormOut_data();
+    void makersFormKeepsEveryOtherFormOut();
+    void fillNamesWhatBlocksBeforeAnyMinimum_data();
+    void fillNamesWhatBlocksBeforeAnyMinimum();
+    void fillPlacesAtMostTheShareOfProperNouns_data();
+    void fillPlacesAtMostTheShareOfProperNouns();
+    void regionRefillKeepsEveryOtherLetter_data();
+    void regionRefillKeepsEveryOtherLetter();
+    void anotherFillDiffersInHalfItsEntries_data();
+    void anotherFillDiffersInHalfItsEntries();
 };
 
 void TestGrille::slotsAreMaximalRunsOfTwoOrMore_data() {
@@ -337,20 +348,26 @@ void TestGrille::fillKeepsLettersAndBlackSquares() {
 
 void TestGrille::fillUsesTheChosenLists_data() {
     QTest::addColumn<int>("choix");
+    QTest::addColumn<int>("propresMax");
     QTest::addColumn<bool>("rempli");
     QTest::addColumn<QStringList>("attendu");
-    // CHAT is common, HA proper: the grid needs one of each list.
-    QTest::addRow("common nouns") << 0 << false << QStringList{};
-    QTest::addRow("proper nouns") << 1 << false << QStringList{};
-    QTest::addRow("both lists") << 2 << true << QStringList{"CHAT*", "*A***"};
-    QTest::addRow("a value outside the three choices") << -1 << false << QStringList{};
+    // CHAT is common, HA proper: the grid needs one of each list, half its entries proper.
+    QTest::addRow("common nouns") << 0 << 100 << false << QStringList{};
+    QTest::addRow("proper nouns") << 1 << 100 << false << QStringList{};
+    QTest::addRow("both lists") << 2 << 100 << true << QStringList{"CHAT*", "*A***"};
+    QTest::addRow("both lists, half the entries proper nouns") << 2 << 50 << true << QStringList{"CHAT*", "*A***"};
+    QTest::addRow("both lists, the default 10 percent of two entries is none") << 2 << 10 << false << QStringList{};
+    QTest::addRow("a value outside the three choices") << -1 << 100 << false << QStringList{};
 }
 
 void TestGrille::fillUsesTheChosenLists() {
     QFETCH(int, choix);
     QFETCH(bool, rempli);
+    QFETCH(int, propresMax);
     const TIndexMots Index = ConstruitIndexMots(LexiqueDe({"CHAT", "OS"}, {"HA"}), static_cast<TChoixDico>(choix));
-    const TRemplissage R = RemplitGrille(G({"C---*", "*-***"}), Index, {});
+    TOptionsRemplissage Options;
+    Options.PropresMax = propresMax;
+    const TRemplissage R = RemplitGrille(G({"C---*", "*-***"}), Index, Options);
     QCOMPARE(R.Issue == TIssueRemplissage::Rempli, rempli);
     if (rempli) QTEST(Q(R.Grille.Rangees()), "attendu");
 }
@@ -1021,6 +1038,231 @@ void TestGrille::indexCacheSharedAcrossThreads() {
     for (int F = 0; F < NbFils; ++F)
         for (int K = 0; K < 20; ++K)
             QCOMPARE(Vus[static_cast<std::size_t>(F * 20 + K)], (F + K) % 2 == 0 ? IndexPremier : IndexAutre);
+}
+
+void TestGrille::makersFormKeepsEveryOtherFormOut_data() {
+    QTest::addColumn<QStringList>("rangees");
+    QTest::addColumn<QStringList>("autres");   // words besides NE and NES (a form of NE)
+    QTest::addColumn<QStringList>("attendu");  // the filled grid, empty when none
+    const QStringList Aucun;
+    // The open slot is the longer one, so the search takes it first: its only word NES must
+    // still be refused because the maker wrote NE.
+    QTest::addRow("NE*---: NES is refused") << QStringList{"NE*---", "******"} << Aucun << Aucun;
+    QTest::addRow("NES*--: NE is refused") << QStringList{"NES*--", "******"} << Aucun << Aucun;
+    QTest::addRow("NE*---: another word goes in")
+        << QStringList{"NE*---", "******"} << QStringList{"ON", "TOT"} << QStringList{"NE*TOT", "******"};
+    QTest::addRow("NES*--: another word goes in")
+        << QStringList{"NES*--", "******"} << QStringList{"ON", "TOT"} << QStringList{"NES*ON", "******"};
+    QTest::addRow("both forms written by the maker stay")
+        << QStringList{"NE*NES", "******"} << Aucun << QStringList{"NE*NES", "******"};
+}
+
+// A form of a word the maker wrote is never placed, whichever slot the search fills first.
+void TestGrille::makersFormKeepsEveryOtherFormOut() {
+    QFETCH(QStringList, rangees);
+    QFETCH(QStringList, autres);
+    QFETCH(QStringList, attendu);
+    std::vector<std::string> Mots{"NE", "NES"};
+    for (const QString& A : autres) Mots.push_back(A.toStdString());
+    TLexique Lexique = LexiqueDe(Mots);
+    Note(Lexique, Mots, {{"NE", 90}, {"NES", 90}}, {{"NES", "NE"}});
+    const TRemplissage R = RemplitGrille(G(rangees), ConstruitIndexMots(Lexique, TChoixDico::Tous), {});
+    QCOMPARE(R.Issue == TIssueRemplissage::Rempli, !attendu.isEmpty());
+    if (!attendu.isEmpty()) QCOMPARE(Q(R.Grille.Rangees()), attendu);
+}
+
+void TestGrille::fillNamesWhatBlocksBeforeAnyMinimum_data() {
+    QTest::addColumn<QStringList>("rangees");
+    QTest::addColumn<QStringList>("communs");
+    QTest::addColumn<QStringList>("propres");
+    QTest::addColumn<QStringList>("lignes");
+    QTest::addColumn<QStringList>("fautives");
+    QTest::addColumn<QStringList>("lemmes");  // FORM=LEMMA
+    // NE forbids NES, the only other three-letter word; ON would do in its place.
+    QTest::addRow("the maker's word") << QStringList{"NE*---", "******"} << QStringList{"NE", "NES", "ON"}
+                                      << QStringList{}
+                                      << QStringList{"Ligne 1, colonnes 1 à 2 : le mot NE empêche le remplissage",
+                                                     "Aucun remplissage possible avec ces listes de mots."}
+                                      << QStringList{"Ligne 1, colonnes 1 à 2"} << QStringList{"NES=NE"};
+    // Four entries, one of them proper: 10 % of four is none.
+    QTest::addRow("the share of proper nouns")
+        << QStringList{"CHAT", "O**-", "S**-"} << QStringList{"CHAT", "COS"} << QStringList{"TAS"}
+        << QStringList{"La part de noms propres, au plus 10 %, empêche le remplissage.",
+                       "Aucun remplissage possible avec ces listes de mots."}
+        << QStringList{} << QStringList{};
+    // Both rows need AS, the only word starting with A, and a word goes in once: either row's
+    // letters block.
+    QTest::addRow("the maker's letters")
+        << QStringList{"A-", "**", "A-"} << QStringList{"AS", "OS"} << QStringList{}
+        << QStringList{"Ligne 1, colonnes 1 à 2 : les lettres A- empêchent le remplissage",
+                       "Ligne 3, colonnes 1 à 2 : les lettres A- empêchent le remplissage",
+                       "Aucun remplissage possible avec ces listes de mots."}
+        << QStringList{"Ligne 1, colonnes 1 à 2", "Ligne 3, colonnes 1 à 2"} << QStringList{};
+    // No letter of the maker: nothing to name but the lists (the only fill holds NE and ON).
+    QTest::addRow("nothing to name") << QStringList{"--", "--"} << QStringList{"OR", "NE", "ON", "RE"} << QStringList{}
+                                     << QStringList{"Aucun remplissage possible avec ces listes de mots."}
+                                     << QStringList{} << QStringList{"NE=ON"};
+}
+
+// A fill that cannot exist says first what makes it so, then what the minimum note does.
+void TestGrille::fillNamesWhatBlocksBeforeAnyMinimum() {
+    QFETCH(QStringList, rangees);
+    QFETCH(QStringList, communs);
+    QFETCH(QStringList, propres);
+    std::vector<std::string> C;
+    std::vector<std::string> P;
+    for (const QString& M : communs) C.push_back(M.toStdString());
+    for (const QString& M : propres) P.push_back(M.toStdString());
+    QFETCH(QStringList, lemmes);
+    std::map<std::string, std::string> Lemmes;
+    for (const QString& L : lemmes) Lemmes[L.section('=', 0, 0).toStdString()] = L.section('=', 1).toStdString();
+    TLexique Lexique = LexiqueDe(C, P);
+    Note(Lexique, C, {}, Lemmes);
+    const TRemplissage R = RemplitGrille(G(rangees), ConstruitIndexMots(Lexique, TChoixDico::Tous), {});
+    QCOMPARE(R.Issue, TIssueRemplissage::Impossible);
+    QTEST(Q(R.Lignes), "lignes");
+    QTEST(Noms(R.Fautives), "fautives");
+    std::vector<std::string> DesBlocages;
+    for (const TBlocage& B : R.Blocages) DesBlocages.push_back(LigneBlocage(B));
+    QCOMPARE(Q(DesBlocages), Q(R.Lignes).mid(0, static_cast<int>(R.Blocages.size())));
+}
+
+void TestGrille::fillPlacesAtMostTheShareOfProperNouns_data() {
+    QTest::addColumn<int>("propresMax");
+    QTest::addColumn<int>("choix");
+    QTest::addColumn<int>("attendus");  // proper nouns placed among the ten entries
+    QTest::addRow("none") << 0 << 2 << 0;
+    QTest::addRow("the default 10 percent") << PropresMaxDefaut << 2 << 1;
+    QTest::addRow("35 percent rounds down") << 35 << 2 << 3;
+    QTest::addRow("no cap") << 100 << 2 << 10;
+    QTest::addRow("common nouns only") << 100 << 0 << 0;
+}
+
+// Ten two-letter entries without crossings; the proper nouns are the better noted, so the fill
+// places as many as the share allows, and no more.
+void TestGrille::fillPlacesAtMostTheShareOfProperNouns() {
+    QFETCH(int, propresMax);
+    QFETCH(int, choix);
+    QFETCH(int, attendus);
+    std::vector<std::string> Communs;
+    std::vector<std::string> Propres;
+    for (char L = 'B'; L <= 'M'; ++L) Communs.push_back(std::string{'A', L});
+    for (char L = 'B'; L <= 'M'; ++L) Propres.push_back(std::string{L, 'O'});
+    TLexique Lexique = LexiqueDe(Communs, Propres);
+    for (std::size_t I = 0; I < Propres.size(); ++I) Lexique.NotesTable(2)[Communs.size() + I] = 90;
+    QStringList Rangees;
+    for (int I = 0; I < 5; ++I)
+        Rangees << "--*--"
+                << "*****";
+    Rangees.removeLast();
+    TOptionsRemplissage Options;
+    Options.PropresMax = propresMax;
+    const TRemplissage R =
+        RemplitGrille(G(Rangees), ConstruitIndexMots(Lexique, static_cast<TChoixDico>(choix)), Options);
+    QCOMPARE(R.Issue, TIssueRemplissage::Rempli);
+    int Places = 0;
+    for (const TFente& F : R.Grille.Fentes())
+        Places += std::find(Propres.begin(), Propres.end(), R.Grille.MotFente(F)) != Propres.end() ? 1 : 0;
+    QCOMPARE(Places, attendus);
+}
+
+void TestGrille::regionRefillKeepsEveryOtherLetter_data() {
+    QTest::addColumn<QStringList>("rangees");
+    QTest::addColumn<QStringList>("region");  // '#' for a square of the region
+    QTest::addColumn<bool>("autre");          // whether the grid leaves the region another fill
+    const QStringList Grille{"-----", "--*--", "-----", "-*---"};
+    QTest::addRow("a corner") << Grille << QStringList{"##...", "##...", ".....", "....."} << true;
+    QTest::addRow("row 3") << Grille << QStringList{".....", ".....", "#####", "....."} << true;
+    // Its two crossings rarely leave it another letter: only what stays is checked.
+    QTest::addRow("one square") << Grille << QStringList{".....", ".....", "..#..", "....."} << false;
+    QTest::addRow("the whole grid") << Grille << QStringList{"#####", "#####", "#####", "#####"} << true;
+    QTest::addRow("a square grid's middle")
+        << QStringList{"----", "-*--", "----", "--*-"} << QStringList{"....", "..#.", ".##.", "...."} << true;
+}
+
+// A filled grid, a region refilled three times, each after the last: every letter outside the
+// region stays, every entry is listed once with one form of each lemma, and each refill differs
+// from the one before in at least half the entries through the region.
+void TestGrille::regionRefillKeepsEveryOtherLetter() {
+    QFETCH(QStringList, rangees);
+    QFETCH(QStringList, region);
+    QFETCH(bool, autre);
+    const std::vector<std::string> Mots = MotsAeirst();
+    const std::map<std::string, std::string> Lemmes = LemmesAeirst();
+    const std::set<std::string> Listes(Mots.begin(), Mots.end());
+    const TIndexMots Index = IndexAeirst();
+    TOptionsRemplissage Options;
+    Options.NoteMin = 1;
+    Options.PropresMax = 100;
+    const TRemplissage Rempli = RemplitGrille(G(rangees), Index, Options);
+    QCOMPARE(Rempli.Issue, TIssueRemplissage::Rempli);
+    std::vector<char> Region;
+    TGrille Hors = Rempli.Grille;  // the letters that must stay
+    for (int I = 1; I <= Hors.Lignes(); ++I)
+        for (int J = 1; J <= Hors.Colonnes(); ++J) {
+            const bool Dedans = region[I - 1][J - 1] == '#';
+            Region.push_back(Dedans ? 1 : 0);
+            if (Dedans) Hors.FixeLettre(I, J, 0);
+        }
+    std::vector<TFente> Traversees;
+    for (const TFente& F : Hors.Fentes())
+        for (int K = 0; K < F.Long; ++K)
+            if (Region[static_cast<std::size_t>((F.LigCase(K) - 1) * Hors.Colonnes() + F.ColCase(K) - 1)] != 0) {
+                Traversees.push_back(F);
+                break;
+            }
+    TGrille Avant = Rempli.Grille;
+    for (std::uint32_t Tour = 1; Tour <= 3; ++Tour) {
+        Options.Graine = Tour;
+        Options.AEviter = Avant;
+        const TRemplissage R = RemplitRegion(Avant, Region, Index, Options);
+        QCOMPARE(R.Issue, TIssueRemplissage::Rempli);
+        QCOMPARE(Faute(Hors, R.Grille, Listes), QString());
+        std::set<std::string> LemmesVus;
+        for (const TFente& F : R.Grille.Fentes())
+            QVERIFY2(LemmesVus.insert(Lemmes.at(R.Grille.MotFente(F))).second, R.Grille.MotFente(F).c_str());
+        std::size_t Autres = 0;
+        for (const TFente& F : Traversees) Autres += R.Grille.MotFente(F) != Avant.MotFente(F) ? 1 : 0;
+        if (autre) QVERIFY2(Autres * 2 >= Traversees.size(), qPrintable(Q(R.Grille.Rangees()).join('/')));
+        Avant = R.Grille;
+    }
+}
+
+void TestGrille::anotherFillDiffersInHalfItsEntries_data() {
+    QTest::addColumn<QStringList>("rangees");
+    QTest::addColumn<bool>("libre");  // whether the grid leaves room for another fill
+    QTest::addRow("4 x 5") << QStringList{"-----", "--*--", "-----", "-*---"} << true;
+    QTest::addRow("4 x 4") << QStringList{"----", "-*--", "----", "--*-"} << true;
+    QTest::addRow("5 x 5 open") << QStringList{"-----", "-*-*-", "-----", "-*-*-", "-----"} << true;
+    // AIRES across the top and one letter per column: the maker left nearly nothing to choose.
+    QTest::addRow("one fill only") << QStringList{"AIRES", "*****"} << false;
+}
+
+// After a fill, another with the first to avoid: at least half of the entries the fill chose
+// differ, when the grid allows; otherwise it still fills.
+void TestGrille::anotherFillDiffersInHalfItsEntries() {
+    QFETCH(QStringList, rangees);
+    QFETCH(bool, libre);
+    const TIndexMots Index = IndexAeirst();
+    const TGrille Grille = G(rangees);
+    TOptionsRemplissage Options;
+    Options.NoteMin = 1;
+    const TRemplissage Premier = RemplitGrille(Grille, Index, Options);
+    QCOMPARE(Premier.Issue, TIssueRemplissage::Rempli);
+    Options.AEviter = Premier.Grille;
+    const TRemplissage Second = RemplitGrille(Grille, Index, Options);
+    QCOMPARE(Second.Issue, TIssueRemplissage::Rempli);
+    std::size_t Libres = 0;
+    std::size_t Autres = 0;
+    for (const TFente& F : Grille.Fentes()) {
+        if (Grille.MotFente(F).find('-') == std::string::npos) continue;
+        ++Libres;
+        Autres += Second.Grille.MotFente(F) != Premier.Grille.MotFente(F) ? 1 : 0;
+    }
+    if (libre)
+        QVERIFY2(Autres * 2 >= Libres, qPrintable(Q(Second.Grille.Rangees()).join('/')));
+    else
+        QCOMPARE(Q(Second.Grille.Rangees()), Q(Premier.Grille.Rangees()));
 }
 
 QTEST_GUILESS_MAIN(TestGrille)

@@ -2,6 +2,8 @@
 // The saved crossword: the writer's bytes, the reader's refusals, and refused files kept aside.
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -29,6 +31,13 @@ QByteArray Lignes(int N, const QByteArray& Ligne) {
 }
 
 const QString Nom = "Mots croisés.txt";
+const QString NomDefinitions = "Mots croisés (définitions).txt";
+
+// The file's identity: a replaced file is a new one.
+ino_t Inode(const QString& Chemin) {
+    struct stat Etat {};
+    return ::stat(QFile::encodeName(Chemin).constData(), &Etat) == 0 ? Etat.st_ino : 0;
+}
 
 }  // namespace
 
@@ -46,6 +55,8 @@ private slots:
     void missingFileGivesEmptyTenByTen();
     void saveIntoMissingFolderLeavesNothing();
     void refusedFileKeptAsideBeforeNextSave();
+    void saveWritesOnlyWhatChangedReadingNothing_data();
+    void saveWritesOnlyWhatChangedReadingNothing();
     void refusedFilesKeptAsideAtOnce_data();
     void refusedFilesKeptAsideAtOnce();
     void staleTemporaryFilesRemoved();
@@ -251,6 +262,59 @@ void TestSauvegarde::refusedFileKeptAsideBeforeNextSave() {
     Fichier.Sauve(Grille);
     QCOMPARE(Fichiers(Dossier.path()), (QStringList{Garde1, Garde2, Nom}));
     QCOMPARE(LitFichier(Chemin), QByteArray("*-\r\n--"));
+}
+
+void TestSauvegarde::saveWritesOnlyWhatChangedReadingNothing_data() {
+    QTest::addColumn<QStringList>("Grille");  // the grid saved after the load
+    QTest::addColumn<QString>("Definition");  // the definition of 1 across after the load
+    QTest::addColumn<bool>("GrilleEcrite");
+    QTest::addColumn<bool>("DefinitionsEcrites");
+    // Loaded: "AB-", "---" with "Premier" for 1 across; saved once before from "---", "---".
+    QTest::addRow("nothing changed") << QStringList{"AB-", "---"} << "Premier" << false << false;
+    QTest::addRow("a definition") << QStringList{"AB-", "---"} << "Second" << false << true;
+    QTest::addRow("a letter") << QStringList{"ABC", "---"} << "Premier" << true << false;
+    QTest::addRow("both") << QStringList{"ABC", "---"} << "Second" << true << true;
+    // Back to the grid the definitions' file names as before its save: without writing it again a
+    // reader would take its grid for a save cut midway.
+    QTest::addRow("back to the grid before") << QStringList{"---", "---"} << "Premier" << true << true;
+}
+
+void TestSauvegarde::saveWritesOnlyWhatChangedReadingNothing() {
+    QFETCH(QStringList, Grille);
+    QFETCH(QString, Definition);
+    QFETCH(bool, GrilleEcrite);
+    QFETCH(bool, DefinitionsEcrites);
+    QTemporaryDir Dossier;
+    const QString Chemin = Dossier.filePath(Nom);
+    const QString CheminDef = Dossier.filePath(NomDefinitions);
+    const TFente UnHorizontal{true, 1, 1, 3};
+    {
+        TFichierMotsCroises Avant(Std(Chemin));
+        TDefinitions D;
+        D.FixeDefinition(UnHorizontal, "Premier");
+        Avant.Sauve(GrilleDe({"---", "---"}));
+        Avant.Sauve(GrilleDe({"AB-", "---"}), D);
+    }
+    TFichierMotsCroises Fichier(Std(Chemin));
+    const TDocumentMotsCroises Lu = Fichier.ChargeDocument();
+    QCOMPARE(RangeesDe(Lu.Grille), (QStringList{"AB-", "---"}));
+    const ino_t GrilleAvant = Inode(Chemin);
+    const ino_t DefinitionsAvant = Inode(CheminDef);
+    QVERIFY(GrilleAvant != 0 && DefinitionsAvant != 0);
+
+    TDefinitions Nouvelles = Lu.Definitions;
+    Nouvelles.FixeDefinition(UnHorizontal, Definition.toStdString());
+    // Every read fails from now on: the save must need none.
+    LimiteLectureEsd(0);
+    Fichier.Sauve(GrilleDe(Grille), Nouvelles);
+    LimiteLectureEsd(-1);
+    QCOMPARE(Inode(Chemin) != GrilleAvant, GrilleEcrite);
+    QCOMPARE(Inode(CheminDef) != DefinitionsAvant, DefinitionsEcrites);
+    QCOMPARE(Fichiers(Dossier.path()), (QStringList{NomDefinitions, Nom}));
+    // What a start reads back is what was saved.
+    const TLectureDocument Relu = LitDocumentSauve(Std(Chemin));
+    QCOMPARE(RangeesDe(Relu.Document.Grille), Grille);
+    QVERIFY(Relu.Document.Definitions == Nouvelles);
 }
 
 // What saves killed midway left goes at start-up: only the save's own names, plain files, older

@@ -34,12 +34,14 @@ struct TEtat {
 
 // The folder the lists are looked for beside the current one.
 std::string DossierDuProgramme;
+// The user's words given to every loading.
+std::vector<TMotUtilisateur> MotsUtilisateur;
 bool DuCache = false;
 
 TEtat Charge() {
     TEtat E;
     TBilanChargement Bilan;
-    const TLexique Lexique = ChargeLexique({DossierDuProgramme}, Bilan);
+    const TLexique Lexique = ChargeLexique({DossierDuProgramme, MotsUtilisateur}, Bilan);
     DuCache = Bilan.DuCache;
     for (const std::string& M : Lexique.Messages()) E.Messages << QByteArray::fromStdString(M);
     E.NbreCommuns = static_cast<qsizetype>(Lexique.NbreMessagesCommuns());
@@ -117,6 +119,12 @@ const QByteArray Notes =
     "NICE;99;NICE\r\nPARIS;3;PARIS\r\nZEBRE;101;ZEBRE\r\nZOO;5;CHAT\r\n";
 
 // The image with its checksum made right again after a change.
+// Header: 16 bytes, then per list its path (4 + 16 bytes) and 56 bytes of identity, the notes
+// file's (4 + 14 + 56) and whether it is there (4), the user's words' count and fingerprint
+// (4 + 8); then the 25 capacities, then the counts, common then total, from length 1.
+constexpr qsizetype Capacites = 16 + 2 * (4 + 16 + 56) + (4 + 14 + 56) + 4 + 4 + 8;
+constexpr qsizetype TotalLongueur1 = Capacites + 4 * LongueurMax + 4;
+
 void ScelleImage(QByteArray& Image) {
     const std::uint64_t Somme = SommeControle(Image.constData(), static_cast<std::size_t>(Image.size() - 8));
     std::memcpy(Image.data() + Image.size() - 8, &Somme, sizeof Somme);
@@ -147,6 +155,7 @@ private slots:
         qputenv("XDG_CACHE_HOME", m_cache.path().toUtf8());
         QVERIFY(QDir(m_cache.filePath(QStringLiteral("Verbarium"))).removeRecursively());
         DossierDuProgramme.clear();
+        MotsUtilisateur.clear();
         // Each test in a folder of its own, which is also the working folder.
         const QString Dossier = m_listes.filePath(QString::number(++m_essai));
         QVERIFY(QDir().mkpath(Dossier) && QDir::setCurrent(Dossier));
@@ -156,7 +165,10 @@ private slots:
         QVERIFY(!DuCache);
         QVERIFY(QFile::exists(Image()));
     }
-    void cleanup() { DossierDuProgramme.clear(); }
+    void cleanup() {
+        DossierDuProgramme.clear();
+        MotsUtilisateur.clear();
+    }
 
     void restoresTheSameTablesAndMessages() {
         const TEtat Attendu = ChargeSansCache();
@@ -211,6 +223,10 @@ private slots:
         QTest::newRow("notes file changed, same size, mtime put back") << "notesremise" << true;
         QTest::newRow("notes file removed") << "sansnotes" << true;
         QTest::newRow("image with a note over 100") << "note" << true;
+        QTest::newRow("image with a lemma id past its lemmas") << "lemme" << true;
+        QTest::newRow("image made for other capacities") << "capacites" << true;
+        QTest::newRow("a user's word added") << "motsutilisateur" << true;
+        QTest::newRow("a user's note changed") << "noteutilisateur" << true;
     }
     void staleImageIsNeverUsed() {
         QFETCH(QString, Changement);
@@ -223,6 +239,14 @@ private slots:
             for (const std::string& M : Communs("CHOU")) L << QByteArray::fromStdString(M);
             return L;
         }());
+        if (Changement == "noteutilisateur") {
+            // The image to make stale is one made with a user's word.
+            MotsUtilisateur = {{"LOUP", 80, ""}};
+            QVERIFY(AttendsHorloge());
+            Charge();
+            QVERIFY(Charge() == ChargeSansCache());
+            QVERIFY(DuCache);
+        }
         if (Changement == "notesremise" || Changement == "sansnotes") {
             // The image to make stale is one made with the notes.
             EcritFichier(QString::fromLatin1(NomFichierNotes), Notes);
@@ -264,16 +288,29 @@ private slots:
         } else if (Changement == "tronque") {
             Octets.truncate(Octets.size() / 2);
         } else if (Changement == "compte") {
-            // Header: 16 bytes, then per list its path (4 + 16 bytes) and 56 bytes of identity,
-            // the notes file's (4 + 14 + 56) and whether it is there (4); then the counts,
-            // common then total, from length 1.
             const std::int32_t Trop = Taille[1] + 1;
-            constexpr qsizetype TotalLongueur1 = 16 + 2 * (4 + 16 + 56) + (4 + 14 + 56) + 4 + 4;
             std::memcpy(Octets.data() + TotalLongueur1, &Trop, sizeof Trop);
             ScelleImage(Octets);
+        } else if (Changement == "lemme") {
+            // Without a notes file there is no lemma: the body ends with the lemma ids, the one
+            // offset of the empty lemma table and the checksum. The last id names lemma 1.
+            const std::uint32_t Id = 1;
+            std::memcpy(Octets.data() + Octets.size() - 8 - 4 - 4, &Id, sizeof Id);
+            ScelleImage(Octets);
+        } else if (Changement == "capacites") {
+            // As an image written when the 1-letter table was smaller: its counts still fit.
+            std::int32_t Capacite = 0;
+            std::memcpy(&Capacite, Octets.constData() + Capacites, sizeof Capacite);
+            QCOMPARE(Capacite, Taille[1]);
+            const std::int32_t Ancienne = Capacite - 1;
+            std::memcpy(Octets.data() + Capacites, &Ancienne, sizeof Ancienne);
+            ScelleImage(Octets);
+        } else if (Changement == "motsutilisateur") {
+            MotsUtilisateur = {{"LOUP", 80, ""}};
+        } else if (Changement == "noteutilisateur") {
+            MotsUtilisateur = {{"LOUP", 81, ""}};
         } else if (Changement == "communs") {
             // The common-noun count of length 1 (just before its total) one over that total.
-            constexpr qsizetype TotalLongueur1 = 16 + 2 * (4 + 16 + 56) + (4 + 14 + 56) + 4 + 4;
             std::int32_t Total = 0;
             std::memcpy(&Total, Octets.constData() + TotalLongueur1, sizeof Total);
             QVERIFY(Total > 0);

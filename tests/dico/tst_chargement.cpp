@@ -14,6 +14,7 @@
 #include "dico/crypte.h"
 #include "dico/dicofichier.h"
 #include "dico/lexique.h"
+#include "dico/notes.h"
 
 using namespace verbarium;
 
@@ -133,6 +134,10 @@ private slots:
     void lexiconHoldsBothLoadersMessagesInOrder();
     void lexiconsFromTwoFoldersDoNotInterfere_data();
     void lexiconsFromTwoFoldersDoNotInterfere();
+    void userWordsJoinTheTablesBehindTheCommonNouns_data();
+    void userWordsJoinTheTablesBehindTheCommonNouns();
+    void missingListsAreSaidAsData_data();
+    void missingListsAreSaidAsData();
 };
 
 void TstChargement::init() {
@@ -450,6 +455,102 @@ void TstChargement::lexiconsFromTwoFoldersDoNotInterfere() {
     }
     QCOMPARE(Contenu(LexiqueA), ContenuA);
     QCOMPARE(EnListe(LexiqueA.Messages()), QByteArrayList{CommunsNonAlpha});
+}
+
+void TstChargement::userWordsJoinTheTablesBehindTheCommonNouns_data() {
+    QTest::addColumn<QByteArrayList>("communs");
+    QTest::addColumn<QByteArrayList>("propres");
+    QTest::addColumn<QByteArrayList>("utilisateur");  // MOT;NOTE;LEMME
+    QTest::addColumn<QByteArrayList>("ranges");       // each entry as length:word or length|name, =note;lemma
+    QTest::addColumn<int>("ajoutes");
+
+    // LYON's note and lemma move with it behind the new words; a listed word (common or proper)
+    // is never added twice.
+    QTest::addRow("new words between the common nouns and the names")
+        << QByteArrayList{"CHAT", "LOUP"} << QByteArrayList{"LYON", "PARIS"}
+        << QByteArrayList{"NICE;60;", "ZEBUS;70;ZEBU", "CHAT;10;", "LYON;5;"}
+        << QByteArrayList{"4:CHAT=40;CHAT", "4:LOUP=50;LOUP",  "4:NICE=60;NICE",
+                          "4|LYON=12;LYON", "5:ZEBUS=70;ZEBU", "5|PARIS=50;PARIS"}
+        << 2;
+    QTest::addRow("not words: skipped") << QByteArrayList{"CHAT"} << QByteArrayList{}
+                                        << QByteArrayList{";60;", "abc;60;", QByteArray(26, 'A') + ";60;"}
+                                        << QByteArrayList{"4:CHAT=40;CHAT"} << 0;
+    // Room for one more 25-letter word: the second user's word stays out, silently.
+    QByteArrayList Longs;
+    for (std::int32_t I = 0; I + 1 < Taille[25]; ++I) {
+        QByteArray M = QByteArray(25, 'B');
+        M[23] = static_cast<char>('A' + I / 26);
+        M[24] = static_cast<char>('A' + I % 26);
+        Longs << M;
+    }
+    QByteArrayList RangesLongs{"4:CHAT=40;CHAT"};
+    for (const QByteArray& M : Longs) RangesLongs << "25:" + M + "=50;" + M;
+    RangesLongs << "25:" + QByteArray(25, 'Y') + "=90;" + QByteArray(25, 'Y');
+    QTest::addRow("a full table keeps the rest out")
+        << (QByteArrayList{"CHAT"} + Longs) << QByteArrayList{}
+        << QByteArrayList{QByteArray(25, 'Y') + ";90;", QByteArray(25, 'Z') + ";90;"} << RangesLongs << 1;
+}
+
+// A word of the user's own list that neither list holds is in the tables after the loading, as
+// a common noun with the user's note, so that every scan of the tables finds it.
+void TstChargement::userWordsJoinTheTablesBehindTheCommonNouns() {
+    QFETCH(QByteArrayList, communs);
+    QFETCH(QByteArrayList, propres);
+    QFETCH(QByteArrayList, utilisateur);
+    QFETCH(QByteArrayList, ranges);
+    QFETCH(int, ajoutes);
+    qputenv(VariableSansCache, "1");
+    Ecrit(NomFichierCommuns, Entete() + Lignes(communs));
+    Ecrit(NomFichierPropres, Chiffre(propres));
+    Ecrit(QString::fromLatin1(NomFichierNotes), "CHAT;40;CHAT\r\nLYON;12;LYON\r\n");
+    TOptionsChargement Options;
+    for (const QByteArray& L : utilisateur) {
+        const QByteArrayList Champs = L.split(';');
+        Options.MotsUtilisateur.push_back(
+            {Champs[0].toStdString(), static_cast<std::uint8_t>(Champs[1].toInt()), Champs[2].toStdString()});
+    }
+    TBilanChargement Bilan;
+    const TLexique Charge = ChargeLexique(Options, Bilan);
+    QCOMPARE(Bilan.MotsUtilisateurAjoutes, static_cast<std::size_t>(ajoutes));
+    QVERIFY(Charge.Messages().empty());
+    QByteArrayList Vus;
+    for (int N = 1; N <= LongueurMax; ++N) {
+        const TVueDico T = Charge.Table(N);
+        QVERIFY(T.NbreTotal <= T.Capacite);
+        for (std::int32_t I = 1; I <= T.NbreTotal; ++I) {
+            const std::string_view Lemme = Charge.Lemme(N, I);
+            Vus << QByteArray::number(N) + (I > T.NbreCommuns ? "|" : ":") +
+                       QByteArray(T.Mot(I).data(), static_cast<qsizetype>(N)) + '=' + QByteArray::number(T.Note(I)) +
+                       ';' + QByteArray(Lemme.data(), static_cast<qsizetype>(Lemme.size()));
+        }
+    }
+    QCOMPARE(Vus, ranges);
+}
+
+void TstChargement::missingListsAreSaidAsData_data() {
+    QTest::addColumn<bool>("communs");
+    QTest::addColumn<bool>("propres");
+    QTest::addRow("both there") << true << true;
+    QTest::addRow("common nouns missing") << false << true;
+    QTest::addRow("proper nouns missing") << true << false;
+    QTest::addRow("both missing") << false << false;
+}
+
+// Which list could not be opened comes back as data, beside the messages that say it.
+void TstChargement::missingListsAreSaidAsData() {
+    QFETCH(bool, communs);
+    QFETCH(bool, propres);
+    qputenv(VariableSansCache, "1");
+    if (communs) Ecrit(NomFichierCommuns, Entete() + "CHAT\r\n");
+    if (propres) Ecrit(NomFichierPropres, Chiffre({"PARIS"}));
+    TBilanChargement Bilan;
+    const TLexique Charge = ChargeLexique({}, Bilan);
+    QCOMPARE(Bilan.CommunsAbsents, !communs);
+    QCOMPARE(Bilan.PropresAbsents, !propres);
+    QByteArrayList Attendus;
+    if (!communs) Attendus << CommunsAbsent << Installation;
+    if (!propres) Attendus << PropresAbsent << Installation;
+    QCOMPARE(EnListe(Charge.Messages()), Attendus);
 }
 
 QTEST_GUILESS_MAIN(TstChargement)

@@ -131,9 +131,13 @@ private slots:
         // elision fragments, unit symbols, abbreviations, abbreviated titles
         for (const char* M : {"QU", "JUSQU", "LORSQU", "PUISQU", "KM", "KG", "ETC", "MME", "DR", "MGR"})
             QTest::addRow("%s", M) << QByteArray(M) << false;
-        // second persons plural of the imperfect subjunctive, and rare tenses of rare verbs
-        for (const char* M : {"ETALAGEASSIEZ", "ERADIQUASSIEZ", "ROMANCASSIONS", "CHLINGUERIONS"})
-            QTest::addRow("%s", M) << QByteArray(M) << false;
+        // Every form the dictionary knows: rare tenses, of rare verbs too, and recent words.
+        for (const char* M :
+             {"ETALAGEASSIEZ", "ERADIQUASSIEZ", "ROMANCASSIONS", "CHLINGUERIONS", "AIMERENT",   "PARLERENT",
+              "CHANTERENT",    "ETUDIAI",       "CRURENT",       "DUSSENT",       "CHANTERIEZ", "FINIRIEZ",
+              "SUDOKUS",       "ZAPPING",       "VAPOTER",       "BLOGUER",       "RELOOKER",   "ZADISTE",
+              "DEZINGUER",     "RETOQUER",      "GRAMMAGE"})
+            QTest::addRow("%s", M) << QByteArray(M) << true;
     }
 
     void everyDayWordsAreFoundAndFragmentsAreNot() {
@@ -147,6 +151,48 @@ private slots:
         QStringList Lignes;
         for (const std::string& L : LignesRecherche(ChercheMots(Lexique, Requete))) Lignes << QString::fromStdString(L);
         QVERIFY2(Lignes.contains(QString::fromLatin1(mot)) == present, qPrintable(Lignes.join('|').left(400)));
+    }
+
+    // The notes only rank: a rare tense is a word, noted below the forms a fill should prefer;
+    // a proper noun is noted by how known it is.
+    void notesRankTheWords_data() {
+        QTest::addColumn<QByteArray>("mot");
+        QTest::addColumn<bool>("commun");
+        QTest::addColumn<int>("min");
+        QTest::addColumn<int>("max");
+        QTest::addRow("everyday noun") << QByteArray("MAISON") << true << 60 << 100;
+        QTest::addRow("everyday verb form") << QByteArray("PARLER") << true << 60 << 100;
+        QTest::addRow("imperfect subjunctive, 2nd plural") << QByteArray("ETALAGEASSIEZ") << true << 0 << 19;
+        QTest::addRow("capital and commune") << QByteArray("PARIS") << false << 60 << 100;
+        QTest::addRow("country") << QByteArray("ALLEMAGNE") << false << 60 << 100;
+        QTest::addRow("first name given in France") << QByteArray("KEVIN") << false << 40 << 59;
+        QTest::addRow("a first name the dictionary alone gives") << QByteArray("BRENDAN") << false << 0 << 39;
+        QTest::addRow("hamlet") << QByteArray("VAUBEXY") << false << 0 << 19;
+    }
+    void notesRankTheWords() {
+        QFETCH(QByteArray, mot);
+        QFETCH(bool, commun);
+        QFETCH(int, min);
+        QFETCH(int, max);
+        const TVueDico T = Lexique.Table(static_cast<int>(mot.size()));
+        const TPlage P = PlageChoisie(T, commun ? TChoixDico::Communs : TChoixDico::Propres);
+        int Note = -1;
+        for (std::int32_t I = P.Premier; I <= P.Dernier; ++I)
+            if (T.Mot(I) == mot.toStdString()) Note = T.Note(I);
+        QVERIFY2(Note >= min && Note <= max, qPrintable(QString::number(Note)));
+    }
+
+    // English common words that no French source names as a place or a person are no proper
+    // nouns (they were, from the dictionary's brand and title entries).
+    void englishWordsAreNoProperNouns() {
+        for (const char* Mot : {"PIONEER", "SLATE", "RUST", "HARBOR"}) {
+            TRequeteRecherche Requete;
+            Requete.Filtre = Mot;
+            Requete.Lettres = "*";
+            Requete.Max = "1000";
+            Requete.Choix = TChoixDico::Propres;
+            QVERIFY2(ChercheMots(Lexique, Requete).NbreMots() == 0, Mot);
+        }
     }
 };
 

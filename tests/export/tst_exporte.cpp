@@ -95,6 +95,18 @@ TDocumentMotsCroises TroisDefinitions() {
     return D;
 }
 
+// The texts of each laid-out page, in the order placed.
+std::vector<QStringList> TextesPages(const TDocumentMotsCroises& D, bool Solution) {
+    std::vector<QStringList> R;
+    for (const TPage& P : MetEnPage(D, Solution, QSizeF(LargeurA4Mm, HauteurA4Mm), true)) {
+        QStringList T;
+        for (const TElementPage& E : P.Elements)
+            if (E.Genre == TElementPage::TGenre::Texte) T << E.Texte;
+        R.push_back(T);
+    }
+    return R;
+}
+
 }  // namespace
 
 class TestExporte : public QObject {
@@ -123,6 +135,11 @@ private slots:
     void pageShowsTitleHeadingsAndDefinitions();
     void solutionAtTheFootOrOnAPageOfItsOwn();
     void printedGridReads();
+    void pageListsEverySlot();
+    void pageNamesNumberDateAndCopyright_data();
+    void pageNamesNumberDateAndCopyright();
+    void openReadsGridTextsAsEditorsWriteThem_data();
+    void openReadsGridTextsAsEditorsWriteThem();
 };
 
 void TestExporte::formatFollowsExtension_data() {
@@ -436,5 +453,112 @@ void TestExporte::printedGridReads() {
     QVERIFY(CotePageMm(25, 10) * 25 <= 150.0);
 }
 
+void TestExporte::openReadsGridTextsAsEditorsWriteThem_data() {
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<QStringList>("rangees");  // empty when refused
+    QTest::addColumn<QString>("erreur");
+    const QStringList Grille{"CHAT*", "*A---"};
+    QTest::addRow("the saved notation") << QByteArray("CHAT*\r\n*A---") << Grille << QString();
+    QTest::addRow("CR LF and a final line end") << QByteArray("CHAT*\r\n*A---\r\n") << Grille << QString();
+    QTest::addRow("LF") << QByteArray("CHAT*\n*A---") << Grille << QString();
+    QTest::addRow("LF and a final line end") << QByteArray("CHAT*\n*A---\n") << Grille << QString();
+    QTest::addRow("two line ends after the last row")
+        << QByteArray("CHAT*\n*A---\n\n") << QStringList{} << "les lignes sont de longueurs inégales";
+    QTest::addRow("one row and its line end")
+        << QByteArray("CHAT*\n") << QStringList{} << "le nombre de lignes est trop petit";
+}
+
+// "Ouvrir…" takes a grid text from an editor: LF or CR LF line ends, one line end after the last
+// row; the rest of the reader's rules stay.
+void TestExporte::openReadsGridTextsAsEditorsWriteThem() {
+    QFETCH(QByteArray, octets);
+    QFETCH(QStringList, rangees);
+    QFETCH(QString, erreur);
+    QTemporaryDir Dossier;
+    const QString Chemin = Dossier.filePath("grille.txt");
+    EcritFichier(Chemin, octets);
+    const TLectureIpuz Lecture = LitDocument(Chemin);
+    if (rangees.isEmpty()) {
+        QVERIFY(!Lecture.Document);
+        QVERIFY2(Lecture.Erreur.contains(erreur), qPrintable(Lecture.Erreur));
+    } else {
+        QVERIFY2(Lecture.Document.has_value(), qPrintable(Lecture.Erreur));
+        QCOMPARE(RangeesDe(Lecture.Document->Grille), rangees);
+    }
+}
+
 QTEST_MAIN(TestExporte)
+
+// Every row and column with a word of two or more squares is listed, "…" for each word without
+// a definition, a column with none at all included; a row or column without a word is not.
+void TestExporte::pageListsEverySlot() {
+    const QStringList Textes = TextesPages(TroisDefinitions(), false).front();
+    const auto Apres = [&Textes](const QString& Libelle) {
+        const qsizetype I = Textes.indexOf(Libelle);
+        return I >= 0 && I + 1 < Textes.size() ? Textes[I + 1] : QStringLiteral("<absent>");
+    };
+    QCOMPARE(Apres("I."), QString("Félin domestique – Article"));
+    QCOMPARE(Apres("II."), QString("…"));
+    QCOMPARE(Apres("III."), QString("…"));
+    for (const QString& Colonne : QStringList{"1.", "3.", "4.", "5.", "6."}) QCOMPARE(Apres(Colonne), QString("…"));
+    QCOMPARE(Apres("7."), QString("Dernière colonne"));
+    QVERIFY2(!Textes.contains("2."), qPrintable(Textes.join('|')));  // column 2 has single squares only
+    QVERIFY(Textes.indexOf("VERTICALEMENT") < Textes.indexOf("1."));
+    // What the page lacks, counted as the page lists it.
+    const TBilanDefinitions B = BilanDefinitions(TroisDefinitions());
+    QCOMPARE(B.Fentes, 10);
+    QCOMPARE(B.Manquantes, 7);
+}
+
+void TestExporte::pageNamesNumberDateAndCopyright_data() {
+    QTest::addColumn<QString>("numero");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("sousTitre");
+    QTest::addColumn<QString>("solution");
+    QTest::addRow("number and date") << "12"
+                                     << "18 décembre 2026"
+                                     << "Anne Onyme – n° 12 – 18 décembre 2026"
+                                     << "Solution de la grille n° 12 « Les bêtes »";
+    QTest::addRow("date only") << ""
+                               << "lundi"
+                               << "Anne Onyme – lundi"
+                               << "Solution de « Les bêtes »";
+    QTest::addRow("neither") << ""
+                             << ""
+                             << "Anne Onyme"
+                             << "Solution de « Les bêtes »";
+}
+
+void TestExporte::pageNamesNumberDateAndCopyright() {
+    QFETCH(QString, numero);
+    QFETCH(QString, date);
+    QFETCH(QString, sousTitre);
+    QFETCH(QString, solution);
+    TDocumentMotsCroises D = TroisDefinitions();
+    D.Definitions.FixeNumero(numero.toStdString());
+    D.Definitions.FixeDate(date.toStdString());
+    D.Definitions.FixeCopyright("© 2026 Anne Onyme");
+    const std::vector<QStringList> Pages = TextesPages(D, true);
+    QCOMPARE(Pages.size(), std::size_t(1));
+    QCOMPARE(Pages[0].value(0), QString("Les bêtes"));
+    QCOMPARE(Pages[0].value(1), sousTitre);
+    QVERIFY2(Pages[0].contains(solution), qPrintable(Pages[0].join('|')));
+    QCOMPARE(Pages[0].back(), QString("© 2026 Anne Onyme"));
+    // Without a title, the solution names the number alone.
+    D.Definitions.FixeTitre("");
+    QCOMPARE(QString::fromStdString(TitreSolution(D.Definitions)),
+             numero.isEmpty() ? QString("Solution") : QString("Solution de la grille n° 12"));
+    // On several pages, the copyright stands at the foot of each.
+    TDocumentMotsCroises Grand{TGrille(25, 25), {}};
+    Grand.Definitions.FixeCopyright("© Verbarium");
+    for (const TFente& F : Grand.Grille.Fentes())
+        Grand.Definitions.FixeDefinition(F,
+                                         "Une définition assez longue pour tenir deux lignes de la page, ou peu "
+                                         "s'en faut, numéro " +
+                                             NumeroFrancais(F));
+    const std::vector<QStringList> Plusieurs = TextesPages(Grand, false);
+    QVERIFY(Plusieurs.size() >= 2);
+    for (const QStringList& P : Plusieurs) QCOMPARE(P.count("© Verbarium"), qsizetype(1));
+}
+
 #include "tst_exporte.moc"

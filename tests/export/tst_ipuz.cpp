@@ -196,6 +196,55 @@ private slots:
         QVERIFY(*Lecture.Document == D);
         QCOMPARE(Lecture.Remarque, QString());
     }
+    // The new keys travel: each definition's word (à revoir stays à revoir), the number, the
+    // date and the copyright; other programs see the number in "notes".
+    void newKeysWrittenThenReadBack() {
+        TDocumentMotsCroises D{GrilleDe({"CHAT", "-*--", "LOUP"}), {}};
+        D.Definitions.FixeDefinition(TFente{true, 1, 1, 4}, "Félin", "CHAR");  // à revoir
+        D.Definitions.FixeDefinition(TFente{true, 3, 1, 4}, "Il hurle", "LOUP");
+        D.Definitions.FixeDefinition(TFente{false, 1, 1, 3}, "Sans mot connu");
+        D.Definitions.FixeNumero("12");
+        D.Definitions.FixeDate("18 décembre 2026");
+        D.Definitions.FixeCopyright("© 2026 Anne Onyme");
+        const QByteArray Octets = EcritIpuz(D);
+        const QJsonObject Racine = QJsonDocument::fromJson(Octets).object();
+        QCOMPARE(Racine.value("date").toString(), QString("18 décembre 2026"));
+        QCOMPARE(Racine.value("copyright").toString(), QString("© 2026 Anne Onyme"));
+        QCOMPARE(Racine.value("notes").toString(), QString("N° 12"));
+        QCOMPARE(Racine.value(CleIpuzNumero).toString(), QString("12"));
+        const QJsonArray H = Racine.value("clues").toObject().value("Across:Horizontalement").toArray();
+        QCOMPARE(H.at(0).toObject().value(CleIpuzMot).toString(), QString("CHAR"));
+        const TLectureIpuz Lecture = LitIpuz(Octets);
+        QVERIFY(Lecture.Document.has_value());
+        QVERIFY(*Lecture.Document == D);
+        QVERIFY(Lecture.Document->Definitions.ARevoir(TFente{true, 1, 1, 4}, Lecture.Document->Grille));
+        QVERIFY(Lecture.Coupes.empty());
+
+        // A program that dropped this program's keys but kept "notes".
+        QJsonObject Autre = Racine;
+        Autre.remove(CleIpuzNumero);
+        QCOMPARE(LitIpuz(QJsonDocument(Autre).toJson()).Document->Definitions.Numero(), std::string("12"));
+    }
+
+    // Another program's clues were written for its solution's words, when whole; a text past
+    // its bound is cut and said.
+    void otherProgramsWordsAndLongTexts() {
+        const QByteArray Long(1500, 'x');
+        const TLectureIpuz Lecture =
+            LitIpuz(Ipuz(R"("dimensions": {"width": 3, "height": 2}, "title": ")" + QByteArray(300, 't') + R"(",
+                "puzzle": [[1, 2, 3], [4, 0, 0]], "solution": [["A", "B", "C"], ["D", null, "F"]],
+                "clues": {"Across": [[1, "Haut"], [4, ")" +
+                         Long + R"("]]})"));
+        QVERIFY2(Lecture.Document.has_value(), qPrintable(Lecture.Erreur));
+        const TDefinitions& D = Lecture.Document->Definitions;
+        QCOMPARE(D.Mot(TFente{true, 1, 1, 3}), std::string("ABC"));
+        QCOMPARE(D.Mot(TFente{true, 2, 1, 3}), std::string());  // D-F: not whole
+        QCOMPARE(D.Definition(TFente{true, 2, 1, 3}).size(), TailleMaxDefinition);
+        QCOMPARE(Lecture.Coupes.size(), std::size_t(2));
+        QCOMPARE(QString::fromStdString(LigneTextesCoupes(Lecture.Coupes)),
+                 QString("2 textes trop longs ont été coupés : le titre (300 octets, 200 gardés) ; la définition de "
+                         "Ligne 2, colonnes 1 à 3 (1500 octets, 1000 gardés)."));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestIpuz)

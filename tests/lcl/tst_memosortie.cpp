@@ -51,7 +51,42 @@ private slots:
     void copyGivesSelectedLinesInOrder();
     void screenReaderReadsEveryLine();
     void longLineScrollsSideways();
+    void newLinesOpenAtTheFirst_data();
+    void newLinesOpenAtTheFirst();
 };
+
+void TestMemoSortie::newLinesOpenAtTheFirst_data() {
+    QTest::addColumn<bool>("EnOctets");  // the lines given as UTF-8 bytes
+    QTest::addRow("texts") << false;
+    QTest::addRow("UTF-8 lines") << true;
+}
+
+// A memo scrolled to its end by the user shows the next lines from their first one.
+void TestMemoSortie::newLinesOpenAtTheFirst() {
+    QFETCH(bool, EnOctets);
+    QStringList Lignes;
+    for (int I = 0; I < 500; ++I) Lignes << QStringLiteral("ligne %1").arg(I);
+    TFenetre F(Lignes);
+    QVERIFY(QTest::qWaitForWindowExposed(&F.Fenetre));
+    F.Memo->setFocus();
+    QTest::keyClick(F.Memo, Qt::Key_End, Qt::ControlModifier);
+    QScrollBar* Barre = F.Memo->verticalScrollBar();
+    QTRY_VERIFY(Barre->value() > 0 && Barre->value() == Barre->maximum());
+    Lignes.replaceInStrings(QStringLiteral("ligne"), QStringLiteral("autre"));
+    if (EnOctets)
+        F.Memo->SetLines(EnUtf8(Lignes));
+    else
+        F.Memo->SetLines(Lignes);
+    QCoreApplication::processEvents();
+    QCOMPARE(Barre->value(), 0);
+    QCOMPARE(F.Memo->indexAt(QPoint(2, 2)).row(), 0);
+    // Lines added below keep the place.
+    QTest::keyClick(F.Memo, Qt::Key_End, Qt::ControlModifier);
+    const int Fin = Barre->value();
+    F.Memo->AppendLines({QStringLiteral("une de plus")});
+    QCoreApplication::processEvents();
+    QCOMPARE(Barre->value(), Fin);
+}
 
 void TestMemoSortie::linesKeptExactly_data() {
     QTest::addColumn<QStringList>("Lignes");

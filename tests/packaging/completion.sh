@@ -73,7 +73,8 @@ touch 'grille.txt' 'autre.txt' 'image.png' 'note.md'
 for commande in croise verifie remplit exporte; do
   attendu "verbarium-cli $commande gr" "grille.txt"
 done
-attendu "verbarium-cli exporte grille.txt " "image.png"
+# The output may be a grid text too (.txt), never another file.
+attendu "verbarium-cli exporte grille.txt " "autre.txt grille.txt image.png"
 attendu "verbarium-cli remplit grille.txt --sortie a" "autre.txt"
 attendu "verbarium-cli cherche --max " ""
 

@@ -277,17 +277,135 @@ class Choix(unittest.TestCase):
         self.assertEqual(g.couverture(gardes, frequences, autres, dictionnaire, 100, attestations=2), (1, ["deux"]))
 
     def test_proper_nouns_given_by_more_sources_first(self):
-        scores = g.scores_propres(
+        sortes = g.sortes_propres(sources(
             dictionnaire={"ATHENES", "PARIS"},
             communes=[["Paris", 2100000], ["Beaumont", 800], ["Beaumont", 12000], ["Saint-Lô", 19000]],
             divisions=["Corse", "Île-de-France"],
             prenoms=["emma", "jean-paul"],
-            rangs={"PARIS": 300},
-        )
-        self.assertEqual(set(scores), {"ATHENES", "PARIS", "BEAUMONT", "CORSE", "EMMA"})
-        self.assertEqual(scores["PARIS"], (-3, 300, -2100000))
-        self.assertEqual(scores["BEAUMONT"], (-1, g.SANS_RANG, -12000))
+        ))
+        self.assertEqual(set(sortes), {"ATHENES", "PARIS", "BEAUMONT", "CORSE", "EMMA"})
+        scores = g.scores_propres(sortes, [["Paris", 2100000], ["Beaumont", 800], ["Beaumont", 12000]])
+        self.assertEqual(scores["PARIS"], (-2, -2100000))
+        self.assertEqual(scores["BEAUMONT"], (-1, -12000))
         self.assertEqual(g.classe(scores)[0], "PARIS")
+
+    def test_every_candidate_is_kept_when_the_capacities_allow(self):
+        # Capacities made for the candidates keep every one of them, whatever the target of
+        # proper nouns and however the lists split a length.
+        minimum = [0, 4, 10, 10, 6]
+        for communs, propres in [([0, 2, 3, 20, 30], [0, 9, 1, 9, 9]), ([0, 9, 99, 99, 99], [0, 0, 0, 0, 0]),
+                                 ([0, 0, 0, 0, 1], [0, 3, 0, 40, 0])]:
+            with self.subTest(communs=communs, propres=propres):
+                lignes = g.capacites_voulues(minimum + [0] * (g.LONGUEUR_MAX + 1 - len(minimum)),
+                                             [c + p for c, p in zip(communs, propres)] + [0] * (g.LONGUEUR_MAX + 1 - len(communs)))
+                taille = [max(m, l) + u for m, l, u in lignes][: len(communs)]
+                garde_c, garde_p = g.repartit(taille, communs, propres, cible_propres=1)
+                self.assertEqual((garde_c, garde_p), (communs, propres))
+                # The room left for the user's words: none for one letter, else at least 16.
+                self.assertEqual([u for _, _, u in lignes[1:3]], [0, 16])
+
+
+def sources(**champs) -> "g.SourcesPropres":
+    """SourcesPropres with every field empty unless given."""
+    vides = {"dictionnaire": set(), "natures": {}, "communes": [], "divisions": [], "pays": [], "capitales": [],
+             "prenoms": [], "noms": [], "rangs_wikipedia": {}, "anglais": set()}
+    return g.SourcesPropres(**dict(vides, **champs))
+
+
+class Capacites(unittest.TestCase):
+    """The capacity table: the very file the program's build reads."""
+
+    def ecrit(self, texte: str) -> Path:
+        dossier = tempfile.TemporaryDirectory()
+        self.addCleanup(dossier.cleanup)
+        chemin = Path(dossier.name) / "capacites.csv"
+        chemin.write_text(texte, encoding="utf-8")
+        return chemin
+
+    def test_capacity_is_the_larger_of_minimum_and_lists_plus_the_users_room(self):
+        lignes = ["# comment", "longueur;minimum;listes;utilisateur"]
+        lignes += [f"{L};{10 * L};{5 * L if L % 2 else 20 * L};{L % 3}" for L in range(1, g.LONGUEUR_MAX + 1)]
+        chemin = self.ecrit("\n".join(lignes) + "\n")
+        taille = g.lit_tailles(chemin)
+        self.assertEqual(len(taille), g.LONGUEUR_MAX + 1)
+        self.assertEqual(taille[0], 0)
+        self.assertEqual(taille[1], 10 + 1)  # minimum 10 over lists 5
+        self.assertEqual(taille[2], 40 + 2)  # lists 40 over minimum 20
+        self.assertEqual(taille[3], 30 + 0)
+        # Rewritten with other rows, the comments stay and the file reads back as written.
+        nouvelles = [(0, 0, 0)] + [(L, 2 * L, 1) for L in range(1, g.LONGUEUR_MAX + 1)]
+        texte = g.texte_capacites(chemin.read_text(encoding="utf-8"), nouvelles)
+        self.assertTrue(texte.startswith("# comment\nlongueur;minimum;listes;utilisateur\n1;1;2;1\n"))
+        self.assertEqual(g.lit_capacites(self.ecrit(texte)), nouvelles)
+
+    def test_a_malformed_table_stops_the_generator(self):
+        bonnes = [f"{L};1;1;0" for L in range(1, g.LONGUEUR_MAX + 1)]
+        for nom, lignes in [("missing length", bonnes[:-1]), ("out of order", [bonnes[1], bonnes[0]] + bonnes[2:]),
+                            ("not a number", bonnes[:4] + ["5;x;1;0"] + bonnes[5:]),
+                            ("missing field", bonnes[:4] + ["5;1;1"] + bonnes[5:])]:
+            with self.subTest(nom), self.assertRaises(SystemExit):
+                g.lit_capacites(self.ecrit("\n".join(lignes) + "\n"))
+
+    def test_the_shipped_table_keeps_the_old_minimums(self):
+        minimums = [m for m, _, _ in g.lit_capacites()]
+        self.assertEqual(minimums[1], 28)
+        self.assertEqual(minimums[25], 16)
+        self.assertTrue(all(t >= m for t, m in zip(g.lit_tailles(), minimums)))
+
+
+class NomsPropres(unittest.TestCase):
+    def test_an_english_word_is_no_proper_noun_unless_a_french_source_names_it(self):
+        sortes = g.sortes_propres(sources(
+            dictionnaire={"PIONEER", "SLATE", "BRENDAN", "LOIRE", "ESSEN", "OXFORD", "RUST"},
+            natures={"PIONEER": {"npr"}, "SLATE": {"npr"}, "BRENDAN": {"prn"}, "LOIRE": {"nom"}, "ESSEN": {"npr"},
+                     "OXFORD": {"npr"}, "RUST": {"npr"}},
+            rangs_wikipedia={"OXFORD": 3223, "RUST": 30211},
+            communes=[["Goès", 1100], ["Pioneer", 0]],
+            noms=["ye", "ya", "bardot", "gentil"],
+            prenoms=["rose"],
+            anglais={"PIONEER", "SLATE", "GOES", "YE", "ROSE", "GENTIL", "LOIRE", "OXFORD", "RUST"},
+        ))
+        # An English word the dictionary has as a brand or a title (SLATE, RUST) is refused;
+        # one that a French source names as a place (GOES, PIONEER the commune is such a one),
+        # a person (BRENDAN, ROSE) or a place of its own (LOIRE) stays.
+        self.assertNotIn("SLATE", sortes)
+        # French Wikipedia writes Oxford often, Rust seldom.
+        self.assertIn("OXFORD", sortes)
+        self.assertNotIn("RUST", sortes)
+        self.assertIn("PIONEER", sortes)
+        self.assertEqual(sortes["PIONEER"], {"dictionnaire", "commune"})
+        for nom in ["GOES", "BRENDAN", "ROSE", "LOIRE", "ESSEN", "BARDOT"]:
+            self.assertIn(nom, sortes)
+        # A surname list's one- and two-letter tokens, English or not, and its English words.
+        for nom in ["YE", "YA", "GENTIL"]:
+            self.assertNotIn(nom, sortes)
+
+    def test_a_communes_population_raises_its_note(self):
+        habitants = [40, 800, 12000, 150000, 2100000]
+        notes = [g.note_propre({"commune"}, h) for h in habitants]
+        self.assertEqual(notes, sorted(notes))
+        self.assertEqual(len(set(notes)), len(notes))
+        self.assertLess(notes[0], 20)  # a hamlet: to avoid
+        self.assertGreaterEqual(notes[-1], 60)  # a city: everyday
+        # A name the dictionary has is known from its French Wikipedia rank, not from subtitles.
+        self.assertLess(g.note_propre({"dictionnaire"}), 40)
+        self.assertGreater(g.note_propre({"dictionnaire"}, 0, 500), g.note_propre({"dictionnaire"}, 0, 20000))
+        self.assertGreaterEqual(g.note_propre({"pays", "dictionnaire"}), 80)
+        self.assertGreaterEqual(g.note_propre({"capitale"}), 60)
+
+    def test_known_places_rate_above_a_hamlet(self):
+        communes = [["Paris", 2100000], ["Beaumont", 12000], ["Trifouilly", 40], ["Ville", 1800]]
+        sortes = g.sortes_propres(sources(
+            dictionnaire={"PARIS", "LOIRE", "EMMA"},
+            natures={"PARIS": {"npr"}, "LOIRE": {"nom"}, "EMMA": {"prn"}},
+            communes=communes, divisions=["Loire"], prenoms=["emma"],
+            rangs_wikipedia={"PARIS": 85, "LOIRE": 744, "EMMA": 2680, "VILLE": 200},
+        ))
+        notes = g.notes_propres(sortes, communes, {"PARIS": 85, "LOIRE": 744, "EMMA": 2680, "VILLE": 200})
+        self.assertGreaterEqual(notes["PARIS"], 60)
+        self.assertLess(notes["TRIFOUILLY"], 20)
+        ordre = sorted(notes, key=lambda n: -notes[n])
+        self.assertEqual(ordre, ["PARIS", "LOIRE", "EMMA", "BEAUMONT", "VILLE", "TRIFOUILLY"])
 
 
 class Notes(unittest.TestCase):
@@ -370,21 +488,6 @@ class Notes(unittest.TestCase):
         notes = g.notes_communes(candidats, scores, ["PORTE", "PORTER", "ETRE", "FUT"], rang_famille, autres, {"FUT": 56})
         self.assertEqual(notes["PORTES"][1], "PORTE")
         self.assertEqual(notes["FUT"], (g.note_commune(g.NOM, 56, 56, 1), "FUT"))
-
-    def test_known_places_rate_above_a_hamlet(self):
-        notes = g.notes_propres(
-            noms=["PARIS", "LOIRE", "EMMA", "BEAUMONT", "TRIFOUILLY", "VILLE"],
-            natures={"PARIS": {"npr"}, "LOIRE": {"nom"}, "EMMA": {"prn"}},
-            communes=[["Paris", 2100000], ["Beaumont", 12000], ["Trifouilly", 40], ["Ville", 1800]],
-            divisions=["Loire"],
-            prenoms=["emma"],
-            rangs={"PARIS": 85, "LOIRE": 744, "EMMA": 2680, "VILLE": 200},
-            communs={"PARIS", "VILLE"},
-        )
-        self.assertGreaterEqual(notes["PARIS"], 60)
-        self.assertLess(notes["TRIFOUILLY"], 20)
-        ordre = sorted(notes, key=lambda n: -notes[n])
-        self.assertEqual(ordre, ["PARIS", "LOIRE", "EMMA", "BEAUMONT", "VILLE", "TRIFOUILLY"])
 
 
 class Fichiers(unittest.TestCase):
