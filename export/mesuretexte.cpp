@@ -55,8 +55,9 @@ std::vector<QString> TMesureTexte::Lignes(const QFont& F, const QString& Texte, 
         if (!Ligne.isEmpty()) R.push_back(Ligne);
         Ligne = Mot;
         while (Ligne.size() > 1 && Largeur(F, Ligne) > LargeurMm) {
-            qsizetype N = Ligne.size() - 1;
-            while (N > 1 && Largeur(F, Ligne.left(N) + QLatin1Char('-')) > LargeurMm) --N;
+            // Grown from one letter, so a long word costs what its lines hold, not its square.
+            qsizetype N = 1;
+            while (N + 1 < Ligne.size() && Largeur(F, Ligne.left(N + 1) + QLatin1Char('-')) <= LargeurMm) ++N;
             // Never fewer than three letters left alone on the next line ("domest-ique").
             constexpr qsizetype Reste = 3;
             if (Ligne.size() - N < Reste && N > Reste) N = std::max(Reste, Ligne.size() - Reste);

@@ -80,6 +80,11 @@ TTexteDefinition PlaceTexte(const TMesureTexte& M, const TRepereDefinition& Repe
     T.ZoneMm = Zone;
     T.Police = PoliceDefinition(TaillesDefinition.back());
     if (Texte.trimmed().isEmpty()) return T;
+    // No square holds this many characters at any size (four lines of 12 mm at 5 points hold
+    // about a hundred): a longer text is laid out from its start, and is too long whatever
+    // follows, so that a file of huge definitions costs no more than one of long ones.
+    constexpr qsizetype NbMaxCaracteres = 240;
+    const QString Debut = Texte.left(NbMaxCaracteres);
     struct TEssai {
         QFont Police;
         std::vector<QString> Lignes;
@@ -90,7 +95,7 @@ TTexteDefinition PlaceTexte(const TMesureTexte& M, const TRepereDefinition& Repe
     for (const double Taille : TaillesDefinition) {
         TEssai E{PoliceDefinition(Taille), {}, 0};
         bool Coupe = false;
-        E.Lignes = M.Lignes(E.Police, Texte, Zone.width(), &Coupe);
+        E.Lignes = M.Lignes(E.Police, Debut, Zone.width(), &Coupe);
         E.Possibles = Capacite(M, E.Police, Zone.height());
         T.LignesNecessaires = static_cast<std::int32_t>(E.Lignes.size());
         T.LignesPossibles = E.Possibles;
@@ -110,7 +115,7 @@ TTexteDefinition PlaceTexte(const TMesureTexte& M, const TRepereDefinition& Repe
         T.LignesPossibles = Choix->Possibles;
     }
     if (!Choisi) {
-        T.Lignes = M.Lignes(T.Police, Texte, Zone.width());
+        T.Lignes = M.Lignes(T.Police, Debut, Zone.width());
         T.Lignes.resize(static_cast<std::size_t>(T.LignesPossibles));
         if (!T.Lignes.empty()) {
             QString& Derniere = T.Lignes.back();

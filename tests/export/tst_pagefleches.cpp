@@ -225,6 +225,8 @@ void TestPageFleches::tooLongDefinitionsAreListed_data() {
     QTest::addRow("a paragraph in a whole square")
         << QString("Chef-lieu de la Haute-Saône, ").repeated(4) << false << true;
     QTest::addRow("an empty one") << "" << true << false;
+    QTest::addRow("a thousand letters without a blank") << QString(1000, 'M') << false << true;
+    QTest::addRow("a thousand bytes of words in half a square") << QString("mot ").repeated(250) << true << true;
 }
 
 void TestPageFleches::tooLongDefinitionsAreListed() {
