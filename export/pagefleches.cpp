@@ -232,7 +232,7 @@ QPolygonF EnPixels(const QPolygonF& Mm, double K) {
     return R;
 }
 
-void DessineGrilleFleches(QPainter& Peintre, const TGrilleFlechesPlacee& P, const TGrilleFleches& G, double K) {
+void DessinePlacee(QPainter& Peintre, const TGrilleFlechesPlacee& P, const TGrilleFleches& G, double K) {
     Peintre.save();
     Peintre.fillRect(EnPixels(P.RectGrille(), K), Qt::white);
     const QColor Fond = P.Solution ? QColor(190, 190, 190) : QColor(232, 232, 232);
@@ -299,6 +299,15 @@ TDessinExport DessinFleches(const TGrilleFleches& G, bool Solution) {
 }
 
 }  // namespace
+
+TGrilleFlechesPlacee PlaceGrilleFleches(const TGrilleFleches& Grille, QPointF OrigineMm, double CoteMm, bool Solution) {
+    return PlaceGrille(TMesureTexte(), Grille, OrigineMm, CoteMm, Solution);
+}
+
+void DessineGrilleFleches(QPainter& Peintre, const TGrilleFlechesPlacee& Placee, const TGrilleFleches& Grille,
+                          double PixelsParMm) {
+    DessinePlacee(Peintre, Placee, Grille, PixelsParMm);
+}
 
 QRectF TGrilleFlechesPlacee::RectCase(std::int32_t Lig, std::int32_t Col) const {
     return {OrigineMm.x() + (Col - 1) * Cote, OrigineMm.y() + (Lig - 1) * Cote, Cote, Cote};
@@ -371,7 +380,7 @@ void DessinePageFleches(QPainter& Peintre, const TPageFleches& Page, const TGril
     Peintre.setRenderHint(QPainter::Antialiasing);
     Peintre.setRenderHint(QPainter::TextAntialiasing);
     DessinePage(Peintre, Page.Textes, TGrille(), PixelsParMm);
-    for (const TGrilleFlechesPlacee& P : Page.Grilles) DessineGrilleFleches(Peintre, P, Grille, PixelsParMm);
+    for (const TGrilleFlechesPlacee& P : Page.Grilles) DessinePlacee(Peintre, P, Grille, PixelsParMm);
     Peintre.restore();
 }
 

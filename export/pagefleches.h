@@ -76,6 +76,14 @@ struct TGrilleFlechesPlacee {
     QRectF RectGrille() const;
 };
 
+// One grid laid out with its top-left corner at OrigineMm and squares of CoteMm (the page's
+// grids are laid out so): what a window drawing the grid at its own size takes.
+TGrilleFlechesPlacee PlaceGrilleFleches(const TGrilleFleches& Grille, QPointF OrigineMm, double CoteMm, bool Solution);
+// Draws it at PixelsParMm device pixels per millimetre: the squares, the definitions' lines, the
+// split lines, the arrows, the solution's letters.
+void DessineGrilleFleches(QPainter& Peintre, const TGrilleFlechesPlacee& Placee, const TGrilleFleches& Grille,
+                          double PixelsParMm);
+
 struct TPageFleches {
     TPage Textes;  // title, author, the solution's heading
     std::vector<TGrilleFlechesPlacee> Grilles;

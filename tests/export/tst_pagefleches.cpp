@@ -106,6 +106,7 @@ private slots:
     void definitionsStayInsideTheirSquares_data();
     void definitionsStayInsideTheirSquares();
     void arrowsLeaveBySideOfTheirWord();
+    void gridPlacedAloneIsThePagesGrid();
     void tooLongDefinitionsAreListed_data();
     void tooLongDefinitionsAreListed();
     void puzzleLeavesLetterSquaresEmpty();
@@ -211,6 +212,29 @@ void TestPageFleches::arrowsLeaveBySideOfTheirWord() {
         QCOMPARE(Boites.size(), std::size_t{2});
         QVERIFY(!Boites[0].intersects(Boites[1]));
     }
+}
+
+// What a window lays out at its own size is what the page lays out.
+void TestPageFleches::gridPlacedAloneIsThePagesGrid() {
+    const TGrilleFleches G = ToutesLesFleches();
+    const std::vector<TPageFleches> Pages = PagesA4(G);
+    const TGrilleFlechesPlacee& Page = Puzzle(Pages);
+    const TGrilleFlechesPlacee Seule = PlaceGrilleFleches(G, Page.OrigineMm, Page.Cote, false);
+    QCOMPARE(Seule.Definitions.size(), Page.Definitions.size());
+    for (std::size_t I = 0; I < Seule.Definitions.size(); ++I) {
+        QCOMPARE(Seule.Definitions[I].Lignes, Page.Definitions[I].Lignes);
+        QCOMPARE(Seule.Definitions[I].RectsMm, Page.Definitions[I].RectsMm);
+    }
+    QCOMPARE(Seule.Fleches.size(), Page.Fleches.size());
+    for (std::size_t I = 0; I < Seule.Fleches.size(); ++I)
+        QCOMPARE(Seule.Fleches[I].PointeMm, Page.Fleches[I].PointeMm);
+    QCOMPARE(Seule.Separations, Page.Separations);
+    // At twice the side, twice every measure of the arrows.
+    const TGrilleFlechesPlacee Double = PlaceGrilleFleches(G, QPointF(), 2 * Page.Cote, false);
+    const TGrilleFlechesPlacee Simple = PlaceGrilleFleches(G, QPointF(), Page.Cote, false);
+    for (std::size_t I = 0; I < Simple.Fleches.size(); ++I)
+        for (qsizetype K = 0; K < Simple.Fleches[I].PointeMm.size(); ++K)
+            QCOMPARE(Double.Fleches[I].PointeMm[K], Simple.Fleches[I].PointeMm[K] * 2);
 }
 
 void TestPageFleches::tooLongDefinitionsAreListed_data() {
