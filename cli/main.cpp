@@ -55,9 +55,19 @@ constexpr const char* Aide =
     "      grille, définitions horizontales et verticales), .svg, .png, .ipuz (grille,\n"
     "      solution, définitions, titre, auteur) ou .txt (la grille seule). Une grille\n"
     "      refusée n'écrit rien (code de sortie 2).\n"
+    "      Un fichier .ipuz de mots fléchés donne sa page : les définitions dans leurs\n"
+    "      cases avec leurs flèches, les cases à remplir vides ; .txt écrit alors la grille\n"
+    "      au format des mots fléchés enregistrés.\n"
     "      --solution  la solution en plus, petite grille au pied de la page (ou page\n"
     "                  suivante) ; sans définitions ni titre, les lettres dans la grille\n"
     "      --dpi       la résolution du PNG, de 50 à 600 ; 300 par défaut\n"
+    "\n"
+    "  verbarium-cli fleches LIGNES COLONNES FICHIER.ipuz\n"
+    "      Écrit dans FICHIER.ipuz une nouvelle grille de mots fléchés de LIGNES lignes et\n"
+    "      COLONNES colonnes (de 2 à 25) à la disposition standard : des cases de\n"
+    "      définition une case sur deux le long de la première ligne et de la première\n"
+    "      colonne, et à l'intérieur pour des mots de 2 à 9 lettres. Un fichier qui existe\n"
+    "      déjà n'est jamais remplacé (code de sortie 2).\n"
     "\n"
     "  verbarium-cli verifie GRILLE [--bilan] [--mes-mots FICHIER]\n"
     "      Nomme les mots de la grille qu'aucun mot des deux listes ne peut remplir, compte\n"
@@ -119,7 +129,7 @@ constexpr const char* Aide =
     "     la raison est écrite sur une ligne de la sortie d'erreur.\n";
 
 constexpr std::string_view LigneUsage =
-    "usage : verbarium-cli cherche|stats|croise|exporte|verifie|remplit|definitions [options] "
+    "usage : verbarium-cli cherche|stats|croise|exporte|fleches|verifie|remplit|definitions [options] "
     "(verbarium-cli --help pour l'aide)";
 
 }  // namespace
@@ -136,6 +146,7 @@ int main(int argc, char** argv) {
     if (Commande == "stats") return CommandeStats(Args);
     if (Commande == "croise") return CommandeCroise(Args);
     if (Commande == "exporte") return CommandeExporte(Args);
+    if (Commande == "fleches") return CommandeFleches(Args);
     if (Commande == "verifie") return CommandeVerifie(Args);
     if (Commande == "remplit") return CommandeRemplit(Args);
     if (Commande == "definitions") return CommandeDefinitions(Args);
