@@ -151,13 +151,13 @@ void TLexique::TLibereBloc::operator()(char* Bloc) const {
 }
 
 void TLexique::TLibereLemmes::operator()(TIdLemme* Lemmes) const { std::free(Lemmes); }
+void TLexique::TLibereNotes::operator()(std::uint8_t* Notes) const { std::free(Notes); }
 
 TLexique::TLexique()
     : m_lemmes(static_cast<TIdLemme*>(std::calloc(Entrees[LongueurMax + 1], sizeof(TIdLemme)))),
       m_bloc(AlloueBloc()),
-      m_notes(new std::uint8_t[Entrees[LongueurMax + 1]]) {
-    if (!m_lemmes) throw std::bad_alloc();
-    std::memset(m_notes.get(), NoteDefaut, Entrees[LongueurMax + 1]);
+      m_notes(static_cast<std::uint8_t*>(std::calloc(Entrees[LongueurMax + 1], 1))) {
+    if (!m_lemmes || !m_notes) throw std::bad_alloc();
 }
 TLexique::~TLexique() = default;
 TLexique::TLexique(TLexique&&) noexcept = default;
@@ -177,7 +177,10 @@ TVueDico TLexique::Table(int N) const {
 
 std::uint8_t TLexique::Note(int N, std::int32_t I) const {
     if (!LongueurValide(N) || !m_notes || I < 1 || I > Taille[static_cast<std::size_t>(N)]) return NoteDefaut;
-    return m_notes[Entrees[static_cast<std::size_t>(N)] + static_cast<std::size_t>(I - 1)];
+    // An entry past the words was never written.
+    const auto K = static_cast<std::size_t>(N);
+    if (I > std::max(m_nbreCommuns[K], m_nbreTotal[K])) return NoteDefaut;
+    return m_notes.get()[Entrees[K] + static_cast<std::size_t>(I - 1)];
 }
 
 TIdLemme TLexique::IdLemme(int N, std::int32_t I) const {

@@ -125,10 +125,15 @@ private:
     struct TLibereLemmes {
         void operator()(TIdLemme* Lemmes) const;
     };
-    // Pages of zeros until written: most entries are their own lemma.
+    struct TLibereNotes {
+        void operator()(std::uint8_t* Notes) const;
+    };
+    // Pages of zeros until written: most entries are their own lemma. Notes too, so that a
+    // query that fills a few tables touches only their pages: whoever adds an entry writes its
+    // note (the loaders through ChargeNotes).
     std::unique_ptr<TIdLemme, TLibereLemmes> m_lemmes;
     std::unique_ptr<char, TLibereBloc> m_bloc;
-    std::unique_ptr<std::uint8_t[]> m_notes;
+    std::unique_ptr<std::uint8_t, TLibereNotes> m_notes;
     std::string m_textesLemmes;
     std::vector<std::uint32_t> m_debutsLemmes{0};
     // Lemma ids by hash (0: free slot), open addressing; its size a power of two.
