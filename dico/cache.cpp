@@ -492,6 +492,7 @@ bool LitImage(const std::string& Chemin, const TCle& Cle, const TOptionsChargeme
         Parts.push_back({SectionLemmes, Debuts.data(), Debuts.size() * sizeof(std::uint32_t)});
         Parts.push_back({SectionLemmes, Textes.data(), Textes.size()});
     }
+    Lexique.PrepareTables(Options.Longueurs);
     std::array<iovec, 3 * LongueurMax + 3> Vecteurs{};
     int NbreV = 0;
     std::uint64_t DebutSuite = 0;

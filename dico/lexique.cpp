@@ -84,10 +84,6 @@ char* AlloueBloc() {
 #ifdef MADV_HUGEPAGE
     madvise(Debut, LongueurCarte, MADV_HUGEPAGE);
 #endif
-#ifdef MADV_POPULATE_WRITE
-    // Only speed depends on it: a refusal is ignored.
-    madvise(Debut, Decalages[LongueurMax + 1], MADV_POPULATE_WRITE);
-#endif
     return Debut;
 #endif
 }
@@ -162,6 +158,27 @@ TLexique::TLexique()
 TLexique::~TLexique() = default;
 TLexique::TLexique(TLexique&&) noexcept = default;
 TLexique& TLexique::operator=(TLexique&&) noexcept = default;
+
+void TLexique::PrepareTables(std::uint32_t Longueurs) {
+#if defined(MADV_POPULATE_WRITE) && !defined(VERBARIUM_ASAN)
+    if (!m_bloc) return;
+    // One call for each run of adjacent tables; only speed depends on it: a refusal is ignored.
+    for (int N = 1; N <= LongueurMax;) {
+        if ((Longueurs >> N & 1U) == 0) {
+            ++N;
+            continue;
+        }
+        const std::size_t Debut = Decalages[static_cast<std::size_t>(N)];
+        while (N <= LongueurMax && (Longueurs >> N & 1U) != 0) ++N;
+        const std::size_t Fin = Decalages[static_cast<std::size_t>(N)];
+        // madvise wants a page-aligned start.
+        const std::size_t Page = Debut & ~std::size_t{4095};
+        madvise(m_bloc.get() + Page, Fin - Page, MADV_POPULATE_WRITE);
+    }
+#else
+    (void)Longueurs;
+#endif
+}
 
 TVueDico TLexique::Table(int N) const {
     if (!LongueurValide(N) || !m_bloc) return {N, 0, nullptr, 0, 0};

@@ -96,6 +96,9 @@ public:
     std::size_t NbreMessagesNotes() const { return m_nbreMessagesNotes; }
 
     // For whoever fills the lexicon (loaders, cache, fixtures). N in 1..25.
+    // Maps the letters' pages of the tables of Longueurs (bit N for table N) at once, before
+    // they are filled: fewer faults than one at a time. Speed only; the others map as written.
+    void PrepareTables(std::uint32_t Longueurs);
     char* LettresTable(int N);
     std::int32_t& NbreCommuns(int N);
     std::int32_t& NbreTotal(int N);
