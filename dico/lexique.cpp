@@ -55,10 +55,10 @@ constexpr std::array<std::size_t, LongueurMax + 2> FaitEntrees() {
 constexpr std::array<std::size_t, LongueurMax + 2> Entrees = FaitEntrees();
 
 #ifndef VERBARIUM_ASAN
-// The block is a mapping of its own, aligned on a large page and advised to use large pages: a
-// program that has just started pays more for faulting 2.7 MB in small pages than for reading
-// them from the cache image (measured: about 11 ms of a 19 ms one-shot search). Mapping its pages
-// in one call changes nothing with large pages, and saves about 7 ms when the system gives none.
+// The block is a mapping of its own, aligned on a large page; the tables about to be filled are
+// advised to use large pages and mapped in one call (PrepareTables): a program that has just
+// started pays more for faulting megabytes in small pages than for reading them from the cache
+// image, while a query of one table would pay for 2 MB of zeros it never uses.
 constexpr std::size_t Grande = std::size_t{2} << 20;
 constexpr std::size_t LongueurCarte = (Decalages[LongueurMax + 1] + Grande - 1) / Grande * Grande;
 #endif
@@ -81,9 +81,6 @@ char* AlloueBloc() {
     char* const Debut = Brut + Avant;
     if (Avant > 0) munmap(Brut, Avant);
     munmap(Debut + LongueurCarte, Grande - Avant);
-#ifdef MADV_HUGEPAGE
-    madvise(Debut, LongueurCarte, MADV_HUGEPAGE);
-#endif
     return Debut;
 #endif
 }
@@ -171,8 +168,12 @@ void TLexique::PrepareTables(std::uint32_t Longueurs) {
         const std::size_t Debut = Decalages[static_cast<std::size_t>(N)];
         while (N <= LongueurMax && (Longueurs >> N & 1U) != 0) ++N;
         const std::size_t Fin = Decalages[static_cast<std::size_t>(N)];
-        // madvise wants a page-aligned start.
+        // madvise wants a page-aligned start. Large pages only where a run spans them: a few
+        // tables then cost no 2 MB pages of zeros.
         const std::size_t Page = Debut & ~std::size_t{4095};
+#ifdef MADV_HUGEPAGE
+        madvise(m_bloc.get() + Page, Fin - Page, MADV_HUGEPAGE);
+#endif
         madvise(m_bloc.get() + Page, Fin - Page, MADV_POPULATE_WRITE);
     }
 #else
