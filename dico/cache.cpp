@@ -34,6 +34,8 @@
 #include <initializer_list>
 #include <memory>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -493,42 +495,78 @@ bool LitImage(const std::string& Chemin, const TCle& Cle, const TOptionsChargeme
         Parts.push_back({SectionLemmes, Textes.data(), Textes.size()});
     }
     Lexique.PrepareTables(Options.Longueurs);
-    std::array<iovec, 3 * LongueurMax + 3> Vecteurs{};
-    int NbreV = 0;
-    std::uint64_t DebutSuite = 0;
-    std::uint64_t FinSuite = 0;
-    for (std::size_t I = 0; I <= Parts.size(); ++I) {
-        // A section is read whole: it starts where the previous one ended, or a new run begins.
-        const bool Neuve = I < Parts.size() && (I == 0 || Parts[I].Section != Parts[I - 1].Section) &&
-                           E.Debuts[Parts[I].Section] != FinSuite;
-        if ((I == Parts.size() || Neuve) && NbreV > 0) {
-            if (!LitVecteurs(Fd, Vecteurs.data(), NbreV, static_cast<off_t>(DebutSuite))) return false;
-            NbreV = 0;
+    // Reads the parts [Premier, Fin), whole sections, then checks each section against its
+    // checksum and, for a table, its letters, notes and lemma ids against their bounds (even an
+    // image that passes the checksums by chance cannot put anything but A..Z in a table, a note
+    // above 100 or a lemma that does not exist).
+    const auto Traite = [&](std::size_t Premier, std::size_t Fin) {
+        std::array<iovec, 3 * LongueurMax + 3> Vecteurs{};
+        int NbreV = 0;
+        std::uint64_t DebutSuite = 0;
+        std::uint64_t FinSuite = 0;
+        for (std::size_t I = Premier; I <= Fin; ++I) {
+            // A section starts where the previous one ended, or a new run begins.
+            const bool Neuve = I < Fin && (I == Premier || Parts[I].Section != Parts[I - 1].Section) &&
+                               E.Debuts[Parts[I].Section] != FinSuite;
+            if ((I == Fin || Neuve) && NbreV > 0) {
+                if (!LitVecteurs(Fd, Vecteurs.data(), NbreV, static_cast<off_t>(DebutSuite))) return false;
+                NbreV = 0;
+            }
+            if (I == Fin) break;
+            if (I == Premier || Parts[I].Section != Parts[I - 1].Section) {
+                if (NbreV == 0) DebutSuite = E.Debuts[Parts[I].Section];
+                FinSuite = E.Debuts[Parts[I].Section] + E.Tailles[Parts[I].Section];
+            }
+            if (Parts[I].Combien > 0) Vecteurs[static_cast<std::size_t>(NbreV++)] = {Parts[I].Ou, Parts[I].Combien};
         }
-        if (I == Parts.size()) break;
-        if (I == 0 || Parts[I].Section != Parts[I - 1].Section) {
-            if (NbreV == 0) DebutSuite = E.Debuts[Parts[I].Section];
-            FinSuite = E.Debuts[Parts[I].Section] + E.Tailles[Parts[I].Section];
+        for (std::size_t I = Premier; I < Fin;) {
+            TSomme Calcul;
+            const std::size_t Section = Parts[I].Section;
+            const std::size_t Debut = I;
+            for (; I < Fin && Parts[I].Section == Section; ++I) Calcul.Ajoute(Parts[I].Ou, Parts[I].Combien);
+            if (Calcul.Fin() != E.Sommes[Section]) return false;
+            const TPart& P = Parts[Debut];
+            if (Section <= LongueurMax) {
+                const TPart& Notes = Parts[Debut + 1];
+                if (!Majuscules(static_cast<const char*>(P.Ou), P.Combien) ||
+                    !AuPlus(static_cast<const std::uint8_t*>(Notes.Ou), Notes.Combien, NoteMax))
+                    return false;
+            } else if (Section < SectionLemmes &&
+                       !AuPlus(static_cast<const TIdLemme*>(P.Ou), P.Combien / sizeof(TIdLemme),
+                               static_cast<TIdLemme>(E.NbreLemmes))) {
+                return false;
+            }
         }
-        if (Parts[I].Combien > 0) Vecteurs[static_cast<std::size_t>(NbreV++)] = {Parts[I].Ou, Parts[I].Combien};
+        return true;
+    };
+    // A whole image is read and checked by a few threads, each its share of the sections.
+    std::size_t Octets = 0;
+    for (const TPart& P : Parts) Octets += P.Combien;
+    constexpr std::size_t SeuilParallele = std::size_t{1} << 20;
+    const std::size_t NbreFils =
+        Octets < SeuilParallele ? 1 : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+    std::vector<std::size_t> Bornes{0};
+    for (std::size_t I = 0, Cumul = 0; I < Parts.size(); ++I) {
+        Cumul += Parts[I].Combien;
+        const bool FinSection = I + 1 == Parts.size() || Parts[I + 1].Section != Parts[I].Section;
+        if (FinSection && Bornes.size() < NbreFils && Cumul * NbreFils >= Octets * Bornes.size())
+            Bornes.push_back(I + 1);
     }
-    // Each section read against its checksum.
-    for (std::size_t I = 0; I < Parts.size();) {
-        TSomme Calcul;
-        const std::size_t Section = Parts[I].Section;
-        for (; I < Parts.size() && Parts[I].Section == Section; ++I) Calcul.Ajoute(Parts[I].Ou, Parts[I].Combien);
-        if (Calcul.Fin() != E.Sommes[Section]) return false;
+    if (Bornes.size() == 1 || Bornes.back() != Parts.size()) Bornes.push_back(Parts.size());
+    std::vector<char> Bons(Bornes.size() - 1, 0);
+    {
+        std::vector<std::thread> Fils;
+        for (std::size_t K = 1; K + 1 < Bornes.size(); ++K) {
+            try {
+                Fils.emplace_back([&, K] { Bons[K] = Traite(Bornes[K], Bornes[K + 1]) ? 1 : 0; });
+            } catch (const std::system_error&) {
+                Bons[K] = Traite(Bornes[K], Bornes[K + 1]) ? 1 : 0;  // no thread to be had: here
+            }
+        }
+        Bons[0] = Traite(Bornes[0], Bornes[1]) ? 1 : 0;
+        for (std::thread& F : Fils) F.join();
     }
-    // Even an image that passes the checksums by chance cannot put anything but A..Z in a table,
-    // a note above 100 or a lemma that does not exist.
-    for (int N = 1; N <= LongueurMax; ++N) {
-        if (!Voulue(N)) continue;
-        if (!Majuscules(Lexique.LettresTable(N), Total(N) * static_cast<std::size_t>(N)) ||
-            !AuPlus(Lexique.NotesTable(N), Total(N), NoteMax))
-            return false;
-        if (Options.Lemmes && !AuPlus(Lexique.LemmesTable(N), Total(N), static_cast<TIdLemme>(E.NbreLemmes)))
-            return false;
-    }
+    if (std::find(Bons.begin(), Bons.end(), 0) != Bons.end()) return false;
     if (Options.Lemmes) {
         if (Debuts.front() != 0 || Debuts.back() != E.TailleTextes || !Majuscules(Textes.data(), Textes.size()))
             return false;
