@@ -492,6 +492,33 @@ private slots:
         QVERIFY(!Image.exists() || Image.isDir());
     }
 
+    // Over the shipped lists the image is read by several threads, each its share of the
+    // sections: a change in any share is found.
+    void damagedRealImageIsRefused_data() {
+        QTest::addColumn<int>("Permille");  // where the changed byte is, in thousandths of the body
+        QTest::newRow("first table") << 0;
+        QTest::newRow("middle") << 500;
+        QTest::newRow("lemma ids") << 800;
+        QTest::newRow("last byte") << 1000;
+    }
+    void damagedRealImageIsRefused() {
+        QFETCH(int, Permille);
+        const QByteArray Donnees = qgetenv("VERBARIUM_DATA");
+        QVERIFY(!Donnees.isEmpty());
+        QVERIFY(QDir::setCurrent(QString::fromLocal8Bit(Donnees)));
+        const TEtat Attendu = ChargeSansCache();
+        Charge();
+        QVERIFY(Charge() == Attendu && DuCache);
+        QByteArray Octets = LitFichier(Image());
+        std::uint32_t Entete = 0;
+        std::memcpy(&Entete, Octets.constData() + 12, sizeof Entete);
+        const qsizetype Position = Entete + (Octets.size() - 1 - Entete) * Permille / 1000;
+        Octets[Position] = static_cast<char>(Octets[Position] ^ 0x04);
+        EcritFichier(Image(), Octets);
+        QVERIFY(Charge() == Attendu);
+        QVERIFY(!DuCache);
+    }
+
     // The shipped lists fill every table: the image gives them back byte for byte.
     void realListsComeBackIdentical() {
         const QByteArray Donnees = qgetenv("VERBARIUM_DATA");
