@@ -58,9 +58,10 @@ int CommandeCherche(const std::vector<std::string>& Args) {
             return Usage(LigneUsage);
     }
 
-    TListesAbsentes Absentes;
-    const TLexique Lexique = ChargeListes(DossierExecutable(), Absentes);
     Requete.Choix = ChoixDicoDeIndex(Dico);
+    // Only the tables the search reads, without lemmas: it reads none.
+    TListesAbsentes Absentes;
+    const TLexique Lexique = ChargeListes(DossierExecutable(), Absentes, LongueursLues(Requete), false);
     // Only the order by note reads the user's notes.
     TNotesUtilisateur Notes;
     if (Requete.Ordre == TOrdre::Note) Notes = NotesUtilisateur("cherche", MesMots);

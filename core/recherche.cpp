@@ -74,6 +74,29 @@ std::optional<TOrdre> OrdreDeNom(std::string_view Nom) {
     return std::nullopt;
 }
 
+std::uint32_t LongueursLues(const TRequeteRecherche& Requete) {
+    const std::string D = MajusculesAscii(PlieAccents(Requete.Filtre));
+    std::size_t P = std::string_view::npos;
+    if (!Requete.Choix || !FiltreLegal(D, P)) return 0;
+    const auto L = static_cast<std::int64_t>(D.size());
+    // As ChercheMots: one length without a '*', else L - 1 up to what the letters allow; a
+    // pattern is cut to TailleStrMot letters.
+    std::int64_t Premier = L;
+    std::int64_t Dernier = L;
+    if (P != std::string_view::npos) {
+        const TStock Stock = InitStock(TStrMot(PlieAccents(Requete.Lettres)));
+        std::int64_t NbreLettres = 0;
+        for (std::size_t I = 1; I <= 27; ++I) NbreLettres += Stock[I];
+        Premier = L - 1;
+        Dernier = Stock[IndexJoker] > 0 ? 25 : NbreLettres;
+    }
+    std::uint32_t Longueurs = 0;
+    for (std::int64_t N = std::max<std::int64_t>(Premier, 1); N <= std::min<std::int64_t>(Dernier, TailleStrMot); ++N)
+        Longueurs |= std::uint32_t{1} << N;
+    if (Premier <= Dernier && Dernier > TailleStrMot) Longueurs |= std::uint32_t{1} << TailleStrMot;
+    return Longueurs;
+}
+
 TResultatRecherche ChercheMots(const TLexique& Lexique, const TRequeteRecherche& Requete) {
     TResultatRecherche R;
     R.Ordre = Requete.Ordre;

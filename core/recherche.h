@@ -80,6 +80,10 @@ struct TResultatRecherche {
 // any order but Longueur, the sort and the cut.
 TResultatRecherche ChercheMots(const TLexique& Lexique, const TRequeteRecherche& Requete);
 
+// The tables ChercheMots reads for this request (bit N for the N-letter table): a one-shot query
+// loads only those.
+std::uint32_t LongueursLues(const TRequeteRecherche& Requete);
+
 // The result memo's lines, byte for byte (core/formatage.cpp writes them): for an illegal filter
 // the two lines saying so; otherwise the '*' heading, the letters at disposal, the maximum's
 // two-line note when it was not the field's value, the order's heading (any order but
