@@ -163,7 +163,7 @@ void TForm1::MontreRecherche() {
     m_requete->AvecPoints = m_avecPoints;
     m_requete->Notes = &m_notesUtilisateur;
     TLignesResultat Lignes = LignesEtMotsRecherche(ChercheMots(m_lexique, *m_requete));
-    MemoResultat->SetLines(VersLignes(Lignes.Lignes));
+    MemoResultat->SetLines(Lignes.Lignes);
     m_motsRecherche = std::move(Lignes.Mots);
 }
 
