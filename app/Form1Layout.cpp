@@ -110,7 +110,7 @@ void TForm1::CreeControles() {
 
     ComboBoxDictionnaires = new TComboBox(PageChercheMots, QStringLiteral("ComboBoxDictionnaires"));
     ComboBoxDictionnaires->SetBounds(108, 176, 348, 23);
-    // In the order of ChoixDeLaListe (Form1.cpp).
+    // In the order of ChoixDeLaListe (PageRecherche.cpp).
     ComboBoxDictionnaires->addItems({QStringLiteral("Noms communs"), QStringLiteral("Noms propres"),
                                      QStringLiteral("Noms communs et noms propres")});
     ComboBoxDictionnaires->SetItemIndex(2);
@@ -261,11 +261,6 @@ void TForm1::CreeControles() {
 // Connected once the whole layout exists, so that building it raises no handler.
 void TForm1::BrancheEvenements() {
     connect(Notebook1, &TNotebook::OnPageChanged, this, &TForm1::Notebook1PageChanged);
-    connect(ButtonChercheMots, &TButton::clicked, this, &TForm1::ButtonChercheMotsClick);
-    // "Cherche les mots" is the page's default button: Enter in any of its fields searches.
-    for (TLabeledEdit* Champ : {LabeledEdit1, LabeledEditStock, LabeledEditNbreMaxMotsTrouves})
-        connect(Champ, &TLabeledEdit::returnPressed, ButtonChercheMots, &TButton::click);
-    connect(ComboBoxDictionnaires, &TComboBox::OnChange, this, &TForm1::ComboBoxDictionnairesChange);
     for (TMemoSortie* Memo : {MemoResultat, MemoMotsCroisesSortie})
         Memo->CompleteMenu = [this, Memo](QMenu* Menu, int Ligne) { CompleteMenuMemo(Memo, Menu, Ligne); };
     connect(StringGridMotsCroises, &TStringGrid::OnSelectCell, this, &TForm1::StringGridMotsCroisesSelectCell);
