@@ -40,9 +40,6 @@ TForm1::TForm1(const TOptionsChargement& Options, QWidget* Parent) : QWidget(Par
     m_chargement = std::async(std::launch::async, [Options = OptionsTables()] { return ChargeLexique(Options); });
     m_document = new DocumentGrille(this);
     CreeControles();
-    m_recherche = new TPageRecherche({LabeledEdit1, LabeledEditStock, LabeledEditNbreMaxMotsTrouves,
-                                      ComboBoxDictionnaires, ButtonChercheMots, MemoResultat},
-                                     m_lexique, m_notesUtilisateur, this);
     BrancheEvenements();
     CreeEdition();
     CreeActionsDocument();

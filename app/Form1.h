@@ -73,14 +73,8 @@ public:
     TNotebook* Notebook1 = nullptr;
     QWidget* PageChercheMots = nullptr;
     QWidget* PageMotsCroises = nullptr;
-    TLabeledEdit* LabeledEdit1 = nullptr;
-    TLabeledEdit* LabeledEditStock = nullptr;
-    TLabeledEdit* LabeledEditNbreMaxMotsTrouves = nullptr;
-    TLabel* LabelDicoActif = nullptr;
-    TComboBox* ComboBoxDictionnaires = nullptr;
-    TButton* ButtonChercheMots = nullptr;
+    // The result memo: the search page's lines, and the loading's messages after them.
     TMemoSortie* MemoResultat = nullptr;
-    TLabel* LabelRetrait = nullptr;
     TButton* ButtonToutEffacer = nullptr;
     TLabel* Label1 = nullptr;
     TComboBox* ComboNbColonnes = nullptr;
