@@ -33,6 +33,7 @@ class QDialog;
 class QUndoStack;
 class QMenu;
 class QProgressDialog;
+class QPrinter;
 
 namespace verbarium {
 
@@ -198,8 +199,17 @@ public:
     // "Enregistrer sous…": a copy of the crossword in an .ipuz file (with its texts) or a .txt
     // one (the grid alone, after a warning when there are texts). The working grid stays.
     void EnregistrerSousClick();
-    // "Imprimer…": the printed page through Qt's print dialog.
+    // "Imprimer…": the printed page through Qt's print dialog, after AvertitDefinitions.
     void ImprimerClick();
+    // Before a page is printed or exported: when definitions are missing or à revoir, says how
+    // many and offers to go on or to show them (the Définitions window on the first one). True
+    // to go on.
+    bool AvertitDefinitions();
+    // Where the archive of definitions is kept; empty without a data folder.
+    std::string CheminMesDefinitions() const;
+    // Sets up the printer as the print dialog would; true to print. The dialog by default,
+    // tests put their own answer here.
+    std::function<bool(QPrinter& Imprimante)> DemandeImpression;
     // "Définitions…": shows the definitions window (built on first use), following the current slot.
     void DefinitionsClick();
     // "Aide…": shows the help window.
