@@ -14,5 +14,7 @@ int CommandeCroise(const std::vector<std::string>& Args);
 int CommandeExporte(const std::vector<std::string>& Args);
 int CommandeVerifie(const std::vector<std::string>& Args);
 int CommandeRemplit(const std::vector<std::string>& Args);
+int CommandeAnalyse(const std::vector<std::string>& Args);
+int CommandeConjugue(const std::vector<std::string>& Args);
 
 }  // namespace verbarium

@@ -47,6 +47,15 @@ constexpr const char* Aide =
     "      Sauf dans l'ordre par défaut sans --points, les lettres jouées par un joker ?\n"
     "      sont écrites en minuscules.\n"
     "\n"
+    "  verbarium-cli analyse MOT\n"
+    "      Écrit les lectures du mot selon le dictionnaire, une par ligne : lemme,\n"
+    "      nature, temps et personne ou genre et nombre (« AIMERENT : aimer, verbe,\n"
+    "      passé simple, 3e personne du pluriel ») ; code 1 pour un mot d'aucune liste.\n"
+    "\n"
+    "  verbarium-cli conjugue MOT\n"
+    "      Écrit toutes les formes du lemme du mot que les listes contiennent : pour un\n"
+    "      verbe par mode, temps et personne, sinon par genre et nombre.\n"
+    "\n"
     "  verbarium-cli stats\n"
     "      Écrit les 28 lignes de la page « Statistiques », cellules séparées par une\n"
     "      tabulation.\n"
@@ -111,7 +120,7 @@ constexpr const char* Aide =
     "     la raison est écrite sur une ligne de la sortie d'erreur.\n";
 
 constexpr std::string_view LigneUsage =
-    "usage : verbarium-cli cherche|stats|croise|exporte|verifie|remplit [options] "
+    "usage : verbarium-cli cherche|analyse|conjugue|stats|croise|exporte|verifie|remplit [options] "
     "(verbarium-cli --help pour l'aide)";
 
 }  // namespace
@@ -125,6 +134,8 @@ int main(int argc, char** argv) {
         return EcritResultat("--help", Aide) ? SortieTrouve : SortieErreur;
     }
     if (Commande == "cherche") return CommandeCherche(Args);
+    if (Commande == "analyse") return CommandeAnalyse(Args);
+    if (Commande == "conjugue") return CommandeConjugue(Args);
     if (Commande == "stats") return CommandeStats(Args);
     if (Commande == "croise") return CommandeCroise(Args);
     if (Commande == "exporte") return CommandeExporte(Args);

@@ -42,6 +42,8 @@ private slots:
     void chercheOrdersAndPointsMatchSearchLines();
     void chercheGamesMatchCoreLines_data();
     void chercheGamesMatchCoreLines();
+    void analyseAndConjugue_data();
+    void analyseAndConjugue();
     void statsMatchesStatisticsTable();
     void missingListsAreReportedOnStandardError();
     void statusTellsWhatHappened_data();
@@ -219,6 +221,54 @@ void TestCliCherche::chercheGamesMatchCoreLines() {
     if (options.contains("plus1") && code == 0) QVERIFY(S.Standard.contains("--- + S ---\nCHATS\t10\n"));
     if (options.contains("--rallonges") && options.contains("chat"))
         QVERIFY(S.Standard.contains("--- après ---\nCHATS\nCHATTES\n"));
+}
+
+void TestCliCherche::analyseAndConjugue_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("sortie");
+    QTest::addColumn<QByteArray>("erreur");  // its start
+    QTest::addRow("homographs, accents folded")
+        << QStringList{"analyse", "chattés"} << 0
+        << QByteArray(
+               "CHATTES : chat, nom, féminin pluriel\n"
+               "CHATTES : chatter, verbe, présent de l'indicatif, 2e personne du singulier\n")
+        << QByteArray();
+    QTest::addRow("a word of both lists")
+        << QStringList{"analyse", "CHAT"} << 0
+        << QByteArray("CHAT : chat, nom, masculin singulier\nCHAT : nom propre\n") << QByteArray();
+    QTest::addRow("a listed word without reading")
+        << QStringList{"analyse", "ETA"} << 0
+        << QByteArray("ETA : forme des noms communs, sans analyse du dictionnaire\n") << QByteArray();
+    QTest::addRow("a word of neither list")
+        << QStringList{"analyse", "CHIEN"} << 1 << QByteArray("CHIEN : ce mot n'est dans aucune des deux listes.\n")
+        << QByteArray();
+    QTest::addRow("not a word") << QStringList{"analyse", "CH1T"} << 2 << QByteArray()
+                                << QByteArray("verbarium-cli analyse : « CH1T » n'est pas un mot");
+    QTest::addRow("two words") << QStringList{"conjugue", "CHAT", "CHATS"} << 2 << QByteArray()
+                               << QByteArray("usage : verbarium-cli conjugue MOT");
+    QTest::addRow("forms of a noun")
+        << QStringList{"conjugue", "CHATS"} << 0
+        << QByteArray(
+               "--- chat, nom ---\n  masculin singulier : CHAT\n  masculin pluriel : CHATS\n"
+               "  féminin pluriel : CHATTES\n")
+        << QByteArray();
+}
+
+void TestCliCherche::analyseAndConjugue() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, code);
+    QFETCH(QByteArray, sortie);
+    QFETCH(QByteArray, erreur);
+    EcritFichier(Dossier.filePath("Analyses_mots.txt"),
+                 "# fixture\n=chat\tnom\nCHAT\tmas.sg\nCHATS\tmas.pl\n"
+                 "CHATTES\tfem.pl\n=chatter\tverbe\nCHATTES\tipre.2sg\n");
+    const TSortieCli S = LanceCli(Dossier.path(), arguments);
+    QFile::remove(Dossier.filePath("Analyses_mots.txt"));
+    QCOMPARE(S.Code, code);
+    QCOMPARE(S.Standard, sortie);
+    QVERIFY2(S.Erreur.startsWith(erreur), S.Erreur.constData());
+    if (erreur.isEmpty()) QCOMPARE(S.Erreur, QByteArray());
 }
 
 void TestCliCherche::statsMatchesStatisticsTable() {
