@@ -53,6 +53,27 @@ void BM_RechercheLourde(benchmark::State& State) { Cherche(State, "*", "*", "400
 void BM_Anagramme(benchmark::State& State) { Cherche(State, "???????", "ATHENES", "1000"); }
 void BM_Motif(benchmark::State& State) { Cherche(State, "?AB??S", "*", "1000"); }
 
+// "Tirage + 1" over a seven-letter rack, beside its yardstick: the same eight-letter words as
+// one plain search with a blank for the board letter (which cannot group them by that letter).
+void Jeu(benchmark::State& State, const char* Filtre, const char* Lettres, TOrdre Ordre, const char* Rallonges) {
+    TRequeteRecherche Requete;
+    Requete.Filtre = Filtre;
+    Requete.Lettres = Lettres;
+    Requete.Max = "1000";
+    Requete.Ordre = Ordre;
+    Requete.Rallonges = Rallonges;
+    std::int32_t Mots = 0;
+    for (auto _ : State) {
+        const TResultatRecherche R = ChercheMots(*Reference, Requete);
+        benchmark::DoNotOptimize(LignesRecherche(R).data());
+        Mots = R.NbreMots();
+    }
+    State.counters["mots"] = Mots;
+}
+void BM_TiragePlus1(benchmark::State& State) { Jeu(State, "", "ESARINT", TOrdre::Plus1, ""); }
+void BM_TirageEtUnBlanc(benchmark::State& State) { Jeu(State, "????????", "ESARINT?", TOrdre::Longueur, ""); }
+void BM_Rallonges(benchmark::State& State) { Jeu(State, "", "*", TOrdre::Longueur, "CHANTER"); }
+
 // The heaviest search's lines written alone, then with the word of each line (what a memo that
 // maps a chosen line to its word is given): the second beside the first is the words' cost.
 void Lignes(benchmark::State& State, bool AvecMots) {
@@ -160,6 +181,9 @@ BENCHMARK(BM_PropositionGrille13Vertical)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RechercheLourde)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Anagramme)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Motif)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TiragePlus1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TirageEtUnBlanc)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Rallonges)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LignesLourdes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LignesEtMotsLourdes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChargementListes)->Unit(benchmark::kMillisecond);

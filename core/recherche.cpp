@@ -13,6 +13,7 @@ namespace verbarium {
 namespace {
 
 constexpr std::size_t IndexJoker = 0;
+constexpr std::size_t IndexBlanc = 27;
 
 // A capital letter, '?' or at most one '*'; Position is the index of the '*' or npos.
 bool FiltreLegal(std::string_view D, std::size_t& Position) {
@@ -74,9 +75,13 @@ void ChercheTiragePlus1(const TLexique& Lexique, TChoixDico Choix, const TContra
                         TResultatRecherche& R) {
     const TVueDico Dico = Lexique.Table(Motif.Nb);
     const TPlage Plage = PlageChoisie(Dico, Choix);
+    TStock AvecBlanc = Stock;
+    ++AvecBlanc[IndexBlanc];
     for (std::int32_t I = Plage.Premier; I <= Plage.Dernier; ++I) {
         const std::string_view W = Dico.Mot(I);
-        if (!Satisfait(W, Motif)) continue;
+        // A word that the rack and one more blank cannot spell takes no board letter: one check
+        // for almost every word, as the plain search with a blank makes.
+        if (!Satisfait(W, Motif) || !EstEnStock(AvecBlanc, W)) continue;
         // Only a letter of the word can be the board's; each letter tried once.
         std::array<bool, 26> Vue{};
         for (const char C : W) Vue[static_cast<std::size_t>(C - 'A')] = true;
