@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/preambule.h"
+#include "core/analyses.h"
 #include "core/recherche.h"
 #include "dico/cache.h"
 #include "dico/chargement.h"
@@ -73,6 +74,24 @@ void Jeu(benchmark::State& State, const char* Filtre, const char* Lettres, TOrdr
 void BM_TiragePlus1(benchmark::State& State) { Jeu(State, "", "ESARINT", TOrdre::Plus1, ""); }
 void BM_TirageEtUnBlanc(benchmark::State& State) { Jeu(State, "????????", "ESARINT?", TOrdre::Longueur, ""); }
 void BM_Rallonges(benchmark::State& State) { Jeu(State, "", "*", TOrdre::Longueur, "CHANTER"); }
+
+// The readings file: read and indexed once (what the first "Analyse du mot" costs), then one
+// form's readings and one verb's table from the loaded index (every later one).
+const TAnalyses* Analyses = nullptr;
+void BM_ChargeAnalyses(benchmark::State& State) {
+    std::string Message;
+    // The lists' folder is the current one.
+    for (auto _ : State) {
+        const auto A = ChargeAnalyses({}, Message);
+        benchmark::DoNotOptimize(A ? A->NbreFormes() : 0);
+    }
+}
+void BM_Analyse(benchmark::State& State) {
+    for (auto _ : State) benchmark::DoNotOptimize(LignesAnalyse(*Analyses, "CHATTES").data());
+}
+void BM_Conjugue(benchmark::State& State) {
+    for (auto _ : State) benchmark::DoNotOptimize(LignesConjugaison(*Analyses, "ACQUERIR").data());
+}
 
 // The heaviest search's lines written alone, then with the word of each line (what a memo that
 // maps a chosen line to its word is given): the second beside the first is the words' cost.
@@ -184,6 +203,9 @@ BENCHMARK(BM_Motif)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TiragePlus1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TirageEtUnBlanc)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rallonges)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChargeAnalyses)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Analyse)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Conjugue)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LignesLourdes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LignesEtMotsLourdes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChargementListes)->Unit(benchmark::kMillisecond);
@@ -203,6 +225,14 @@ int main(int argc, char** argv) {
         return 0;
     }
     Reference = &*Lexique;
+    std::string Message;
+    const std::optional<TAnalyses> Lues = ChargeAnalyses({}, Message);
+    if (!Lues) {
+        std::fprintf(stderr, "verbarium_bench : %s\n", Message.c_str());
+        std::filesystem::remove_all(Cache, Erreur);
+        return 1;
+    }
+    Analyses = &*Lues;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
