@@ -12,6 +12,7 @@
 
 #include "bench/preambule.h"
 #include "core/analyses.h"
+#include "core/cacheanalyses.h"
 #include "core/recherche.h"
 #include "dico/cache.h"
 #include "dico/chargement.h"
@@ -83,6 +84,14 @@ void BM_ChargeAnalyses(benchmark::State& State) {
     // The lists' folder is the current one.
     for (auto _ : State) {
         const auto A = ChargeAnalyses({}, Message);
+        benchmark::DoNotOptimize(A ? A->NbreFormes() : 0);
+    }
+}
+// The same through the image in the cache folder (written by the first run).
+void BM_ChargeAnalysesCache(benchmark::State& State) {
+    std::string Message;
+    for (auto _ : State) {
+        const auto A = ChargeAnalysesEnCache({}, Message);
         benchmark::DoNotOptimize(A ? A->NbreFormes() : 0);
     }
 }
@@ -204,6 +213,7 @@ BENCHMARK(BM_TiragePlus1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TirageEtUnBlanc)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rallonges)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChargeAnalyses)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChargeAnalysesCache)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Analyse)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Conjugue)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LignesLourdes)->Unit(benchmark::kMillisecond);

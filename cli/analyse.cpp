@@ -6,6 +6,7 @@
 #include "cli/commandes.h"
 #include "cli/sortie.h"
 #include "core/analyses.h"
+#include "core/cacheanalyses.h"
 #include "core/declarations.h"
 #include "core/recherche.h"
 
@@ -48,7 +49,7 @@ int Commande(std::string_view Nom, const std::vector<std::string>& Args, bool Co
         return SortieRien;
     }
     std::string Message;
-    const auto Analyses = ChargeAnalyses(DossierExecutable(), Message);
+    const auto Analyses = ChargeAnalysesEnCache(DossierExecutable(), Message);
     if (!Analyses) {
         Signale("verbarium-cli " + std::string(Nom) + " : " + Message);
         return SortieErreur;

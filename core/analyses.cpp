@@ -148,7 +148,8 @@ std::string Details(std::string_view Code) {
 TAnalyses TAnalyses::DeTexte(std::string Texte) {
     TAnalyses A;
     A.m_texte = std::make_shared<const std::string>(std::move(Texte));
-    std::string_view Reste = *A.m_texte;
+    A.m_vue = *A.m_texte;
+    std::string_view Reste = A.m_vue;
     bool DansGroupe = false;
     while (!Reste.empty()) {
         const std::size_t Fin = Reste.find('\n');
@@ -181,6 +182,112 @@ TAnalyses TAnalyses::DeTexte(std::string Texte) {
     for (std::uint32_t I = 0; I < A.m_ordre.size(); ++I) A.m_ordre[I] = I;
     std::stable_sort(A.m_ordre.begin(), A.m_ordre.end(),
                      [&A](std::uint32_t X, std::uint32_t Y) { return A.m_formes[X].Mot < A.m_formes[Y].Mot; });
+    return A;
+}
+
+namespace {
+
+void Ecrit32(std::string& S, std::uint64_t V) {
+    for (int I = 0; I < 4; ++I) S += static_cast<char>((V >> (8 * I)) & 0xFF);
+}
+
+// Reads little-endian 32-bit words from an image, remembering whether it ran past its end.
+struct TLecteurImage {
+    std::string_view Octets;
+    std::size_t Pos = 0;
+    bool Bon = true;
+    std::uint32_t Lit() {
+        if (Octets.size() - Pos < 4) {
+            Bon = false;
+            return 0;
+        }
+        std::uint32_t V = 0;
+        for (int I = 0; I < 4; ++I) V |= std::uint32_t{static_cast<unsigned char>(Octets[Pos++])} << (8 * I);
+        return V;
+    }
+};
+
+}  // namespace
+
+std::string TAnalyses::Image() const {
+    const std::string_view T = m_vue;
+    const auto Decale = [&T](std::string_view V) { return static_cast<std::uint64_t>(V.data() - T.data()); };
+    std::string S;
+    Ecrit32(S, T.size());
+    S += T;
+    Ecrit32(S, m_groupes.size());
+    for (const TGroupe& G : m_groupes) {
+        Ecrit32(S, Decale(G.Lemme));
+        Ecrit32(S, G.Lemme.size());
+        Ecrit32(S, Decale(G.Nature));
+        Ecrit32(S, G.Nature.size());
+        Ecrit32(S, G.Premiere);
+        Ecrit32(S, G.Fin);
+    }
+    Ecrit32(S, m_formes.size());
+    for (const TEntree& E : m_formes) {
+        Ecrit32(S, Decale(E.Mot));
+        Ecrit32(S, E.Mot.size());
+        Ecrit32(S, Decale(E.Codes));
+        Ecrit32(S, E.Codes.size());
+        Ecrit32(S, E.Groupe);
+    }
+    for (const std::uint32_t I : m_ordre) Ecrit32(S, I);
+    Ecrit32(S, m_illisibles);
+    return S;
+}
+
+std::optional<TAnalyses> TAnalyses::DeImage(std::string Tampon, std::size_t Debut, std::size_t Fin) {
+    if (Debut > Fin || Fin > Tampon.size()) return std::nullopt;
+    TAnalyses A;
+    A.m_texte = std::make_shared<const std::string>(std::move(Tampon));
+    const std::string_view Octets = std::string_view(*A.m_texte).substr(Debut, Fin - Debut);
+    TLecteurImage L{Octets};
+    const std::uint32_t Taille = L.Lit();
+    if (!L.Bon || Octets.size() - L.Pos < Taille) return std::nullopt;
+    const std::string_view T = Octets.substr(L.Pos, Taille);
+    A.m_vue = T;
+    L.Pos += Taille;
+    const auto Vue = [&T, &L]() -> std::string_view {
+        const std::uint32_t Decalage = L.Lit();
+        const std::uint32_t Longueur = L.Lit();
+        if (!L.Bon || Decalage > T.size() || Longueur > T.size() - Decalage) {
+            L.Bon = false;
+            return {};
+        }
+        return T.substr(Decalage, Longueur);
+    };
+    const std::uint32_t NbGroupes = L.Lit();
+    if (!L.Bon || NbGroupes > Octets.size() / 24) return std::nullopt;
+    A.m_groupes.reserve(NbGroupes);
+    for (std::uint32_t I = 0; I < NbGroupes && L.Bon; ++I) {
+        TGroupe G;
+        G.Lemme = Vue();
+        G.Nature = Vue();
+        G.Premiere = L.Lit();
+        G.Fin = L.Lit();
+        A.m_groupes.push_back(G);
+    }
+    const std::uint32_t NbFormes = L.Lit();
+    if (!L.Bon || NbFormes > Octets.size() / 20) return std::nullopt;
+    A.m_formes.reserve(NbFormes);
+    for (std::uint32_t I = 0; I < NbFormes && L.Bon; ++I) {
+        TEntree E;
+        E.Mot = Vue();
+        E.Codes = Vue();
+        E.Groupe = L.Lit();
+        if (E.Groupe >= NbGroupes) L.Bon = false;
+        A.m_formes.push_back(E);
+    }
+    A.m_ordre.resize(NbFormes);
+    for (std::uint32_t& I : A.m_ordre) {
+        I = L.Lit();
+        if (I >= NbFormes) L.Bon = false;
+    }
+    A.m_illisibles = L.Lit();
+    for (const TGroupe& G : A.m_groupes)
+        if (G.Premiere > G.Fin || G.Fin > NbFormes) L.Bon = false;
+    if (!L.Bon || L.Pos != Octets.size()) return std::nullopt;
     return A;
 }
 

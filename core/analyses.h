@@ -48,6 +48,15 @@ public:
     std::vector<TLemme> Lemmes(std::string_view Mot) const;
 
     std::size_t NbreFormes() const { return m_formes.size(); }
+
+    // The text and its index as bytes, and back: the cache's image (core/cacheanalyses.h).
+    // DeImage refuses, with nothing, any image whose sizes or offsets do not hold together.
+    std::string Image() const;
+    // The image is bytes [Debut, Fin) of Tampon, which the result keeps (no copy of the text).
+    static std::optional<TAnalyses> DeImage(std::string Tampon, std::size_t Debut, std::size_t Fin);
+    static std::optional<TAnalyses> DeImage(std::string_view Octets) {
+        return DeImage(std::string(Octets), 0, Octets.size());
+    }
     std::size_t LignesIllisibles() const { return m_illisibles; }
 
 private:
@@ -64,6 +73,7 @@ private:
     };
     // Shared so the views stay valid whatever the object's moves and copies.
     std::shared_ptr<const std::string> m_texte;
+    std::string_view m_vue;  // the file's text within m_texte
     std::vector<TGroupe> m_groupes;
     std::vector<TEntree> m_formes;       // in file order: by group, then by form
     std::vector<std::uint32_t> m_ordre;  // m_formes sorted by word, then file order

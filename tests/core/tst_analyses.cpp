@@ -9,6 +9,7 @@
 
 #include "common/aides.h"
 #include "core/analyses.h"
+#include "core/cacheanalyses.h"
 
 using namespace verbarium;
 
@@ -30,6 +31,8 @@ private slots:
     void nounFormsByGenderAndNumber();
     void malformedLinesAreSkippedAndCounted();
     void missingFileSaysSoInOneLine();
+    void imageRoundTripAndDamage();
+    void cacheFollowsTheFile();
 
 private:
     std::optional<TAnalyses> Fichier;
@@ -219,6 +222,66 @@ void TestAnalyses::missingFileSaysSoInOneLine() {
     QVERIFY(Message.find('\n') == std::string::npos);
     QVERIFY(!B);
     QCOMPARE(QString::fromStdString(Vide2), QString("Le fichier « Analyses_mots.txt » ne contient aucune analyse."));
+}
+
+void TestAnalyses::imageRoundTripAndDamage() {
+    const std::string Texte =
+        "=chat\tnom\nCHAT\tmas.sg\nCHATTES\tfem.pl\n=chatter\tverbe\nCHATTES\tipre.2sg spre.2sg\nmauvaise ligne\n";
+    const TAnalyses A = TAnalyses::DeTexte(Texte);
+    const std::string Image = A.Image();
+    const auto B = TAnalyses::DeImage(Image);
+    QVERIFY(B);
+    QCOMPARE(EnListe(LignesAnalyse(*B, "CHATTES")), EnListe(LignesAnalyse(A, "CHATTES")));
+    QCOMPARE(EnListe(LignesConjugaison(*B, "CHAT")), EnListe(LignesConjugaison(A, "CHAT")));
+    QCOMPARE(B->LignesIllisibles(), std::size_t{1});
+    // Cut anywhere, or one more byte: refused, never read past its end.
+    for (std::size_t Taille = 0; Taille < Image.size(); Taille += 7)
+        QVERIFY(!TAnalyses::DeImage(std::string_view(Image).substr(0, Taille)));
+    QVERIFY(!TAnalyses::DeImage(Image + '\0'));
+    // The first lemma's offset (after the text's size, the text and the number of groups) past
+    // the text: refused.
+    std::string Faux = Image;
+    for (std::size_t I = 0; I < 4; ++I) Faux[4 + Texte.size() + 4 + I] = '\xff';
+    QVERIFY(!TAnalyses::DeImage(Faux));
+}
+
+void TestAnalyses::cacheFollowsTheFile() {
+    QTemporaryDir Dossier;
+    QTemporaryDir Cache;
+    const QByteArray Avant = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", Cache.path().toUtf8());
+    const QString Source = Dossier.filePath("Analyses_mots.txt");
+    const QString Image = Cache.filePath("Verbarium/analyses.bin");
+    std::string Message;
+    const auto Lignes = [&]() {
+        const auto A = ChargeAnalysesEnCache(Dossier.path().toStdString(), Message);
+        return A ? EnListe(LignesAnalyse(*A, "CHAT")) : QStringList{"rien"};
+    };
+    EcritFichier(Source, "=chat\tnom\nCHAT\tmas.sg\n");
+    QCOMPARE(Lignes(), QStringList{"CHAT : chat, nom, masculin singulier"});
+    QVERIFY(QFile::exists(Image));
+    QCOMPARE(Lignes(), QStringList{"CHAT : chat, nom, masculin singulier"});  // from the image
+    // A damaged image is read through the file again, and written again.
+    {
+        QFile F(Image);
+        QVERIFY(F.open(QIODevice::ReadWrite));
+        QByteArray Octets = F.readAll();
+        Octets[Octets.size() / 2] = char(Octets[Octets.size() / 2] ^ 0x55);
+        QVERIFY(F.seek(0));
+        F.write(Octets);
+    }
+    QCOMPARE(Lignes(), QStringList{"CHAT : chat, nom, masculin singulier"});
+    // The file changed: its new readings, not the image's.
+    QTest::qWait(20);
+    EcritFichier(Source, "=chat\tnom\nCHAT\tepi.sg\n");
+    QCOMPARE(Lignes(), QStringList{"CHAT : chat, nom, masculin et féminin singulier"});
+    // The cache turned off: the file alone.
+    qputenv("VERBARIUM_SANS_CACHE", "1");
+    QVERIFY(QFile::remove(Image));
+    QCOMPARE(Lignes(), QStringList{"CHAT : chat, nom, masculin et féminin singulier"});
+    QVERIFY(!QFile::exists(Image));
+    qunsetenv("VERBARIUM_SANS_CACHE");
+    qputenv("XDG_CACHE_HOME", Avant);
 }
 
 QTEST_GUILESS_MAIN(TestAnalyses)
