@@ -34,12 +34,16 @@ double TailleFichier(const char* Nom) {
 // The lists of data/, loaded once by main.
 const TLexique* Reference = nullptr;
 
-// The search and its lines, as the window shows them.
-void Cherche(benchmark::State& State, const char* Filtre, const char* Lettres, const char* Max) {
+// The search and its lines, as the window shows them; the extensions in place of the filter
+// when Rallonges is not empty.
+void Cherche(benchmark::State& State, const char* Filtre, const char* Lettres, const char* Max,
+             TOrdre Ordre = TOrdre::Longueur, const char* Rallonges = "") {
     TRequeteRecherche Requete;
     Requete.Filtre = Filtre;
     Requete.Lettres = Lettres;
     Requete.Max = Max;
+    Requete.Ordre = Ordre;
+    Requete.Rallonges = Rallonges;
     std::int32_t Mots = 0;
     for (auto _ : State) {
         const TResultatRecherche R = ChercheMots(*Reference, Requete);
@@ -57,24 +61,9 @@ void BM_Motif(benchmark::State& State) { Cherche(State, "?AB??S", "*", "1000"); 
 
 // "Tirage + 1" over a seven-letter rack, beside its yardstick: the same eight-letter words as
 // one plain search with a blank for the board letter (which cannot group them by that letter).
-void Jeu(benchmark::State& State, const char* Filtre, const char* Lettres, TOrdre Ordre, const char* Rallonges) {
-    TRequeteRecherche Requete;
-    Requete.Filtre = Filtre;
-    Requete.Lettres = Lettres;
-    Requete.Max = "1000";
-    Requete.Ordre = Ordre;
-    Requete.Rallonges = Rallonges;
-    std::int32_t Mots = 0;
-    for (auto _ : State) {
-        const TResultatRecherche R = ChercheMots(*Reference, Requete);
-        benchmark::DoNotOptimize(LignesRecherche(R).data());
-        Mots = R.NbreMots();
-    }
-    State.counters["mots"] = Mots;
-}
-void BM_TiragePlus1(benchmark::State& State) { Jeu(State, "", "ESARINT", TOrdre::Plus1, ""); }
-void BM_TirageEtUnBlanc(benchmark::State& State) { Jeu(State, "????????", "ESARINT?", TOrdre::Longueur, ""); }
-void BM_Rallonges(benchmark::State& State) { Jeu(State, "", "*", TOrdre::Longueur, "CHANTER"); }
+void BM_TiragePlus1(benchmark::State& State) { Cherche(State, "", "ESARINT", "1000", TOrdre::Plus1); }
+void BM_TirageEtUnBlanc(benchmark::State& State) { Cherche(State, "????????", "ESARINT?", "1000"); }
+void BM_Rallonges(benchmark::State& State) { Cherche(State, "", "*", "1000", TOrdre::Longueur, "CHANTER"); }
 
 // The readings file: read and indexed once (what the first "Analyse du mot" costs), then one
 // form's readings and one verb's table from the loaded index (every later one).
