@@ -21,8 +21,8 @@ constexpr const char* Aide =
     "\n"
     "  verbarium-cli cherche [--filtre TEXTE] [--lettres TEXTE] [--max TEXTE]\n"
     "                        [--dico communs|propres|tous]\n"
-    "                        [--ordre longueur|longs|points|note|alpha] [--points]\n"
-    "                        [--mes-mots FICHIER]\n"
+    "                        [--ordre longueur|longs|points|note|alpha|plus1|probabilite]\n"
+    "                        [--points] [--mes-mots FICHIER] [--rallonges MOT]\n"
     "      Écrit les lignes que la page « Recherche de mots » affiche après un clic sur\n"
     "      « Cherche les mots ».\n"
     "      --filtre   le filtre de recherche : lettres, ? (une lettre), au plus un *\n"
@@ -33,13 +33,28 @@ constexpr const char* Aide =
     "      --dico     communs (ou 0), propres (ou 1), tous (ou 2) ; tous par défaut\n"
     "      --ordre    l'ordre des mots : longueur (les plus courts d'abord, par défaut),\n"
     "                 longs (les plus longs d'abord), points (valeur au Scrabble),\n"
-    "                 note, alpha (ordre alphabétique) ; sauf pour longueur, tous les\n"
+    "                 note, alpha (ordre alphabétique), plus1 (tirage + 1 : les mots\n"
+    "                 de toutes les lettres et d'une lettre du plateau, groupés sous\n"
+    "                 « --- + A --- »), probabilite (les tirages les plus probables du\n"
+    "                 sac de 102 jetons d'abord) ; sauf pour longueur, tous les\n"
     "                 mots sont cherchés, classés, puis les --max premiers écrits\n"
     "      --points   écrit après chaque mot une tabulation et sa valeur au Scrabble\n"
-    "                 (les lettres jouées par un joker ne valent rien)\n"
+    "                 (les lettres jouées par un joker ne valent rien ; 50 de plus\n"
+    "                 quand les sept jetons d'un tirage sont posés)\n"
     "      --mes-mots vos propres notes, pour l'ordre note (voir plus bas)\n"
+    "      --rallonges les mots qui contiennent MOT avec des lettres avant, après ou\n"
+    "                 autour, les plus courts d'abord ; sans --filtre ni --ordre\n"
     "      Sauf dans l'ordre par défaut sans --points, les lettres jouées par un joker ?\n"
     "      sont écrites en minuscules.\n"
+    "\n"
+    "  verbarium-cli analyse MOT\n"
+    "      Écrit les lectures du mot selon le dictionnaire, une par ligne : lemme,\n"
+    "      nature, temps et personne ou genre et nombre (« AIMERENT : aimer, verbe,\n"
+    "      passé simple, 3e personne du pluriel ») ; code 1 pour un mot d'aucune liste.\n"
+    "\n"
+    "  verbarium-cli conjugue MOT\n"
+    "      Écrit toutes les formes du lemme du mot que les listes contiennent : pour un\n"
+    "      verbe par mode, temps et personne, sinon par genre et nombre.\n"
     "\n"
     "  verbarium-cli stats\n"
     "      Écrit les 28 lignes de la page « Statistiques », cellules séparées par une\n"
@@ -129,7 +144,7 @@ constexpr const char* Aide =
     "     la raison est écrite sur une ligne de la sortie d'erreur.\n";
 
 constexpr std::string_view LigneUsage =
-    "usage : verbarium-cli cherche|stats|croise|exporte|fleches|verifie|remplit|definitions [options] "
+    "usage : verbarium-cli cherche|analyse|conjugue|stats|croise|exporte|fleches|verifie|remplit|definitions [options] "
     "(verbarium-cli --help pour l'aide)";
 
 }  // namespace
@@ -143,6 +158,8 @@ int main(int argc, char** argv) {
         return EcritResultat("--help", Aide) ? SortieTrouve : SortieErreur;
     }
     if (Commande == "cherche") return CommandeCherche(Args);
+    if (Commande == "analyse") return CommandeAnalyse(Args);
+    if (Commande == "conjugue") return CommandeConjugue(Args);
     if (Commande == "stats") return CommandeStats(Args);
     if (Commande == "croise") return CommandeCroise(Args);
     if (Commande == "exporte") return CommandeExporte(Args);
