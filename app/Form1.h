@@ -47,6 +47,7 @@ class TLabeledEdit;
 class TMemo;
 class TMemoSortie;
 class TNotebook;
+class TPageRecherche;
 class TStaticText;
 class TModeleGrille;
 class TStringGrid;
@@ -73,14 +74,8 @@ public:
     TNotebook* Notebook1 = nullptr;
     QWidget* PageChercheMots = nullptr;
     QWidget* PageMotsCroises = nullptr;
-    TLabeledEdit* LabeledEdit1 = nullptr;
-    TLabeledEdit* LabeledEditStock = nullptr;
-    TLabeledEdit* LabeledEditNbreMaxMotsTrouves = nullptr;
-    TLabel* LabelDicoActif = nullptr;
-    TComboBox* ComboBoxDictionnaires = nullptr;
-    TButton* ButtonChercheMots = nullptr;
+    // The result memo: the search page's lines, and the loading's messages after them.
     TMemoSortie* MemoResultat = nullptr;
-    TLabel* LabelRetrait = nullptr;
     TButton* ButtonToutEffacer = nullptr;
     TLabel* Label1 = nullptr;
     TComboBox* ComboNbColonnes = nullptr;
@@ -255,13 +250,7 @@ public:
     // The entries a result memo's context menu adds for line Ligne: "Noter ce mot…" and "Ne plus
     // proposer ce mot", disabled off a word.
     void CompleteMenuMemo(TMemoSortie* Memo, QMenu* Menu, int Ligne);
-    // The search page's order and points (the result memo's menu); the last search is shown
-    // again in the new order.
     void QuitterClick() { close(); }
-    void FixeOrdreRecherche(TOrdre Ordre);
-    void FixePointsRecherche(bool AvecPoints);
-    void MontreRecherche();
-    void CompleteMenuRecherche(QMenu* Menu);
     // "Noter ce mot…": asks for a note from 0 to 100, the word's current one proposed.
     void NoteMotClick(const std::string& Mot);
     // Notes Mot in "Mes mots.txt" (replaced in one step, every other line kept) and in memory;
@@ -314,18 +303,12 @@ private:
     // this are left-overs.
     std::filesystem::file_time_type m_debut = std::filesystem::file_time_type::clock::now();
     DocumentGrille* m_document = nullptr;
-    // The lists the word search scans, as the dictionary list chooses them.
-    std::optional<TChoixDico> m_choixDico;
+    // The page "Recherche de mots": its request, order and points, and its lines' words.
+    TPageRecherche* m_recherche = nullptr;
     // The proposals shown, kept to place the one chosen; nothing when the memo shows none.
     std::optional<TPropositions> m_propositions;
     // The word each line of the proposals memo shows (empty for other lines).
     std::vector<std::string> m_motsPropositions;
-    // The word each line of the result memo shows (empty for other lines).
-    std::vector<std::string> m_motsRecherche;
-    // The search whose lines the result memo shows, to show it again in another order.
-    std::optional<TRequeteRecherche> m_requete;
-    TOrdre m_ordre = TOrdre::Longueur;
-    bool m_avecPoints = false;
     // What the crossword grid shows: the document, and the marks of the last check or fill
     // until the grid changes.
     TModeleGrille* m_modeleGrille = nullptr;
