@@ -28,5 +28,7 @@ int ImporteDefinitions(const std::vector<std::string>& Fichiers);
 // verbarium-exporte's first argument for "verbarium-cli fleches LIGNES COLONNES FICHIER.ipuz"
 // (its work there: cli/fleches.h).
 inline constexpr std::string_view OptionFleches = "--fleches";
+// verbarium-exporte's first argument for writing a filled arrow-word grid as ipuz (cli/fleches.h).
+inline constexpr std::string_view OptionEcritIpuzFleches = "--ecrit-ipuz-fleches";
 
 }  // namespace verbarium
