@@ -51,13 +51,6 @@ struct TContexte {
     bool Runs = true;
 };
 
-// The slot of F across (Horizontal) or down through (L, Co), Long 0 when none.
-TFente FenteDe(const std::vector<TFente>& F, std::int32_t L, std::int32_t Co, bool Horizontal) {
-    for (const TFente& Fe : F)
-        if (Fe.Horizontal == Horizontal && Fe.Rang(L, Co) >= 0) return Fe;
-    return {};
-}
-
 bool EstNomPropre(const TIndexMots& Index, std::string_view Mot) {
     if (Mot.size() < 2 || Mot.size() > static_cast<std::size_t>(LongueurMax)) return false;
     const TListeLongueur& Liste = Index.Listes[Mot.size()];
@@ -204,7 +197,8 @@ std::vector<TBlocage> Blocages(const TContexte& C, const TSolveur* Echoue, THorl
             const std::int32_t L = Fe.LigCase(K);
             const std::int32_t Co = Fe.ColCase(K);
             if (Grille.Lettre(L, Co) == 0) continue;
-            const TFente Croisee = C.Runs ? Grille.FenteEn(L, Co, !Fe.Horizontal) : FenteDe(C.F, L, Co, !Fe.Horizontal);
+            const TFente Croisee =
+                C.Runs ? Grille.FenteEn(L, Co, !Fe.Horizontal) : FenteDeListe(C.F, L, Co, !Fe.Horizontal);
             if (Croisee.Long >= 2 && Pleine(Grille.MotFente(Croisee))) continue;
             Libre.FixeLettre(L, Co, 0);
             Change = true;
@@ -337,6 +331,12 @@ std::vector<TFente> FentesCherchees(const std::vector<TFente>& Fentes) {
     for (const TFente& Fe : Fentes)
         if (Fe.Long >= 2) R.push_back(Fe);
     return R;
+}
+
+TFente FenteDeListe(const std::vector<TFente>& Fentes, std::int32_t Lig, std::int32_t Col, bool Horizontal) {
+    for (const TFente& Fe : Fentes)
+        if (Fe.Horizontal == Horizontal && Fe.Rang(Lig, Col) >= 0) return Fe;
+    return {};
 }
 
 std::vector<std::pair<TFente, TFente>> Chevauchements(const std::vector<TFente>& Fentes) {

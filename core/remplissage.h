@@ -51,6 +51,8 @@ TRemplissage RemplitGrille(const TGrille& Grille, const std::vector<TFente>& Fen
 
 // The slots of Fentes a fill or a check works on: those of two letters or more, in their order.
 std::vector<TFente> FentesCherchees(const std::vector<TFente>& Fentes);
+// The first slot of Fentes across (Horizontal) or down through (Lig, Col); Long 0 when none.
+TFente FenteDeListe(const std::vector<TFente>& Fentes, std::int32_t Lig, std::int32_t Col, bool Horizontal);
 // Each slot of Fentes sharing a square with an earlier one of the same direction, with the first
 // such earlier one; empty when the list is one a solver can take.
 std::vector<std::pair<TFente, TFente>> Chevauchements(const std::vector<TFente>& Fentes);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/autremot.h"
 #include "core/definitions.h"
 #include "core/dispositionfleches.h"
 #include "core/grillefleches.h"
@@ -19,6 +20,7 @@
 using namespace verbarium;
 
 Q_DECLARE_METATYPE(std::vector<verbarium::TFente>)
+Q_DECLARE_METATYPE(verbarium::TFente)
 
 namespace {
 
@@ -90,6 +92,8 @@ private slots:
     void crosswordFillFillsStandardLayouts();
     void fillHoldsCrossingsAndLettersOfBentLayouts_data();
     void fillHoldsCrossingsAndLettersOfBentLayouts();
+    void otherWordOnAnArrowWord_data();
+    void otherWordOnAnArrowWord();
     void slotListsWithOverlapsRefused_data();
     void slotListsWithOverlapsRefused();
     void faultyLayoutNotFilled();
@@ -538,6 +542,77 @@ void TestGrilleFleches::fillHoldsCrossingsAndLettersOfBentLayouts() {
         }
 }
 
+void TestGrilleFleches::otherWordOnAnArrowWord_data() {
+    QTest::addColumn<QStringList>("disposition");
+    QTest::addColumn<TFente>("fente");
+    // The word down from 2,4's right, which the crossword's runs would also make, and the word
+    // across from below 3,2, which they would not (its squares' column runs on to row 5).
+    QTest::addRow("bent down from mid-row") << QStringList{"GRILLE 5 5",
+                                                           "#####",
+                                                           "#--#-",
+                                                           "#-E--",
+                                                           "#----",
+                                                           "#--S-",
+                                                           "DEF 1 2 bas -",
+                                                           "DEF 1 3 bas -",
+                                                           "DEF 2 1 droite -",
+                                                           "DEF 2 4 bas -",
+                                                           "DEF 2 4 droite-bas -",
+                                                           "DEF 3 1 droite -",
+                                                           "DEF 4 1 droite -",
+                                                           "DEF 5 1 droite -"}
+                                            << TFente{false, 2, 5, 4};
+    QTest::addRow("bent across from mid-column") << QStringList{"GRILLE 5 4",
+                                                                "####",
+                                                                "#---",
+                                                                "##--",
+                                                                "#---",
+                                                                "#R--",
+                                                                "DEF 1 2 bas -",
+                                                                "DEF 1 3 bas -",
+                                                                "DEF 1 4 bas -",
+                                                                "DEF 2 1 droite -",
+                                                                "DEF 3 2 droite -",
+                                                                "DEF 3 2 bas-droite -",
+                                                                "DEF 5 1 droite -"}
+                                                 << TFente{true, 4, 2, 3};
+}
+
+// "Autre mot ici" over an arrow word's words: another word there, every word still listed and
+// none twice, the letters the maker gave kept.
+void TestGrilleFleches::otherWordOnAnArrowWord() {
+    QFETCH(QStringList, disposition);
+    QFETCH(TFente, fente);
+    const std::shared_ptr<const TIndexMots> Index = IndexDesListes();
+    if (!Index) QSKIP("VERBARIUM_DATA does not name the data/ folder");
+    const TGrilleFleches G = Lue(disposition);
+    TOptionsRemplissage Options;
+    Options.NoteMin = 1;
+    const TRemplissageFleches Remplie = RemplitFleches(G, *Index, Options);
+    QCOMPARE(Remplie.Remplissage.Issue, TIssueRemplissage::Rempli);
+    std::vector<char> Libres;
+    for (std::int32_t L = 1; L <= G.Lignes(); ++L)
+        for (std::int32_t C = 1; C <= G.Colonnes(); ++C) Libres.push_back(G.Lettre(L, C) == 0 ? 1 : 0);
+    const TAutreMot A = AutreMot(Remplie.Remplissage.Grille, G.Fentes(), fente, Libres, *Index, Options);
+    QVERIFY2(A.Trouve, A.Lignes.empty() ? "" : A.Lignes.front().c_str());
+    QCOMPARE(A.Ancien, Remplie.Grille.MotFente(fente));
+    QVERIFY(A.Nouveau != A.Ancien);
+    TGrilleFleches Apres = G;
+    QVERIFY(Apres.PrendLettres(A.Grille));
+    QCOMPARE(Apres.MotFente(fente), A.Nouveau);
+    std::vector<std::string> Vus;
+    for (const TFente& F : Apres.Fentes()) {
+        if (F.Long < 2) continue;
+        const std::string Mot = Apres.MotFente(F);
+        QVERIFY2(Index->Listes[static_cast<std::size_t>(F.Long)].Numero(Mot) >= 0, Mot.c_str());
+        QVERIFY2(std::find(Vus.begin(), Vus.end(), Mot) == Vus.end(), Mot.c_str());
+        Vus.push_back(Mot);
+    }
+    for (std::int32_t L = 1; L <= G.Lignes(); ++L)
+        for (std::int32_t C = 1; C <= G.Colonnes(); ++C)
+            if (G.Lettre(L, C) != 0) QCOMPARE(Apres.Lettre(L, C), G.Lettre(L, C));
+}
+
 void TestGrilleFleches::slotListsWithOverlapsRefused_data() {
     QTest::addColumn<std::vector<TFente>>("fentes");
     QTest::addColumn<QStringList>("lignes");
@@ -569,6 +644,9 @@ void TestGrilleFleches::slotListsWithOverlapsRefused() {
     const TVerification V = VerifieGrille(G, fentes, Vide);
     QCOMPARE(V.Fautives, R.Fautives);
     QCOMPARE(V.Lignes, R.Lignes);
+    const TAutreMot A = AutreMot(G, fentes, fentes.front(), {}, Vide, {});
+    QVERIFY(!A.Trouve);
+    QCOMPARE(A.Lignes, R.Lignes);
     // The same slots without the overlap: nothing to refuse.
     QVERIFY(Chevauchements({{true, 1, 1, 2}, {true, 1, 3, 2}, {false, 1, 1, 2}, {false, 3, 1, 2}}).empty());
 }
