@@ -11,6 +11,7 @@
 #include <array>
 #include <utility>
 
+#include "export/exporte.h"
 #include "lcl/controles.h"
 #include "lcl/memo.h"
 #include "lcl/memosortie.h"
@@ -89,7 +90,18 @@ void TForm1::FormCreate() {
 
     RemplitStatistiques();
 
+    m_fichiers = TFichiersDocument(m_dossierAppData);
     ChargeMotsCroises();
+    // The file the crossword came from or went to last time, and whether it still holds it.
+    const QString Chemin = m_fichiers.CheminDocument();
+    std::optional<TDocumentMotsCroises> Contenu;
+    if (!Chemin.isEmpty()) {
+        TLectureIpuz Lu = LitDocument(Chemin);
+        if (Lu.Document) Contenu = std::move(*Lu.Document);
+    }
+    m_cheminDocument = Chemin;
+    m_enregistre = std::move(Contenu);
+    MontreTitre();
 }
 
 void TForm1::RemplitStatistiques() {

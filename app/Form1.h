@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/DocumentGrille.h"
+#include "app/FichiersDocument.h"
 #include "core/grille.h"
 #include "core/indexmots.h"
 #include "core/notesutilisateur.h"
@@ -202,6 +203,14 @@ public:
     // "Enregistrer sous…": a copy of the crossword in an .ipuz file (with its texts) or a .txt
     // one (the grid alone, after a warning when there are texts). The working grid stays.
     void EnregistrerSousClick();
+    // "Enregistrer" (Ctrl+S): the crossword written to its own file (the one last opened or
+    // saved), "Enregistrer sous…" when it has none.
+    void EnregistrerClick();
+    // The crossword's own file, empty when none; whether it differs from what that file holds.
+    const QString& CheminDocument() const { return m_cheminDocument; }
+    bool DocumentModifie() const;
+    // The user's files in the data folder: previous grids, recent files, the settings.
+    TFichiersDocument& Fichiers() { return m_fichiers; }
     // "Imprimer…": the printed page through Qt's print dialog.
     void ImprimerClick();
     // "Définitions…": shows the definitions window (built on first use), following the current slot.
@@ -215,6 +224,7 @@ public:
     QAction* ActionNouvelleGrille = nullptr;
     QAction* ActionOuvrir = nullptr;
     QAction* ActionEnregistrerSous = nullptr;
+    QAction* ActionEnregistrer = nullptr;
     QAction* ActionDefinitions = nullptr;
     QAction* ActionImprimer = nullptr;
     QAction* ActionAide = nullptr;
@@ -261,6 +271,16 @@ private:
     void BrancheEvenements();
     void CreeEdition();
     void CreeActionsDocument();
+    // The grid about to be replaced (new, opened, "Tout effacer") kept in "Grilles précédentes".
+    void GardePrecedente();
+    // The crossword's own file becomes Chemin, holding Contenu (nothing: unknown).
+    void FixeDocument(const QString& Chemin, std::optional<TDocumentMotsCroises> Contenu);
+    // Writes the crossword to Chemin in the format its extension names; false, said, on failure
+    // or when the user declines the warning of a text file.
+    bool EcritDocument(const QString& Chemin);
+    // The window's title: the crossword's file name, marked while it has unsaved changes.
+    void MontreTitre();
+    void CompleteMenuFichiers(QMenu* Menu);
     void RemplitStatistiques();
     // The document's grid changed: size lists, grid and shading follow it.
     void DocumentChange();
@@ -296,6 +316,9 @@ private:
     // this are left-overs.
     std::filesystem::file_time_type m_debut = std::filesystem::file_time_type::clock::now();
     DocumentGrille* m_document = nullptr;
+    TFichiersDocument m_fichiers{std::string()};
+    QString m_cheminDocument;
+    std::optional<TDocumentMotsCroises> m_enregistre;
     // The lists the word search scans, as the dictionary list chooses them.
     std::optional<TChoixDico> m_choixDico;
     // The proposals shown, kept to place the one chosen; nothing when the memo shows none.

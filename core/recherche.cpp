@@ -63,15 +63,24 @@ void Trie(std::vector<TMot>& Mots, TOrdre Ordre, const TStock& Stock) {
 
 }  // namespace
 
+namespace {
+constexpr std::array<std::pair<std::string_view, TOrdre>, 5> NomsOrdres{{{"longueur", TOrdre::Longueur},
+                                                                         {"longs", TOrdre::Longs},
+                                                                         {"points", TOrdre::Points},
+                                                                         {"note", TOrdre::Note},
+                                                                         {"alpha", TOrdre::Alpha}}};
+}  // namespace
+
 std::optional<TOrdre> OrdreDeNom(std::string_view Nom) {
-    constexpr std::array<std::pair<std::string_view, TOrdre>, 5> Noms{{{"longueur", TOrdre::Longueur},
-                                                                       {"longs", TOrdre::Longs},
-                                                                       {"points", TOrdre::Points},
-                                                                       {"note", TOrdre::Note},
-                                                                       {"alpha", TOrdre::Alpha}}};
-    for (const auto& [Texte, Ordre] : Noms)
+    for (const auto& [Texte, Ordre] : NomsOrdres)
         if (Texte == Nom) return Ordre;
     return std::nullopt;
+}
+
+std::string_view NomOrdre(TOrdre Ordre) {
+    for (const auto& [Texte, O] : NomsOrdres)
+        if (O == Ordre) return Texte;
+    return {};
 }
 
 TResultatRecherche ChercheMots(const TLexique& Lexique, const TRequeteRecherche& Requete) {
