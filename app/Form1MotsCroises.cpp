@@ -63,7 +63,10 @@ void TForm1::ButtonCaseNoireClick() {
 
 void TForm1::ButtonCaseBlancheClick() { m_document->BlanchitCaseCourante(); }
 
-void TForm1::ButtonToutEffacerClick() { m_document->ToutEffacer(); }
+void TForm1::ButtonToutEffacerClick() {
+    GardePrecedente();
+    m_document->ToutEffacer();
+}
 
 void TForm1::ButtonChercheMotsHorizontalClick() { MontrePropositions(true); }
 
@@ -145,7 +148,9 @@ QMenu* TForm1::CreeMenuGrille(QWidget* Parent) {
     Menu->addSeparator();
     Menu->addAction(ActionNouvelleGrille);
     Menu->addAction(ActionOuvrir);
+    Menu->addAction(ActionEnregistrer);
     Menu->addAction(ActionEnregistrerSous);
+    CompleteMenuFichiers(Menu);
     Menu->addSeparator();
     Menu->addAction(ActionAide);
     return Menu;
