@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 
 #include <array>
+#include <future>
 #include <utility>
 
 #include "export/exporte.h"
@@ -46,6 +47,11 @@ QStringList VersLignes(const std::vector<std::string>& Lignes) {
 }
 
 TForm1::TForm1(const TOptionsChargement& Options, QWidget* Parent) : QWidget(Parent), m_optionsChargement(Options) {
+    // The lists load while the controls are built: reading them is most of the start-up. The
+    // user's own notes are read first, as their new words join the tables.
+    m_dossierAppData = DossierDonneesUtilisateur();
+    LitNotesUtilisateur();
+    m_chargement = std::async(std::launch::async, [Options = OptionsTables()] { return ChargeLexique(Options); });
     m_document = new DocumentGrille(this);
     CreeControles();
     BrancheEvenements();
@@ -61,32 +67,46 @@ TForm1::~TForm1() {
     for (QObject* Controle : findChildren<QObject*>()) disconnect(Controle, nullptr, this, nullptr);
 }
 
-void TForm1::FormCreate() {
-    // The per-user data folder, named after the program itself; without an absolute
-    // location nothing is restored or saved rather than written somewhere unexpected.
-    m_dossierAppData.clear();
+// The per-user data folder, named after the program itself and created; empty without an absolute
+// location, so that nothing is restored or saved rather than written somewhere unexpected.
+std::string TForm1::DossierDonneesUtilisateur() {
     const QString Base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (!Base.isEmpty() && QDir::isAbsolutePath(Base)) {
-        const QString Dossier = QDir(Base).filePath(QStringLiteral("Verbarium")) + QLatin1Char('/');
-        QDir().mkpath(Dossier);
-        m_dossierAppData = Dossier.toStdString();
-    }
+    if (Base.isEmpty() || !QDir::isAbsolutePath(Base)) return {};
+    const QString Dossier = QDir(Base).filePath(QStringLiteral("Verbarium")) + QLatin1Char('/');
+    QDir().mkpath(Dossier);
+    return Dossier.toStdString();
+}
+
+void TForm1::LitNotesUtilisateur() {
+    TLectureNotesUtilisateur Lecture;
+    if (const std::string Chemin = CheminMesMots(); !Chemin.empty()) Lecture = LitFichierNotesUtilisateur(Chemin);
+    m_notesUtilisateur = std::move(Lecture.Notes);
+    m_messagesNotesUtilisateur = std::move(Lecture.Messages);
+}
+
+TOptionsChargement TForm1::OptionsTables() const {
+    TOptionsChargement Options = m_optionsChargement;
+    Options.MotsUtilisateur = MotsPourTables(m_notesUtilisateur);
+    return Options;
+}
+
+void TForm1::FormCreate() {
+    m_dossierAppData = DossierDonneesUtilisateur();
 
     m_choixDico = ChoixDeLItem(ComboBoxDictionnaires->ItemIndex());
 
     Notebook1->SetActivePage(CaptionRecherche);
     Notebook2->SetActivePage(CaptionExemples);
 
-    // The user's own notes, whose new words join the tables; what is wrong with them is said
-    // after the loading messages.
-    TLectureNotesUtilisateur Lecture;
-    if (const std::string Chemin = CheminMesMots(); !Chemin.empty()) Lecture = LitFichierNotesUtilisateur(Chemin);
-    m_notesUtilisateur = std::move(Lecture.Notes);
-    TOptionsChargement Options = m_optionsChargement;
-    Options.MotsUtilisateur = MotsPourTables(m_notesUtilisateur);
-    m_lexique = ChargeLexique(Options);
+    if (!m_chargement.valid()) {
+        LitNotesUtilisateur();
+        m_chargement =
+            std::async(std::launch::deferred, [Options = OptionsTables()] { return ChargeLexique(Options); });
+    }
+    m_lexique = m_chargement.get();
+    // What is wrong with the user's own notes is said after the loading messages.
     MemoResultat->AppendLines(VersLignes(m_lexique.Messages()));
-    MemoResultat->AppendLines(VersLignes(Lecture.Messages));
+    MemoResultat->AppendLines(VersLignes(m_messagesNotesUtilisateur));
 
     RemplitStatistiques();
 

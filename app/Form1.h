@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -245,6 +246,10 @@ public:
     const TNotesUtilisateur& NotesUtilisateur() const { return m_notesUtilisateur; }
     // Where they are kept; empty without a data folder.
     std::string CheminMesMots() const;
+    static std::string DossierDonneesUtilisateur();
+    // Reads Mes mots.txt, whose new words the tables take in.
+    void LitNotesUtilisateur();
+    TOptionsChargement OptionsTables() const;
     // The word of line Ligne (from 0) of a result memo, if that line shows one.
     std::optional<std::string> MotDeLigneMemo(const TMemoSortie* Memo, int Ligne) const;
     // The entries a result memo's context menu adds for line Ligne: "Noter ce mot…" and "Ne plus
@@ -310,7 +315,10 @@ private:
 
     TOptionsChargement m_optionsChargement;
     TLexique m_lexique;
+    // The lists being loaded, from the constructor's start to FormCreate.
+    std::future<TLexique> m_chargement;
     TNotesUtilisateur m_notesUtilisateur;
+    std::vector<std::string> m_messagesNotesUtilisateur;
     std::string m_dossierAppData;
     // When the window was made, at the program's start: the save's temporary files older than
     // this are left-overs.

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: MPL-2.0
 // Click to painted, in the real window over the real lists: the heaviest word search (every
-// word of both lists, up to 40000) and 4000 crossword proposals. Prints the median of each,
-// then how long closing takes right after 4000 proposals, and the final save alone within it.
+// word of both lists, up to 40000), beside its yardstick (a bare list view of as many lines,
+// filled by a click, in turns with the search), and 4000 crossword proposals. Prints the median
+// of each and the search's ratio to the yardstick, then how long closing takes right after 4000
+// proposals, and the final save alone within it.
 // Runs on whichever platform Qt is given (QT_QPA_PLATFORM=offscreen or xcb).
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QListView>
+#include <QPushButton>
 #include <QStandardPaths>
+#include <QStringListModel>
 #include <QTest>
 
 #include <algorithm>
@@ -17,6 +22,7 @@
 
 #include "app/Form1.h"
 #include "lcl/controles.h"
+#include "lcl/memosortie.h"
 #include "lcl/notebook.h"
 
 using namespace verbarium;
@@ -75,7 +81,28 @@ int main(int argc, char* argv[]) {
     Form.LabeledEditStock->setText(QStringLiteral("*"));
     Form.LabeledEditNbreMaxMotsTrouves->setText(QStringLiteral("40000"));
     std::vector<double> Recherche;
-    for (int I = 0; I < Fois; ++I) Recherche.push_back(CliqueJusquaPeint(Form.ButtonChercheMots, Resultat));
+    Recherche.push_back(CliqueJusquaPeint(Form.ButtonChercheMots, Resultat));
+    // The yardstick: the same lines in a bare list view of the memo's size, set by a click.
+    const QStringList Lignes = Form.MemoResultat->Lines();
+    QWidget Nue;
+    auto* Liste = new QListView(&Nue);
+    Liste->setGeometry(QRect(QPoint(0, 0), Resultat->size()));
+    Liste->setUniformItemSizes(true);
+    auto* Modele = new QStringListModel(&Nue);
+    Liste->setModel(Modele);
+    auto* Remplir = new QPushButton(QStringLiteral("Remplir"), &Nue);
+    Remplir->move(0, Resultat->height());
+    QObject::connect(Remplir, &QPushButton::clicked, Modele, [Modele, &Lignes] { Modele->setStringList(Lignes); });
+    Nue.resize(Resultat->width(), Resultat->height() + Remplir->sizeHint().height());
+    Nue.show();
+    if (!QTest::qWaitForWindowExposed(&Nue)) return 1;
+    std::vector<double> ListeNue;
+    for (int I = 1; I < Fois; ++I) {
+        ListeNue.push_back(CliqueJusquaPeint(Remplir, Liste));
+        Recherche.push_back(CliqueJusquaPeint(Form.ButtonChercheMots, Resultat));
+    }
+    ListeNue.push_back(CliqueJusquaPeint(Remplir, Liste));
+    Nue.hide();
 
     // An empty 10 x 10 grid: the first row's slot takes any 10-letter word, 4000 at most.
     Form.Notebook1->SetActivePage(QStringLiteral("Mots croisés"));
@@ -85,6 +112,8 @@ int main(int argc, char* argv[]) {
 
     std::printf("platform %s, %d clicks each (median)\n", qPrintable(QGuiApplication::platformName()), Fois);
     std::printf("search '*' both lists, max 40000 -> painted: %.2f ms\n", Mediane(Recherche));
+    std::printf("bare list view of the same %lld lines -> painted: %.2f ms; ratio %.2f\n",
+                static_cast<long long>(Lignes.size()), Mediane(ListeNue), Mediane(Recherche) / Mediane(ListeNue));
     std::printf("crossword proposals (4000 at most) -> painted: %.2f ms\n", Mediane(Croises));
 
     // Closing right after the proposals are painted: the close itself (which saves the grid) until

@@ -180,7 +180,7 @@ void TestExportFenetre::contextMenuOverSquareAndBlackPanel() {
     TVueGrille* Grille = m_form->StringGridMotsCroises;
     const QRect Cellule = Grille->visualRect(Grille->model()->index(lig, col));
     const QPoint DansFenetre = Grille->viewport()->mapTo(m_form.get(), Cellule.center());
-    // The control the user's right click lands on: the grid, or the panel over the square.
+    // The control the user's right click lands on: the grid, or the black painted over the square.
     QWidget* Sous = m_form->childAt(DansFenetre);
     QVERIFY(Sous);
     const QPoint Local = Sous->mapFrom(m_form.get(), DansFenetre);

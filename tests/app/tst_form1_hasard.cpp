@@ -3,7 +3,7 @@
 // squares selected and typed into, black and white squares, size changes, proposals, undo and
 // redo, the result lists' menus (notes, sort orders), the grid's check and fill, "Autre mot ici",
 // the definitions window, new grid, save as and open, with the grid on screen, the document's
-// grid, the black panels, the saved file and its definitions' file checked against each other
+// grid, the black squares painted, the saved file and its definitions' file checked against each other
 // after every step. VERBARIUM_HASARD_ACTIONS and VERBARIUM_HASARD_GRAINE make the long runs
 // (tests/app/hasard.sh).
 #include <QApplication>
@@ -326,7 +326,7 @@ class TestForm1Hasard : public QObject {
         }
     }
 
-    // The grid on screen, the document's grid, the black panels and the saved file agree.
+    // The grid on screen, the document's grid, the black squares painted and the saved file agree.
     void Verifie(int Pas) {
         const QString Lieu = QStringLiteral("pas %1, dernières actions :\n%2").arg(Pas).arg(m_journal);
         QVERIFY2(!Grille()->Editing() || QTest::qWaitFor([this] { return !Grille()->Editing(); }, 200),

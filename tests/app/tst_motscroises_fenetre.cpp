@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MPL-2.0
 // The crossword page of the real window, headless: selecting squares, typing, black and
-// white squares with their panels, the 65 limit, size changes, clearing, proposals, the
+// white squares as painted, the 65 limit, size changes, clearing, proposals, the
 // saved crossword through close and start-up, the command-line twin, and what a screen
 // reader hears. Grids are written as rows of ASCII: "*" black, "-" empty, a letter.
 #include <QAccessible>
@@ -43,7 +43,7 @@ using Case = QPair<int, int>;  // (row, column), as the window's fields name a s
 namespace {
 
 const QString PageCroises = QStringLiteral("Mots croisés");
-const QPoint Centre(11, 11);  // a point of a cell that its black panel covers
+const QPoint Centre(11, 11);  // a point of a cell that its black is painted over
 
 QString DossierDonnees() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Verbarium/");
@@ -370,7 +370,7 @@ void TestMotsCroisesFenetre::blackAndWhiteSquaresWithTheirPanels() {
     QCOMPARE(F.Panneau(2), QRect(68, 46, 20, 20));
     QCOMPARE(F.PanneauxVisibles(), 2);
 
-    // Square (1, 1) is under its panel: the user clicks the uncovered strip of its cell.
+    // Square (1, 1) is under its black: the user clicks the uncovered strip of its cell.
     F.CliqueCase(1, 1, QPoint(20, 11));
     QCOMPARE(F.Courante(), Case(1, 1));
     F.Clique(F.Form->ButtonCaseBlanche);
@@ -829,7 +829,7 @@ void TestMotsCroisesFenetre::everyChangeUndoesAndRedoes() {
     const int PasDeLaReduction = 5;
     for (int K = 0; K < PasDeLaReduction; ++K) Etats << QStringList();
     Etats.last() = Etat();
-    F.CliqueCase(2, 2, QPoint(20, 11));  // the strip its black panel leaves uncovered
+    F.CliqueCase(2, 2, QPoint(20, 11));  // the strip its black leaves uncovered
     F.Clique(F.Form->ButtonCaseBlanche);
     Etats << Etat();
     F.Clique(F.Form->ButtonToutEffacer);
