@@ -60,9 +60,9 @@ QString TFichiersDocument::GardePrecedente(const TDocumentMotsCroises& Contenu) 
     QDir Dossier(DossierPrecedentes());
     if (!Dossier.mkpath(QStringLiteral("."))) return {};
     const QString Base = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH'h'mm'm'ss.zzz"));
-    QString Chemin = Dossier.filePath(Base + QStringLiteral(".ipuz"));
     // Two in the same millisecond still make two files, in order.
-    for (int K = 1; QFileInfo::exists(Chemin); ++K)
+    QString Chemin;
+    for (int K = 0; Chemin.isEmpty() || QFileInfo::exists(Chemin); ++K)
         Chemin = Dossier.filePath(Base + QStringLiteral("-%1.ipuz").arg(K, 3, 10, QLatin1Char('0')));
     if (!ExporteDocument(Contenu, Chemin, {}).isEmpty()) return {};
     const QStringList Toutes = Precedentes();

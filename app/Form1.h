@@ -167,6 +167,16 @@ public:
     double DelaiRemplissageSecondes = 60;
     // The lowest note of a word the fill places.
     std::uint8_t NoteMinRemplissage = NoteMinDefaut;
+    // Common nouns only, else at most this percentage of proper nouns among the entries a fill
+    // chooses.
+    bool CommunsSeulsRemplissage = false;
+    std::int32_t PropresMaxRemplissage = PropresMaxDefaut;
+    // How "Case noire" and "Case blanche" mirror the square they change.
+    TSymetrie SymetrieCasesNoires = TSymetrie::Aucune;
+    // The options above, the proposals' order and notes, written to the settings file.
+    void SauveReglages();
+    // The fill's options as the window's choices make them.
+    TOptionsRemplissage OptionsRemplissage() const;
     // "Options du remplissage…": a small dialog for the minimum note and the time limit of the
     // fills that follow; open while shown, so a test can fill it in.
     void OptionsRemplissageClick();
@@ -338,6 +348,9 @@ private:
     // The search whose lines the result memo shows, to show it again in another order.
     std::optional<TRequeteRecherche> m_requete;
     TOrdre m_ordre = TOrdre::Longueur;
+    // The proposals' order (nothing: the tables') and whether they show their notes.
+    std::optional<TOrdre> m_ordrePropositions;
+    bool m_notesPropositions = false;
     bool m_avecPoints = false;
     // What the crossword grid shows: the document, and the marks of the last check or fill
     // until the grid changes.

@@ -3,6 +3,7 @@
 // context menu.
 // The fill runs on a worker thread over a copy of the document's grid (the lexicon is read-only
 // once loaded) and comes back to the window's thread to be applied as one undoable change.
+#include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -75,12 +76,19 @@ void TForm1::StatistiquesGrilleClick() {
 
 QProgressDialog* TForm1::DialogueRemplissage() const { return m_controleur->Dialogue(); }
 
-void TForm1::RemplitGrilleClick() {
-    if (m_controleur->EnCours()) return;
+TOptionsRemplissage TForm1::OptionsRemplissage() const {
     TOptionsRemplissage Options;
-    Options.Graine = m_graineRemplissage++;  // filling again after an undo gives another fill
+    Options.Graine = m_graineRemplissage;
     Options.DelaiSecondes = DelaiRemplissageSecondes;
     Options.NoteMin = NoteMinRemplissage;
+    Options.PropresMax = CommunsSeulsRemplissage ? 0 : PropresMaxRemplissage;
+    return Options;
+}
+
+void TForm1::RemplitGrilleClick() {
+    if (m_controleur->EnCours()) return;
+    TOptionsRemplissage Options = OptionsRemplissage();
+    Options.Graine = m_graineRemplissage++;  // filling again after an undo gives another fill
     m_controleur->Remplit(m_lexique, m_document->Grille(), m_notesUtilisateur, Options);
 }
 
@@ -109,9 +117,7 @@ void TForm1::AutreMotClick() {
     const std::int32_t Col = m_document->ColCourante();
     TFente Fente = Grille.FenteEn(Lig, Col, m_document->SaisieHorizontale());
     if (Fente.Long < 2) Fente = Grille.FenteEn(Lig, Col, !m_document->SaisieHorizontale());
-    TOptionsRemplissage Options;
-    Options.Graine = m_graineRemplissage;
-    Options.NoteMin = NoteMinRemplissage;
+    TOptionsRemplissage Options = OptionsRemplissage();
     // A few seconds at most, whatever the fill's own limit: the maker waits for one word.
     constexpr double DelaiMaxSecondes = 5;
     Options.DelaiSecondes = std::min(DelaiRemplissageSecondes, DelaiMaxSecondes);
@@ -148,11 +154,27 @@ void TForm1::OptionsRemplissageClick() {
     auto* Boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Dialogue);
     auto* Disposition = new QFormLayout(Dialogue);
     Disposition->addRow(QStringLiteral("Note minimale des mots placés :"), Note);
+    auto* Communs = new QCheckBox(QStringLiteral("Noms communs seulement"), Dialogue);
+    Communs->setObjectName(QStringLiteral("CommunsSeulsRemplissage"));
+    Communs->setChecked(CommunsSeulsRemplissage);
+    auto* Propres = new QSpinBox(Dialogue);
+    Propres->setObjectName(QStringLiteral("PropresMaxRemplissage"));
+    Propres->setRange(0, 100);
+    Propres->setSuffix(QStringLiteral(" %"));
+    Propres->setValue(PropresMaxRemplissage);
+    Propres->setToolTip(QStringLiteral("Part des mots placés par le remplissage qui peuvent être des noms propres."));
+    Propres->setEnabled(!CommunsSeulsRemplissage);
+    connect(Communs, &QCheckBox::toggled, Propres, [Propres](bool Coche) { Propres->setEnabled(!Coche); });
     Disposition->addRow(QStringLiteral("Temps accordé :"), Delai);
+    Disposition->addRow(Communs);
+    Disposition->addRow(QStringLiteral("Noms propres au plus :"), Propres);
     Disposition->addRow(Boutons);
-    connect(Boutons, &QDialogButtonBox::accepted, Dialogue, [this, Dialogue, Note, Delai] {
+    connect(Boutons, &QDialogButtonBox::accepted, Dialogue, [this, Dialogue, Note, Delai, Communs, Propres] {
         NoteMinRemplissage = static_cast<std::uint8_t>(Note->value());
         DelaiRemplissageSecondes = Delai->value();
+        CommunsSeulsRemplissage = Communs->isChecked();
+        PropresMaxRemplissage = Propres->value();
+        SauveReglages();
         Dialogue->accept();
     });
     connect(Boutons, &QDialogButtonBox::rejected, Dialogue, &QDialog::reject);

@@ -4,6 +4,11 @@
 // restart; Ctrl+S writes the crossword's own file; the title names it and marks what is unsaved;
 // the recent files; the settings file read back.
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QMenu>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -189,6 +194,38 @@ private slots:
         QCOMPARE(Entrees(*m_form, "MenuFichiersRecents"), (QStringList{"une.txt", "deux.txt"}));
         Choisit(*m_form, "MenuFichiersRecents", 1);
         QCOMPARE(Rangees(*m_form), (QStringList{"DE", "--"}));
+    }
+
+    // The fill's options, set in their dialog, hold for the fills that follow and after a restart.
+    void fillOptionsPersist_data() {
+        QTest::addColumn<bool>("communs");
+        QTest::addColumn<int>("propres");
+        QTest::addColumn<int>("attendu");  // the share the fill is given
+        QTest::addRow("au plus 5 pour cent") << false << 5 << 5;
+        QTest::addRow("noms communs seulement") << true << 25 << 0;
+    }
+    void fillOptionsPersist() {
+        QFETCH(bool, communs);
+        QFETCH(int, propres);
+        QFETCH(int, attendu);
+        m_form->OptionsRemplissageClick();
+        QDialog* Dialogue = m_form->DialogueOptionsRemplissage;
+        QVERIFY(Dialogue);
+        auto* Propres = Dialogue->findChild<QSpinBox*>("PropresMaxRemplissage");
+        auto* Communs = Dialogue->findChild<QCheckBox*>("CommunsSeulsRemplissage");
+        auto* Note = Dialogue->findChild<QSpinBox*>("NoteMinRemplissage");
+        QVERIFY(Propres && Communs && Note);
+        Propres->setValue(propres);
+        Note->setValue(33);
+        if (communs) QTest::mouseClick(Communs, Qt::LeftButton);
+        QCOMPARE(Propres->isEnabled(), !communs);
+        QTest::mouseClick(Dialogue->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        QCOMPARE(m_form->OptionsRemplissage().PropresMax, attendu);
+        m_form.reset();
+        Demarre();
+        QCOMPARE(m_form->OptionsRemplissage().PropresMax, attendu);
+        QCOMPARE(m_form->OptionsRemplissage().NoteMin, std::uint8_t(33));
+        QCOMPARE(m_form->PropresMaxRemplissage, propres);
     }
 
     // The settings come back as written; a value out of range keeps its default.
