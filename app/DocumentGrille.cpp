@@ -84,19 +84,26 @@ void DocumentGrille::EffaceCase(std::int32_t Lig, std::int32_t Col) {
     Modifie(QStringLiteral("Effacer"), Apres);
 }
 
-bool DocumentGrille::NoircitCaseCourante() {
-    if (m_grille.NbNoires() >= NbMaxCasesNoires) return false;
-    TGrille Apres = m_grille;
-    Apres.FixeNoire(m_ligCourante, m_colCourante, true);
-    Modifie(QStringLiteral("Case noire"), Apres);
+bool DocumentGrille::NoircitCaseCourante(TSymetrie Symetrie) {
+    if (!m_grille.Blanche(m_ligCourante, m_colCourante)) return true;
+    const std::optional<TGrille> Apres = BasculeNoire(m_grille, m_ligCourante, m_colCourante, Symetrie);
+    if (!Apres) return false;
+    Modifie(QStringLiteral("Case noire"), *Apres);
     return true;
 }
 
-void DocumentGrille::BlanchitCaseCourante() {
-    TGrille Apres = m_grille;
-    Apres.FixeNoire(m_ligCourante, m_colCourante, false);
-    Modifie(QStringLiteral("Case blanche"), Apres);
+void DocumentGrille::BlanchitCaseCourante(TSymetrie Symetrie) {
+    std::optional<TGrille> Apres;
+    if (m_grille.Noire(m_ligCourante, m_colCourante))
+        Apres = BasculeNoire(m_grille, m_ligCourante, m_colCourante, Symetrie);
+    if (!Apres) {
+        Apres = m_grille;
+        Apres->FixeNoire(m_ligCourante, m_colCourante, false);
+    }
+    Modifie(QStringLiteral("Case blanche"), *Apres);
 }
+
+void DocumentGrille::EffaceLettres() { Modifie(QStringLiteral("Effacer les lettres"), SansLettres(m_grille)); }
 
 void DocumentGrille::ToutEffacer() {
     TGrille Apres = m_grille;

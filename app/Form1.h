@@ -173,6 +173,14 @@ public:
     std::int32_t PropresMaxRemplissage = PropresMaxDefaut;
     // How "Case noire" and "Case blanche" mirror the square they change.
     TSymetrie SymetrieCasesNoires = TSymetrie::Aucune;
+    void FixeSymetrie(TSymetrie Symetrie);
+    // "Effacer les lettres": the letters go, the black squares stay, as one step.
+    void EffacerLettresClick();
+    // "Modèles…": a list of the shipped layouts; the one chosen replaces the grid (the old one is
+    // kept in "Grilles précédentes") as one step, and its symmetry becomes the grid's. Open while
+    // shown, so a test can choose.
+    void ModelesClick();
+    QDialog* DialogueModeles = nullptr;
     // The options above, the proposals' order and notes, written to the settings file.
     void SauveReglages();
     // The fill's options as the window's choices make them.
@@ -296,6 +304,8 @@ private:
     // The window's title: the crossword's file name, marked while it has unsaved changes.
     void MontreTitre();
     void CompleteMenuFichiers(QMenu* Menu);
+    // The grid menu's entries for its black squares and letters (Form1Retouches.cpp).
+    void CompleteMenuRetouches(QMenu* Menu);
     void RemplitStatistiques();
     // The document's grid changed: size lists, grid and shading follow it.
     void DocumentChange();

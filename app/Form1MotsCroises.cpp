@@ -58,10 +58,11 @@ void TForm1::ComboNbColonnesChange() { m_document->FixeNbColonnes(ComboNbColonne
 void TForm1::ComboNbLignesChange() { m_document->FixeNbLignes(ComboNbLignes->ItemIndex() + IndexPremierNombre); }
 
 void TForm1::ButtonCaseNoireClick() {
-    if (!m_document->NoircitCaseCourante()) ShowMessage(this, VersTexte(MessageMaxCasesNoires()));
+    if (!m_document->NoircitCaseCourante(SymetrieCasesNoires))
+        ShowMessage(this, VersTexte(MessageMaxCasesNoires(m_document->Grille().MaxNoires())));
 }
 
-void TForm1::ButtonCaseBlancheClick() { m_document->BlanchitCaseCourante(); }
+void TForm1::ButtonCaseBlancheClick() { m_document->BlanchitCaseCourante(SymetrieCasesNoires); }
 
 void TForm1::ButtonToutEffacerClick() {
     GardePrecedente();
@@ -133,6 +134,7 @@ QMenu* TForm1::CreeMenuGrille(QWidget* Parent) {
     Menu->addAction(QStringLiteral("Case noire"), this, &TForm1::ButtonCaseNoireClick)->setEnabled(G.Blanche(Lig, Col));
     Menu->addAction(QStringLiteral("Case blanche"), this, &TForm1::ButtonCaseBlancheClick)
         ->setEnabled(G.Noire(Lig, Col) || G.Lettre(Lig, Col) != 0);
+    CompleteMenuRetouches(Menu);
     Menu->addSeparator();
     Menu->addAction(QStringLiteral("Vérifier la grille"), this, &TForm1::VerifieGrilleClick);
     Menu->addAction(QStringLiteral("Statistiques de la grille"), this, &TForm1::StatistiquesGrilleClick);
