@@ -142,8 +142,12 @@ bool DocumentGrille::PlaceMot(const TFente& Fente, std::string_view Mot) {
     return true;
 }
 
-bool DocumentGrille::AppliqueRemplissage(const TGrille& Remplie) {
-    return AppliqueLettres(QStringLiteral("Remplir la grille"), Remplie);
+bool DocumentGrille::AppliqueRemplissage(const TGrille& Remplie, const QString& Nom) {
+    return AppliqueLettres(Nom, Remplie);
+}
+
+void DocumentGrille::VideRegion(const std::vector<char>& Region) {
+    Modifie(QStringLiteral("Vider la sélection"), RegionVidee(m_grille, Region));
 }
 
 bool DocumentGrille::AppliqueAutreMot(const TGrille& Nouvelle) {

@@ -78,7 +78,9 @@ public:
     bool PlaceMot(const TFente& Fente, std::string_view Mot);
     // The result of a fill: the letters of its white squares, when it has the area's size and
     // black squares; false, changing nothing, otherwise.
-    bool AppliqueRemplissage(const TGrille& Remplie);
+    bool AppliqueRemplissage(const TGrille& Remplie, const QString& Nom = QStringLiteral("Remplir la grille"));
+    // "Vider la sélection": the letters of the squares Region marks (row after row) erased.
+    void VideRegion(const std::vector<char>& Region);
     // "Autre mot ici": the grid AutreMot made, on the same terms.
     bool AppliqueAutreMot(const TGrille& Nouvelle);
     // Per square of the area, row after row: non-zero where the letter is still the one a fill

@@ -162,6 +162,17 @@ public:
     // behind a progress dialog that can cancel it; a fill is one undoable change, a failure
     // says why in the proposals memo.
     void RemplitGrilleClick();
+    // The squares selected in the grid (drag, Shift+arrows), row after row of the area, non-zero
+    // where selected; all zero when none is.
+    std::vector<char> RegionSelectionnee() const;
+    // "Remplir la sélection": only the slots through the selection are refilled, every other
+    // letter kept, away from what the selection held; one undoable change.
+    void RemplitSelectionClick();
+    // "Vider la sélection": the selection's letters erased, as one step.
+    void VideSelectionClick();
+    // "Autre remplissage": the last fill done again from the grid it was given, differing from
+    // it in at least half of the entries it chose when the grid allows (one undoable change).
+    void AutreRemplissageClick();
     // While a check, a fill or "Autre mot ici" runs: its dialog (the cancel button stops it).
     QProgressDialog* DialogueRemplissage() const;
     double DelaiRemplissageSecondes = 60;
@@ -369,6 +380,12 @@ private:
     // The check, the fill and "Autre mot ici" off the window's thread.
     TControleurRemplissage* m_controleur = nullptr;
     std::uint32_t m_graineRemplissage = 1;
+    // The grid the last fill was given and what it made (its region, when it had one): what
+    // "Autre remplissage" starts from and moves away from.
+    std::optional<TGrille> m_avantRemplissage;
+    std::optional<TGrille> m_dernierRemplissage;
+    std::vector<char> m_regionRemplissage;
+    void LanceRemplissage(const TGrille& Grille, std::optional<TGrille> AEviter, std::vector<char> Region);
     // The undo stack's index just after the change the proposals memo speaks of; -1 when it
     // speaks of none.
     int m_etapeMessage = -1;

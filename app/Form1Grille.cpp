@@ -5,6 +5,7 @@
 // once loaded) and comes back to the window's thread to be applied as one undoable change.
 #include <QCheckBox>
 #include <QDialog>
+#include <QItemSelectionModel>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -86,10 +87,63 @@ TOptionsRemplissage TForm1::OptionsRemplissage() const {
 }
 
 void TForm1::RemplitGrilleClick() {
+    StringGridMotsCroises->CommitEdit();
+    // Filling again the grid a fill was given (after an undo) moves away from that fill.
+    const TGrille& Grille = m_document->Grille();
+    std::optional<TGrille> AEviter;
+    if (m_avantRemplissage && *m_avantRemplissage == Grille && m_regionRemplissage.empty())
+        AEviter = m_dernierRemplissage;
+    LanceRemplissage(Grille, std::move(AEviter), {});
+}
+
+void TForm1::RemplitSelectionClick() {
+    StringGridMotsCroises->CommitEdit();
+    std::vector<char> Region = RegionSelectionnee();
+    if (std::find(Region.begin(), Region.end(), 1) == Region.end()) return;
+    // What the selection holds now is what the refill moves away from.
+    LanceRemplissage(m_document->Grille(), m_document->Grille(), std::move(Region));
+}
+
+void TForm1::AutreRemplissageClick() {
+    StringGridMotsCroises->CommitEdit();
+    const TGrille& Grille = m_document->Grille();
+    // From the grid the last fill was given when the grid still shows that fill.
+    if (m_avantRemplissage && m_dernierRemplissage && *m_dernierRemplissage == Grille) {
+        const TGrille Avant = *m_avantRemplissage;
+        LanceRemplissage(Avant, m_dernierRemplissage, m_regionRemplissage);
+        return;
+    }
+    LanceRemplissage(Grille, Grille, {});
+}
+
+void TForm1::VideSelectionClick() {
+    StringGridMotsCroises->CommitEdit();
+    m_document->VideRegion(RegionSelectionnee());
+}
+
+std::vector<char> TForm1::RegionSelectionnee() const {
+    const TGrille& G = m_document->Grille();
+    std::vector<char> Region(static_cast<std::size_t>(G.Lignes()) * static_cast<std::size_t>(G.Colonnes()), 0);
+    const QItemSelectionModel* Selection = StringGridMotsCroises->selectionModel();
+    if (!Selection) return Region;
+    for (const QModelIndex& I : Selection->selectedIndexes()) {
+        const int Lig = I.row();
+        const int Col = I.column();
+        if (G.DansZone(Lig, Col))
+            Region[static_cast<std::size_t>(Lig - 1) * static_cast<std::size_t>(G.Colonnes()) +
+                   static_cast<std::size_t>(Col - 1)] = 1;
+    }
+    return Region;
+}
+
+void TForm1::LanceRemplissage(const TGrille& Grille, std::optional<TGrille> AEviter, std::vector<char> Region) {
     if (m_controleur->EnCours()) return;
     TOptionsRemplissage Options = OptionsRemplissage();
-    Options.Graine = m_graineRemplissage++;  // filling again after an undo gives another fill
-    m_controleur->Remplit(m_lexique, m_document->Grille(), m_notesUtilisateur, Options);
+    Options.Graine = m_graineRemplissage++;
+    Options.AEviter = std::move(AEviter);
+    m_avantRemplissage = Grille;
+    m_regionRemplissage = Region;
+    m_controleur->Remplit(m_lexique, Grille, m_notesUtilisateur, Options, std::move(Region));
 }
 
 void TForm1::FinRemplissage(bool Annule, const TRemplissage& Remplissage) {
@@ -98,7 +152,10 @@ void TForm1::FinRemplissage(bool Annule, const TRemplissage& Remplissage) {
         return;
     }
     if (Remplissage.Issue == TIssueRemplissage::Rempli) {
-        m_document->AppliqueRemplissage(Remplissage.Grille);
+        m_dernierRemplissage = Remplissage.Grille;
+        m_document->AppliqueRemplissage(Remplissage.Grille, m_regionRemplissage.empty()
+                                                                ? QStringLiteral("Remplir la grille")
+                                                                : QStringLiteral("Remplir la sélection"));
         std::vector<std::string> Lignes{"Grille remplie.", LigneNoteMoyenne(Remplissage.Notes.Moyenne)};
         if (!Remplissage.Notes.Faibles.empty()) Lignes.push_back(LigneFaibles(Remplissage.Notes.Faibles));
         MontreLignesChangement(QStringLiteral("Remplissage de la grille"), Lignes);
