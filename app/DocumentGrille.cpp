@@ -125,7 +125,7 @@ void DocumentGrille::FixeNbColonnes(std::int32_t Colonnes) {
     FixeTaille(QStringLiteral("Nombre de colonnes"), m_grille.Lignes(), Colonnes);
 }
 
-bool DocumentGrille::PlaceMot(const TFente& Fente, std::string_view Mot) {
+bool DocumentGrille::PlaceMot(const TFente& Fente, std::string_view Mot, bool Remplace) {
     if (Fente.Long <= 0 || Mot.size() != static_cast<std::size_t>(Fente.Long)) return false;
     TGrille Apres = m_grille;
     for (std::int32_t K = 0; K < Fente.Long; ++K) {
@@ -134,7 +134,7 @@ bool DocumentGrille::PlaceMot(const TFente& Fente, std::string_view Mot) {
         const std::int32_t Col = Fente.ColCase(K);
         if (L < 'A' || L > 'Z' || !m_grille.Blanche(Lig, Col)) return false;
         const char Present = m_grille.Lettre(Lig, Col);
-        if (Present != 0 && Present != L) return false;
+        if (Present != 0 && Present != L && !Remplace) return false;
         Apres.FixeLettre(Lig, Col, L);
     }
     for (std::int32_t K = 0; K < Fente.Long; ++K) OubliePlacee(Fente.LigCase(K), Fente.ColCase(K));

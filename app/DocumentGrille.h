@@ -75,7 +75,8 @@ public:
     void FixeNbColonnes(std::int32_t Colonnes);
     // A proposal made for Fente: written when, as the grid now stands, each of its squares is
     // white and empty or already holds the word's letter; false, changing nothing, otherwise.
-    bool PlaceMot(const TFente& Fente, std::string_view Mot);
+    // With Remplace, the slot's own letters may differ (a full slot's word replaced).
+    bool PlaceMot(const TFente& Fente, std::string_view Mot, bool Remplace = false);
     // The result of a fill: the letters of its white squares, when it has the area's size and
     // black squares; false, changing nothing, otherwise.
     bool AppliqueRemplissage(const TGrille& Remplie, const QString& Nom = QStringLiteral("Remplir la grille"));

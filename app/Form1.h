@@ -291,6 +291,11 @@ public:
     void FixePointsRecherche(bool AvecPoints);
     void MontreRecherche();
     void CompleteMenuRecherche(QMenu* Menu);
+    // The proposals' order (nothing: the lists' own, common nouns first) and their notes (the
+    // proposals memo's menu); the proposals shown again; both kept in the settings file.
+    void FixeOrdrePropositions(std::optional<TOrdre> Ordre);
+    void FixeNotesPropositions(bool AvecNotes);
+    void CompleteMenuPropositions(QMenu* Menu);
     // "Noter ce mot…": asks for a note from 0 to 100, the word's current one proposed.
     void NoteMotClick(const std::string& Mot);
     // Notes Mot in "Mes mots.txt" (replaced in one step, every other line kept) and in memory;
@@ -332,6 +337,8 @@ private:
     // selection moves on as after a letter; nothing moves when nothing changed.
     void BasculeCaseCourante();
     // Proposals for the slot through the current square, shown on the right-hand page.
+    // Of a full slot: the words that could replace it, its crossings kept. In the order chosen,
+    // with their notes when asked (Form1Propositions.cpp).
     void MontrePropositions(bool Horizontal);
     void MontreLignesGrille(const QString& Titre, const std::vector<std::string>& Lignes);
     // The same lines about the change just pushed on the undo stack: they go when that change
@@ -362,6 +369,8 @@ private:
     std::optional<TChoixDico> m_choixDico;
     // The proposals shown, kept to place the one chosen; nothing when the memo shows none.
     std::optional<TPropositions> m_propositions;
+    // The proposals are for a full slot: the one chosen replaces its word.
+    bool m_propositionsRemplacent = false;
     // The word each line of the proposals memo shows (empty for other lines).
     std::vector<std::string> m_motsPropositions;
     // The word each line of the result memo shows (empty for other lines).

@@ -73,18 +73,6 @@ void TForm1::ButtonChercheMotsHorizontalClick() { MontrePropositions(true); }
 
 void TForm1::ButtonchecheMotsVerticalClick() { MontrePropositions(false); }
 
-void TForm1::MontrePropositions(bool Horizontal) {
-    m_document->FixeSaisieHorizontale(Horizontal);
-    m_propositions =
-        Propose(m_lexique, m_document->Grille(), m_document->LigCourante(), m_document->ColCourante(), Horizontal);
-    Notebook2->SetActivePage(CaptionMotsCroises);
-    m_etapeMessage = -1;
-    MemoOrientation->SetLines({VersTexte(m_propositions->Orientation)});
-    TLignesResultat Lignes = LignesEtMotsPropositions(*m_propositions);
-    MemoMotsCroisesSortie->SetLines(VersLignes(Lignes.Lignes));
-    m_motsPropositions = std::move(Lignes.Mots);
-}
-
 void TForm1::DocumentChange() {
     m_modeleGrille->EffaceMarques();
     // Set by the program: the lists raise no change event.

@@ -2,7 +2,8 @@
 // Regions of the grid in the real window headless: a selection made by Shift+arrows or by a drag;
 // "Remplir la sélection" refills only the slots through it, keeping every other letter, another
 // result each time; "Vider la sélection"; "Autre remplissage"; a fill that fails names the slots
-// that block it and marks them.
+// that block it and marks them; the proposals sorted and noted from their menu, and for a full
+// slot the words that could replace it.
 #include <QApplication>
 #include <QMenu>
 #include <QMouseEvent>
@@ -15,6 +16,7 @@
 
 #include "app/Form1.h"
 #include "common/aides.h"
+#include "lcl/controles.h"
 #include "common/dossiertest.h"
 #include "common/grilles.h"
 #include "lcl/memo.h"
@@ -139,6 +141,63 @@ private slots:
         for (const int Lig : {1, 3})
             for (const int Col : {1, 2}) QVERIFY2(Fond(Lig, Col) != Ordinaire, qPrintable(QString::number(Lig)));
         QCOMPARE(Rangees(*m_form), (QStringList{"A-", "**", "A-"}));
+    }
+
+    // The proposals' menu orders them and shows their notes; the choice holds after a restart.
+    void proposalsSortedAndNoted_data() {
+        QTest::addColumn<QString>("ordre");
+        QTest::addColumn<bool>("notes");
+        QTest::addColumn<QStringList>("lignes");
+        // Equal notes keep the lists' order.
+        QTest::addRow("note") << "note" << false << QStringList{"OSE", "ETE", "AME", "AMA", "USA", "ULE", "ANE"};
+        QTest::addRow("note, avec les notes")
+            << "note" << true
+            << QStringList{"OSE (90)", "ETE (50)", "AME (50)", "AMA (50)", "USA (50)", "ULE (50)", "ANE (10)"};
+        QTest::addRow("alphabet") << "ordre alphabétique" << false
+                                  << QStringList{"AMA", "AME", "ANE", "ETE", "OSE", "ULE", "USA"};
+        // Equal points keep the lists' order.
+        QTest::addRow("points") << "points" << false << QStringList{"AME", "AMA", "ANE", "OSE", "ETE", "USA", "ULE"};
+    }
+    void proposalsSortedAndNoted() {
+        QFETCH(QString, ordre);
+        QFETCH(bool, notes);
+        QFETCH(QStringList, lignes);
+        Demarre("---\r\nSET");
+        m_form->FixeNoteMot("OSE", 90);
+        m_form->FixeNoteMot("ANE", 10);
+        m_form->StringGridMotsCroises->SelectCell(1, 1);
+        QTest::mouseClick(m_form->ButtonChercheMotsHorizontal, Qt::LeftButton);
+        {
+            std::unique_ptr<QMenu> Menu(m_form->MemoMotsCroisesSortie->CreeMenu(0, m_form.get()));
+            auto* Tri = Menu->findChild<QMenu*>("MenuTrierPropositions");
+            QVERIFY(Tri);
+            for (QAction* A : Tri->actions())
+                if (A->text() == ordre) A->trigger();
+            if (notes) Menu->findChild<QAction*>("ActionAfficherNotes")->trigger();
+        }
+        QCOMPARE(m_form->MemoMotsCroisesSortie->Lines().mid(0, lignes.size()), lignes);
+        // A proposal chosen is still placed, notes shown or not.
+        emit m_form->MemoMotsCroisesSortie->OnLineChosen(0);
+        QCOMPARE(Rangees(*m_form).at(0), lignes.first().left(3));
+        m_form.reset();
+        Demarre("---\r\nSET");
+        m_form->StringGridMotsCroises->SelectCell(1, 1);
+        QTest::mouseClick(m_form->ButtonChercheMotsHorizontal, Qt::LeftButton);
+        QCOMPARE(m_form->MemoMotsCroisesSortie->Lines().mid(0, lignes.size()), lignes);
+    }
+
+    // A full slot's proposals are the words that could take its place under its crossings; the
+    // one chosen replaces its word.
+    void fullSlotProposesItsReplacements() {
+        Demarre("ANE\r\nSET");
+        m_form->StringGridMotsCroises->SelectCell(1, 1);
+        QTest::mouseClick(m_form->ButtonChercheMotsHorizontal, Qt::LeftButton);
+        const QStringList Lignes = m_form->MemoMotsCroisesSortie->Lines();
+        QCOMPARE(Lignes.mid(0, 6), (QStringList{"OSE", "ETE", "AME", "AMA", "USA", "ULE"}));
+        QVERIFY(!Lignes.contains("ANE"));
+        emit m_form->MemoMotsCroisesSortie->OnLineChosen(0);
+        QCOMPARE(Rangees(*m_form), (QStringList{"OSE", "SET"}));
+        QCOMPARE(m_form->PileAnnulation->undoText(), QString("Mot placé"));
     }
 
 private:
