@@ -128,8 +128,10 @@ QMenu* TForm1::CreeMenuGrille(QWidget* Parent) {
     Menu->addAction(QStringLiteral("Statistiques de la grille"), this, &TForm1::StatistiquesGrilleClick);
     Menu->addAction(QStringLiteral("Remplir la grille"), this, &TForm1::RemplitGrilleClick);
     Menu->addAction(QStringLiteral("Autre remplissage"), this, &TForm1::AutreRemplissageClick);
-    Menu->addAction(QStringLiteral("Remplir la sélection"), this, &TForm1::RemplitSelectionClick);
-    Menu->addAction(QStringLiteral("Vider la sélection"), this, &TForm1::VideSelectionClick);
+    QMenu* Selection = Menu->addMenu(QStringLiteral("Sélection"));
+    Selection->setObjectName(QStringLiteral("MenuSelection"));
+    Selection->addAction(QStringLiteral("Remplir la sélection"), this, &TForm1::RemplitSelectionClick);
+    Selection->addAction(QStringLiteral("Vider la sélection"), this, &TForm1::VideSelectionClick);
     Menu->addAction(QStringLiteral("Options du remplissage…"), this, &TForm1::OptionsRemplissageClick);
     Menu->addAction(ActionAutreMot);
     Menu->addSeparator();

@@ -23,14 +23,15 @@ namespace verbarium {
 
 void TForm1::CompleteMenuRetouches(QMenu* Menu) {
     Menu->addAction(QStringLiteral("Effacer les lettres"), this, &TForm1::EffacerLettresClick);
-    QMenu* Symetrie = Menu->addMenu(QStringLiteral("Symétrie des cases noires"));
+    // The black squares' symmetry and the templates in one submenu: the grid menu stays short.
+    QMenu* Symetrie = Menu->addMenu(QStringLiteral("Cases noires"));
     Symetrie->setObjectName(QStringLiteral("MenuSymetrie"));
     auto* Groupe = new QActionGroup(Symetrie);
-    constexpr std::array<std::pair<const char*, TSymetrie>, 5> Choix{{{"Aucune", TSymetrie::Aucune},
-                                                                      {"Centrale", TSymetrie::Centrale},
-                                                                      {"Horizontale", TSymetrie::Horizontale},
-                                                                      {"Verticale", TSymetrie::Verticale},
-                                                                      {"Double", TSymetrie::Double}}};
+    constexpr std::array<std::pair<const char*, TSymetrie>, 5> Choix{{{"Sans symétrie", TSymetrie::Aucune},
+                                                                      {"Symétrie centrale", TSymetrie::Centrale},
+                                                                      {"Symétrie horizontale", TSymetrie::Horizontale},
+                                                                      {"Symétrie verticale", TSymetrie::Verticale},
+                                                                      {"Symétrie double", TSymetrie::Double}}};
     for (const auto& [Texte, S] : Choix) {
         QAction* A = Symetrie->addAction(QString::fromUtf8(Texte));
         A->setCheckable(true);
@@ -38,7 +39,8 @@ void TForm1::CompleteMenuRetouches(QMenu* Menu) {
         Groupe->addAction(A);
         connect(A, &QAction::triggered, this, [this, S_ = S] { FixeSymetrie(S_); });
     }
-    Menu->addAction(QStringLiteral("Modèles…"), this, &TForm1::ModelesClick);
+    Symetrie->addSeparator();
+    Symetrie->addAction(QStringLiteral("Modèles…"), this, &TForm1::ModelesClick);
 }
 
 void TForm1::FixeSymetrie(TSymetrie Symetrie) {

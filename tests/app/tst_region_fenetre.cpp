@@ -32,7 +32,9 @@ QStringList Rangees(const TForm1& Form) { return RangeesDe(Form.Document().Grill
 
 void ChoisitMenu(TForm1& Form, const QString& Texte) {
     std::unique_ptr<QMenu> Menu(Form.CreeMenuGrille(&Form));
-    for (QAction* A : Menu->actions())
+    QList<QAction*> Entrees = Menu->actions();
+    if (auto* Selection = Menu->findChild<QMenu*>(QStringLiteral("MenuSelection"))) Entrees += Selection->actions();
+    for (QAction* A : Entrees)
         if (A->text() == Texte) {
             A->trigger();
             return;

@@ -31,13 +31,13 @@ namespace {
 
 QStringList Rangees(const TForm1& Form) { return RangeesDe(Form.Document().Grille()); }
 
-// The entry Texte of the grid menu (or of its submenu Sous) chosen.
-void ChoisitMenu(TForm1& Form, const QString& Texte, const char* Sous = nullptr) {
+// The entry Texte of the grid menu or of one of its submenus, chosen.
+void ChoisitMenu(TForm1& Form, const QString& Texte) {
     std::unique_ptr<QMenu> Menu(Form.CreeMenuGrille(&Form));
-    QMenu* Cible = Sous ? Menu->findChild<QMenu*>(QString::fromLatin1(Sous)) : Menu.get();
-    QVERIFY(Cible);
-    for (QAction* A : Cible->actions())
-        if (A->text() == Texte) {
+    QList<QAction*> Entrees = Menu->actions();
+    for (QMenu* Sous : Menu->findChildren<QMenu*>()) Entrees += Sous->actions();
+    for (QAction* A : Entrees)
+        if (A->text() == Texte && A->menu() == nullptr) {
             A->trigger();
             return;
         }
@@ -98,15 +98,19 @@ private slots:
         QTest::addColumn<int>("lig");
         QTest::addColumn<int>("col");
         QTest::addColumn<QStringList>("apres");
-        QTest::addRow("aucune") << "Aucune" << 1 << 2 << QStringList{"-*---", "--A--", "-----", "-----", "-----"};
-        QTest::addRow("centrale") << "Centrale" << 1 << 2 << QStringList{"-*---", "--A--", "-----", "-----", "---*-"};
-        QTest::addRow("horizontale") << "Horizontale" << 1 << 2
+        QTest::addRow("aucune") << "Sans symétrie" << 1 << 2
+                                << QStringList{"-*---", "--A--", "-----", "-----", "-----"};
+        QTest::addRow("centrale") << "Symétrie centrale" << 1 << 2
+                                  << QStringList{"-*---", "--A--", "-----", "-----", "---*-"};
+        QTest::addRow("horizontale") << "Symétrie horizontale" << 1 << 2
                                      << QStringList{"-*---", "--A--", "-----", "-----", "-*---"};
-        QTest::addRow("verticale") << "Verticale" << 1 << 2 << QStringList{"-*-*-", "--A--", "-----", "-----", "-----"};
-        QTest::addRow("double") << "Double" << 1 << 2 << QStringList{"-*-*-", "--A--", "-----", "-----", "-*-*-"};
+        QTest::addRow("verticale") << "Symétrie verticale" << 1 << 2
+                                   << QStringList{"-*-*-", "--A--", "-----", "-----", "-----"};
+        QTest::addRow("double") << "Symétrie double" << 1 << 2
+                                << QStringList{"-*-*-", "--A--", "-----", "-----", "-*-*-"};
         // The image lands on the maker's letter: it goes with the square.
         QTest::addRow("centrale sur une lettre")
-            << "Centrale" << 4 << 3 << QStringList{"-----", "--*--", "-----", "--*--", "-----"};
+            << "Symétrie centrale" << 4 << 3 << QStringList{"-----", "--*--", "-----", "--*--", "-----"};
     }
     void symmetryMirrorsEachChangeAsOneStep() {
         QFETCH(QString, symetrie);
@@ -114,7 +118,7 @@ private slots:
         QFETCH(int, col);
         QFETCH(QStringList, apres);
         const QStringList Avant = Rangees(*m_form);
-        ChoisitMenu(*m_form, symetrie, "MenuSymetrie");
+        ChoisitMenu(*m_form, symetrie);
         m_form->Document().SelectionneCase(lig, col);
         QTest::mouseClick(m_form->ButtonCaseNoire, Qt::LeftButton);
         QCOMPARE(Rangees(*m_form), apres);
@@ -129,7 +133,7 @@ private slots:
         m_form->Document().SelectionneCase(ImageNoire ? L : lig, ImageNoire ? C : col);
         QTest::mouseClick(m_form->ButtonCaseBlanche, Qt::LeftButton);
         QStringList Blanchies = Avant;
-        if (symetrie == "Centrale" && lig == 4) Blanchies[1] = "-----";  // the letter went with the square
+        if (symetrie == "Symétrie centrale" && lig == 4) Blanchies[1] = "-----";  // the letter went with the square
         QCOMPARE(Rangees(*m_form), Blanchies);
     }
 
