@@ -151,6 +151,14 @@ void TForm1::FinRemplissage(bool Annule, const TRemplissage& Remplissage) {
         MontreLignesGrille(QStringLiteral("Remplissage de la grille"), {"Remplissage interrompu."});
         return;
     }
+    if (Remplissage.Issue == TIssueRemplissage::Rempli && Remplissage.Grille == m_document->Grille() &&
+        m_avantRemplissage == m_document->Grille()) {
+        // Asked for another fill, the grid allowed none but the one it has.
+        MontreLignesGrille(QStringLiteral("Remplissage de la grille"),
+                           {m_regionRemplissage.empty() ? "Aucun autre remplissage possible pour la grille."
+                                                        : "Aucun autre remplissage possible pour la sélection."});
+        return;
+    }
     if (Remplissage.Issue == TIssueRemplissage::Rempli) {
         m_dernierRemplissage = Remplissage.Grille;
         m_document->AppliqueRemplissage(Remplissage.Grille, m_regionRemplissage.empty()
