@@ -55,7 +55,10 @@ void TForm1::MontrePropositions(bool Horizontal) {
     const TGrille& Grille = m_document->Grille();
     const std::int32_t Lig = m_document->LigCourante();
     const std::int32_t Col = m_document->ColCourante();
-    m_propositions = Propose(m_lexique, Grille, Lig, Col, Horizontal);
+    // Sorted otherwise than the lists, the first words are those of all that fit.
+    constexpr std::int32_t Tous = 1'000'000;
+    const std::int32_t Max = m_ordrePropositions ? Tous : NbreMaxPropositions;
+    m_propositions = Propose(m_lexique, Grille, Lig, Col, Horizontal, Max);
     m_propositionsRemplacent = false;
     const TFente Fente = m_propositions->Fente;
     const std::string Present = Grille.MotFente(Fente);
@@ -64,7 +67,7 @@ void TForm1::MontrePropositions(bool Horizontal) {
         // A full slot: its own letters freed, every crossing word's other letters kept.
         TGrille Libre = Grille;
         for (std::int32_t K = 0; K < Fente.Long; ++K) Libre.FixeLettre(Fente.LigCase(K), Fente.ColCase(K), 0);
-        TPropositions Autres = Propose(m_lexique, Libre, Lig, Col, Horizontal);
+        TPropositions Autres = Propose(m_lexique, Libre, Lig, Col, Horizontal, Max);
         const auto Fin = std::remove_if(Autres.Mots.begin(), Autres.Mots.end(),
                                         [&Present](const TMot& M) { return M.Str.Texte() == Present; });
         Autres.NbMots -= static_cast<std::int32_t>(Autres.Mots.end() - Fin);
@@ -75,7 +78,13 @@ void TForm1::MontrePropositions(bool Horizontal) {
     // The user's own notes over the lists'.
     for (TMot& M : m_propositions->Mots)
         if (const std::optional<std::uint8_t> Note = m_notesUtilisateur.Note(M.Str.Texte())) M.Note = *Note;
-    if (m_ordrePropositions) Trie(m_propositions->Mots, *m_ordrePropositions);
+    if (m_ordrePropositions) {
+        Trie(m_propositions->Mots, *m_ordrePropositions);
+        std::vector<TMot>& Mots = m_propositions->Mots;
+        if (Mots.size() > static_cast<std::size_t>(NbreMaxPropositions)) Mots.resize(NbreMaxPropositions);
+        m_propositions->Max = NbreMaxPropositions;
+        m_propositions->NbMots = static_cast<std::int32_t>(Mots.size());
+    }
     Notebook2->SetActivePage(CaptionMotsCroises);
     m_etapeMessage = -1;
     MemoOrientation->SetLines({QString::fromStdString(m_propositions->Orientation)});
