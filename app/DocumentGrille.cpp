@@ -184,20 +184,46 @@ std::vector<char> DocumentGrille::LettresPlacees() const {
 
 void DocumentGrille::FixeDefinition(const TFente& Fente, std::string_view Texte) {
     TDocumentMotsCroises Apres = Contenu();
-    Apres.Definitions.FixeDefinition(Fente, Texte);
+    Apres.Definitions.FixeDefinition(Fente, Texte, m_grille.MotFente(Fente));
     ModifieContenu(QStringLiteral("Définition"), Apres);
 }
 
-void DocumentGrille::FixeTitre(std::string_view Titre) {
+bool DocumentGrille::ConfirmeDefinition(const TFente& Fente) {
+    if (!m_definitions.ARevoir(Fente, m_grille)) return false;
     TDocumentMotsCroises Apres = Contenu();
-    Apres.Definitions.FixeTitre(Titre);
-    ModifieContenu(QStringLiteral("Titre"), Apres);
+    if (!Apres.Definitions.ConfirmeMot(Fente, m_grille.MotFente(Fente))) return false;
+    ModifieContenu(QStringLiteral("Confirmer la définition"), Apres);
+    return true;
+}
+
+bool DocumentGrille::DeplaceDefinition(const TFente& De, const TFente& Vers) {
+    TDocumentMotsCroises Apres = Contenu();
+    if (!Apres.Definitions.Deplace(De, Vers)) return false;
+    ModifieContenu(QStringLiteral("Prendre la définition"), Apres);
+    return true;
+}
+
+void DocumentGrille::FixeNumero(std::string_view Numero) {
+    FixeTexte(QStringLiteral("Numéro"), &TDefinitions::FixeNumero, Numero);
+}
+
+void DocumentGrille::FixeDate(std::string_view Date) {
+    FixeTexte(QStringLiteral("Date"), &TDefinitions::FixeDate, Date);
+}
+
+void DocumentGrille::FixeTexte(const QString& Nom, void (TDefinitions::*Fixe)(std::string_view),
+                               std::string_view Texte) {
+    TDocumentMotsCroises Apres = Contenu();
+    (Apres.Definitions.*Fixe)(Texte);
+    ModifieContenu(Nom, Apres);
+}
+
+void DocumentGrille::FixeTitre(std::string_view Titre) {
+    FixeTexte(QStringLiteral("Titre"), &TDefinitions::FixeTitre, Titre);
 }
 
 void DocumentGrille::FixeAuteur(std::string_view Auteur) {
-    TDocumentMotsCroises Apres = Contenu();
-    Apres.Definitions.FixeAuteur(Auteur);
-    ModifieContenu(QStringLiteral("Auteur"), Apres);
+    FixeTexte(QStringLiteral("Auteur"), &TDefinitions::FixeAuteur, Auteur);
 }
 
 void DocumentGrille::Remplace(const TDocumentMotsCroises& Nouveau, const QString& Nom) { ModifieContenu(Nom, Nouveau); }
@@ -214,10 +240,13 @@ void DocumentGrille::Ouvre(const std::string& Chemin) {
     m_placees = {};
     m_definitions = {};
     m_refus.clear();
+    m_coupes.clear();
     if (!Chemin.empty()) {
         m_fichier.emplace(Chemin);
         std::string Raison;
-        TDocumentMotsCroises Lu = m_fichier->ChargeDocument(&Raison);
+        std::vector<TTexteCoupe> Coupes;
+        TDocumentMotsCroises Lu = m_fichier->ChargeDocument(&Raison, nullptr, &Coupes);
+        m_coupes = LigneTextesCoupes(Coupes);
         // Kept aside at once: nothing is lost, and the user learns why the grid is empty. The
         // grid's file, when it was moved, is the first one named.
         const std::vector<std::string> Gardes = m_fichier->MetRefusesDeCote();

@@ -87,10 +87,20 @@ public:
     // Per square of the area, row after row: non-zero where the letter is still the one a fill
     // or "Autre mot ici" placed (a letter the maker typed over it, or typed anywhere, is his).
     std::vector<char> LettresPlacees() const;
-    // A slot's definition ("Définition"; an empty text removes it), the title, the author.
+    // A slot's definition ("Définition"; an empty text removes it), written for the slot's
+    // letters as they are now: an edit clears the mark "à revoir". The title, the author, the
+    // number and the date.
     void FixeDefinition(const TFente& Fente, std::string_view Texte);
     void FixeTitre(std::string_view Titre);
     void FixeAuteur(std::string_view Auteur);
+    void FixeNumero(std::string_view Numero);
+    void FixeDate(std::string_view Date);
+    // "Confirmer la définition": kept as it is, written now for the slot's letters; false,
+    // pushing nothing, when the slot has no definition or is not à revoir.
+    bool ConfirmeDefinition(const TFente& Fente);
+    // A definition offered to another slot that holds its word, taken there (TDefinitions::Deplace);
+    // false, pushing nothing, when it cannot move.
+    bool DeplaceDefinition(const TFente& De, const TFente& Vers);
     // The whole crossword replaced, as one step named Nom ("Ouvrir", "Nouvelle grille").
     void Remplace(const TDocumentMotsCroises& Nouveau, const QString& Nom);
     // "Nouvelle grille": white and empty, the current size, no texts.
@@ -108,6 +118,9 @@ public:
     // Why the last Ouvre found its grid's file refused, and where that file was kept at once
     // (one line); empty when it was not refused.
     const std::string& Refus() const { return m_refus; }
+    // The one line saying which texts the last Ouvre found too long and cut (LigneTextesCoupes);
+    // empty when none was.
+    const std::string& TextesCoupes() const { return m_coupes; }
 
 signals:
     // The grid changed: an edit, its undo or redo, or Ouvre.
@@ -122,6 +135,8 @@ private:
     // Pushes the step from the grid as it is to Apres (the texts unchanged), unless equal.
     void Modifie(const QString& Nom, const TGrille& Apres);
     void ModifieContenu(const QString& Nom, const TDocumentMotsCroises& Apres);
+    // The title, author, number or date set by Fixe, as one step named Nom.
+    void FixeTexte(const QString& Nom, void (TDefinitions::*Fixe)(std::string_view), std::string_view Texte);
     // The crossword becomes Contenu (a step done or undone): the signals of what changed, and
     // the save is due.
     void Retablit(const TDocumentMotsCroises& Contenu);
@@ -141,6 +156,7 @@ private:
     QTimer* m_minuterieSauvegarde = nullptr;
     std::optional<TFichierMotsCroises> m_fichier;
     std::string m_refus;
+    std::string m_coupes;
 };
 
 }  // namespace verbarium

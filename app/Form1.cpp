@@ -2,17 +2,15 @@
 // The main window's start-up, close, notebook coupling and word search.
 #include "app/Form1.h"
 
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
-#include <QMenu>
 #include <QStandardPaths>
 
-#include <array>
 #include <future>
 #include <utility>
 
 #include "export/exporte.h"
+#include "app/PageRecherche.h"
 #include "lcl/controles.h"
 #include "lcl/memo.h"
 #include "lcl/memosortie.h"
@@ -26,17 +24,6 @@ namespace {
 const QString CaptionRecherche = QStringLiteral("Recherche de mots");
 const QString CaptionMotsCroises = QStringLiteral("Mots croisés");
 const QString CaptionExemples = QStringLiteral("Exemples");
-// What each item of the dictionary list searches, in the list's order (Form1Layout.cpp).
-constexpr std::array<TChoixDico, 3> ChoixDeLaListe{TChoixDico::Communs, TChoixDico::Propres, TChoixDico::Tous};
-constexpr int IndexLesDeux = 2;  // the dictionary list's item for both lists
-
-// The choice of the list's item Index; nothing off its items (-1 before it is filled), which
-// searches nothing.
-std::optional<TChoixDico> ChoixDeLItem(int Index) {
-    if (Index < 0 || Index >= static_cast<int>(ChoixDeLaListe.size())) return std::nullopt;
-    return ChoixDeLaListe[static_cast<std::size_t>(Index)];
-}
-
 }  // namespace
 
 QStringList VersLignes(const std::vector<std::string>& Lignes) {
@@ -64,6 +51,8 @@ TForm1::TForm1(const TOptionsChargement& Options, QWidget* Parent) : QWidget(Par
 // on a window that is half gone.
 TForm1::~TForm1() {
     ArreteRemplissage();
+    delete m_recherche;
+    m_recherche = nullptr;
     for (QObject* Controle : findChildren<QObject*>()) disconnect(Controle, nullptr, this, nullptr);
 }
 
@@ -92,8 +81,6 @@ TOptionsChargement TForm1::OptionsTables() const {
 
 void TForm1::FormCreate() {
     m_dossierAppData = DossierDonneesUtilisateur();
-
-    m_choixDico = ChoixDeLItem(ComboBoxDictionnaires->ItemIndex());
 
     Notebook1->SetActivePage(CaptionRecherche);
     Notebook2->SetActivePage(CaptionExemples);
@@ -170,69 +157,15 @@ void TForm1::Notebook1PageChanged() {
     if (Page == CaptionRecherche) {
         Notebook2->SetActivePage(CaptionExemples);
     } else if (Page == CaptionMotsCroises) {
-        ComboBoxDictionnaires->SetItemIndex(IndexLesDeux);
-        m_choixDico = ChoixDeLItem(IndexLesDeux);
+        m_recherche->ChoisitLesDeuxListes();
         Notebook2->SetActivePage(CaptionMotsCroises);
         // Typing and the grid's shortcuts go to the grid at once, whatever had the focus.
         StringGridMotsCroises->setFocus(Qt::OtherFocusReason);
     }
 }
 
-void TForm1::ButtonChercheMotsClick() {
-    TRequeteRecherche Requete;
-    Requete.Filtre = LabeledEdit1->text().toStdString();
-    Requete.Lettres = LabeledEditStock->text().toStdString();
-    Requete.Max = LabeledEditNbreMaxMotsTrouves->text().toStdString();
-    Requete.MaxDefaut = LabeledEditNbreMaxMotsTrouves->Tag();
-    Requete.Choix = m_choixDico;
-    m_requete = Requete;
-    MontreRecherche();
-}
+void TForm1::ButtonChercheMotsClick() { m_recherche->Cherche(); }
 
-void TForm1::MontreRecherche() {
-    if (!m_requete) return;
-    m_requete->Ordre = m_ordre;
-    m_requete->AvecPoints = m_avecPoints;
-    m_requete->Notes = &m_notesUtilisateur;
-    TLignesResultat Lignes = LignesEtMotsRecherche(ChercheMots(m_lexique, *m_requete));
-    MemoResultat->SetLines(VersLignes(Lignes.Lignes));
-    m_motsRecherche = std::move(Lignes.Mots);
-}
-
-void TForm1::FixeOrdreRecherche(TOrdre Ordre) {
-    m_ordre = Ordre;
-    MontreRecherche();
-}
-
-void TForm1::FixePointsRecherche(bool AvecPoints) {
-    m_avecPoints = AvecPoints;
-    MontreRecherche();
-}
-
-void TForm1::CompleteMenuRecherche(QMenu* Menu) {
-    Menu->addSeparator();
-    QMenu* Tri = Menu->addMenu(QStringLiteral("Trier par"));
-    Tri->setObjectName(QStringLiteral("MenuTrierPar"));
-    auto* Groupe = new QActionGroup(Tri);
-    const std::array<std::pair<const char*, TOrdre>, 5> Ordres{{{"longueur", TOrdre::Longueur},
-                                                                {"plus longs d'abord", TOrdre::Longs},
-                                                                {"points", TOrdre::Points},
-                                                                {"note", TOrdre::Note},
-                                                                {"ordre alphabétique", TOrdre::Alpha}}};
-    for (const auto& [Texte, Ordre] : Ordres) {
-        QAction* A = Tri->addAction(QString::fromUtf8(Texte));
-        A->setCheckable(true);
-        A->setChecked(Ordre == m_ordre);
-        Groupe->addAction(A);
-        connect(A, &QAction::triggered, this, [this, O = Ordre] { FixeOrdreRecherche(O); });
-    }
-    QAction* Points = Menu->addAction(QStringLiteral("Afficher les points"));
-    Points->setObjectName(QStringLiteral("ActionAfficherPoints"));
-    Points->setCheckable(true);
-    Points->setChecked(m_avecPoints);
-    connect(Points, &QAction::toggled, this, [this](bool Coche) { FixePointsRecherche(Coche); });
-}
-
-void TForm1::ComboBoxDictionnairesChange() { m_choixDico = ChoixDeLItem(ComboBoxDictionnaires->ItemIndex()); }
+void TForm1::ComboBoxDictionnairesChange() { m_recherche->DictionnaireChange(); }
 
 }  // namespace verbarium

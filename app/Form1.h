@@ -34,6 +34,7 @@ class QDialog;
 class QUndoStack;
 class QMenu;
 class QProgressDialog;
+class QPrinter;
 
 namespace verbarium {
 
@@ -47,6 +48,7 @@ class TLabeledEdit;
 class TMemo;
 class TMemoSortie;
 class TNotebook;
+class TPageRecherche;
 class TStaticText;
 class TModeleGrille;
 class TStringGrid;
@@ -73,14 +75,8 @@ public:
     TNotebook* Notebook1 = nullptr;
     QWidget* PageChercheMots = nullptr;
     QWidget* PageMotsCroises = nullptr;
-    TLabeledEdit* LabeledEdit1 = nullptr;
-    TLabeledEdit* LabeledEditStock = nullptr;
-    TLabeledEdit* LabeledEditNbreMaxMotsTrouves = nullptr;
-    TLabel* LabelDicoActif = nullptr;
-    TComboBox* ComboBoxDictionnaires = nullptr;
-    TButton* ButtonChercheMots = nullptr;
+    // The result memo: the search page's lines, and the loading's messages after them.
     TMemoSortie* MemoResultat = nullptr;
-    TLabel* LabelRetrait = nullptr;
     TButton* ButtonToutEffacer = nullptr;
     TLabel* Label1 = nullptr;
     TComboBox* ComboNbColonnes = nullptr;
@@ -241,8 +237,17 @@ public:
     bool DocumentModifie() const;
     // The user's files in the data folder: previous grids, recent files, the settings.
     TFichiersDocument& Fichiers() { return m_fichiers; }
-    // "Imprimer…": the printed page through Qt's print dialog.
+    // "Imprimer…": the printed page through Qt's print dialog, after AvertitDefinitions.
     void ImprimerClick();
+    // Before a page is printed or exported: when definitions are missing or à revoir, says how
+    // many and offers to go on or to show them (the Définitions window on the first one). True
+    // to go on.
+    bool AvertitDefinitions();
+    // Where the archive of definitions is kept; empty without a data folder.
+    std::string CheminMesDefinitions() const;
+    // Sets up the printer as the print dialog would; true to print. The dialog by default,
+    // tests put their own answer here.
+    std::function<bool(QPrinter& Imprimante)> DemandeImpression;
     // "Définitions…": shows the definitions window (built on first use), following the current slot.
     void DefinitionsClick();
     // "Aide…": shows the help window.
@@ -284,13 +289,7 @@ public:
     // The entries a result memo's context menu adds for line Ligne: "Noter ce mot…" and "Ne plus
     // proposer ce mot", disabled off a word.
     void CompleteMenuMemo(TMemoSortie* Memo, QMenu* Menu, int Ligne);
-    // The search page's order and points (the result memo's menu); the last search is shown
-    // again in the new order.
     void QuitterClick() { close(); }
-    void FixeOrdreRecherche(TOrdre Ordre);
-    void FixePointsRecherche(bool AvecPoints);
-    void MontreRecherche();
-    void CompleteMenuRecherche(QMenu* Menu);
     // The proposals' order (nothing: the lists' own, common nouns first) and their notes (the
     // proposals memo's menu); the proposals shown again; both kept in the settings file.
     void FixeOrdrePropositions(std::optional<TOrdre> Ordre);
@@ -365,23 +364,17 @@ private:
     TFichiersDocument m_fichiers{std::string()};
     QString m_cheminDocument;
     std::optional<TDocumentMotsCroises> m_enregistre;
-    // The lists the word search scans, as the dictionary list chooses them.
-    std::optional<TChoixDico> m_choixDico;
+    // The page "Recherche de mots": its request, order and points, and its lines' words.
+    TPageRecherche* m_recherche = nullptr;
     // The proposals shown, kept to place the one chosen; nothing when the memo shows none.
     std::optional<TPropositions> m_propositions;
     // The proposals are for a full slot: the one chosen replaces its word.
     bool m_propositionsRemplacent = false;
     // The word each line of the proposals memo shows (empty for other lines).
     std::vector<std::string> m_motsPropositions;
-    // The word each line of the result memo shows (empty for other lines).
-    std::vector<std::string> m_motsRecherche;
-    // The search whose lines the result memo shows, to show it again in another order.
-    std::optional<TRequeteRecherche> m_requete;
-    TOrdre m_ordre = TOrdre::Longueur;
     // The proposals' order (nothing: the tables') and whether they show their notes.
     std::optional<TOrdre> m_ordrePropositions;
     bool m_notesPropositions = false;
-    bool m_avecPoints = false;
     // What the crossword grid shows: the document, and the marks of the last check or fill
     // until the grid changes.
     TModeleGrille* m_modeleGrille = nullptr;

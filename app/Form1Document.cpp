@@ -19,6 +19,7 @@
 #include "app/Aide.h"
 #include "app/FenetreDefinitions.h"
 #include "app/Form1.h"
+#include "core/archivedefinitions.h"
 #include "export/exporte.h"
 #include "export/page.h"
 #include "lcl/controles.h"
@@ -177,9 +178,11 @@ bool TForm1::OuvreFichier(const QString& Chemin) {
         FixeDocument({}, std::nullopt);
     else
         FixeDocument(QFileInfo(Chemin).absoluteFilePath(), *Lecture.Document);
-    if (!Lecture.Remarque.isEmpty())
-        MontreLignesChangement(QStringLiteral("Ouverture de « %1 »").arg(QFileInfo(Chemin).fileName()),
-                               {"Grille ouverte ; " + Lecture.Remarque.toStdString() + "."});
+    std::vector<std::string> Lignes;
+    if (!Lecture.Remarque.isEmpty()) Lignes.push_back("Grille ouverte ; " + Lecture.Remarque.toStdString() + ".");
+    if (const std::string Coupes = LigneTextesCoupes(Lecture.Coupes); !Coupes.empty()) Lignes.push_back(Coupes);
+    if (!Lignes.empty())
+        MontreLignesChangement(QStringLiteral("Ouverture de « %1 »").arg(QFileInfo(Chemin).fileName()), Lignes);
     return true;
 }
 
@@ -235,17 +238,51 @@ bool TForm1::EcritDocument(const QString& Chemin) {
     return true;
 }
 
+std::string TForm1::CheminMesDefinitions() const {
+    return m_dossierAppData.empty() ? std::string() : m_dossierAppData + NomFichierMesDefinitions;
+}
+
+bool TForm1::AvertitDefinitions() {
+    const TDocumentMotsCroises Contenu = m_document->Contenu();
+    const TBilanDefinitions Bilan = BilanDefinitions(Contenu);
+    if (Bilan.Complet()) return true;
+    QMessageBox Boite(QMessageBox::Warning, QStringLiteral("Définitions"),
+                      QString::fromStdString(LigneBilanDefinitions(Bilan)), QMessageBox::NoButton, this);
+    QPushButton* Continuer = Boite.addButton(QStringLiteral("Continuer"), QMessageBox::AcceptRole);
+    QPushButton* Afficher = Boite.addButton(QStringLiteral("Afficher les définitions"), QMessageBox::ActionRole);
+    Boite.addButton(QMessageBox::Cancel);
+    Boite.setDefaultButton(Afficher);
+    Boite.exec();
+    if (Boite.clickedButton() == Continuer) return true;
+    if (Boite.clickedButton() == Afficher) {
+        DefinitionsClick();
+        // The first slot à revoir, else the first without a definition.
+        std::optional<TFente> Premiere;
+        for (const TDefinitionARevoir& R : DefinitionsARevoir(Contenu.Definitions, Contenu.Grille))
+            if (!R.Ecartee && !Premiere) Premiere = R.Fente;
+        for (const TFente& F : Contenu.Grille.Fentes())
+            if (!Premiere && F.Long >= 2 && Contenu.Definitions.Definition(F).empty()) Premiere = F;
+        if (Premiere) Definitions->MontreFente(*Premiere);
+    }
+    return false;
+}
+
 void TForm1::ImprimerClick() {
     StringGridMotsCroises->CommitEdit();
+    if (!AvertitDefinitions()) return;
     QPrinter Imprimante(QPrinter::HighResolution);
     Imprimante.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     // The page's own margins place everything: the painter starts at the paper's corner.
     Imprimante.setFullPage(true);
     const std::string Titre = m_document->Definitions().Titre();
     Imprimante.setDocName(Titre.empty() ? QStringLiteral("Grille de mots croisés") : QString::fromStdString(Titre));
-    QPrintDialog Dialogue(&Imprimante, this);
-    Dialogue.setWindowTitle(QStringLiteral("Imprimer la grille"));
-    if (Dialogue.exec() != QDialog::Accepted) return;
+    if (DemandeImpression) {
+        if (!DemandeImpression(Imprimante)) return;
+    } else {
+        QPrintDialog Dialogue(&Imprimante, this);
+        Dialogue.setWindowTitle(QStringLiteral("Imprimer la grille"));
+        if (Dialogue.exec() != QDialog::Accepted) return;
+    }
     if (!ImprimeDocument(Imprimante, m_document->Contenu(), false))
         ShowMessage(this, QStringLiteral("Impression impossible : l'imprimante n'a pas pu être utilisée."));
 }
@@ -253,6 +290,7 @@ void TForm1::ImprimerClick() {
 void TForm1::DefinitionsClick() {
     if (!Definitions) {
         Definitions = new FenetreDefinitions(*m_document, this);
+        Definitions->FixeArchive(CheminMesDefinitions(), &m_lexique);
         for (QAction* A : {ActionAnnuler, ActionRetablir, ActionAide}) Definitions->addAction(A);
         MontreSaisie();
     }

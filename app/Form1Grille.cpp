@@ -65,7 +65,12 @@ void TForm1::FinVerification(const TVerification& Verification) {
     Signalees.insert(Signalees.end(), Verification.Evitees.begin(), Verification.Evitees.end());
     Signalees.insert(Signalees.end(), Verification.Repetees.begin(), Verification.Repetees.end());
     m_modeleGrille->FixeMarques(std::move(Signalees), Verification.Forcees);
-    MontreLignesGrille(QStringLiteral("Vérification de la grille"), Verification.Lignes);
+    std::vector<std::string> Lignes = Verification.Lignes;
+    // The definitions à revoir follow the words' own lines; with one, "Aucun problème" would be untrue.
+    const std::vector<TDefinitionARevoir> Revues = DefinitionsARevoir(m_document->Definitions(), m_document->Grille());
+    if (!Revues.empty() && !Lignes.empty() && Lignes.front() == LigneAucunProbleme) Lignes.erase(Lignes.begin());
+    for (const TDefinitionARevoir& R : Revues) Lignes.push_back(LigneDefinitionARevoir(R));
+    MontreLignesGrille(QStringLiteral("Vérification de la grille"), Lignes);
     MontreSaisie();
 }
 

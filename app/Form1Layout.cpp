@@ -5,6 +5,7 @@
 
 #include "app/Form1.h"
 #include "app/GrilleMotsCroises.h"
+#include "app/PageRecherche.h"
 #include "app/Textes.h"
 #include "lcl/controles.h"
 #include "lcl/memo.h"
@@ -89,28 +90,29 @@ void TForm1::CreeControles() {
     PageMotsCroises = Notebook1->AddPage(QStringLiteral("PageMotsCroises"), QStringLiteral("Mots croisés"));
     Notebook1->SetBoundsClient(8, 16, QSize(736, 772));
 
-    LabeledEdit1 =
+    auto* LabeledEdit1 =
         new TLabeledEdit(PageChercheMots, QStringLiteral("LabeledEdit1"), QStringLiteral("Filtre de recherche"));
     LabeledEdit1->SetBounds(108, 24, 352, 23);
 
-    LabeledEditStock =
+    auto* LabeledEditStock =
         new TLabeledEdit(PageChercheMots, QStringLiteral("LabeledEditStock"), QStringLiteral("Lettres à disposition"));
     LabeledEditStock->SetBounds(108, 72, 352, 23);
     LabeledEditStock->setText(QStringLiteral("*"));
 
-    LabeledEditNbreMaxMotsTrouves = new TLabeledEdit(PageChercheMots, QStringLiteral("LabeledEditNbreMaxMotsTrouves"),
-                                                     QStringLiteral("Nombre maximal de mots à chercher"));
+    auto* LabeledEditNbreMaxMotsTrouves =
+        new TLabeledEdit(PageChercheMots, QStringLiteral("LabeledEditNbreMaxMotsTrouves"),
+                         QStringLiteral("Nombre maximal de mots à chercher"));
     LabeledEditNbreMaxMotsTrouves->SetBounds(108, 120, 352, 23);
     LabeledEditNbreMaxMotsTrouves->setText(QStringLiteral("1000"));
     LabeledEditNbreMaxMotsTrouves->SetTag(1000);
 
-    LabelDicoActif =
+    auto* LabelDicoActif =
         new TLabel(PageChercheMots, QStringLiteral("LabelDicoActif"), QStringLiteral("Dictionnaire(s) actif(s)"));
     LabelDicoActif->SetBounds(108, 152, 117, 16);
 
-    ComboBoxDictionnaires = new TComboBox(PageChercheMots, QStringLiteral("ComboBoxDictionnaires"));
+    auto* ComboBoxDictionnaires = new TComboBox(PageChercheMots, QStringLiteral("ComboBoxDictionnaires"));
     ComboBoxDictionnaires->SetBounds(108, 176, 348, 23);
-    // In the order of ChoixDeLaListe (Form1.cpp).
+    // In the order of ChoixDeLaListe (PageRecherche.cpp).
     ComboBoxDictionnaires->addItems({QStringLiteral("Noms communs"), QStringLiteral("Noms propres"),
                                      QStringLiteral("Noms communs et noms propres")});
     ComboBoxDictionnaires->SetItemIndex(2);
@@ -118,7 +120,7 @@ void TForm1::CreeControles() {
     ComboBoxDictionnaires->setAccessibleName(LabelDicoActif->text());
     LabelDicoActif->setBuddy(ComboBoxDictionnaires);
 
-    ButtonChercheMots =
+    auto* ButtonChercheMots =
         new TButton(PageChercheMots, QStringLiteral("ButtonChercheMots"), QStringLiteral("Cherche les mots"));
     ButtonChercheMots->SetBounds(108, 208, 352, 32);
     ButtonChercheMots->setDefault(true);
@@ -126,12 +128,16 @@ void TForm1::CreeControles() {
     MemoResultat = CreeMemoSortie(PageChercheMots, "MemoResultat", {108, 246, 352, 498},
                                   QStringLiteral("Résultat de la recherche"));
 
-    LabelRetrait = new TLabel(PageChercheMots, QStringLiteral("LabelRetrait"),
-                              QStringLiteral("Les noms propres sont affichés en retrait"));
+    auto* LabelRetrait = new TLabel(PageChercheMots, QStringLiteral("LabelRetrait"),
+                                    QStringLiteral("Les noms propres sont affichés en retrait"));
     LabelRetrait->SetBounds(156, 752, 214, 16);
 
     OrdreTabulation({ButtonChercheMots, MemoResultat, LabeledEdit1, LabeledEditStock, LabeledEditNbreMaxMotsTrouves,
                      ComboBoxDictionnaires});
+    // The page's controls are its own from here on.
+    m_recherche = new TPageRecherche({LabeledEdit1, LabeledEditStock, LabeledEditNbreMaxMotsTrouves,
+                                      ComboBoxDictionnaires, ButtonChercheMots, MemoResultat},
+                                     m_lexique, m_notesUtilisateur, this);
 
     // Left notebook, page "Mots croisés": the grid and its buttons.
     ButtonToutEffacer =
@@ -261,11 +267,6 @@ void TForm1::CreeControles() {
 // Connected once the whole layout exists, so that building it raises no handler.
 void TForm1::BrancheEvenements() {
     connect(Notebook1, &TNotebook::OnPageChanged, this, &TForm1::Notebook1PageChanged);
-    connect(ButtonChercheMots, &TButton::clicked, this, &TForm1::ButtonChercheMotsClick);
-    // "Cherche les mots" is the page's default button: Enter in any of its fields searches.
-    for (TLabeledEdit* Champ : {LabeledEdit1, LabeledEditStock, LabeledEditNbreMaxMotsTrouves})
-        connect(Champ, &TLabeledEdit::returnPressed, ButtonChercheMots, &TButton::click);
-    connect(ComboBoxDictionnaires, &TComboBox::OnChange, this, &TForm1::ComboBoxDictionnairesChange);
     for (TMemoSortie* Memo : {MemoResultat, MemoMotsCroisesSortie})
         Memo->CompleteMenu = [this, Memo](QMenu* Menu, int Ligne) { CompleteMenuMemo(Memo, Menu, Ligne); };
     connect(StringGridMotsCroises, &TStringGrid::OnSelectCell, this, &TForm1::StringGridMotsCroisesSelectCell);

@@ -98,6 +98,7 @@ void TForm1::ChargeMotsCroises() {
     if (!Chemin.empty()) (void)SupprimeTemporairesPerimes(Chemin, m_debut);
     m_document->Ouvre(Chemin);
     if (!m_document->Refus().empty()) MemoResultat->AppendLines({VersTexte(m_document->Refus())});
+    if (!m_document->TextesCoupes().empty()) MemoResultat->AppendLines({VersTexte(m_document->TextesCoupes())});
 }
 
 void TForm1::SauveMotsCroises() { m_document->Sauve(); }
@@ -169,6 +170,7 @@ void TForm1::ExporteGrilleClick(bool Solution) {
     // A name typed without one of the four extensions takes the chosen filter's.
     const std::optional<TFormatExport> Format = FormatDuNom(Chemin);
     if (!Format || *Format == TFormatExport::Texte) Chemin += ExtensionDuFiltre(Filtre);
+    if (!Solution && FormatDuNom(Chemin) != TFormatExport::Ipuz && !AvertitDefinitions()) return;
     TOptionsExport Options;
     Options.Solution = Solution;
     const QString Erreur = ExporteDocument(m_document->Contenu(), Chemin, Options);

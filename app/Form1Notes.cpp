@@ -5,6 +5,7 @@
 #include <QMenu>
 
 #include "app/Form1.h"
+#include "app/PageRecherche.h"
 #include "lcl/controles.h"
 #include "lcl/memosortie.h"
 
@@ -23,9 +24,8 @@ std::string TForm1::CheminMesMots() const {
 }
 
 std::optional<std::string> TForm1::MotDeLigneMemo(const TMemoSortie* Memo, int Ligne) const {
-    const std::vector<std::string>* Mots = Memo == MemoResultat            ? &m_motsRecherche
-                                           : Memo == MemoMotsCroisesSortie ? &m_motsPropositions
-                                                                           : nullptr;
+    if (Memo == MemoResultat) return m_recherche->MotDeLigne(Ligne);
+    const std::vector<std::string>* Mots = Memo == MemoMotsCroisesSortie ? &m_motsPropositions : nullptr;
     if (Mots == nullptr || Ligne < 0 || static_cast<std::size_t>(Ligne) >= Mots->size()) return std::nullopt;
     const std::string& Mot = (*Mots)[static_cast<std::size_t>(Ligne)];
     if (Mot.empty()) return std::nullopt;
@@ -38,7 +38,7 @@ void TForm1::CompleteMenuMemo(TMemoSortie* Memo, QMenu* Menu, int Ligne) {
     QAction* Bannir = Menu->addAction(QStringLiteral("Ne plus proposer ce mot"));
     Noter->setEnabled(Mot.has_value());
     Bannir->setEnabled(Mot.has_value());
-    if (Memo == MemoResultat) CompleteMenuRecherche(Menu);
+    if (Memo == MemoResultat) m_recherche->CompleteMenu(Menu);
     if (Memo == MemoMotsCroisesSortie) CompleteMenuPropositions(Menu);
     if (!Mot) return;
     connect(Noter, &QAction::triggered, this, [this, M = *Mot] { NoteMotClick(M); });

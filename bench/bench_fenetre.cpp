@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/Form1.h"
+#include "tests/app/pagerecherche.h"
 #include "lcl/controles.h"
 #include "lcl/memosortie.h"
 #include "lcl/notebook.h"
@@ -77,11 +78,11 @@ int main(int argc, char* argv[]) {
     auto* Propositions = Form.findChild<QAbstractScrollArea*>(QStringLiteral("MemoMotsCroisesSortie"));
     if (!Resultat || !Propositions) return 1;
 
-    Form.LabeledEdit1->setText(QStringLiteral("*"));
-    Form.LabeledEditStock->setText(QStringLiteral("*"));
-    Form.LabeledEditNbreMaxMotsTrouves->setText(QStringLiteral("40000"));
+    LabeledEdit1(Form)->setText(QStringLiteral("*"));
+    LabeledEditStock(Form)->setText(QStringLiteral("*"));
+    LabeledEditNbreMaxMotsTrouves(Form)->setText(QStringLiteral("40000"));
     std::vector<double> Recherche;
-    Recherche.push_back(CliqueJusquaPeint(Form.ButtonChercheMots, Resultat));
+    Recherche.push_back(CliqueJusquaPeint(ButtonChercheMots(Form), Resultat));
     // The yardstick: the same lines in a bare list view of the memo's size, set by a click.
     const QStringList Lignes = Form.MemoResultat->Lines();
     QWidget Nue;
@@ -99,7 +100,7 @@ int main(int argc, char* argv[]) {
     std::vector<double> ListeNue;
     for (int I = 1; I < Fois; ++I) {
         ListeNue.push_back(CliqueJusquaPeint(Remplir, Liste));
-        Recherche.push_back(CliqueJusquaPeint(Form.ButtonChercheMots, Resultat));
+        Recherche.push_back(CliqueJusquaPeint(ButtonChercheMots(Form), Resultat));
     }
     ListeNue.push_back(CliqueJusquaPeint(Remplir, Liste));
     Nue.hide();

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "bench/preambule.h"
+#include "core/analyses.h"
+#include "core/cacheanalyses.h"
 #include "core/recherche.h"
 #include "dico/cache.h"
 #include "dico/chargement.h"
@@ -32,12 +34,16 @@ double TailleFichier(const char* Nom) {
 // The lists of data/, loaded once by main.
 const TLexique* Reference = nullptr;
 
-// The search and its lines, as the window shows them.
-void Cherche(benchmark::State& State, const char* Filtre, const char* Lettres, const char* Max) {
+// The search and its lines, as the window shows them; the extensions in place of the filter
+// when Rallonges is not empty.
+void Cherche(benchmark::State& State, const char* Filtre, const char* Lettres, const char* Max,
+             TOrdre Ordre = TOrdre::Longueur, const char* Rallonges = "") {
     TRequeteRecherche Requete;
     Requete.Filtre = Filtre;
     Requete.Lettres = Lettres;
     Requete.Max = Max;
+    Requete.Ordre = Ordre;
+    Requete.Rallonges = Rallonges;
     std::int32_t Mots = 0;
     for (auto _ : State) {
         const TResultatRecherche R = ChercheMots(*Reference, Requete);
@@ -52,6 +58,38 @@ void BM_RechercheLourde(benchmark::State& State) { Cherche(State, "*", "*", "400
 // Seven-letter words spelled with the letters of ATHENES.
 void BM_Anagramme(benchmark::State& State) { Cherche(State, "???????", "ATHENES", "1000"); }
 void BM_Motif(benchmark::State& State) { Cherche(State, "?AB??S", "*", "1000"); }
+
+// "Tirage + 1" over a seven-letter rack, beside its yardstick: the same eight-letter words as
+// one plain search with a blank for the board letter (which cannot group them by that letter).
+void BM_TiragePlus1(benchmark::State& State) { Cherche(State, "", "ESARINT", "1000", TOrdre::Plus1); }
+void BM_TirageEtUnBlanc(benchmark::State& State) { Cherche(State, "????????", "ESARINT?", "1000"); }
+void BM_Rallonges(benchmark::State& State) { Cherche(State, "", "*", "1000", TOrdre::Longueur, "CHANTER"); }
+
+// The readings file: read and indexed once (what the first "Analyse du mot" costs), then one
+// form's readings and one verb's table from the loaded index (every later one).
+const TAnalyses* Analyses = nullptr;
+void BM_ChargeAnalyses(benchmark::State& State) {
+    std::string Message;
+    // The lists' folder is the current one.
+    for (auto _ : State) {
+        const auto A = ChargeAnalyses({}, Message);
+        benchmark::DoNotOptimize(A ? A->NbreFormes() : 0);
+    }
+}
+// The same through the image in the cache folder (written by the first run).
+void BM_ChargeAnalysesCache(benchmark::State& State) {
+    std::string Message;
+    for (auto _ : State) {
+        const auto A = ChargeAnalysesEnCache({}, Message);
+        benchmark::DoNotOptimize(A ? A->NbreFormes() : 0);
+    }
+}
+void BM_Analyse(benchmark::State& State) {
+    for (auto _ : State) benchmark::DoNotOptimize(LignesAnalyse(*Analyses, "CHATTES").data());
+}
+void BM_Conjugue(benchmark::State& State) {
+    for (auto _ : State) benchmark::DoNotOptimize(LignesConjugaison(*Analyses, "ACQUERIR").data());
+}
 
 // The heaviest search's lines written alone, then with the word of each line (what a memo that
 // maps a chosen line to its word is given): the second beside the first is the words' cost.
@@ -160,6 +198,13 @@ BENCHMARK(BM_PropositionGrille13Vertical)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RechercheLourde)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Anagramme)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Motif)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TiragePlus1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TirageEtUnBlanc)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Rallonges)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChargeAnalyses)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChargeAnalysesCache)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Analyse)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Conjugue)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LignesLourdes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LignesEtMotsLourdes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChargementListes)->Unit(benchmark::kMillisecond);
@@ -179,6 +224,14 @@ int main(int argc, char** argv) {
         return 0;
     }
     Reference = &*Lexique;
+    std::string Message;
+    const std::optional<TAnalyses> Lues = ChargeAnalyses({}, Message);
+    if (!Lues) {
+        std::fprintf(stderr, "verbarium_bench : %s\n", Message.c_str());
+        std::filesystem::remove_all(Cache, Erreur);
+        return 1;
+    }
+    Analyses = &*Lues;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

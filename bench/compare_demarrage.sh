@@ -15,9 +15,14 @@ done
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
 releve=$(mktemp)
-trap 'rm -f "$releve" "$releve".*' EXIT
+# A cache folder of its own: the tables' image is one per cache folder, and a run from another
+# checkout (other lists' files) would replace it, so that the window would parse the lists again.
+cache=$(mktemp -d)
+trap 'rm -f "$releve" "$releve".*; rm -rf "$cache"' EXIT
+export XDG_CACHE_HOME=$cache
 # The launch instant is taken just before exec, in this shell: no process of its own.
 lance() { VERBARIUM_T0=$(( ${EPOCHREALTIME/./} * 1000 )) "$1" 2>/dev/null; }
+# The first launch writes the image the others restore.
 lance "$fenetre" >/dev/null
 lance "$minimale" >/dev/null
 for ((i = 0; i < fois; i++)); do

@@ -13,6 +13,7 @@ int CommandeCherche(const std::vector<std::string>& Args);
 int CommandeStats(const std::vector<std::string>& Args);
 int CommandeCroise(const std::vector<std::string>& Args);
 int CommandeExporte(const std::vector<std::string>& Args);
+int CommandeFleches(const std::vector<std::string>& Args);
 int CommandeVerifie(const std::vector<std::string>& Args);
 int CommandeRemplit(const std::vector<std::string>& Args);
 int CommandeDefinitions(const std::vector<std::string>& Args);
@@ -24,5 +25,10 @@ int LanceCompagnon(std::string_view Commande, const std::vector<std::string>& Ar
 inline constexpr std::string_view OptionImporteDefinitions = "--importe-definitions";
 // Its work there (cli/importe.cpp): the files' definitions added to the archive.
 int ImporteDefinitions(const std::vector<std::string>& Fichiers);
+// verbarium-exporte's first argument for "verbarium-cli fleches LIGNES COLONNES FICHIER.ipuz"
+// (its work there: cli/fleches.h).
+inline constexpr std::string_view OptionFleches = "--fleches";
+int CommandeAnalyse(const std::vector<std::string>& Args);
+int CommandeConjugue(const std::vector<std::string>& Args);
 
 }  // namespace verbarium

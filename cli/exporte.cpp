@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MPL-2.0
-// verbarium-exporte: the work of "verbarium-cli exporte GRILLE FICHIER [--solution] [--dpi N]",
-// which verbarium-cli hands over to this program. GRILLE is a saved crossword (with the
-// definitions' file beside it, when there is one) or an ipuz file. It draws with Qt on the
+// verbarium-exporte: the work of "verbarium-cli exporte GRILLE FICHIER [--solution] [--dpi N]"
+// and of "verbarium-cli fleches" (cli/fleches.h, after OptionFleches), which verbarium-cli hands
+// over to this program. GRILLE is a saved crossword (with the definitions' file beside it, when
+// there is one) or an ipuz file, of a crossword or an arrow-word grid. It draws with Qt on the
 // offscreen platform, so it needs no display.
 #include <QByteArray>
 #include <QFile>
@@ -10,18 +11,24 @@
 
 #include <array>
 #include <cstdio>
+#include <optional>
+#include <utility>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "cli/arguments.h"
 #include "cli/commandes.h"
+#include "cli/fleches.h"
 #include "cli/lecturegrille.h"
 #include "cli/sortie.h"
 #include "core/declarations.h"
 #include "core/fichierdefinitions.h"
 #include "core/fichiergrille.h"
 #include "export/exporte.h"
+#include "export/ipuzfleches.h"
+#include "export/ipuzjson.h"
+#include "export/pagefleches.h"
 
 using namespace verbarium;
 
@@ -83,6 +90,8 @@ int main(int argc, char** argv) {
     if (!Args.empty() && Args.front() == OptionImporteDefinitions)
         return ImporteDefinitions(std::vector<std::string>(Args.begin() + 1, Args.end()));
     if (!Args.empty() && Args[0] == OptionGrilleIpuz) return GrilleIpuz(Args);
+    if (!Args.empty() && Args[0] == OptionFleches)
+        return EcritNouvelleGrilleFleches(std::vector<std::string>(Args.begin() + 1, Args.end()));
     TAppel Appel;
     if (!LitAppel(Args, Appel)) return Usage(LigneUsage);
     const QString Fichier = QFile::decodeName(QByteArray::fromStdString(Appel.Fichier));
@@ -96,8 +105,21 @@ int main(int argc, char** argv) {
 
     // The grid and its texts, before any drawing: a refused input writes nothing.
     TDocumentMotsCroises Document;
+    std::optional<TGrilleFleches> Fleches;
     const QString Grille = QFile::decodeName(QByteArray::fromStdString(Appel.Grille));
-    if (Grille.endsWith(QLatin1String(".ipuz"), Qt::CaseInsensitive)) {
+    QString ErreurLecture;
+    const bool Ipuz = Grille.endsWith(QLatin1String(".ipuz"), Qt::CaseInsensitive);
+    if (const std::optional<QByteArray> Octets = Ipuz ? LitOctetsIpuz(Grille, ErreurLecture) : std::nullopt;
+        Octets && EstIpuzFleches(*Octets)) {
+        TLectureIpuzFleches Lecture = LitIpuzFleches(*Octets);
+        if (!Lecture.Grille) {
+            Signale(Prefixe + "« " + Appel.Grille + " » est refusé : " + Lecture.Erreur.toStdString() +
+                    " ; aucun fichier écrit.");
+            return SortieUsage;
+        }
+        Fleches = std::move(Lecture.Grille);
+        if (!Lecture.Remarque.isEmpty()) Signale(Prefixe + Lecture.Remarque.toStdString() + ".");
+    } else if (Ipuz) {
         const TLectureIpuz Lecture = LitDocument(Grille);
         if (!Lecture.Document) {
             Signale(Prefixe + Lecture.Erreur.toStdString() + " ; aucun fichier écrit.");
@@ -144,7 +166,8 @@ int main(int argc, char** argv) {
     std::array<char*, 2> ArgvQt{argv[0], nullptr};
     const QGuiApplication Application(ArgcQt, ArgvQt.data());
 
-    const QString Erreur = ExporteDocument(Document, Fichier, Appel.Options);
+    const QString Erreur =
+        Fleches ? ExporteFleches(*Fleches, Fichier, Appel.Options) : ExporteDocument(Document, Fichier, Appel.Options);
     if (!Erreur.isEmpty()) {
         Signale(Prefixe + Erreur.toStdString() + ".");
         return SortieUsage;

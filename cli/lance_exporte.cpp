@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MPL-2.0
-// verbarium-cli exporte, definitions --importe and the reading of ipuz grids: handed over to
+// verbarium-cli exporte, fleches, definitions --importe and the reading of ipuz grids: handed over to
 // verbarium-exporte, the program beside this one that draws and reads ipuz with Qt, so that
 // verbarium-cli itself starts without loading Qt's libraries.
 #include <sys/wait.h>
@@ -115,6 +115,12 @@ std::optional<TGrille> LitGrilleCli(std::string_view Commande, const std::string
 }
 
 int CommandeExporte(const std::vector<std::string>& Args) { return LanceCompagnon("exporte", Args); }
+
+int CommandeFleches(const std::vector<std::string>& Args) {
+    std::vector<std::string> Appel{std::string(OptionFleches)};
+    Appel.insert(Appel.end(), Args.begin(), Args.end());
+    return LanceCompagnon("fleches", Appel);
+}
 
 int LanceCompagnon(std::string_view Commande, const std::vector<std::string>& Args) {
     const std::string Dossier = DossierDuProgramme();

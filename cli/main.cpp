@@ -21,8 +21,8 @@ constexpr const char* Aide =
     "\n"
     "  verbarium-cli cherche [--filtre TEXTE] [--lettres TEXTE] [--max TEXTE]\n"
     "                        [--dico communs|propres|tous]\n"
-    "                        [--ordre longueur|longs|points|note|alpha] [--points]\n"
-    "                        [--mes-mots FICHIER]\n"
+    "                        [--ordre longueur|longs|points|note|alpha|plus1|probabilite]\n"
+    "                        [--points] [--mes-mots FICHIER] [--rallonges MOT]\n"
     "      Écrit les lignes que la page « Recherche de mots » affiche après un clic sur\n"
     "      « Cherche les mots ».\n"
     "      --filtre   le filtre de recherche : lettres, ? (une lettre), au plus un *\n"
@@ -33,13 +33,28 @@ constexpr const char* Aide =
     "      --dico     communs (ou 0), propres (ou 1), tous (ou 2) ; tous par défaut\n"
     "      --ordre    l'ordre des mots : longueur (les plus courts d'abord, par défaut),\n"
     "                 longs (les plus longs d'abord), points (valeur au Scrabble),\n"
-    "                 note, alpha (ordre alphabétique) ; sauf pour longueur, tous les\n"
+    "                 note, alpha (ordre alphabétique), plus1 (tirage + 1 : les mots\n"
+    "                 de toutes les lettres et d'une lettre du plateau, groupés sous\n"
+    "                 « --- + A --- »), probabilite (les tirages les plus probables du\n"
+    "                 sac de 102 jetons d'abord) ; sauf pour longueur, tous les\n"
     "                 mots sont cherchés, classés, puis les --max premiers écrits\n"
     "      --points   écrit après chaque mot une tabulation et sa valeur au Scrabble\n"
-    "                 (les lettres jouées par un joker ne valent rien)\n"
+    "                 (les lettres jouées par un joker ne valent rien ; 50 de plus\n"
+    "                 quand les sept jetons d'un tirage sont posés)\n"
     "      --mes-mots vos propres notes, pour l'ordre note (voir plus bas)\n"
+    "      --rallonges les mots qui contiennent MOT avec des lettres avant, après ou\n"
+    "                 autour, les plus courts d'abord ; sans --filtre ni --ordre\n"
     "      Sauf dans l'ordre par défaut sans --points, les lettres jouées par un joker ?\n"
     "      sont écrites en minuscules.\n"
+    "\n"
+    "  verbarium-cli analyse MOT\n"
+    "      Écrit les lectures du mot selon le dictionnaire, une par ligne : lemme,\n"
+    "      nature, temps et personne ou genre et nombre (« AIMERENT : aimer, verbe,\n"
+    "      passé simple, 3e personne du pluriel ») ; code 1 pour un mot d'aucune liste.\n"
+    "\n"
+    "  verbarium-cli conjugue MOT\n"
+    "      Écrit toutes les formes du lemme du mot que les listes contiennent : pour un\n"
+    "      verbe par mode, temps et personne, sinon par genre et nombre.\n"
     "\n"
     "  verbarium-cli stats\n"
     "      Écrit les 28 lignes de la page « Statistiques », cellules séparées par une\n"
@@ -55,9 +70,19 @@ constexpr const char* Aide =
     "      grille, définitions horizontales et verticales), .svg, .png, .ipuz (grille,\n"
     "      solution, définitions, titre, auteur) ou .txt (la grille seule). Une grille\n"
     "      refusée n'écrit rien (code de sortie 2).\n"
+    "      Un fichier .ipuz de mots fléchés donne sa page : les définitions dans leurs\n"
+    "      cases avec leurs flèches, les cases à remplir vides ; .txt écrit alors la grille\n"
+    "      au format des mots fléchés enregistrés.\n"
     "      --solution  la solution en plus, petite grille au pied de la page (ou page\n"
     "                  suivante) ; sans définitions ni titre, les lettres dans la grille\n"
     "      --dpi       la résolution du PNG, de 50 à 600 ; 300 par défaut\n"
+    "\n"
+    "  verbarium-cli fleches LIGNES COLONNES FICHIER.ipuz\n"
+    "      Écrit dans FICHIER.ipuz une nouvelle grille de mots fléchés de LIGNES lignes et\n"
+    "      COLONNES colonnes (de 2 à 25) à la disposition standard : des cases de\n"
+    "      définition une case sur deux le long de la première ligne et de la première\n"
+    "      colonne, et à l'intérieur pour des mots de 2 à 9 lettres. Un fichier qui existe\n"
+    "      déjà n'est jamais remplacé (code de sortie 2).\n"
     "\n"
     "  verbarium-cli verifie GRILLE [--bilan] [--mes-mots FICHIER]\n"
     "      Nomme les mots de la grille qu'aucun mot des deux listes ne peut remplir, compte\n"
@@ -119,7 +144,7 @@ constexpr const char* Aide =
     "     la raison est écrite sur une ligne de la sortie d'erreur.\n";
 
 constexpr std::string_view LigneUsage =
-    "usage : verbarium-cli cherche|stats|croise|exporte|verifie|remplit|definitions [options] "
+    "usage : verbarium-cli cherche|analyse|conjugue|stats|croise|exporte|fleches|verifie|remplit|definitions [options] "
     "(verbarium-cli --help pour l'aide)";
 
 }  // namespace
@@ -133,9 +158,12 @@ int main(int argc, char** argv) {
         return EcritResultat("--help", Aide) ? SortieTrouve : SortieErreur;
     }
     if (Commande == "cherche") return CommandeCherche(Args);
+    if (Commande == "analyse") return CommandeAnalyse(Args);
+    if (Commande == "conjugue") return CommandeConjugue(Args);
     if (Commande == "stats") return CommandeStats(Args);
     if (Commande == "croise") return CommandeCroise(Args);
     if (Commande == "exporte") return CommandeExporte(Args);
+    if (Commande == "fleches") return CommandeFleches(Args);
     if (Commande == "verifie") return CommandeVerifie(Args);
     if (Commande == "remplit") return CommandeRemplit(Args);
     if (Commande == "definitions") return CommandeDefinitions(Args);

@@ -69,9 +69,11 @@ std::string DossierExecutable() {
     return Erreur ? std::string() : Programme.parent_path().string();
 }
 
-TLexique ChargeListes(const std::string& Dossier, TListesAbsentes& Absentes) {
+TLexique ChargeListes(const std::string& Dossier, TListesAbsentes& Absentes, std::uint32_t Longueurs, bool Lemmes) {
     Absentes = {};
     TOptionsChargement Options{Dossier, {}};
+    Options.Longueurs = Longueurs;
+    Options.Lemmes = Lemmes;
     // The user's words join the tables, as in the window; what is wrong with the file is said
     // by the commands that take its notes.
     if (const std::string MesMots = CheminMesMotsParDefaut(); !MesMots.empty())

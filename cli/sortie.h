@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/notesutilisateur.h"
+#include "dico/chargement.h"
 #include "dico/lexique.h"
 
 namespace verbarium {
@@ -47,8 +48,10 @@ std::string DossierExecutable();
 
 // Loads both lists from the current folder, else from Dossier; the loaders' messages go
 // to the error output, except that a list found nowhere is said in one line naming the folders
-// looked in (Absentes tells which).
-TLexique ChargeListes(const std::string& Dossier, TListesAbsentes& Absentes);
+// looked in (Absentes tells which). From the cache image, only the tables of Longueurs and, when
+// Lemmes, the lemmas (see TOptionsChargement).
+TLexique ChargeListes(const std::string& Dossier, TListesAbsentes& Absentes, std::uint32_t Longueurs = ToutesLongueurs,
+                      bool Lemmes = true);
 
 // The user's notes: the file given, else "Mes mots.txt" of the window's data folder. What is
 // wrong with it goes to the error output; the command goes on with what could be read.

@@ -35,17 +35,33 @@ std::string_view EnteteOrdre(TOrdre Ordre) {
             return "--- Mots classés par note ---";
         case TOrdre::Alpha:
             return "--- Mots classés par ordre alphabétique ---";
+        case TOrdre::Plus1:
+            return "--- Mots du tirage + 1 lettre, classés par lettre ajoutée ---";
+        case TOrdre::Probabilite:
+            return "--- Mots classés par probabilité de tirage ---";
         case TOrdre::Longueur:
             break;
     }
     return {};
 }
 
+std::string_view EntetePlace(char Place) {
+    switch (static_cast<TPlace>(Place)) {
+        case TPlace::Avant:
+            return "--- avant ---";
+        case TPlace::Apres:
+            return "--- après ---";
+        case TPlace::Autour:
+            return "--- autour ---";
+    }
+    return {};
+}
+
 // A word line of the search: the blanks' letters in lower case and the value after a TAB when
-// asked.
-std::string LigneRecherche(const TResultatRecherche& R, const TMot& Mot) {
+// asked; Plateau is the board's letter the word takes, if any.
+std::string LigneRecherche(const TResultatRecherche& R, const TMot& Mot, char Plateau = 0) {
     if (!R.MontreBlancs()) return LigneMot(Mot);
-    const TJeu Jeu = JoueMot(R.Stock, Mot.Str.Texte());
+    const TJeu Jeu = JoueMot(R.Stock, Mot.Str.Texte(), Plateau);
     std::string Ligne;
     if (!Mot.Commun) Ligne.append(4, ' ');
     Ligne.append(Jeu.Texte);
@@ -74,13 +90,28 @@ TLignesResultat EcritRecherche(const TResultatRecherche& R, bool AvecMots) {
         Lignes.Note("--- Le \"Nombre maximal de mots trouvés\" est trop grand;");
         Lignes.Note("      la valeur maximale " + LongIntToString(R.Max) + " a été utilisée. ---");
     }
-    if (R.Ordre == TOrdre::Longueur) {
+    if (!R.Triee()) {
         for (const TMot& Mot : R.Mots) Lignes.Mot(LigneRecherche(R, Mot), Mot.Str.Texte());
         AjouteLignesFin(Lignes, R.NbreMots(), R.Max);
         return Lignes.Fin();
     }
-    Lignes.Note(std::string(EnteteOrdre(R.Ordre)));
-    for (const TMot& Mot : R.Mots) Lignes.Mot(LigneRecherche(R, Mot), Mot.Str.Texte());
+    if (!R.Rallonges.empty())
+        Lignes.Note("--- Rallonges de " + R.Rallonges + " ---");
+    else
+        Lignes.Note(std::string(EnteteOrdre(R.Ordre)));
+    const bool Plus1 = R.Rallonges.empty() && R.Ordre == TOrdre::Plus1;
+    for (std::size_t I = 0; I < R.Mots.size(); ++I) {
+        const TMot& Mot = R.Mots[I];
+        const char Groupe = I < R.Groupes.size() ? R.Groupes[I] : '\0';
+        // A group's heading before its first word.
+        if (Groupe != '\0' && (I == 0 || R.Groupes[I - 1] != Groupe)) {
+            if (Plus1)
+                Lignes.Note(std::string("--- + ") + Groupe + " ---");
+            else
+                Lignes.Note(std::string(EntetePlace(Groupe)));
+        }
+        Lignes.Mot(LigneRecherche(R, Mot, Plus1 ? Groupe : '\0'), Mot.Str.Texte());
+    }
     std::string Compte = "--- " + LongIntToString(R.NbreTrouves) + " mot(s) trouvé(s)";
     if (R.NbreMots() < R.NbreTrouves) Compte += ", les " + LongIntToString(R.NbreMots()) + " premiers affichés";
     Lignes.Note(Compte + " ---");

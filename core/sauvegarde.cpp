@@ -25,10 +25,9 @@ bool Existe(const std::filesystem::path& P) {
     return std::filesystem::exists(std::filesystem::symlink_status(P, Err));
 }
 
-// Renames the refused file to the first kept name not yet taken; true when it is out of the
-// way (renamed, or gone already). Garde, when given, receives the name it now has (empty when it
-// was gone).
-bool MetDeCote(const std::string& Chemin, std::string* Garde = nullptr) {
+}  // namespace
+
+bool MetDeCoteRefuse(const std::string& Chemin, std::string* Garde) {
     try {
         const std::filesystem::path Source = CheminFs(Chemin);
         if (!Existe(Source)) return true;
@@ -45,8 +44,6 @@ bool MetDeCote(const std::string& Chemin, std::string* Garde = nullptr) {
     }
     return false;
 }
-
-}  // namespace
 
 TFichierMotsCroises::TFichierMotsCroises(std::string Chemin) : m_chemin(std::move(Chemin)) {}
 
@@ -71,7 +68,7 @@ TDocumentMotsCroises TFichierMotsCroises::ChargeDocument(std::string* Raison, st
 
 bool TFichierMotsCroises::MetDeCoteGrilleRefusee() {
     if (!m_refuse) return true;
-    if (!MetDeCote(m_chemin)) return false;
+    if (!MetDeCoteRefuse(m_chemin)) return false;
     m_refuse = false;
     if (m_connu) m_connu->Grille.reset();
     return true;
@@ -81,7 +78,7 @@ std::vector<std::string> TFichierMotsCroises::MetRefusesDeCote() {
     std::vector<std::string> Gardes;
     const auto Garde = [&Gardes](const std::string& Chemin, bool& Refuse) {
         std::string Nom;
-        if (!Refuse || !MetDeCote(Chemin, &Nom)) return;
+        if (!Refuse || !MetDeCoteRefuse(Chemin, &Nom)) return;
         Refuse = false;
         if (!Nom.empty()) Gardes.push_back(std::move(Nom));
     };
@@ -106,7 +103,7 @@ void TFichierMotsCroises::Sauve(const TGrille& Grille, const TDefinitions& Defin
     const std::string CheminDef = CheminDefinitions(m_chemin);
     bool Compagnon = !Definitions.Vide();
     if (m_definitionsRefusees) {
-        if (!MetDeCote(CheminDef)) return;
+        if (!MetDeCoteRefuse(CheminDef)) return;
         m_definitionsRefusees = false;
         Connu.Compagnon.reset();
         Compagnon = true;
@@ -141,13 +138,13 @@ void TFichierMotsCroises::SauveEnLisant(const TGrille& Grille, const TDefinition
     const bool Compagnon = !Definitions.Vide() || Existe(CheminFs(CheminDef));
     if (Compagnon) {
         if (m_definitionsRefusees || !LitCompagnon(CheminDef).Motif.empty()) {
-            if (!MetDeCote(CheminDef)) return;
+            if (!MetDeCoteRefuse(CheminDef)) return;
             m_definitionsRefusees = false;
         }
         // What the grid's file holds now is what a reader finds there if this save stops
         // between its two writings.
         const TLectureGrille Actuelle = LitMotsCroises(m_chemin);
-        if (!Actuelle.Motif.empty() && !MetDeCote(m_chemin)) return;
+        if (!Actuelle.Motif.empty() && !MetDeCoteRefuse(m_chemin)) return;
         Ecrit = TCompagnon{Actuelle.Grille, Grille, Definitions};
         if (!EcritCompagnon(CheminDef, *Ecrit)) return;
     }

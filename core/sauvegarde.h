@@ -16,6 +16,11 @@
 
 namespace verbarium {
 
+// Renames a refused file Chemin to the first NomFichierRefuse not yet taken; true when it is out
+// of the way (renamed, or gone already). Garde, when given, receives the name it now has (empty
+// when it was gone). The arrow-word grid's file keeps its refused files aside the same way.
+bool MetDeCoteRefuse(const std::string& Chemin, std::string* Garde = nullptr);
+
 // The window's working file, with its definitions' file beside it (core/fichierdefinitions.h).
 // A file refused by the last load (or, before any load, found refused when saving) is never
 // written over: the next save first renames it to the first free NomFichierRefuse, and does not

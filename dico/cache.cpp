@@ -13,9 +13,11 @@
 //   u32 lemmas, u32 bytes of their texts,
 //   u32 common-noun messages, u32 proper-noun messages, u32 notes messages, each message as
 //   u32 length + bytes,
-//   then the used letters of tables 1..25, their notes (a byte each), their lemma ids (u32 each),
-//   the lemmas' offsets (lemmas + 1 u32), the lemmas' letters, then the u64 checksum of
-//   everything before it.
+//   per section below, u64 checksum of its bytes, then the u64 checksum of every header byte
+//   before it (the header length counts it);
+//   then the body, in sections: per table 1..25 its used letters then their notes (a byte each),
+//   per table 1..25 its lemma ids (u32 each), then the lemmas' offsets (lemmas + 1 u32) and
+//   letters. A query reads and checks the sections it needs only.
 #include "dico/cache.h"
 
 #include <fcntl.h>
@@ -29,8 +31,12 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string_view>
+#include <system_error>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "dico/dicofichier.h"
@@ -355,9 +361,82 @@ ssize_t LitDebut(int Fd, std::vector<unsigned char>& Tampon) {
     return Lu;
 }
 
-// Reads the image at Chemin into the lexicon when it matches Cle in every respect; on a refusal
-// the lexicon's counters and messages are left as they were.
-bool LitImage(const std::string& Chemin, const TCle& Cle, TLexique& Lexique) {
+// Sections of the body, each with its own checksum in the header, so that a query reads and
+// checks only the tables it needs: the letters then notes of table N at [N], table N's lemma
+// ids at [LongueurMax + N], the lemmas (offsets then letters) at [SectionLemmes]; [0] unused.
+constexpr std::size_t SectionLemmes = 2 * LongueurMax + 1;
+constexpr std::size_t NbreSections = SectionLemmes + 1;
+
+// What the header says, read without trusting it: every count is checked before it is used.
+struct TEntete {
+    std::uint32_t Longueur = 0;  // the header's bytes, its checksum included
+    TCle Cle;
+    std::array<std::int32_t, LongueurMax + 1> Capacites{};
+    std::array<std::int32_t, LongueurMax + 1> Communs{};
+    std::array<std::int32_t, LongueurMax + 1> Totaux{};
+    std::uint32_t NbreLemmes = 0;
+    std::uint32_t TailleTextes = 0;
+    std::uint32_t NbreCommuns = 0;
+    std::uint32_t NbreNotes = 0;
+    std::vector<std::string> Messages;
+    std::array<std::uint64_t, NbreSections> Sommes{};
+    // Where each section starts in the image and how long it is.
+    std::array<std::uint64_t, NbreSections> Debuts{};
+    std::array<std::uint64_t, NbreSections> Tailles{};
+    std::uint64_t TailleImage = 0;
+};
+
+// Parses the header in Octets (at least its announced length); false when any field is out of
+// bounds or its checksum is wrong (unless SansSomme). The capacities are read, not compared.
+bool LitEntete(const unsigned char* Octets, std::size_t Longueur, TEntete& E, bool SansSomme = false) {
+    TLecture L(Octets, Longueur);
+    const auto M = L.Lit<std::array<char, 8>>();
+    const auto Version = L.Lit<std::uint32_t>();
+    E.Longueur = L.Lit<std::uint32_t>();
+    if (!L.Ok || M != Magie || Version != VersionCache || E.Longueur < 24 || E.Longueur > Longueur ||
+        E.Longueur > EnteteMax)
+        return false;
+    std::uint64_t Somme = 0;
+    std::memcpy(&Somme, Octets + E.Longueur - 8, sizeof Somme);
+    if (!SansSomme && SommeControle(Octets, E.Longueur - 8) != Somme) return false;
+    L = TLecture(Octets + 16, E.Longueur - 16 - 8);
+    E.Cle = LitCleImage(L);
+    for (int N = 1; N <= LongueurMax; ++N) E.Capacites[static_cast<std::size_t>(N)] = L.Lit<std::int32_t>();
+    for (int N = 1; N <= LongueurMax; ++N) {
+        E.Communs[static_cast<std::size_t>(N)] = L.Lit<std::int32_t>();
+        E.Totaux[static_cast<std::size_t>(N)] = L.Lit<std::int32_t>();
+    }
+    E.NbreLemmes = L.Lit<std::uint32_t>();
+    E.TailleTextes = L.Lit<std::uint32_t>();
+    E.NbreCommuns = L.Lit<std::uint32_t>();
+    const auto NbrePropres = L.Lit<std::uint32_t>();
+    E.NbreNotes = L.Lit<std::uint32_t>();
+    if (!L.Ok || E.NbreCommuns > NbreMaxMsgErr || NbrePropres > NbreMaxMsgErr || E.NbreNotes > 1) return false;
+    for (std::uint32_t I = 0; I < E.NbreCommuns + NbrePropres + E.NbreNotes && L.Ok; ++I)
+        E.Messages.push_back(L.Texte());
+    for (std::size_t I = 1; I < NbreSections; ++I) E.Sommes[I] = L.Lit<std::uint64_t>();
+    if (!L.Ok || L.Reste() != 0) return false;  // the header ends exactly there
+    if (E.TailleTextes > TextesLemmesMax || E.NbreLemmes > E.TailleTextes) return false;
+    for (int N = 1; N <= LongueurMax; ++N) {
+        const auto T = E.Totaux[static_cast<std::size_t>(N)];
+        if (T < 0 || T > Taille[static_cast<std::size_t>(N)]) return false;
+        E.Tailles[static_cast<std::size_t>(N)] = static_cast<std::uint64_t>(T) * static_cast<std::uint64_t>(N + 1);
+        E.Tailles[LongueurMax + static_cast<std::size_t>(N)] = static_cast<std::uint64_t>(T) * sizeof(TIdLemme);
+    }
+    E.Tailles[SectionLemmes] = (std::uint64_t{E.NbreLemmes} + 1) * sizeof(std::uint32_t) + E.TailleTextes;
+    std::uint64_t Position = E.Longueur;
+    for (std::size_t I = 1; I < NbreSections; ++I) {
+        E.Debuts[I] = Position;
+        Position += E.Tailles[I];
+    }
+    E.TailleImage = Position;
+    return true;
+}
+
+// Reads the image at Chemin into the lexicon when it matches Cle in every respect, the tables
+// of Options' lengths only (their lemmas too when Options asks for them); on a refusal the
+// lexicon's counters and messages are left as they were.
+bool LitImage(const std::string& Chemin, const TCle& Cle, const TOptionsChargement& Options, TLexique& Lexique) {
     const int Fd = ::open(Chemin.c_str(), O_RDONLY | O_CLOEXEC);
     if (Fd < 0) return false;
     struct Fermeture {
@@ -378,92 +457,132 @@ bool LitImage(const std::string& Chemin, const TCle& Cle, TLexique& Lexique) {
         Tampon.resize(Annonce);
         Lu = LitDebut(Fd, Tampon);
     }
-    const unsigned char* Debut = Tampon.data();
-
-    TLecture L(Debut, static_cast<std::size_t>(Lu));
-    const auto M = L.Lit<std::array<char, 8>>();
-    const auto Version = L.Lit<std::uint32_t>();
-    const auto LongueurEntete = L.Lit<std::uint32_t>();
-    if (M != Magie || Version != VersionCache || LongueurEntete < 16 || LongueurEntete > static_cast<std::size_t>(Lu))
-        return false;
-    L = TLecture(Debut + 16, LongueurEntete - 16);
-    if (LitCleImage(L) != Cle || !L.Ok) return false;
-    for (int N = 1; N <= LongueurMax; ++N)
-        if (L.Lit<std::int32_t>() != Taille[static_cast<std::size_t>(N)] || !L.Ok) return false;
-
-    std::array<std::int32_t, LongueurMax + 1> Communs{};
-    std::array<std::int32_t, LongueurMax + 1> Totaux{};
-    std::size_t Lettres = 0;
+    TEntete E;
+    if (Lu < 16 || !LitEntete(Tampon.data(), static_cast<std::size_t>(Lu), E) || E.Cle != Cle) return false;
     for (int N = 1; N <= LongueurMax; ++N) {
-        const auto C = L.Lit<std::int32_t>();
-        const auto T = L.Lit<std::int32_t>();
-        if (!L.Ok || C < 0 || C > T || T > Taille[static_cast<std::size_t>(N)]) return false;
-        Communs[static_cast<std::size_t>(N)] = C;
-        Totaux[static_cast<std::size_t>(N)] = T;
-        Lettres += static_cast<std::size_t>(T) * static_cast<std::size_t>(N);
+        const auto I = static_cast<std::size_t>(N);
+        if (E.Capacites[I] != Taille[I] || E.Communs[I] < 0 || E.Communs[I] > E.Totaux[I]) return false;
     }
-    const auto NbreLemmes = L.Lit<std::uint32_t>();
-    const auto TailleTextes = L.Lit<std::uint32_t>();
-    if (!L.Ok || TailleTextes > TextesLemmesMax || NbreLemmes > TailleTextes) return false;
-    const auto NbreCommuns = L.Lit<std::uint32_t>();
-    const auto NbrePropres = L.Lit<std::uint32_t>();
-    const auto NbreNotes = L.Lit<std::uint32_t>();
-    if (!L.Ok || NbreCommuns > NbreMaxMsgErr || NbrePropres > NbreMaxMsgErr || NbreNotes > 1) return false;
-    std::vector<std::string> Lus;
-    for (std::uint32_t I = 0; I < NbreCommuns + NbrePropres + NbreNotes && L.Ok; ++I) Lus.push_back(L.Texte());
-    if (!L.Ok || L.Reste() != 0) return false;  // the header ends exactly there
-    std::size_t Entrees = 0;
-    for (int N = 1; N <= LongueurMax; ++N) Entrees += static_cast<std::size_t>(Totaux[static_cast<std::size_t>(N)]);
-    const std::uint64_t Corps = Lettres + Entrees * (1 + sizeof(TIdLemme)) +
-                                (std::uint64_t{NbreLemmes} + 1) * sizeof(std::uint32_t) + TailleTextes;
-    if (static_cast<std::uint64_t>(S.st_size) != std::uint64_t{LongueurEntete} + Corps + 8) return false;
+    if (static_cast<std::uint64_t>(S.st_size) != E.TailleImage) return false;
 
-    // One call fills every table and the checksum.
-    std::array<char*, LongueurMax + 1> Dest{};
-    for (int N = 1; N <= LongueurMax; ++N) Dest[static_cast<std::size_t>(N)] = Lexique.LettresTable(N);
-    auto Octets = [&](int N) {
-        return static_cast<std::size_t>(Totaux[static_cast<std::size_t>(N)]) * static_cast<std::size_t>(N);
+    const auto Voulue = [&](int N) { return (Options.Longueurs >> N & 1U) != 0; };
+    const auto Total = [&](int N) { return static_cast<std::size_t>(E.Totaux[static_cast<std::size_t>(N)]); };
+    std::vector<std::uint32_t> Debuts;
+    std::string Textes;
+    if (Options.Lemmes) {
+        Debuts.resize(std::size_t{E.NbreLemmes} + 1);
+        Textes.assign(E.TailleTextes, '\0');
+    }
+    // The sections wanted, in the image's order: one read for each run of adjacent ones.
+    struct TPart {
+        std::size_t Section;
+        void* Ou;
+        std::size_t Combien;
     };
-    auto Total = [&](int N) { return static_cast<std::size_t>(Totaux[static_cast<std::size_t>(N)]); };
-    std::vector<std::uint32_t> Debuts(std::size_t{NbreLemmes} + 1);
-    std::string Textes(TailleTextes, '\0');
-    std::array<iovec, 3 * LongueurMax + 3> Vecteurs{};
-    int NbreV = 0;
-    const auto Ajoute = [&](void* Ou, std::size_t Combien) {
-        if (Combien > 0) Vecteurs[static_cast<std::size_t>(NbreV++)] = {Ou, Combien};
+    std::vector<TPart> Parts;
+    for (int N = 1; N <= LongueurMax; ++N)
+        if (Voulue(N)) {
+            Parts.push_back(
+                {static_cast<std::size_t>(N), Lexique.LettresTable(N), Total(N) * static_cast<std::size_t>(N)});
+            Parts.push_back({static_cast<std::size_t>(N), Lexique.NotesTable(N), Total(N)});
+        }
+    if (Options.Lemmes) {
+        for (int N = 1; N <= LongueurMax; ++N)
+            if (Voulue(N))
+                Parts.push_back(
+                    {LongueurMax + static_cast<std::size_t>(N), Lexique.LemmesTable(N), Total(N) * sizeof(TIdLemme)});
+        Parts.push_back({SectionLemmes, Debuts.data(), Debuts.size() * sizeof(std::uint32_t)});
+        Parts.push_back({SectionLemmes, Textes.data(), Textes.size()});
+    }
+    Lexique.PrepareTables(Options.Longueurs);
+    // Reads the parts [Premier, Fin), whole sections, then checks each section against its
+    // checksum and, for a table, its letters, notes and lemma ids against their bounds (even an
+    // image that passes the checksums by chance cannot put anything but A..Z in a table, a note
+    // above 100 or a lemma that does not exist).
+    const auto Traite = [&](std::size_t Premier, std::size_t Fin) {
+        std::array<iovec, 3 * LongueurMax + 3> Vecteurs{};
+        int NbreV = 0;
+        std::uint64_t DebutSuite = 0;
+        std::uint64_t FinSuite = 0;
+        for (std::size_t I = Premier; I <= Fin; ++I) {
+            // A section starts where the previous one ended, or a new run begins.
+            const bool Neuve = I < Fin && (I == Premier || Parts[I].Section != Parts[I - 1].Section) &&
+                               E.Debuts[Parts[I].Section] != FinSuite;
+            if ((I == Fin || Neuve) && NbreV > 0) {
+                if (!LitVecteurs(Fd, Vecteurs.data(), NbreV, static_cast<off_t>(DebutSuite))) return false;
+                NbreV = 0;
+            }
+            if (I == Fin) break;
+            if (I == Premier || Parts[I].Section != Parts[I - 1].Section) {
+                if (NbreV == 0) DebutSuite = E.Debuts[Parts[I].Section];
+                FinSuite = E.Debuts[Parts[I].Section] + E.Tailles[Parts[I].Section];
+            }
+            if (Parts[I].Combien > 0) Vecteurs[static_cast<std::size_t>(NbreV++)] = {Parts[I].Ou, Parts[I].Combien};
+        }
+        for (std::size_t I = Premier; I < Fin;) {
+            TSomme Calcul;
+            const std::size_t Section = Parts[I].Section;
+            const std::size_t Debut = I;
+            for (; I < Fin && Parts[I].Section == Section; ++I) Calcul.Ajoute(Parts[I].Ou, Parts[I].Combien);
+            if (Calcul.Fin() != E.Sommes[Section]) return false;
+            const TPart& P = Parts[Debut];
+            if (Section <= LongueurMax) {
+                const TPart& Notes = Parts[Debut + 1];
+                if (!Majuscules(static_cast<const char*>(P.Ou), P.Combien) ||
+                    !AuPlus(static_cast<const std::uint8_t*>(Notes.Ou), Notes.Combien, NoteMax))
+                    return false;
+            } else if (Section < SectionLemmes &&
+                       !AuPlus(static_cast<const TIdLemme*>(P.Ou), P.Combien / sizeof(TIdLemme),
+                               static_cast<TIdLemme>(E.NbreLemmes))) {
+                return false;
+            }
+        }
+        return true;
     };
-    for (int N = 1; N <= LongueurMax; ++N) Ajoute(Dest[static_cast<std::size_t>(N)], Octets(N));
-    for (int N = 1; N <= LongueurMax; ++N) Ajoute(Lexique.NotesTable(N), Total(N));
-    for (int N = 1; N <= LongueurMax; ++N) Ajoute(Lexique.LemmesTable(N), Total(N) * sizeof(TIdLemme));
-    Ajoute(Debuts.data(), Debuts.size() * sizeof(std::uint32_t));
-    Ajoute(Textes.data(), Textes.size());
-    std::uint64_t Somme = 0;
-    Ajoute(&Somme, sizeof Somme);
-    if (!LitVecteurs(Fd, Vecteurs.data(), NbreV, static_cast<off_t>(LongueurEntete))) return false;
-
-    TSomme Calcul;
-    Calcul.Ajoute(Debut, LongueurEntete);
-    for (int V = 0; V + 1 < NbreV; ++V)
-        Calcul.Ajoute(Vecteurs[static_cast<std::size_t>(V)].iov_base, Vecteurs[static_cast<std::size_t>(V)].iov_len);
-    if (Calcul.Fin() != Somme) return false;
-    // Even an image that passes the checksum by chance cannot put anything but A..Z in a table,
-    // a note above 100 or a lemma that does not exist.
-    for (int N = 1; N <= LongueurMax; ++N)
-        if (!Majuscules(Dest[static_cast<std::size_t>(N)], Octets(N))) return false;
-    for (int N = 1; N <= LongueurMax; ++N)
-        if (!AuPlus(Lexique.NotesTable(N), Total(N), NoteMax) ||
-            !AuPlus(Lexique.LemmesTable(N), Total(N), static_cast<TIdLemme>(NbreLemmes)))
+    // A whole image is read and checked by a few threads, each its share of the sections.
+    std::size_t Octets = 0;
+    for (const TPart& P : Parts) Octets += P.Combien;
+    constexpr std::size_t SeuilParallele = std::size_t{1} << 20;
+    const std::size_t NbreFils =
+        Octets < SeuilParallele ? 1 : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+    std::vector<std::size_t> Bornes{0};
+    for (std::size_t I = 0, Cumul = 0; I < Parts.size(); ++I) {
+        Cumul += Parts[I].Combien;
+        const bool FinSection = I + 1 == Parts.size() || Parts[I + 1].Section != Parts[I].Section;
+        if (FinSection && Bornes.size() < NbreFils && Cumul * NbreFils >= Octets * Bornes.size())
+            Bornes.push_back(I + 1);
+    }
+    if (Bornes.size() == 1 || Bornes.back() != Parts.size()) Bornes.push_back(Parts.size());
+    std::vector<char> Bons(Bornes.size() - 1, 0);
+    {
+        std::vector<std::thread> Fils;
+        for (std::size_t K = 1; K + 1 < Bornes.size(); ++K) {
+            try {
+                Fils.emplace_back([&, K] { Bons[K] = Traite(Bornes[K], Bornes[K + 1]) ? 1 : 0; });
+            } catch (const std::system_error&) {
+                Bons[K] = Traite(Bornes[K], Bornes[K + 1]) ? 1 : 0;  // no thread to be had: here
+            }
+        }
+        Bons[0] = Traite(Bornes[0], Bornes[1]) ? 1 : 0;
+        for (std::thread& F : Fils) F.join();
+    }
+    if (std::find(Bons.begin(), Bons.end(), 0) != Bons.end()) return false;
+    if (Options.Lemmes) {
+        if (Debuts.front() != 0 || Debuts.back() != E.TailleTextes || !Majuscules(Textes.data(), Textes.size()))
             return false;
-    if (Debuts.front() != 0 || Debuts.back() != TailleTextes || !Majuscules(Textes.data(), Textes.size())) return false;
-    for (std::size_t I = 1; I < Debuts.size(); ++I)
-        if (Debuts[I] <= Debuts[I - 1] || Debuts[I] - Debuts[I - 1] > static_cast<std::uint32_t>(LongueurMax))
-            return false;
+        for (std::size_t I = 1; I < Debuts.size(); ++I)
+            if (Debuts[I] <= Debuts[I - 1] || Debuts[I] - Debuts[I - 1] > static_cast<std::uint32_t>(LongueurMax))
+                return false;
+    }
 
     for (int N = 1; N <= LongueurMax; ++N) {
-        Lexique.NbreCommuns(N) = Communs[static_cast<std::size_t>(N)];
-        Lexique.NbreTotal(N) = Totaux[static_cast<std::size_t>(N)];
+        if (!Voulue(N)) continue;
+        // Without the lemmas, every entry is its own (a reused lexicon may hold older ids).
+        if (!Options.Lemmes) std::fill_n(Lexique.LemmesTable(N), Total(N), TIdLemme{0});
+        Lexique.NbreCommuns(N) = E.Communs[static_cast<std::size_t>(N)];
+        Lexique.NbreTotal(N) = E.Totaux[static_cast<std::size_t>(N)];
     }
-    Lexique.FixeMessages(std::move(Lus), NbreCommuns, NbreNotes);
+    Lexique.FixeMessages(std::move(E.Messages), E.NbreCommuns, E.NbreNotes);
     Lexique.FixeLemmes(std::move(Textes), std::move(Debuts));
     return true;
 }
@@ -486,10 +605,20 @@ std::uint64_t SommeControle(const void* Octets, std::size_t Longueur) {
     return Calcul.Fin();
 }
 
-TCacheTables::TCacheTables(const TOptionsChargement& Options)
-    : m_dossier(DossierCache()),
-      m_dossierProgramme(Options.DossierProgramme),
-      m_motsUtilisateur(Options.MotsUtilisateur) {}
+void ScelleImage(unsigned char* Image, std::size_t Longueur) {
+    TEntete E;
+    if (!LitEntete(Image, Longueur, E, true)) return;
+    if (E.TailleImage == Longueur)
+        for (std::size_t I = 1; I < NbreSections; ++I)
+            E.Sommes[I] = SommeControle(Image + E.Debuts[I], static_cast<std::size_t>(E.Tailles[I]));
+    // The sections' checksums end the header, just before its own.
+    constexpr std::size_t Octets = (NbreSections - 1) * sizeof(std::uint64_t);
+    std::memcpy(Image + E.Longueur - 8 - Octets, E.Sommes.data() + 1, Octets);
+    const std::uint64_t Somme = SommeControle(Image, E.Longueur - 8);
+    std::memcpy(Image + E.Longueur - 8, &Somme, sizeof Somme);
+}
+
+TCacheTables::TCacheTables(const TOptionsChargement& Options) : m_dossier(DossierCache()), m_options(Options) {}
 
 TCacheTables::~TCacheTables() {
     if (m_fd >= 0) ::close(m_fd);
@@ -499,8 +628,8 @@ TCacheTables::~TCacheTables() {
 bool TCacheTables::Restaure(TLexique& Lexique) {
     if (m_dossier.empty()) return false;
     TCle Cle;
-    if (!LitCle(Cle, m_dossierProgramme, m_motsUtilisateur)) return false;
-    if (LitImage(m_dossier + '/' + NomFichierCache, Cle, Lexique)) return true;
+    if (!LitCle(Cle, m_options.DossierProgramme, m_options.MotsUtilisateur)) return false;
+    if (LitImage(m_dossier + '/' + NomFichierCache, Cle, m_options, Lexique)) return true;
     // The new image's file is created now, before the lists are read: its time stamp then
     // tells whether a list may have changed during the reading (see Enregistre).
     if (!CreeDossier(m_dossier)) return false;
@@ -517,7 +646,7 @@ void TCacheTables::Enregistre(const TLexique& Lexique, bool ListesEntieres) {
     if (m_fd < 0 || NbreCommuns > Messages.size() || !ListesEntieres) return;
     struct stat Depart {};
     TCle Cle;
-    if (::fstat(m_fd, &Depart) != 0 || !LitCle(Cle, m_dossierProgramme, m_motsUtilisateur)) return;
+    if (::fstat(m_fd, &Depart) != 0 || !LitCle(Cle, m_options.DossierProgramme, m_options.MotsUtilisateur)) return;
     // A list changed within the same clock tick as the reading could keep its size and time
     // stamps: only lists last changed strictly before the reading began are cached.
     for (std::size_t I = 0; I < NbreFichiers; ++I) {
@@ -547,27 +676,35 @@ void TCacheTables::Enregistre(const TLexique& Lexique, bool ListesEntieres) {
     E.Ajoute(static_cast<std::uint32_t>(Messages.size() - NbreCommuns - NbreNotes));
     E.Ajoute(static_cast<std::uint32_t>(NbreNotes));
     for (const std::string& Message : Messages) E.Texte(Message);
-    if (E.Octets.size() > EnteteMax) return;
-    const auto Longueur = static_cast<std::uint32_t>(E.Octets.size());
+    // Each section's checksum, in the order of the body.
+    const auto SommeDe = [](std::initializer_list<std::pair<const void*, std::size_t>> Parts) {
+        TSomme Calcul;
+        for (const auto& [Octets, Combien] : Parts) Calcul.Ajoute(Octets, Combien);
+        return Calcul.Fin();
+    };
+    const auto Entrees = [&](int N) { return static_cast<std::size_t>(Lexique.Table(N).NbreTotal); };
+    for (int N = 1; N <= LongueurMax; ++N)
+        E.Ajoute(
+            SommeDe({{Lexique.Table(N).Lettres, OctetsTable(Lexique.Table(N))}, {Lexique.Table(N).Notes, Entrees(N)}}));
+    for (int N = 1; N <= LongueurMax; ++N)
+        E.Ajoute(SommeDe({{Lexique.Table(N).Lemmes, Entrees(N) * sizeof(TIdLemme)}}));
+    E.Ajoute(SommeDe({{Debuts.data(), Debuts.size() * sizeof(std::uint32_t)}, {Textes.data(), Textes.size()}}));
+    if (E.Octets.size() + 8 > EnteteMax) return;
+    const auto Longueur = static_cast<std::uint32_t>(E.Octets.size() + 8);
     std::memcpy(E.Octets.data() + 12, &Longueur, sizeof Longueur);
+    E.Ajoute(SommeControle(E.Octets.data(), E.Octets.size()));
 
-    TSomme Calcul;
-    Calcul.Ajoute(E.Octets.data(), E.Octets.size());
     if (!EcritTout(m_fd, E.Octets.data(), E.Octets.size())) return;
     const auto Ecrit = [&](const void* Octets, std::size_t Combien) {
-        Calcul.Ajoute(Octets, Combien);
         return EcritTout(m_fd, static_cast<const char*>(Octets), Combien);
     };
     for (int N = 1; N <= LongueurMax; ++N)
-        if (!Ecrit(Lexique.Table(N).Lettres, OctetsTable(Lexique.Table(N)))) return;
-    for (int N = 1; N <= LongueurMax; ++N)
-        if (!Ecrit(Lexique.Table(N).Notes, static_cast<std::size_t>(Lexique.Table(N).NbreTotal))) return;
-    for (int N = 1; N <= LongueurMax; ++N)
-        if (!Ecrit(Lexique.Table(N).Lemmes, static_cast<std::size_t>(Lexique.Table(N).NbreTotal) * sizeof(TIdLemme)))
+        if (!Ecrit(Lexique.Table(N).Lettres, OctetsTable(Lexique.Table(N))) ||
+            !Ecrit(Lexique.Table(N).Notes, Entrees(N)))
             return;
+    for (int N = 1; N <= LongueurMax; ++N)
+        if (!Ecrit(Lexique.Table(N).Lemmes, Entrees(N) * sizeof(TIdLemme))) return;
     if (!Ecrit(Debuts.data(), Debuts.size() * sizeof(std::uint32_t)) || !Ecrit(Textes.data(), Textes.size())) return;
-    const std::uint64_t Somme = Calcul.Fin();
-    if (!EcritTout(m_fd, reinterpret_cast<const char*>(&Somme), sizeof Somme)) return;
     if (::close(m_fd) != 0) {
         m_fd = -1;
         return;

@@ -19,7 +19,7 @@ namespace verbarium {
 // Raised whenever the image's layout or anything that shapes the tables changes (line rule,
 // header lines, deciphering, the capacities' place in the header), so that an older image is
 // never taken for a current one. The capacities themselves are in the header and compared.
-constexpr std::uint32_t VersionCache = 3;
+constexpr std::uint32_t VersionCache = 4;
 
 // Name of the image inside the cache folder.
 constexpr const char* NomFichierCache = "tables.bin";
@@ -34,6 +34,10 @@ std::string DossierCache();
 // The checksum that ends the image: over every byte before it.
 std::uint64_t SommeControle(const void* Octets, std::size_t Longueur);
 
+// Makes every checksum of an image right again for its bytes as they are, as far as its header
+// can be read: for the tests and fuzzing of the checks behind the checksums.
+void ScelleImage(unsigned char* Image, std::size_t Longueur);
+
 // One loading through the cache, for the lists the options designate. Built before the lists are
 // read: Restaure fills an empty lexicon's tables and messages from a valid image; otherwise
 // Enregistre, called after the plain loading, writes the image from the lexicon as it is.
@@ -44,6 +48,8 @@ public:
     TCacheTables(const TCacheTables&) = delete;
     TCacheTables& operator=(const TCacheTables&) = delete;
 
+    // Only the tables of the options' lengths, their lemmas when asked for: the others stay
+    // empty. Enregistre always writes every table.
     bool Restaure(TLexique& Lexique);
     // ListesEntieres: both lists were opened and read to their end (a list cut short by a read
     // error is not what its file holds, and is never kept).
@@ -51,8 +57,7 @@ public:
 
 private:
     std::string m_dossier;
-    std::string m_dossierProgramme;
-    std::vector<TMotUtilisateur> m_motsUtilisateur;
+    TOptionsChargement m_options;
     std::string m_temporaire;  // created before the lists are read; its time stamp dates the read
     int m_fd = -1;
 };

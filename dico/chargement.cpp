@@ -86,6 +86,7 @@ void ChargeDans(TLexique& Lexique, const TOptionsChargement& Options, TBilanChar
     Bilan.DuCache = Cache.Restaure(Lexique);
     // An image is only ever written from two lists that were both there.
     if (Bilan.DuCache) return;
+    Lexique.PrepareTables(ToutesLongueurs);
     TBilanListe Communs = ChargeCommuns(Lexique, Options);
     TBilanListe Propres = ChargePropres(Lexique, Options);
     TBilanNotes Notes = ChargeNotes(Lexique, Options);

@@ -21,6 +21,9 @@ struct TMotUtilisateur {
     bool operator==(const TMotUtilisateur&) const = default;
 };
 
+// Every table 1..25 in TOptionsChargement::Longueurs.
+inline constexpr std::uint32_t ToutesLongueurs = ((std::uint32_t{1} << (LongueurMax + 1)) - 1) & ~std::uint32_t{1};
+
 struct TOptionsChargement {
     TOptionsChargement() = default;
     // {Dossier}: the lists of the current folder, else of Dossier, without user's words.
@@ -34,6 +37,11 @@ struct TOptionsChargement {
     // noun with its note, behind the list's common nouns (the proper nouns move behind it), in
     // this order, while the table has room; the rest is left to the fill's own index.
     std::vector<TMotUtilisateur> MotsUtilisateur;
+    // The tables a one-shot query reads (bit N for the N-letter table) and whether it reads the
+    // lemmas: from the cache image only these are restored, the other tables stay empty and,
+    // without the lemmas, every entry is its own. A plain loading fills everything.
+    std::uint32_t Longueurs = ToutesLongueurs;
+    bool Lemmes = true;
 };
 
 // How a loading went: for the callers that say it their own way, tests and benchmarks.

@@ -55,10 +55,10 @@ constexpr std::array<std::size_t, LongueurMax + 2> FaitEntrees() {
 constexpr std::array<std::size_t, LongueurMax + 2> Entrees = FaitEntrees();
 
 #ifndef VERBARIUM_ASAN
-// The block is a mapping of its own, aligned on a large page and advised to use large pages: a
-// program that has just started pays more for faulting 2.7 MB in small pages than for reading
-// them from the cache image (measured: about 11 ms of a 19 ms one-shot search). Mapping its pages
-// in one call changes nothing with large pages, and saves about 7 ms when the system gives none.
+// The block is a mapping of its own, aligned on a large page; the tables about to be filled are
+// advised to use large pages and mapped in one call (PrepareTables): a program that has just
+// started pays more for faulting megabytes in small pages than for reading them from the cache
+// image, while a query of one table would pay for 2 MB of zeros it never uses.
 constexpr std::size_t Grande = std::size_t{2} << 20;
 constexpr std::size_t LongueurCarte = (Decalages[LongueurMax + 1] + Grande - 1) / Grande * Grande;
 #endif
@@ -81,13 +81,6 @@ char* AlloueBloc() {
     char* const Debut = Brut + Avant;
     if (Avant > 0) munmap(Brut, Avant);
     munmap(Debut + LongueurCarte, Grande - Avant);
-#ifdef MADV_HUGEPAGE
-    madvise(Debut, LongueurCarte, MADV_HUGEPAGE);
-#endif
-#ifdef MADV_POPULATE_WRITE
-    // Only speed depends on it: a refusal is ignored.
-    madvise(Debut, Decalages[LongueurMax + 1], MADV_POPULATE_WRITE);
-#endif
     return Debut;
 #endif
 }
@@ -151,17 +144,42 @@ void TLexique::TLibereBloc::operator()(char* Bloc) const {
 }
 
 void TLexique::TLibereLemmes::operator()(TIdLemme* Lemmes) const { std::free(Lemmes); }
+void TLexique::TLibereNotes::operator()(std::uint8_t* Notes) const { std::free(Notes); }
 
 TLexique::TLexique()
     : m_lemmes(static_cast<TIdLemme*>(std::calloc(Entrees[LongueurMax + 1], sizeof(TIdLemme)))),
       m_bloc(AlloueBloc()),
-      m_notes(new std::uint8_t[Entrees[LongueurMax + 1]]) {
-    if (!m_lemmes) throw std::bad_alloc();
-    std::memset(m_notes.get(), NoteDefaut, Entrees[LongueurMax + 1]);
+      m_notes(static_cast<std::uint8_t*>(std::calloc(Entrees[LongueurMax + 1], 1))) {
+    if (!m_lemmes || !m_notes) throw std::bad_alloc();
 }
 TLexique::~TLexique() = default;
 TLexique::TLexique(TLexique&&) noexcept = default;
 TLexique& TLexique::operator=(TLexique&&) noexcept = default;
+
+void TLexique::PrepareTables(std::uint32_t Longueurs) {
+#if defined(MADV_POPULATE_WRITE) && !defined(VERBARIUM_ASAN)
+    if (!m_bloc) return;
+    // One call for each run of adjacent tables; only speed depends on it: a refusal is ignored.
+    for (int N = 1; N <= LongueurMax;) {
+        if ((Longueurs >> N & 1U) == 0) {
+            ++N;
+            continue;
+        }
+        const std::size_t Debut = Decalages[static_cast<std::size_t>(N)];
+        while (N <= LongueurMax && (Longueurs >> N & 1U) != 0) ++N;
+        const std::size_t Fin = Decalages[static_cast<std::size_t>(N)];
+        // madvise wants a page-aligned start. Large pages only where a run spans them: a few
+        // tables then cost no 2 MB pages of zeros.
+        const std::size_t Page = Debut & ~std::size_t{4095};
+#ifdef MADV_HUGEPAGE
+        madvise(m_bloc.get() + Page, Fin - Page, MADV_HUGEPAGE);
+#endif
+        madvise(m_bloc.get() + Page, Fin - Page, MADV_POPULATE_WRITE);
+    }
+#else
+    (void)Longueurs;
+#endif
+}
 
 TVueDico TLexique::Table(int N) const {
     if (!LongueurValide(N) || !m_bloc) return {N, 0, nullptr, 0, 0};
@@ -177,7 +195,10 @@ TVueDico TLexique::Table(int N) const {
 
 std::uint8_t TLexique::Note(int N, std::int32_t I) const {
     if (!LongueurValide(N) || !m_notes || I < 1 || I > Taille[static_cast<std::size_t>(N)]) return NoteDefaut;
-    return m_notes[Entrees[static_cast<std::size_t>(N)] + static_cast<std::size_t>(I - 1)];
+    // An entry past the words was never written.
+    const auto K = static_cast<std::size_t>(N);
+    if (I > std::max(m_nbreCommuns[K], m_nbreTotal[K])) return NoteDefaut;
+    return m_notes.get()[Entrees[K] + static_cast<std::size_t>(I - 1)];
 }
 
 TIdLemme TLexique::IdLemme(int N, std::int32_t I) const {

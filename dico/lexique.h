@@ -95,6 +95,9 @@ public:
     std::size_t NbreMessagesNotes() const { return m_nbreMessagesNotes; }
 
     // For whoever fills the lexicon (loaders, cache, fixtures). N in 1..25.
+    // Maps the letters' pages of the tables of Longueurs (bit N for table N) at once, before
+    // they are filled: fewer faults than one at a time. Speed only; the others map as written.
+    void PrepareTables(std::uint32_t Longueurs);
     char* LettresTable(int N);
     std::int32_t& NbreCommuns(int N);
     std::int32_t& NbreTotal(int N);
@@ -124,10 +127,15 @@ private:
     struct TLibereLemmes {
         void operator()(TIdLemme* Lemmes) const;
     };
-    // Pages of zeros until written: most entries are their own lemma.
+    struct TLibereNotes {
+        void operator()(std::uint8_t* Notes) const;
+    };
+    // Pages of zeros until written: most entries are their own lemma. Notes too, so that a
+    // query that fills a few tables touches only their pages: whoever adds an entry writes its
+    // note (the loaders through ChargeNotes).
     std::unique_ptr<TIdLemme, TLibereLemmes> m_lemmes;
     std::unique_ptr<char, TLibereBloc> m_bloc;
-    std::unique_ptr<std::uint8_t[]> m_notes;
+    std::unique_ptr<std::uint8_t, TLibereNotes> m_notes;
     std::string m_textesLemmes;
     std::vector<std::uint32_t> m_debutsLemmes{0};
     // Lemma ids by hash (0: free slot), open addressing; its size a power of two.

@@ -21,6 +21,7 @@
 #include "core/fichiergrille.h"
 #include "core/grille.h"
 #include "export/ipuz.h"
+#include "export/ipuzjson.h"
 #include "export/page.h"
 
 namespace verbarium {
@@ -37,17 +38,17 @@ QString Titre(const TDocumentMotsCroises& Document, bool Solution) {
     return Solution ? QStringLiteral("Grille de mots croisés (solution)") : QStringLiteral("Grille de mots croisés");
 }
 
-QByteArray Pdf(const TDocumentMotsCroises& Document, bool Solution) {
+QByteArray Pdf(const TDessinExport& Dessin) {
     QByteArray Octets;
     QBuffer Tampon(&Octets);
     Tampon.open(QIODevice::WriteOnly);
     {
         QPdfWriter Pdf(&Tampon);
         Pdf.setCreator(QStringLiteral("Verbarium"));
-        Pdf.setTitle(Titre(Document, Solution));
+        Pdf.setTitle(Dessin.Titre);
         Pdf.setResolution(ResolutionPdf);
         Pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-        if (!ImprimeDocument(Pdf, Document, Solution)) return {};
+        if (!Dessin.Imprime(Pdf)) return {};
     }
     return Octets;
 }
@@ -69,29 +70,38 @@ void DessineFeuille(QPainter& Peintre, const TDocumentMotsCroises& Document, boo
                 Document.Grille, K);
 }
 
-QByteArray Svg(const TDocumentMotsCroises& Document, bool Solution) {
+// The crossword as the drawing formats take it; Document must outlive the result.
+TDessinExport DessinDocument(const TDocumentMotsCroises& Document, bool Solution) {
+    return {
+        Titre(Document, Solution),
+        [&Document, Solution](QPagedPaintDevice& Appareil) { return ImprimeDocument(Appareil, Document, Solution); },
+        TailleFeuille(Document, Solution),
+        [&Document, Solution](QPainter& Peintre, double K) { DessineFeuille(Peintre, Document, Solution, K); }};
+}
+
+QByteArray Svg(const TDessinExport& Dessin) {
     QByteArray Octets;
     QBuffer Tampon(&Octets);
     Tampon.open(QIODevice::WriteOnly);
     const double K = ResolutionSvg / MmParPouce;
-    const QSizeF Mm = TailleFeuille(Document, Solution);
+    const QSizeF Mm = Dessin.FeuilleMm;
     const QSize Taille(static_cast<int>(std::lround(Mm.width() * K)), static_cast<int>(std::lround(Mm.height() * K)));
     QSvgGenerator Svg;
     Svg.setOutputDevice(&Tampon);
     Svg.setResolution(ResolutionSvg);
     Svg.setSize(Taille);
     Svg.setViewBox(QRect(QPoint(0, 0), Taille));
-    Svg.setTitle(Titre(Document, Solution));
+    Svg.setTitle(Dessin.Titre);
     Svg.setDescription(QStringLiteral("Dessinée par Verbarium"));
     QPainter Peintre(&Svg);
-    DessineFeuille(Peintre, Document, Solution, K);
+    Dessin.DessineFeuille(Peintre, K);
     Peintre.end();
     return Octets;
 }
 
-QImage Image(const TDocumentMotsCroises& Document, bool Solution, int Dpi) {
+QImage Image(const TDessinExport& Dessin, int Dpi) {
     const double K = Dpi / MmParPouce;
-    const QSizeF Mm = TailleFeuille(Document, Solution);
+    const QSizeF Mm = Dessin.FeuilleMm;
     QImage Image(static_cast<int>(std::lround(Mm.width() * K)), static_cast<int>(std::lround(Mm.height() * K)),
                  QImage::Format_RGB32);
     const int PointsParMetre = static_cast<int>(std::lround(Dpi / MmParPouce * 1000.0));
@@ -99,15 +109,15 @@ QImage Image(const TDocumentMotsCroises& Document, bool Solution, int Dpi) {
     Image.setDotsPerMeterY(PointsParMetre);
     Image.fill(Qt::white);
     QPainter Peintre(&Image);
-    DessineFeuille(Peintre, Document, Solution, K);
+    Dessin.DessineFeuille(Peintre, K);
     return Image;
 }
 
-QByteArray Png(const TDocumentMotsCroises& Document, bool Solution, int Dpi) {
+QByteArray Png(const TDessinExport& Dessin, int Dpi) {
     QByteArray Octets;
     QBuffer Tampon(&Octets);
     Tampon.open(QIODevice::WriteOnly);
-    Image(Document, Solution, Dpi).save(&Tampon, "PNG");
+    Image(Dessin, Dpi).save(&Tampon, "PNG");
     return Octets;
 }
 
@@ -127,16 +137,32 @@ QString FiltresExport() { return QStringLiteral("PDF (*.pdf);;SVG (*.svg);;PNG (
 
 QByteArray Ipuz(const TGrille& Grille) { return EcritIpuz({Grille, {}}); }
 
-QImage ImageGrille(const TGrille& Grille, bool Solution, int Dpi) { return Image({Grille, {}}, Solution, Dpi); }
+QImage ImageGrille(const TGrille& Grille, bool Solution, int Dpi) {
+    const TDocumentMotsCroises Document{Grille, {}};
+    return Image(DessinDocument(Document, Solution), Dpi);
+}
+
+QByteArray ContenuDessin(const TDessinExport& Dessin, TFormatExport Format, int Dpi) {
+    switch (Format) {
+        case TFormatExport::Pdf:
+            return Pdf(Dessin);
+        case TFormatExport::Svg:
+            return Svg(Dessin);
+        case TFormatExport::Png:
+            return Png(Dessin, Dpi);
+        case TFormatExport::Ipuz:
+        case TFormatExport::Texte:
+            break;
+    }
+    return {};
+}
 
 QByteArray ContenuExport(const TDocumentMotsCroises& Document, TFormatExport Format, const TOptionsExport& Options) {
     switch (Format) {
         case TFormatExport::Pdf:
-            return Pdf(Document, Options.Solution);
         case TFormatExport::Svg:
-            return Svg(Document, Options.Solution);
         case TFormatExport::Png:
-            return Png(Document, Options.Solution, Options.Dpi);
+            return ContenuDessin(DessinDocument(Document, Options.Solution), Format, Options.Dpi);
         case TFormatExport::Ipuz:
             return EcritIpuz(Document);
         case TFormatExport::Texte:
@@ -154,6 +180,13 @@ QString ExporteGrille(const TGrille& Grille, const QString& Chemin, const TOptio
 }
 
 QString ExporteDocument(const TDocumentMotsCroises& Document, const QString& Chemin, const TOptionsExport& Options) {
+    return EcritExport(Chemin, Options, [&Document, &Options](TFormatExport Format) {
+        return ContenuExport(Document, Format, Options);
+    });
+}
+
+QString EcritExport(const QString& Chemin, const TOptionsExport& Options,
+                    const std::function<QByteArray(TFormatExport)>& Contenu) {
     const std::optional<TFormatExport> Format = FormatDuNom(Chemin);
     if (!Format) return QStringLiteral("le nom « %1 » ne finit pas par .pdf, .svg, .png, .ipuz ou .txt").arg(Chemin);
     if (Options.Dpi < DpiMin || Options.Dpi > DpiMax)
@@ -163,7 +196,7 @@ QString ExporteDocument(const TDocumentMotsCroises& Document, const QString& Che
         return QStringLiteral("le dossier « %1 » n'existe pas ; aucun fichier écrit").arg(Cible.absolutePath());
     if (Cible.isDir()) return QStringLiteral("« %1 » est un dossier ; aucun fichier écrit").arg(Chemin);
 
-    const QByteArray Octets = ContenuExport(Document, *Format, Options);
+    const QByteArray Octets = Contenu(*Format);
     if (Octets.isEmpty()) return QStringLiteral("la grille n'a pas pu être dessinée ; aucun fichier écrit");
     // A temporary file beside the target, renamed over it only once complete.
     QSaveFile Fichier(Chemin);
@@ -190,18 +223,9 @@ TLectureIpuz LitDocument(const QString& Chemin) {
     TLectureIpuz R;
     const QFileInfo Info(Chemin);
     if (Info.suffix().compare(QLatin1String("ipuz"), Qt::CaseInsensitive) == 0) {
-        // Regular files only, and no larger than a grid can be: a FIFO or a device never blocks.
-        QFile Fichier(Chemin);
-        if (!Info.isFile() || !Fichier.open(QIODevice::ReadOnly)) {
-            R.Erreur = QStringLiteral("« %1 » n'a pas pu être lu").arg(Chemin);
-            return R;
-        }
-        if (Info.size() > TailleMaxIpuz) {
-            R.Erreur = QStringLiteral("« %1 » est trop grand pour une grille").arg(Chemin);
-            return R;
-        }
-        const QByteArray Octets = Fichier.read(TailleMaxIpuz + 1);
-        R = LitIpuz(Octets);
+        const std::optional<QByteArray> Octets = LitOctetsIpuz(Chemin, R.Erreur);
+        if (!Octets) return R;
+        R = LitIpuz(*Octets);
         if (!R.Document) R.Erreur = QStringLiteral("« %1 » est refusé : %2").arg(Chemin, R.Erreur);
         return R;
     }

@@ -7,13 +7,18 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSizeF>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 #include "core/definitions.h"
 #include "export/dessin.h"
 #include "export/ipuz.h"
+
+class QPagedPaintDevice;
+class QPainter;
 
 namespace verbarium {
 
@@ -40,6 +45,22 @@ QImage ImageGrille(const TGrille& Grille, bool Solution, int Dpi);
 // The file's bytes in the given format.
 QByteArray ContenuExport(const TDocumentMotsCroises& Document, TFormatExport Format, const TOptionsExport& Options);
 QByteArray ContenuExport(const TGrille& Grille, TFormatExport Format, const TOptionsExport& Options);
+
+// A drawing as the drawing formats take it: its title, its pages on a paged device (PDF; false
+// when nothing could be drawn), and its one sheet for SVG and PNG, drawn at PixelsParMm.
+struct TDessinExport {
+    QString Titre;
+    std::function<bool(QPagedPaintDevice&)> Imprime;
+    QSizeF FeuilleMm;
+    std::function<void(QPainter&, double PixelsParMm)> DessineFeuille;
+};
+// Its PDF (A4 pages), SVG or PNG (at Dpi) bytes; empty for the other formats.
+QByteArray ContenuDessin(const TDessinExport& Dessin, TFormatExport Format, int Dpi);
+
+// Writes to Chemin what Contenu gives for the format of its extension, replacing the file in one
+// piece: ExporteDocument's checks and sentences, whatever is exported.
+QString EcritExport(const QString& Chemin, const TOptionsExport& Options,
+                    const std::function<QByteArray(TFormatExport)>& Contenu);
 
 // Writes the crossword to Chemin in the format of its extension. Empty on success; otherwise a
 // French sentence without capital or final stop saying why, and no file was written or changed.

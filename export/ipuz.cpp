@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/declarations.h"
+#include "export/ipuzjson.h"
 
 namespace verbarium {
 
@@ -23,48 +24,12 @@ namespace {
 const QString CleHorizontale = QStringLiteral("Across:Horizontalement");
 const QString CleVerticale = QStringLiteral("Down:Verticalement");
 
-QString Case(std::int32_t Lig, std::int32_t Col) { return QStringLiteral("ligne %1, colonne %2").arg(Lig).arg(Col); }
-
-// A whole number held as a JSON number or as a decimal string; nothing otherwise.
-std::optional<std::int32_t> Entier(const QJsonValue& V) {
-    if (V.isDouble()) {
-        const double D = V.toDouble();
-        if (std::isfinite(D) && D == std::floor(D) && std::abs(D) < 1e9) return static_cast<std::int32_t>(D);
-        return std::nullopt;
-    }
-    if (V.isString()) {
-        std::int32_t N = 0;
-        const QString S = V.toString().trimmed();
-        if (!S.isEmpty() && S.at(0).isDigit() && LitLongint(S.toStdString(), N)) return N;
-    }
-    return std::nullopt;
-}
-
 // "IV" -> 4, for the rows a grid can have.
 std::optional<std::int32_t> Romain(const QString& Texte) {
     const std::string T = Texte.trimmed().toUpper().toStdString();
     for (std::int32_t N = 1; N <= TailleGrilleMax; ++N)
         if (ChiffresRomainsAscii(N) == T) return N;
     return std::nullopt;
-}
-
-QString Texte(const QJsonValue& V) {
-    if (V.isString()) return V.toString();
-    if (V.isDouble()) return QString::number(V.toDouble());
-    return {};
-}
-
-QByteArray SansEnveloppe(QByteArray Octets) {
-    if (Octets.startsWith("\xEF\xBB\xBF")) Octets.remove(0, 3);
-    Octets = Octets.trimmed();
-    // The format's own examples: ipuz({ ... }) or ipuz({ ... });
-    if (Octets.startsWith("ipuz(")) {
-        Octets.remove(0, 5);
-        if (Octets.endsWith(';')) Octets.chop(1);
-        Octets = Octets.trimmed();
-        if (Octets.endsWith(')')) Octets.chop(1);
-    }
-    return Octets;
 }
 
 // The squares where American numbering puts each number, from 1.
@@ -103,9 +68,8 @@ private:
     bool Dimension(const QJsonObject& Dimensions, const char* Nom, std::int32_t& N);
     bool Tableau(const QJsonObject& Racine, const QString& Nom, std::int32_t Hauteur, std::int32_t Largeur,
                  QJsonArray& Rangees);
-    bool CasePuzzle(const QJsonValue& V, std::int32_t Lig, std::int32_t Col, bool& Noire, int Profondeur = 0);
-    bool CaseSolution(const QJsonValue& V, std::int32_t Lig, std::int32_t Col, char& Lettre, int Profondeur = 0);
-    void NoteStyle(const QJsonObject& O);
+    bool CasePuzzle(const QJsonValue& V, std::int32_t Lig, std::int32_t Col, bool& Noire);
+    bool CaseSolution(const QJsonValue& V, std::int32_t Lig, std::int32_t Col, char& Lettre);
     bool Grille(const QJsonObject& Racine, std::int32_t Hauteur, std::int32_t Largeur, TGrille& G);
     bool Liste(const QString& Cle, const QJsonValue& Valeur, const TGrille& G, TDefinitions& Definitions);
     bool Fente(const TDefinitionLue& D, const QString& Nom, bool Horizontal, bool ListeFrancaise, const TGrille& G,
@@ -113,16 +77,14 @@ private:
 
     QString m_refus;
     std::vector<TTexteCoupe> m_coupes;
-    QString m_bloc = QStringLiteral("#");
-    QString m_vide = QStringLiteral("0");
-    bool m_decoration = false;
+    TMarquesIpuz m_marques;
     std::set<TFente, TOrdreFentes> m_definies;
     // French lists: the next slot of each row (or column) to define.
     std::map<std::pair<bool, std::int32_t>, std::size_t> m_suivants;
 };
 
 bool TLecteur::Dimension(const QJsonObject& Dimensions, const char* Nom, std::int32_t& N) {
-    const std::optional<std::int32_t> Lu = Entier(Dimensions.value(QLatin1String(Nom)));
+    const std::optional<std::int32_t> Lu = EntierJson(Dimensions.value(QLatin1String(Nom)));
     if (!Lu) return Refuse(QStringLiteral("la dimension « %1 » manque ou n'est pas un nombre").arg(QLatin1String(Nom)));
     N = *Lu;
     return true;
@@ -155,56 +117,18 @@ bool TLecteur::Tableau(const QJsonObject& Racine, const QString& Nom, std::int32
     return true;
 }
 
-void TLecteur::NoteStyle(const QJsonObject& O) {
-    const QJsonValue Style = O.value(QStringLiteral("style"));
-    if (!Style.isUndefined() && !Style.isNull()) m_decoration = true;
+bool TLecteur::CasePuzzle(const QJsonValue& V, std::int32_t Lig, std::int32_t Col, bool& Noire) {
+    QString Refus;
+    return CasePuzzleIpuz(V, Lig, Col, m_marques, Noire, Refus) || Refuse(Refus);
 }
 
-// A cell of "puzzle": black for the block mark or null; a label, a number or the empty mark is
-// a white square.
-bool TLecteur::CasePuzzle(const QJsonValue& V, std::int32_t Lig, std::int32_t Col, bool& Noire, int Profondeur) {
-    if (V.isNull() || V.isUndefined()) {
-        Noire = true;
-        return true;
-    }
-    if (V.isString() || V.isDouble()) {
-        Noire = Texte(V) == m_bloc;
-        return true;
-    }
-    if (V.isObject() && Profondeur == 0) {
-        const QJsonObject O = V.toObject();
-        NoteStyle(O);
-        Noire = false;
-        return !O.contains(QStringLiteral("cell")) || CasePuzzle(O.value(QStringLiteral("cell")), Lig, Col, Noire, 1);
-    }
-    return Refuse(QStringLiteral("la case (%1) de la grille est illisible").arg(Case(Lig, Col)));
-}
-
-// A cell of "solution": 0 when it holds no letter, CaseNoire for a block, else its letter
-// folded as a typed one (é gives E).
-bool TLecteur::CaseSolution(const QJsonValue& V, std::int32_t Lig, std::int32_t Col, char& Lettre, int Profondeur) {
-    Lettre = 0;
-    if (V.isNull() || V.isUndefined()) return true;
-    if (V.isString() || V.isDouble()) {
-        const QString S = Texte(V).trimmed();
-        if (S == m_bloc) Lettre = CaseNoire;
-        if (S == m_bloc || S.isEmpty() || S == m_vide || (V.isDouble() && V.toDouble() == 0)) return true;
-        const std::string Octets = S.toStdString();
-        Lettre = TGrille::LettreDeTexte(Octets);
-        if (Lettre != 0) return true;
-        if (PlieAccents(Octets).size() > 1)
-            return Refuse(QStringLiteral("la case (%1) contient « %2 » : une case à plusieurs lettres (rébus) ne peut "
-                                         "pas être représentée")
-                              .arg(Case(Lig, Col), S.left(20)));
-        return Refuse(QStringLiteral("la case (%1) de la solution contient « %2 », qui n'est pas une lettre")
-                          .arg(Case(Lig, Col), S.left(20)));
-    }
-    if (V.isObject() && Profondeur == 0) {
-        const QJsonObject O = V.toObject();
-        NoteStyle(O);
-        return CaseSolution(O.value(QStringLiteral("value")), Lig, Col, Lettre, 1);
-    }
-    return Refuse(QStringLiteral("la case (%1) de la solution est illisible").arg(Case(Lig, Col)));
+// CaseNoire for a block, else the letter or 0.
+bool TLecteur::CaseSolution(const QJsonValue& V, std::int32_t Lig, std::int32_t Col, char& Lettre) {
+    QString Refus;
+    bool Bloc = false;
+    if (!CaseSolutionIpuz(V, Lig, Col, m_marques, Bloc, Lettre, Refus)) return Refuse(Refus);
+    if (Bloc) Lettre = CaseNoire;
+    return true;
 }
 
 bool TLecteur::Grille(const QJsonObject& Racine, std::int32_t Hauteur, std::int32_t Largeur, TGrille& G) {
@@ -225,7 +149,7 @@ bool TLecteur::Grille(const QJsonObject& Racine, std::int32_t Hauteur, std::int3
             if (AvecSolution && !CaseSolution(RangeeS.at(C - 1), L, C, S)) return false;
             // A block may have no solution (null); a white square no block.
             if ((Noire && S != 0 && S != CaseNoire) || (!Noire && S == CaseNoire))
-                return Refuse(QStringLiteral("la grille et sa solution ne s'accordent pas (%1)").arg(Case(L, C)));
+                return Refuse(QStringLiteral("la grille et sa solution ne s'accordent pas (%1)").arg(CaseIpuz(L, C)));
             if (Noire)
                 G.FixeNoire(L, C, true);
             else if (S != 0)
@@ -242,16 +166,16 @@ bool TLecteur::Fente(const TDefinitionLue& D, const QString& Nom, bool Horizonta
     const QString Aucun = QStringLiteral("la définition %1 ne correspond à aucun mot de la grille").arg(Nom);
     if (!D.Cases.isEmpty()) {
         const QJsonArray Premiere = D.Cases.at(0).toArray();
-        const std::int32_t X = Premiere.size() == 2 ? Entier(Premiere.at(0)).value_or(0) : 0;
-        const std::int32_t Y = Premiere.size() == 2 ? Entier(Premiere.at(1)).value_or(0) : 0;
+        const std::int32_t X = Premiere.size() == 2 ? EntierJson(Premiere.at(0)).value_or(0) : 0;
+        const std::int32_t Y = Premiere.size() == 2 ? EntierJson(Premiere.at(1)).value_or(0) : 0;
         F = G.FenteEn(Y, X, Horizontal);
         if (F.Lig != Y || F.Col != X || F.Long != D.Cases.size() || F.Long < 2)
             return Refuse(QStringLiteral("les cases de la définition %1 ne forment pas un mot de la grille").arg(Nom));
         return true;
     }
     if (!D.Numero) return Refuse(QStringLiteral("la définition %1 n'a pas de numéro").arg(Nom));
-    const std::optional<std::int32_t> Arabe = Entier(*D.Numero);
-    const std::optional<std::int32_t> Roman = Horizontal ? Romain(Texte(*D.Numero)) : std::nullopt;
+    const std::optional<std::int32_t> Arabe = EntierJson(*D.Numero);
+    const std::optional<std::int32_t> Roman = Horizontal ? Romain(TexteJson(*D.Numero)) : std::nullopt;
     if (ListeFrancaise || (!Arabe && Roman)) {
         const std::optional<std::int32_t> Rangee = Roman ? Roman : Arabe;
         if (!Rangee) return Refuse(Aucun);
@@ -293,18 +217,18 @@ bool TLecteur::Liste(const QString& Cle, const QJsonValue& Valeur, const TGrille
             // [number, text]
             const QJsonArray A = V.toArray();
             if (!A.isEmpty()) D.Numero = A.at(0);
-            if (A.size() >= 2) D.Texte = Texte(A.at(1));
+            if (A.size() >= 2) D.Texte = TexteJson(A.at(1));
         } else if (V.isObject()) {
             const QJsonObject O = V.toObject();
             if (O.contains(QStringLiteral("number")))
                 D.Numero = O.value(QStringLiteral("number"));
             else if (O.contains(QStringLiteral("label")))
                 D.Numero = O.value(QStringLiteral("label"));
-            D.Texte = Texte(O.value(QStringLiteral("clue")));
+            D.Texte = TexteJson(O.value(QStringLiteral("clue")));
             D.Cases = O.value(QStringLiteral("cells")).toArray();
             if (O.value(QLatin1String(CleIpuzMot)).isString()) D.Mot = O.value(QLatin1String(CleIpuzMot)).toString();
         }
-        const QString Nom = D.Numero ? QStringLiteral("« %1 » de « %2 »").arg(Texte(*D.Numero), Cle)
+        const QString Nom = D.Numero ? QStringLiteral("« %1 » de « %2 »").arg(TexteJson(*D.Numero), Cle)
                                      : QStringLiteral("n° %1 de « %2 »").arg(K + 1).arg(Cle);
         TFente F;
         if (!Fente(D, Nom, Horizontal, ListeFrancaise, G, F)) return false;
@@ -334,7 +258,7 @@ TLectureIpuz TLecteur::Lit(const QByteArray& Octets) {
         return Refus();
     }
     QJsonParseError Erreur{};
-    const QJsonDocument Json = QJsonDocument::fromJson(SansEnveloppe(Octets), &Erreur);
+    const QJsonDocument Json = QJsonDocument::fromJson(SansEnveloppeIpuz(Octets), &Erreur);
     if (Erreur.error != QJsonParseError::NoError) {
         Refuse(
             QStringLiteral("ce n'est pas un fichier ipuz lisible (JSON incorrect vers l'octet %1)").arg(Erreur.offset));
@@ -350,6 +274,11 @@ TLectureIpuz TLecteur::Lit(const QByteArray& Octets) {
     if (Genre.isArray()) {
         QStringList Genres;
         for (const auto& V : Genre.toArray()) Genres << V.toString();
+        // Its blocks hold the clues: read as a crossword, its words would be wrong.
+        if (Genres.join(QLatin1Char(' ')).contains(QLatin1String("arrowword"), Qt::CaseInsensitive)) {
+            Refuse(QStringLiteral("ce fichier ipuz est une grille de mots fléchés, pas de mots croisés"));
+            return Refus();
+        }
         if (!Genres.isEmpty() &&
             !Genres.join(QLatin1Char(' ')).contains(QLatin1String("crossword"), Qt::CaseInsensitive)) {
             Refuse(QStringLiteral("ce fichier ipuz n'est pas une grille de mots croisés (%1)")
@@ -376,9 +305,9 @@ TLectureIpuz TLecteur::Lit(const QByteArray& Octets) {
         Refuse(QStringLiteral("la grille a %1 × %2 cases : il en faut au moins 2 de côté").arg(Largeur).arg(Hauteur));
         return Refus();
     }
-    if (Racine.contains(QStringLiteral("block"))) m_bloc = Texte(Racine.value(QStringLiteral("block")));
-    if (Racine.contains(QStringLiteral("empty"))) m_vide = Texte(Racine.value(QStringLiteral("empty")));
-    if (Racine.contains(QStringLiteral("styles"))) m_decoration = true;
+    if (Racine.contains(QStringLiteral("block"))) m_marques.Bloc = TexteJson(Racine.value(QStringLiteral("block")));
+    if (Racine.contains(QStringLiteral("empty"))) m_marques.Vide = TexteJson(Racine.value(QStringLiteral("empty")));
+    if (Racine.contains(QStringLiteral("styles"))) m_marques.Decoration = true;
 
     TDocumentMotsCroises Document;
     if (!Grille(Racine, Hauteur, Largeur, Document.Grille)) return Refus();
@@ -416,7 +345,7 @@ TLectureIpuz TLecteur::Lit(const QByteArray& Octets) {
 
     R.Document = std::move(Document);
     R.Coupes = m_coupes;
-    if (m_decoration)
+    if (m_marques.Decoration)
         R.Remarque = QStringLiteral("la décoration des cases (cercles, grisés, couleurs) a été laissée de côté");
     return R;
 }

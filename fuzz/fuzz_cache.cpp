@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MPL-2.0
 // The image of the tables in the cache folder, made of arbitrary bytes or of a valid image with
-// bytes changed. Loading never crashes and, unless the checksum was made right again after the
-// change, gives exactly the tables and messages of a plain loading.
+// bytes changed. Loading never crashes and, unless the checksums were made right again after the
+// change, gives exactly the tables and messages of a plain loading; a loading of one table
+// without lemmas gives either that table as the valid image has it or the plain loading.
 //
 // First input byte: bit 0 set, the rest of the input is the whole image; otherwise the valid
 // image, cut to the length in bytes 1-2 when bit 2 is set, then changed by each following
@@ -27,11 +28,15 @@ struct TEtat {
     bool DuCache = false;
 };
 
-// Into one lexicon for the process (see ChargeDans).
-TEtat Charge() {
+// Into one lexicon for the process (see ChargeDans); the tables of Longueurs only, without
+// lemmas when Lemmes is false.
+TEtat Charge(std::uint32_t Longueurs = ToutesLongueurs, bool Lemmes = true) {
     static TLexique Lexique;
     TBilanChargement Bilan;
-    ChargeDans(Lexique, {}, Bilan);
+    TOptionsChargement Options;
+    Options.Longueurs = Longueurs;
+    Options.Lemmes = Lemmes;
+    ChargeDans(Lexique, Options, Bilan);
     VerifieLexique(Lexique);
     return {EmpreinteLexique(Lexique), Bilan.DuCache};
 }
@@ -53,6 +58,9 @@ void Ecrit(const char* nom, const std::string& contenu) {
 const char* const Image = "cache/Verbarium/tables.bin";
 std::string Reference;
 std::string Valide;
+// The 4-letter table alone, without lemmas, from the valid image.
+constexpr std::uint32_t Table4 = 1U << 4;
+std::string ReferencePartielle;
 
 // Small lists with messages from both loaders, and the image they give.
 void Prepare() {
@@ -87,6 +95,9 @@ void Prepare() {
     EXIGE(Second.Lexique == Reference && Second.DuCache);
     Valide = LitTout(Image);
     EXIGE(Valide.size() > 8);
+    const TEtat Partiel = Charge(Table4, false);
+    EXIGE(Partiel.DuCache && Partiel.Lexique != Reference);
+    ReferencePartielle = Partiel.Lexique;
     fait = true;
 }
 
@@ -109,11 +120,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const std::size_t pos = static_cast<std::size_t>(data[i] | data[i + 1] << 8) % image.size();
             image[pos] = static_cast<char>(image[pos] ^ static_cast<char>(data[i + 2]));
         }
-        if (scelle && image.size() >= 8) {
-            const std::uint64_t somme = SommeControle(image.data(), image.size() - 8);
-            std::memcpy(image.data() + image.size() - 8, &somme, sizeof somme);
-        }
+        if (scelle) ScelleImage(reinterpret_cast<unsigned char*>(image.data()), image.size());
     }
+    Ecrit(Image, image);
+    const TEtat partiel = Charge(Table4, false);
+    if (!scelle) EXIGE(partiel.Lexique == (partiel.DuCache ? ReferencePartielle : Reference));
+    // A refused image has just been replaced: the whole loading gets the changed one again.
     Ecrit(Image, image);
     const TEtat obtenu = Charge();
     if (!scelle) EXIGE(obtenu.Lexique == Reference);

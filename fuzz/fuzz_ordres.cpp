@@ -57,7 +57,7 @@ TNotesUtilisateur NotesUtilisateur() {
 }
 
 // The stock's value of a word, counted apart from the code: each letter's tiles, up to the
-// number the stock holds; every letter with a '*'.
+// number the stock holds; every letter with a '*'; the bonus of a seven-tile play.
 std::int32_t Points(const TStock& Stock, std::string_view Mot) {
     std::int32_t Total = 0;
     for (char C = 'A'; C <= 'Z'; ++C) {
@@ -65,6 +65,8 @@ std::int32_t Points(const TStock& Stock, std::string_view Mot) {
         const std::int32_t Tuiles = Stock[0] > 0 ? Fois : std::min<std::int32_t>(Fois, Stock[C - 'A' + 1]);
         Total += Tuiles * ValeurLettre(C);
     }
+    // Seven tiles played from a limited stock (the word is one it spells) earn the bonus.
+    if (Stock[0] == 0 && Mot.size() == 7) Total += 50;
     return Total;
 }
 

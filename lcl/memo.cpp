@@ -72,9 +72,14 @@ void TMemo::AjustePoliceAuxLignes(int Minimum) {
     const bool Barre = verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
     const int Disponible = width() - 2 * frameWidth() - 2 * static_cast<int>(std::ceil(document()->documentMargin())) -
                            (Barre ? verticalScrollBar()->sizeHint().width() : 0) - cursorWidth();
+    // The line with the most characters is nearly always the widest: measured first, it turns
+    // down a size too large without measuring the others.
+    const auto Plus = std::max_element(Toutes.begin(), Toutes.end(),
+                                       [](const QString& A, const QString& B) { return A.size() < B.size(); });
     for (int Taille = QFontInfo(Police).pixelSize(); Taille >= Minimum; --Taille) {
         Police.setPixelSize(Taille);
         const QFontMetrics Mesure(Police);
+        if (Plus != Toutes.end() && Mesure.horizontalAdvance(*Plus) > Disponible) continue;
         int Largeur = 0;
         for (const QString& Ligne : Toutes) Largeur = std::max(Largeur, Mesure.horizontalAdvance(Ligne));
         if (Largeur <= Disponible) break;

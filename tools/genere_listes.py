@@ -1286,6 +1286,8 @@ def main() -> None:
     messages, comptes, _ = relis(outil, args.sortie)
     if messages or comptes[1:] != [(len(communs[L]), len(propres[L])) for L in range(1, LONGUEUR_MAX + 1)]:
         sys.exit("Les listes écrites ne se relisent pas comme prévu:\n" + "\n".join(messages))
+    import analyses  # every form's readings beside the lists: tools/analyses.py
+    analyses.ecrit(args.sortie)
 
     print("longueur  communs  propres  libres  capacité  candidats communs/propres")
     for L in range(1, LONGUEUR_MAX + 1):

@@ -34,6 +34,8 @@ namespace {
 
 // The saved grid the window restores: 3 rows of 4, black squares at (1, 2) and (3, 3).
 const QByteArray GrilleSauvee = "C*AT\r\n----\r\n--*A";
+// What exporting its page says first: none of its 7 slots has a definition.
+const QString Avertissement = QStringLiteral("7 mots n'ont pas de définition.");
 
 QMenu* MenuOuvert() {
     for (QWidget* W : QApplication::topLevelWidgets())
@@ -75,7 +77,8 @@ QString TextePdf(const QString& Chemin) {
 }
 
 // Closes every modal box shortly after it opens and keeps its text: a box no one expected ends
-// its wait at once, and the test that opened it fails with its text instead of hanging.
+// its wait at once, and the test that opened it fails with its text instead of hanging. The
+// warning before a page is exported is answered "Continuer".
 class TFermeBoites : public QObject {
 public:
     TFermeBoites() {
@@ -84,6 +87,9 @@ public:
             if (!Boite) return;
             auto* Message = qobject_cast<QMessageBox*>(Boite);
             m_textes << (Message ? Message->text() : Boite->windowTitle());
+            if (Message)
+                for (QAbstractButton* Bouton : Message->buttons())
+                    if (Bouton->text() == QStringLiteral("Continuer")) return Bouton->click();
             Boite->reject();
         });
         m_minuterie.start(50);
@@ -236,6 +242,8 @@ void TestExportFenetre::exportsGridAsShownWithTypedLetter() {
     m_reponse = PageSolution;
     Entree(Menu.get(), QStringLiteral("Exporter la solution…"))->trigger();
     QVERIFY(QFileInfo::exists(PageGrille) && QFileInfo::exists(PageSolution));
+    // The grid's pages (PNG, PDF) warned first; the solution and the ipuz file did not.
+    QCOMPARE(m_boites->Prend(), QStringList(2, Avertissement));
     const QString TexteGrille = TextePdf(PageGrille);
     const QString TexteSolution = TextePdf(PageSolution);
     if (TexteGrille.isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed: the PDF's letters were not read");
@@ -249,29 +257,32 @@ void TestExportFenetre::extensionComesFromChosenFilter_data() {
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QString>("filtre");
     QTest::addColumn<QString>("ecrit");
+    QTest::addColumn<bool>("avertit");  // a page, not an ipuz file
     QTest::addRow("no extension, PDF") << "grille"
                                        << "PDF (*.pdf)"
-                                       << "grille.pdf";
+                                       << "grille.pdf" << true;
     QTest::addRow("no extension, ipuz") << "grille"
                                         << "ipuz (*.ipuz)"
-                                        << "grille.ipuz";
+                                        << "grille.ipuz" << false;
     QTest::addRow("other extension") << "grille.txt"
                                      << "SVG (*.svg)"
-                                     << "grille.txt.svg";
+                                     << "grille.txt.svg" << true;
     QTest::addRow("extension typed wins") << "grille.png"
                                           << "PDF (*.pdf)"
-                                          << "grille.png";
+                                          << "grille.png" << true;
 }
 
 void TestExportFenetre::extensionComesFromChosenFilter() {
     QFETCH(QString, nom);
     QFETCH(QString, filtre);
     QFETCH(QString, ecrit);
+    QFETCH(bool, avertit);
     QTemporaryDir Sortie;
     m_reponse = Sortie.filePath(nom);
     m_filtre = filtre;
     m_form->ExporteGrilleClick(false);
     QCOMPARE(QDir(Sortie.path()).entryList(QDir::Files), QStringList{ecrit});
+    QCOMPARE(m_boites->Prend(), avertit ? QStringList{Avertissement} : QStringList{});
 }
 
 void TestExportFenetre::cancelledDialogWritesNothing() {
@@ -287,7 +298,8 @@ void TestExportFenetre::unwritableTargetShowsMessage() {
     m_form->ExporteGrilleClick(false);
     QCOMPARE(
         m_boites->Prend(),
-        QStringList() << QStringLiteral(
+        QStringList() << Avertissement
+                      << QStringLiteral(
                              "Exportation impossible : le dossier « %1/absent » n'existe pas ; aucun fichier écrit.")
                              .arg(m_dossier->Chemin()));
     QVERIFY(!QFileInfo::exists(m_dossier->Chemin() + QStringLiteral("/absent")));

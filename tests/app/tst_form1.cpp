@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "app/Form1.h"
+#include "tests/app/pagerecherche.h"
 #include "casesnoires.h"
 #include "common/aides.h"
 #include "common/dossiertest.h"
@@ -38,8 +39,8 @@ std::unique_ptr<TForm1> NouvelleFenetre(const TOptionsChargement& Options = {}) 
 // The words a search for every word finds, through the search page's button, whichever page
 // is in front: what the dictionary list's choice scans.
 QStringList MotsTrouves(TForm1& Form) {
-    Form.LabeledEdit1->setText(QStringLiteral("*"));
-    Form.ButtonChercheMots->click();
+    LabeledEdit1(Form)->setText(QStringLiteral("*"));
+    ButtonChercheMots(Form)->click();
     QStringList Mots;
     for (const QString& Ligne : Form.MemoResultat->Lines())
         if (!Ligne.startsWith(QLatin1String("---"))) Mots << Ligne;
@@ -199,17 +200,17 @@ void TestForm1::notebooksAreCoupled() {
     auto Form = NouvelleFenetre();
     QVERIFY(Affiche(*Form));
     // The user picks "Noms communs", then another right-hand page.
-    Form->ComboBoxDictionnaires->setFocus();
-    QTest::keyClick(Form->ComboBoxDictionnaires, Qt::Key_Up);
-    QTest::keyClick(Form->ComboBoxDictionnaires, Qt::Key_Up);
-    QCOMPARE(Form->ComboBoxDictionnaires->ItemIndex(), 0);
+    ComboBoxDictionnaires(*Form)->setFocus();
+    QTest::keyClick(ComboBoxDictionnaires(*Form), Qt::Key_Up);
+    QTest::keyClick(ComboBoxDictionnaires(*Form), Qt::Key_Up);
+    QCOMPARE(ComboBoxDictionnaires(*Form)->ItemIndex(), 0);
     QCOMPARE(MotsTrouves(*Form), QStringList{QStringLiteral("CHAT")});
     CliqueOnglet(Form->Notebook2, QStringLiteral("Aide"));
     QCOMPARE(Form->Notebook2->ActivePage(), QStringLiteral("Aide"));
 
     CliqueOnglet(Form->Notebook1, QStringLiteral("Mots croisés"));
     QCOMPARE(Form->Notebook1->currentWidget(), Form->PageMotsCroises);
-    QCOMPARE(Form->ComboBoxDictionnaires->ItemIndex(), 2);
+    QCOMPARE(ComboBoxDictionnaires(*Form)->ItemIndex(), 2);
     QCOMPARE(MotsTrouves(*Form), LesDeux);
     QCOMPARE(Form->Notebook2->currentWidget(), Form->Page1);
 
@@ -219,7 +220,7 @@ void TestForm1::notebooksAreCoupled() {
 
     CliqueOnglet(Form->Notebook1, QStringLiteral("Recherche de mots"));
     QCOMPARE(Form->Notebook2->currentWidget(), Form->PageExemples);
-    QCOMPARE(Form->ComboBoxDictionnaires->ItemIndex(), 2);
+    QCOMPARE(ComboBoxDictionnaires(*Form)->ItemIndex(), 2);
     QCOMPARE(MotsTrouves(*Form), LesDeux);
 }
 
@@ -482,12 +483,12 @@ void TestForm1::outputFonts() {
 void TestForm1::tabOrder() {
     auto Form = NouvelleFenetre();
     QVERIFY(Affiche(*Form));
-    const QList<QWidget*> Recherche = {Form->ButtonChercheMots,
+    const QList<QWidget*> Recherche = {ButtonChercheMots(*Form),
                                        Form->MemoResultat,
-                                       Form->LabeledEdit1,
-                                       Form->LabeledEditStock,
-                                       Form->LabeledEditNbreMaxMotsTrouves,
-                                       Form->ComboBoxDictionnaires};
+                                       LabeledEdit1(*Form),
+                                       LabeledEditStock(*Form),
+                                       LabeledEditNbreMaxMotsTrouves(*Form),
+                                       ComboBoxDictionnaires(*Form)};
     Recherche.first()->setFocus(Qt::TabFocusReason);
     for (int I = 1; I < Recherche.size(); ++I) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -666,16 +667,16 @@ void TestForm1::wordSearch() {
     auto Form = NouvelleFenetre();
     QCOMPARE(Form->MemoResultat->Lines(), QuatreLignesSansFichiers.mid(2));
     QVERIFY(Affiche(*Form));
-    Tape(Form->LabeledEdit1, Filtre);
-    Tape(Form->LabeledEditStock, Lettres);
-    Tape(Form->LabeledEditNbreMaxMotsTrouves, Maximum);
-    Form->ComboBoxDictionnaires->setFocus();
-    for (int I = 2; I > Dico; --I) QTest::keyClick(Form->ComboBoxDictionnaires, Qt::Key_Up);
-    QCOMPARE(Form->ComboBoxDictionnaires->ItemIndex(), Dico);
-    QTest::mouseClick(Form->ButtonChercheMots, Qt::LeftButton);
+    Tape(LabeledEdit1(*Form), Filtre);
+    Tape(LabeledEditStock(*Form), Lettres);
+    Tape(LabeledEditNbreMaxMotsTrouves(*Form), Maximum);
+    ComboBoxDictionnaires(*Form)->setFocus();
+    for (int I = 2; I > Dico; --I) QTest::keyClick(ComboBoxDictionnaires(*Form), Qt::Key_Up);
+    QCOMPARE(ComboBoxDictionnaires(*Form)->ItemIndex(), Dico);
+    QTest::mouseClick(ButtonChercheMots(*Form), Qt::LeftButton);
     QCOMPARE(Form->MemoResultat->Lines(), Attendu);
     // The fields keep what the user typed.
-    QCOMPARE(Form->LabeledEditNbreMaxMotsTrouves->text(), Maximum);
+    QCOMPARE(LabeledEditNbreMaxMotsTrouves(*Form)->text(), Maximum);
 }
 
 void TestForm1::enterInAnyFieldSearches_data() {
@@ -690,7 +691,7 @@ void TestForm1::enterInAnyFieldSearches() {
     EcritFichier(QStringLiteral("Noms_communs.txt"), ListeCommuns({"BAS", "CHAT", "ETE"}));
     auto Form = NouvelleFenetre();
     QVERIFY(Affiche(*Form));
-    Tape(Form->LabeledEdit1, QStringLiteral("été"));
+    Tape(LabeledEdit1(*Form), QStringLiteral("été"));
     auto* Edit = Form->findChild<TLabeledEdit*>(Champ);
     QVERIFY(Edit);
     Edit->setFocus(Qt::OtherFocusReason);
@@ -699,7 +700,7 @@ void TestForm1::enterInAnyFieldSearches() {
              (QStringList{QStringLiteral("--- Toutes les lettres à disposition ---"), QStringLiteral("ETE"),
                           QStringLiteral("--- 1 mot(s) trouvé(s) ---")}));
     // The field keeps what the user typed, accents and all.
-    QCOMPARE(Form->LabeledEdit1->text(), QStringLiteral("été"));
+    QCOMPARE(LabeledEdit1(*Form)->text(), QStringLiteral("été"));
     // The keypad's Enter too.
     Form->MemoResultat->Clear();
     QTest::keyClick(Edit, Qt::Key_Enter, Qt::KeypadModifier);

@@ -21,6 +21,7 @@
 
 #include "app/FenetreDefinitions.h"
 #include "app/Form1.h"
+#include "tests/app/pagerecherche.h"
 #include "casesnoires.h"
 #include "entreesmenu.h"
 #include "common/aides.h"
@@ -116,8 +117,8 @@ class TestForm1Hasard : public QObject {
     void Agit() {
         switch (Tirage(15)) {
             case 0: {
-                TLabeledEdit* Champs[] = {m_form->LabeledEdit1, m_form->LabeledEditStock,
-                                          m_form->LabeledEditNbreMaxMotsTrouves};
+                TLabeledEdit* Champs[] = {LabeledEdit1(*m_form), LabeledEditStock(*m_form),
+                                          LabeledEditNbreMaxMotsTrouves(*m_form)};
                 TLabeledEdit* Champ = Champs[Tirage(3)];
                 if (!Champ->isVisible()) {
                     Note(QStringLiteral("page Recherche"));
@@ -125,7 +126,7 @@ class TestForm1Hasard : public QObject {
                     break;
                 }
                 const QString T =
-                    Champ == m_form->LabeledEditNbreMaxMotsTrouves ? QString::number(Tirage(50)) : TexteHasard(8);
+                    Champ == LabeledEditNbreMaxMotsTrouves(*m_form) ? QString::number(Tirage(50)) : TexteHasard(8);
                 Note(QStringLiteral("champ %1 <- \"%2\" Entrée").arg(Champ->objectName(), T));
                 Champ->setFocus(Qt::TabFocusReason);
                 Champ->selectAll();
@@ -136,10 +137,10 @@ class TestForm1Hasard : public QObject {
                 break;
             }
             case 1:
-                if (m_form->ComboBoxDictionnaires->isVisible()) {
-                    const int I = Tirage(m_form->ComboBoxDictionnaires->count());
+                if (ComboBoxDictionnaires(*m_form)->isVisible()) {
+                    const int I = Tirage(ComboBoxDictionnaires(*m_form)->count());
                     Note(QStringLiteral("liste %1").arg(I));
-                    Choisit(m_form->ComboBoxDictionnaires, I);
+                    Choisit(ComboBoxDictionnaires(*m_form), I);
                 }
                 break;
             case 2: {

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/Form1.h"
+#include "tests/app/pagerecherche.h"
 #include "common/aides.h"
 #include "common/dossiertest.h"
 #include "core/recherche.h"
@@ -75,8 +76,8 @@ void TestJeuxFenetre::menuOrdersAndPointsRedoTheSearch() {
     QFETCH(QString, entree);
     QFETCH(int, ordre);
     QFETCH(bool, points);
-    m_form->LabeledEdit1->setText(QStringLiteral("*"));
-    m_form->LabeledEditStock->setText(QStringLiteral("ESARINT?"));
+    LabeledEdit1(*m_form)->setText(QStringLiteral("*"));
+    LabeledEditStock(*m_form)->setText(QStringLiteral("ESARINT?"));
     m_form->ButtonChercheMotsClick();
     std::unique_ptr<QMenu> Menu(m_form->MemoResultat->CreeMenu(-1, nullptr));
     QAction* A = Entree(Menu.get(), entree);

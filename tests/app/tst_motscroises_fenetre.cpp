@@ -26,6 +26,7 @@
 
 #include "app/FenetreDefinitions.h"
 #include "app/Form1.h"
+#include "tests/app/pagerecherche.h"
 #include "casesnoires.h"
 #include "common/aides.h"
 #include "common/dossiertest.h"
@@ -548,7 +549,7 @@ void TestMotsCroisesFenetre::proposalsShownOnRightPage() {
     QCOMPARE(F.Form->MemoOrientation->Lines(), Orientation);
     QCOMPARE(F.Form->MemoMotsCroisesSortie->Lines(), Sortie);
     // The word-search page's maximum is not the one the proposals use.
-    QCOMPARE(F.Form->LabeledEditNbreMaxMotsTrouves->text(), QStringLiteral("1000"));
+    QCOMPARE(LabeledEditNbreMaxMotsTrouves(*F.Form)->text(), QStringLiteral("1000"));
 }
 
 void TestMotsCroisesFenetre::gridSurvivesCloseAndRestart() {

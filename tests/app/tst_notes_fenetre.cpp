@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "app/Form1.h"
+#include "tests/app/pagerecherche.h"
 #include "common/aides.h"
 #include "common/dossiertest.h"
 #include "lcl/controles.h"
@@ -71,7 +72,7 @@ private:
     }
     // The search page's memo after a search for four-letter words.
     void Cherche() {
-        m_form->LabeledEdit1->setText(QStringLiteral("????"));
+        LabeledEdit1(*m_form)->setText(QStringLiteral("????"));
         m_form->ButtonChercheMotsClick();
     }
     std::unique_ptr<TDossierDeTest> m_dossier;

@@ -25,6 +25,7 @@
 
 #include "app/FenetreDefinitions.h"
 #include "app/Form1.h"
+#include "tests/app/pagerecherche.h"
 #include "casesnoires.h"
 #include "entreesmenu.h"
 #include "common/aides.h"
@@ -130,7 +131,7 @@ void TestUtilisateurHasard::Agit(int Action) {
                                     "40000", "-3",     "99999999999", "ROSE",  "r*s", "???", "ÀÉÎÔÛ", "a b", "\t"};
     switch (Action) {
         case 0: {  // a search field typed into, then Enter
-            TLabeledEdit* Champs[] = {F.LabeledEdit1, F.LabeledEditStock, F.LabeledEditNbreMaxMotsTrouves};
+            TLabeledEdit* Champs[] = {LabeledEdit1(F), LabeledEditStock(F), LabeledEditNbreMaxMotsTrouves(F)};
             TLabeledEdit* Champ = Champs[Au(3)];
             CliqueOnglet(F.Notebook1, 0);
             Champ->setFocus(Qt::TabFocusReason);
@@ -143,9 +144,9 @@ void TestUtilisateurHasard::Agit(int Action) {
         }
         case 1: {  // a dictionary chosen
             CliqueOnglet(F.Notebook1, 0);
-            F.ComboBoxDictionnaires->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(F.ComboBoxDictionnaires, Au(2) ? Qt::Key_Up : Qt::Key_Down);
-            QTest::mouseClick(F.ButtonChercheMots, Qt::LeftButton);
+            ComboBoxDictionnaires(F)->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(ComboBoxDictionnaires(F), Au(2) ? Qt::Key_Up : Qt::Key_Down);
+            QTest::mouseClick(ButtonChercheMots(F), Qt::LeftButton);
             break;
         }
         case 2:  // a page turned

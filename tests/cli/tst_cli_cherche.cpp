@@ -40,6 +40,10 @@ private slots:
     void chercheMatchesSearchLines();
     void chercheOrdersAndPointsMatchSearchLines_data();
     void chercheOrdersAndPointsMatchSearchLines();
+    void chercheGamesMatchCoreLines_data();
+    void chercheGamesMatchCoreLines();
+    void analyseAndConjugue_data();
+    void analyseAndConjugue();
     void statsMatchesStatisticsTable();
     void missingListsAreReportedOnStandardError();
     void statusTellsWhatHappened_data();
@@ -184,6 +188,89 @@ void TestCliCherche::chercheOrdersAndPointsMatchSearchLines() {
     QCOMPARE(S.Standard.contains("\nCHATtES"), ordre != int(TOrdre::Longueur) || points);
 }
 
+void TestCliCherche::chercheGamesMatchCoreLines_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("code");
+    QTest::addRow("rack plus one") << QStringList{"--lettres", "chat", "--ordre", "plus1", "--points"} << 0;
+    QTest::addRow("rack plus one, nothing found") << QStringList{"--lettres", "ZZZ", "--ordre", "plus1"} << 1;
+    QTest::addRow("probability") << QStringList{"--filtre", "*", "--ordre", "probabilite", "--max", "4"} << 0;
+    QTest::addRow("extensions") << QStringList{"--rallonges", "chat"} << 0;
+    QTest::addRow("extensions from a rack") << QStringList{"--rallonges", "ETA", "--lettres", "ETAT"} << 0;
+    QTest::addRow("extensions, none") << QStringList{"--rallonges", "ANTICONSTITUTIONNELLEMENT"} << 1;
+}
+
+void TestCliCherche::chercheGamesMatchCoreLines() {
+    QFETCH(QStringList, options);
+    QFETCH(int, code);
+    TRequeteRecherche Requete;
+    Requete.Lettres = "*";
+    Requete.Max = "1000";
+    for (qsizetype I = 0; I + 1 < options.size(); I += 2) {
+        const std::string Valeur = options[I + 1].toStdString();
+        if (options[I] == "--lettres") Requete.Lettres = Valeur;
+        if (options[I] == "--filtre") Requete.Filtre = Valeur;
+        if (options[I] == "--max") Requete.Max = Valeur;
+        if (options[I] == "--rallonges") Requete.Rallonges = Valeur;
+        if (options[I] == "--ordre") Requete.Ordre = *OrdreDeNom(Valeur);
+    }
+    Requete.AvecPoints = options.contains("--points");
+    const TSortieCli S = LanceCli(Dossier.path(), QStringList{"cherche"} + options);
+    QCOMPARE(S.Erreur, QByteArray());
+    QCOMPARE(S.Code, code);
+    QCOMPARE(S.Standard, EnTexte(LignesRecherche(ChercheMots(Lexique, Requete))));
+    if (options.contains("plus1") && code == 0) QVERIFY(S.Standard.contains("--- + S ---\nCHATS\t10\n"));
+    if (options.contains("--rallonges") && options.contains("chat"))
+        QVERIFY(S.Standard.contains("--- après ---\nCHATS\nCHATTES\n"));
+}
+
+void TestCliCherche::analyseAndConjugue_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("sortie");
+    QTest::addColumn<QByteArray>("erreur");  // its start
+    QTest::addRow("homographs, accents folded")
+        << QStringList{"analyse", "chattés"} << 0
+        << QByteArray(
+               "CHATTES : chat, nom, féminin pluriel\n"
+               "CHATTES : chatter, verbe, présent de l'indicatif, 2e personne du singulier\n")
+        << QByteArray();
+    QTest::addRow("a word of both lists")
+        << QStringList{"analyse", "CHAT"} << 0
+        << QByteArray("CHAT : chat, nom, masculin singulier\nCHAT : nom propre\n") << QByteArray();
+    QTest::addRow("a listed word without reading")
+        << QStringList{"analyse", "ETA"} << 0
+        << QByteArray("ETA : forme des noms communs, sans analyse du dictionnaire\n") << QByteArray();
+    QTest::addRow("a word of neither list")
+        << QStringList{"analyse", "CHIEN"} << 1 << QByteArray("CHIEN : ce mot n'est dans aucune des deux listes.\n")
+        << QByteArray();
+    QTest::addRow("not a word") << QStringList{"analyse", "CH1T"} << 2 << QByteArray()
+                                << QByteArray("verbarium-cli analyse : « CH1T » n'est pas un mot");
+    QTest::addRow("two words") << QStringList{"conjugue", "CHAT", "CHATS"} << 2 << QByteArray()
+                               << QByteArray("usage : verbarium-cli conjugue MOT");
+    QTest::addRow("forms of a noun")
+        << QStringList{"conjugue", "CHATS"} << 0
+        << QByteArray(
+               "--- chat, nom ---\n  masculin singulier : CHAT\n  masculin pluriel : CHATS\n"
+               "  féminin pluriel : CHATTES\n")
+        << QByteArray();
+}
+
+void TestCliCherche::analyseAndConjugue() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, code);
+    QFETCH(QByteArray, sortie);
+    QFETCH(QByteArray, erreur);
+    EcritFichier(Dossier.filePath("Analyses_mots.txt"),
+                 "# fixture\n=chat\tnom\nCHAT\tmas.sg\nCHATS\tmas.pl\n"
+                 "CHATTES\tfem.pl\n=chatter\tverbe\nCHATTES\tipre.2sg\n");
+    const TSortieCli S = LanceCli(Dossier.path(), arguments);
+    QFile::remove(Dossier.filePath("Analyses_mots.txt"));
+    QCOMPARE(S.Code, code);
+    QCOMPARE(S.Standard, sortie);
+    QVERIFY2(S.Erreur.startsWith(erreur), S.Erreur.constData());
+    if (erreur.isEmpty()) QCOMPARE(S.Erreur, QByteArray());
+}
+
 void TestCliCherche::statsMatchesStatisticsTable() {
     QByteArray Attendu;
     for (const auto& Ligne : Statistiques(Lexique)) {
@@ -227,6 +314,7 @@ void TestCliCherche::statusTellsWhatHappened_data() {
                                         << 0;
     QTest::addRow("none found") << "courant" << QStringList{"cherche", "--filtre", "CHIEN"} << 1;
     QTest::addRow("illegal filter") << "courant" << QStringList{"cherche", "--filtre", "CH1EN"} << 2;
+    QTest::addRow("word to extend not letters") << "courant" << QStringList{"cherche", "--rallonges", "CH1T"} << 2;
     QTest::addRow("lists beside the program only")
         << "programme" << QStringList{"cherche", "--filtre", "ÉTAT", "--dico", "communs"} << 0;
     QTest::addRow("statistics beside the program") << "programme" << QStringList{"stats"} << 0;
@@ -280,6 +368,9 @@ void TestCliCherche::wrongCallGivesUsageAndStatus2_data() {
     QTest::addRow("unknown order") << QStringList{"cherche", "--ordre", "valeur"};
     QTest::addRow("order without its value") << QStringList{"cherche", "--ordre"};
     QTest::addRow("points with a value") << QStringList{"cherche", "--points=3"};
+    QTest::addRow("extensions with a filter") << QStringList{"cherche", "--rallonges", "CHAT", "--filtre", "*"};
+    QTest::addRow("extensions with an order") << QStringList{"cherche", "--rallonges", "CHAT", "--ordre", "alpha"};
+    QTest::addRow("extensions of nothing") << QStringList{"cherche", "--rallonges="};
 }
 
 void TestCliCherche::wrongCallGivesUsageAndStatus2() {

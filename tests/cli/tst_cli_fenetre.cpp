@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/Form1.h"
+#include "tests/app/pagerecherche.h"
 #include "common/aides.h"
 #include "lcl/controles.h"
 #include "lcl/memo.h"
@@ -82,12 +83,12 @@ private slots:
         QFETCH(QString, Lettres);
         QFETCH(QString, Maximum);
         QFETCH(int, Dico);
-        Form->LabeledEdit1->setText(Filtre);
-        Form->LabeledEditStock->setText(Lettres);
-        Form->LabeledEditNbreMaxMotsTrouves->setText(Maximum);
-        Form->ComboBoxDictionnaires->SetItemIndex(Dico);
+        LabeledEdit1(*Form)->setText(Filtre);
+        LabeledEditStock(*Form)->setText(Lettres);
+        LabeledEditNbreMaxMotsTrouves(*Form)->setText(Maximum);
+        ComboBoxDictionnaires(*Form)->SetItemIndex(Dico);
         Form->ComboBoxDictionnairesChange();
-        QTest::mouseClick(Form->ButtonChercheMots, Qt::LeftButton);
+        QTest::mouseClick(ButtonChercheMots(*Form), Qt::LeftButton);
         const QStringList Fenetre = Form->MemoResultat->Lines();
         QVERIFY(!Fenetre.isEmpty());
         QCOMPARE(LignesCli(Dossier.path(), {"cherche", "--filtre", Filtre, "--lettres", Lettres, "--max", Maximum,

@@ -2,6 +2,9 @@
 // Word games on the search: tile values, the blanks' letters, and the orders with their cut.
 #include <QtTest>
 
+#include <algorithm>
+#include <QRegularExpression>
+
 #include <string>
 #include <vector>
 
@@ -49,6 +52,17 @@ private slots:
     void noteOrderTakesTheUsersNotesFirst();
     void nameOfOrders_data();
     void nameOfOrders();
+    void sevenTilesEarnTheBonus_data();
+    void sevenTilesEarnTheBonus();
+    void drawProbabilityFromTheFrenchBag_data();
+    void drawProbabilityFromTheFrenchBag();
+    void probabilityOrderPutsLikeliestFirst();
+    void plus1MatchesAPlainScan_data();
+    void plus1MatchesAPlainScan();
+    void plus1LinesGroupedByTheBoardLetter();
+    void extensionsMatchAPlainScan_data();
+    void extensionsMatchAPlainScan();
+    void extensionLinesAndRefusals();
 };
 
 void TestJeux::tileValuesAreTheFrenchSet() {
@@ -221,6 +235,9 @@ void TestJeux::nameOfOrders_data() {
     QTest::addRow("points") << QByteArray("points") << int(TOrdre::Points);
     QTest::addRow("note") << QByteArray("note") << int(TOrdre::Note);
     QTest::addRow("alpha") << QByteArray("alpha") << int(TOrdre::Alpha);
+    QTest::addRow("plus1") << QByteArray("plus1") << int(TOrdre::Plus1);
+    QTest::addRow("probabilite") << QByteArray("probabilite") << int(TOrdre::Probabilite);
+    QTest::addRow("accented probabilité refused") << QByteArray("probabilité") << -1;
     QTest::addRow("upper case refused") << QByteArray("POINTS") << -1;
     QTest::addRow("empty refused") << QByteArray() << -1;
     QTest::addRow("prefix refused") << QByteArray("long") << -1;
@@ -231,6 +248,231 @@ void TestJeux::nameOfOrders() {
     QFETCH(int, ordre);
     const auto O = OrdreDeNom(Octets(nom));
     QCOMPARE(O ? int(*O) : -1, ordre);
+}
+
+void TestJeux::sevenTilesEarnTheBonus_data() {
+    QTest::addColumn<QByteArray>("lettres");
+    QTest::addColumn<QByteArray>("mot");
+    QTest::addColumn<char>("plateau");
+    QTest::addColumn<int>("points");
+    QTest::addRow("seven tiles of a seven-tile rack")
+        << QByteArray("ESARINT") << QByteArray("RATINES") << char(0) << 7 + 50;
+    QTest::addRow("seven of eight tiles") << QByteArray("ESARINTZ") << QByteArray("RATINES") << char(0) << 7 + 50;
+    QTest::addRow("a blank among the seven") << QByteArray("ESARIN?") << QByteArray("RATINES") << char(0) << 6 + 50;
+    QTest::addRow("six tiles: no bonus") << QByteArray("ESARINT") << QByteArray("RATINE") << char(0) << 6;
+    QTest::addRow("eight tiles: no bonus") << QByteArray("ESARINT?") << QByteArray("ABSTENIR") << char(0) << 7;
+    QTest::addRow("no restriction: no rack, no bonus") << QByteArray("*") << QByteArray("RATINES") << char(0) << 7;
+    QTest::addRow("rack and a board letter: seven tiles played")
+        << QByteArray("ESARINT") << QByteArray("ARTISANE") << 'A' << 8 + 50;
+    QTest::addRow("the board letter is never a blank")
+        << QByteArray("ESARIN?") << QByteArray("ZANIERES") << 'Z' << 16 + 50;
+    QTest::addRow("a word the stock cannot spell counts no bonus")
+        << QByteArray("ESARINT") << QByteArray("KAYAKER") << char(0) << 3;
+}
+
+void TestJeux::sevenTilesEarnTheBonus() {
+    QFETCH(QByteArray, lettres);
+    QFETCH(QByteArray, mot);
+    QFETCH(char, plateau);
+    QFETCH(int, points);
+    const TJeu Jeu = JoueMot(InitStock(TStrMot(Octets(lettres))), Octets(mot), plateau);
+    QCOMPARE(Jeu.Points, points);
+    QCOMPARE(Jeu.Prime, points >= PrimeSeptTuiles);
+}
+
+void TestJeux::drawProbabilityFromTheFrenchBag_data() {
+    QTest::addColumn<QByteArray>("mot");
+    QTest::addColumn<double>("probabilite");
+    QTest::addRow("one E of fifteen") << QByteArray("E") << 15.0 / 102;
+    QTest::addRow("the only K") << QByteArray("K") << 1.0 / 102;
+    // C(9,2) ways of two A out of C(102,2) pairs.
+    QTest::addRow("two A") << QByteArray("AA") << 36.0 / 5151;
+    QTest::addRow("E and S") << QByteArray("ES") << 90.0 / 5151;
+    QTest::addRow("a second Z is not in the bag") << QByteArray("ZZ") << 0.0;
+    QTest::addRow("a tenth A is not in the bag") << QByteArray("AAAAAAAAAA") << 0.0;
+}
+
+void TestJeux::drawProbabilityFromTheFrenchBag() {
+    QFETCH(QByteArray, mot);
+    QFETCH(double, probabilite);
+    QCOMPARE(ProbabiliteTirage(Octets(mot)) + 1.0, probabilite + 1.0);
+    // The bag: 100 letter tiles and two blanks.
+    int Lettres = 0;
+    for (char C = 'A'; C <= 'Z'; ++C) Lettres += NbreDansSac(C);
+    QCOMPARE(Lettres + NbreBlancsSac, NbreTuilesSac);
+}
+
+void TestJeux::probabilityOrderPutsLikeliestFirst() {
+    // RATES and ASTER share their letters: same probability, A to Z; words the bag cannot give
+    // (a second K, a second Z) come last, A to Z.
+    const TLexique Lexique = LexiqueDe({"RATES", "ASTER", "KAYAK", "ZOO", "EU", "JAZZ"});
+    const TResultatRecherche R = Cherche(Lexique, "*", "*", "1000", TOrdre::Probabilite);
+    QCOMPARE(Lignes(R).mid(2), (QStringList{"--- Mots classés par probabilité de tirage ---", "EU", "ASTER", "RATES",
+                                            "ZOO", "JAZZ", "KAYAK", "--- 6 mot(s) trouvé(s) ---"}));
+}
+
+namespace {
+
+// Whether Mot is the rack's letters and Plateau, every tile used, counted apart from the code:
+// the word less one Plateau must leave exactly the rack, blanks standing for what it lacks.
+bool TirageEtPlateau(std::string_view Rack, std::string_view Mot, char Plateau) {
+    std::string Reste(Mot);
+    const auto Ou = Reste.find(Plateau);
+    if (Ou == std::string::npos) return false;
+    Reste.erase(Ou, 1);
+    if (Reste.size() != Rack.size()) return false;
+    std::string Lettres(Rack);
+    std::int64_t Blancs = std::count(Lettres.begin(), Lettres.end(), '?');
+    for (const char C : Reste) {
+        const auto I = Lettres.find(C);
+        if (I != std::string::npos)
+            Lettres[I] = '.';
+        else if (Blancs-- <= 0)
+            return false;
+    }
+    return true;
+}
+
+const std::vector<std::string> PetitLexique{
+    "AS",       "RAT",      "ETAT",      "RATES",      "ASTER",    "TARES",      "RATINE",        "RATINES", "ARTISANE",
+    "TISANERA", "SATINERA", "RAINETTES", "ABSTENIR",   "BRISANTE", "RATISSEE",   "TRAINEES",      "ETAINS",  "ENTRAINS",
+    "CHANTER",  "CHANTERA", "DECHANTER", "ENCHANTERA", "CHANTE",   "MARCHANTER", "CHANTERCHANTER"};
+
+}  // namespace
+
+void TestJeux::plus1MatchesAPlainScan_data() {
+    QTest::addColumn<QByteArray>("lettres");
+    QTest::addColumn<QByteArray>("filtre");
+    QTest::addRow("seven letters") << QByteArray("ESARINT") << QByteArray();
+    QTest::addRow("lower case and accents folded") << QByteArray("ésarint") << QByteArray();
+    QTest::addRow("a blank") << QByteArray("ESARIN?") << QByteArray();
+    QTest::addRow("two blanks") << QByteArray("ESAR??") << QByteArray();
+    QTest::addRow("a filter") << QByteArray("ESARINT") << QByteArray("T*");
+    QTest::addRow("a filter of the exact length") << QByteArray("ESARINT") << QByteArray("A???????");
+    QTest::addRow("a filter of another length") << QByteArray("ESARINT") << QByteArray("????");
+    QTest::addRow("three letters") << QByteArray("TAS") << QByteArray();
+}
+
+void TestJeux::plus1MatchesAPlainScan() {
+    QFETCH(QByteArray, lettres);
+    QFETCH(QByteArray, filtre);
+    const TLexique Lexique = LexiqueDe(PetitLexique, {"TARNAISE", "RATES"});
+    const TResultatRecherche R = Cherche(Lexique, Octets(filtre), Octets(lettres), "1000", TOrdre::Plus1);
+    QCOMPARE(R.Groupes.size(), R.Mots.size());
+    QStringList Vus;
+    for (std::size_t I = 0; I < R.Mots.size(); ++I)
+        Vus << QString("%1 %2%3")
+                   .arg(R.Groupes[I])
+                   .arg(R.Mots[I].Commun ? "" : "    ")
+                   .arg(QString::fromStdString(std::string(R.Mots[I].Str.Texte())));
+
+    // Every word of both lists against every board letter, A to Z then the words A to Z.
+    const std::string Rack = MajusculesAscii(PlieAccents(Octets(lettres)));
+    const std::string Filtre = MajusculesAscii(Octets(filtre));
+    const QRegularExpression Motif("^" + QString::fromStdString(Filtre).replace('?', '.').replace("*", ".*") + "$");
+    QStringList Attendus;
+    for (char X = 'A'; X <= 'Z'; ++X) {
+        QStringList Groupe;
+        for (const bool Commun : {true, false})
+            for (const std::string& Mot : Commun ? PetitLexique : std::vector<std::string>{"TARNAISE", "RATES"})
+                if (TirageEtPlateau(Rack, Mot, X) &&
+                    (Filtre.empty() || Motif.match(QString::fromStdString(Mot)).hasMatch()))
+                    Groupe << QString("%1 %2%3").arg(X).arg(Commun ? "" : "    ").arg(QString::fromStdString(Mot));
+        // A to Z by the word alone, the common noun first on a tie.
+        std::stable_sort(Groupe.begin(), Groupe.end(), [](const QString& A, const QString& B) {
+            return A.trimmed().mid(2).trimmed() < B.trimmed().mid(2).trimmed();
+        });
+        Attendus << Groupe;
+    }
+    QCOMPARE(Vus, Attendus);
+}
+
+void TestJeux::plus1LinesGroupedByTheBoardLetter() {
+    const TLexique Lexique = LexiqueDe(PetitLexique, {"TARNAISE"});
+    TRequeteRecherche Q;
+    Q.Lettres = "ESARIN?";
+    Q.Max = "3";
+    Q.Ordre = TOrdre::Plus1;
+    Q.AvecPoints = true;
+    const TResultatRecherche R = ChercheMots(Lexique, Q);
+    // The board letter is a real tile: the blank stands for the T the rack lacks.
+    QCOMPARE(Lignes(R), (QStringList{"--- 7 lettres à disposition ---",
+                                     "--- Mots du tirage + 1 lettre, classés par lettre ajoutée ---", "--- + A ---",
+                                     "ARtISANE\t57", "SAtINERA\t57", "    tARNAISE\t57",
+                                     "--- 16 mot(s) trouvé(s), les 3 premiers affichés ---"}));
+    QCOMPARE(MotDeLigne(R, 3), std::optional<std::string>("ARTISANE"));
+    QCOMPARE(MotDeLigne(R, 2), std::nullopt);
+    // No restriction on letters: no rack, so nothing is listed.
+    Q.Lettres = "*";
+    QCOMPARE(ChercheMots(Lexique, Q).NbreMots(), 0);
+}
+
+void TestJeux::extensionsMatchAPlainScan_data() {
+    QTest::addColumn<QByteArray>("mot");
+    QTest::addColumn<QByteArray>("lettres");
+    QTest::addRow("chanter, every letter") << QByteArray("CHANTER") << QByteArray("*");
+    QTest::addRow("lower case") << QByteArray("chanter") << QByteArray("*");
+    QTest::addRow("a short word") << QByteArray("AT") << QByteArray("*");
+    QTest::addRow("a limited stock") << QByteArray("RAT") << QByteArray("ESARINT");
+    QTest::addRow("a word with no extension") << QByteArray("ZYTHUM") << QByteArray("*");
+}
+
+void TestJeux::extensionsMatchAPlainScan() {
+    QFETCH(QByteArray, mot);
+    QFETCH(QByteArray, lettres);
+    const TLexique Lexique = LexiqueDe(PetitLexique);
+    TRequeteRecherche Q;
+    Q.Rallonges = Octets(mot);
+    Q.Lettres = Octets(lettres);
+    Q.Max = "1000";
+    const TResultatRecherche R = ChercheMots(Lexique, Q);
+    QVERIFY(R.FiltreLegal);
+    QStringList Vus;
+    for (std::size_t I = 0; I < R.Mots.size(); ++I)
+        Vus << QString("%1 %2").arg(R.Groupes[I]).arg(QString::fromStdString(std::string(R.Mots[I].Str.Texte())));
+
+    const QString M = QString::fromLatin1(mot).toUpper();
+    const TStock Stock = InitStock(TStrMot(Octets(lettres)));
+    QStringList Attendus;
+    for (const QChar Groupe : QString("<>=")) {
+        std::vector<std::string> Dans;
+        for (const std::string& Texte : PetitLexique) {
+            const QString W = QString::fromStdString(Texte);
+            if (W.size() <= M.size() || !W.contains(M) || !EstEnStock(Stock, Texte)) continue;
+            const QChar Place = W.endsWith(M) ? '<' : W.startsWith(M) ? '>' : '=';
+            if (Place == Groupe) Dans.push_back(Texte);
+        }
+        // Shortest first, the lexicon's order within a length.
+        std::stable_sort(Dans.begin(), Dans.end(),
+                         [](const std::string& A, const std::string& B) { return A.size() < B.size(); });
+        for (const std::string& W : Dans) Attendus << QString("%1 %2").arg(Groupe).arg(QString::fromStdString(W));
+    }
+    QCOMPARE(Vus, Attendus);
+}
+
+void TestJeux::extensionLinesAndRefusals() {
+    const TLexique Lexique = LexiqueDe(PetitLexique, {"CHANTERELLE"});
+    TRequeteRecherche Q;
+    Q.Rallonges = "Chanter";
+    Q.Lettres = "*";
+    Q.Max = "1000";
+    Q.Filtre = "ignored";  // the extensions stand in for the filter
+    // A word that both begins and ends with CHANTER is listed once, under "avant".
+    QCOMPARE(Lignes(ChercheMots(Lexique, Q)),
+             (QStringList{Toutes, "--- Rallonges de CHANTER ---", "--- avant ---", "DECHANTER", "MARCHANTER",
+                          "CHANTERCHANTER", "--- après ---", "CHANTERA", "    CHANTERELLE", "--- autour ---",
+                          "ENCHANTERA", "--- 6 mot(s) trouvé(s) ---"}));
+    // The cut keeps the groups' order; a group cut off entirely shows no heading.
+    Q.Max = "4";
+    const TResultatRecherche R = ChercheMots(Lexique, Q);
+    QCOMPARE(Lignes(R).mid(2),
+             (QStringList{"--- avant ---", "DECHANTER", "MARCHANTER", "CHANTERCHANTER", "--- après ---", "CHANTERA",
+                          "--- 6 mot(s) trouvé(s), les 4 premiers affichés ---"}));
+    QCOMPARE(MotDeLigne(R, 7), std::optional<std::string>("CHANTERA"));
+    for (const char* Refuse : {"CHAN TER", "CH?NTER", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"}) {
+        Q.Rallonges = Refuse;
+        QVERIFY2(!ChercheMots(Lexique, Q).FiltreLegal, Refuse);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestJeux)

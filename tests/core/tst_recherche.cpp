@@ -72,15 +72,35 @@ void Colonnes() {
     QTest::addColumn<QStringList>("lignes");
 }
 
-void Verifie(const TLexique& Lexique) {
+const std::vector<std::string> Communs = {
+    "A",    "Y",     "AS",     "TA",     "ETA",    "SAC",    "THE",     "CHAT",    "CHAS",
+    "ETAT", "CHATS", "TABLES", "CABLES", "CHATTE", "FABLES", "HANTEES", "CHATTES", "ANTICONSTITUTIONNELLEMENT"};
+const std::vector<std::string> Propres = {"RAS", "CHAT", "FABIUS", "ATHENES"};
+
+// The words of the lengths in Longueurs only.
+TLexique LexiqueDesLongueurs(const std::vector<std::string>& Mots, const std::vector<std::string>& Noms,
+                             std::uint32_t Longueurs) {
+    std::vector<std::string> C, P;
+    const auto Garde = [Longueurs](const std::string& M) {
+        return M.size() <= 25 && (Longueurs >> M.size() & 1U) != 0;
+    };
+    std::copy_if(Mots.begin(), Mots.end(), std::back_inserter(C), Garde);
+    std::copy_if(Noms.begin(), Noms.end(), std::back_inserter(P), Garde);
+    return LexiqueDe(C, P);
+}
+
+void Verifie(const std::vector<std::string>& Mots, const std::vector<std::string>& Noms = Propres) {
+    const TLexique Lexique = LexiqueDe(Mots, Noms);
     QFETCH(QByteArray, filtre);
     QFETCH(QByteArray, stock);
     QFETCH(QByteArray, maximum);
     QFETCH(int, choix);
     QFETCH(QStringList, lignes);
-    const TResultatRecherche R =
-        ChercheMots(Lexique, Requete(Octets(filtre), Octets(stock), Octets(maximum), ChoixDicoDeIndex(choix)));
+    const TRequeteRecherche Demande = Requete(Octets(filtre), Octets(stock), Octets(maximum), ChoixDicoDeIndex(choix));
+    const TResultatRecherche R = ChercheMots(Lexique, Demande);
     QCOMPARE(Lignes(R), lignes);
+    // The tables the search says it reads are all it needs: a one-shot query loads only those.
+    QCOMPARE(Lignes(ChercheMots(LexiqueDesLongueurs(Mots, Noms, LongueursLues(Demande)), Demande)), lignes);
     // Each line knows the word it shows, and MotDeLigne says the same.
     QStringList Lus;
     for (const QString& Ligne : lignes) Lus << MotLu(Ligne);
@@ -106,20 +126,22 @@ private slots:
     void init();
 
     void filterShapes_data();
-    void filterShapes() { Verifie(Lexique); }
+    void filterShapes() { Verifie(Communs); }
     void stockLimits_data();
-    void stockLimits() { Verifie(Lexique); }
+    void stockLimits() { Verifie(Communs); }
     void illegalFilterGivesOnlyTwoLines_data();
     void illegalFilterGivesOnlyTwoLines();
     void maximumOutcomes_data();
-    void maximumOutcomes() { Verifie(Lexique); }
+    void maximumOutcomes() { Verifie(Communs); }
     void dictionaryChoices_data();
-    void dictionaryChoices() { Verifie(Lexique); }
+    void dictionaryChoices() { Verifie(Communs); }
     void hostileTexts_data();
-    void hostileTexts() { Verifie(Lexique); }
+    void hostileTexts() { Verifie(Communs); }
     void accentedTextsAreFolded_data();
     void accentedTextsAreFolded();
 
+    void tablesReadAreOnlyThoseALengthFits_data();
+    void tablesReadAreOnlyThoseALengthFits();
     void resultTellsStockAndMaximumUsed();
     void unreadableMaximumUsesGivenDefault();
     void searchesDoNotCarryOver();
@@ -127,11 +149,7 @@ private slots:
     void eachLineKnowsItsWord();
 };
 
-void TestRecherche::init() {
-    Lexique = LexiqueDe({"A", "Y", "AS", "TA", "ETA", "SAC", "THE", "CHAT", "CHAS", "ETAT", "CHATS", "TABLES", "CABLES",
-                         "CHATTE", "FABLES", "HANTEES", "CHATTES", Long25.toStdString()},
-                        {"RAS", "CHAT", "FABIUS", "ATHENES"});
-}
+void TestRecherche::init() { Lexique = LexiqueDe(Communs, Propres); }
 
 void TestRecherche::filterShapes_data() {
     Colonnes();
@@ -163,6 +181,34 @@ void TestRecherche::filterShapes_data() {
     QTest::addRow("star at 25 letters") << QByteArray("ANTICONSTITUTIONNELLEMEN*") << QByteArray("*")
                                         << QByteArray("1000") << 2
                                         << QStringList{AuMoins(24), Toutes, Long25, Trouves(1)};
+}
+
+void TestRecherche::tablesReadAreOnlyThoseALengthFits_data() {
+    QTest::addColumn<QByteArray>("filtre");
+    QTest::addColumn<QByteArray>("stock");
+    QTest::addColumn<int>("premier");
+    QTest::addColumn<int>("dernier");  // below premier: no table
+    QTest::addRow("pattern") << QByteArray("?AB??S") << QByteArray("*") << 6 << 6;
+    QTest::addRow("folded accents count once") << QByteArray("été?") << QByteArray("*") << 4 << 4;
+    QTest::addRow("star, any letters") << QByteArray("CH*") << QByteArray("*") << 2 << 25;
+    QTest::addRow("star, seven letters") << QByteArray("CH*") << QByteArray("CHATTES") << 2 << 7;
+    QTest::addRow("star, fewer letters than the filter") << QByteArray("CHAT*") << QByteArray("AB") << 4 << 2;
+    QTest::addRow("star alone") << QByteArray("*") << QByteArray("*") << 1 << 25;
+    QTest::addRow("longer than any table: cut to 25") << QByteArray(26, '?') << QByteArray("*") << 25 << 25;
+    QTest::addRow("star, 30 letters at disposal") << QByteArray("A*") << QByteArray(30, 'A') << 1 << 25;
+    QTest::addRow("illegal filter") << QByteArray("A1") << QByteArray("*") << 1 << 0;
+    QTest::addRow("empty filter") << QByteArray() << QByteArray("*") << 1 << 0;
+}
+
+void TestRecherche::tablesReadAreOnlyThoseALengthFits() {
+    QFETCH(QByteArray, filtre);
+    QFETCH(QByteArray, stock);
+    QFETCH(int, premier);
+    QFETCH(int, dernier);
+    std::uint32_t Attendu = 0;
+    for (int N = premier; N <= std::min(dernier, LongueurMax); ++N) Attendu |= std::uint32_t{1} << N;
+    QCOMPARE(LongueursLues(Requete(Octets(filtre), Octets(stock), "1000")), Attendu);
+    QCOMPARE(LongueursLues(Requete(Octets(filtre), Octets(stock), "1000", std::nullopt)), std::uint32_t{0});
 }
 
 void TestRecherche::accentedTextsAreFolded_data() {
@@ -200,7 +246,7 @@ void TestRecherche::accentedTextsAreFolded_data() {
 }
 
 void TestRecherche::accentedTextsAreFolded() {
-    Verifie(LexiqueDe({"ETA", "CAT", "ETATS", "NAEY", "OEUVRE", Long25.toStdString()}));
+    Verifie({"ETA", "CAT", "ETATS", "NAEY", "OEUVRE", Long25.toStdString()}, {});
 }
 
 void TestRecherche::stockLimits_data() {

@@ -29,6 +29,9 @@ struct TEtat {
     QByteArray Tables;  // per length: counts, then the used letters, then each entry's note and lemma
     QByteArrayList Messages;
     qsizetype NbreCommuns = 0;  // how many of Messages the common-noun loader gave
+    // From the image, a table that was not asked for holds words, or an entry has a lemma of its
+    // own when the lemmas were not asked for.
+    bool HorsDemande = false;
     bool operator==(const TEtat&) const = default;
 };
 
@@ -38,15 +41,34 @@ std::string DossierDuProgramme;
 std::vector<TMotUtilisateur> MotsUtilisateur;
 bool DuCache = false;
 
-TEtat Charge() {
+// The tables of Longueurs only (their lemmas when Lemmes); a plain loading fills the others too,
+// which are left out.
+TEtat Charge(std::uint32_t Longueurs = ToutesLongueurs, bool Lemmes = true) {
     TEtat E;
     TBilanChargement Bilan;
-    const TLexique Lexique = ChargeLexique({DossierDuProgramme, MotsUtilisateur}, Bilan);
+    TOptionsChargement Options{DossierDuProgramme, MotsUtilisateur};
+    Options.Longueurs = Longueurs;
+    Options.Lemmes = Lemmes;
+    const TLexique Lexique = ChargeLexique(Options, Bilan);
     DuCache = Bilan.DuCache;
     for (const std::string& M : Lexique.Messages()) E.Messages << QByteArray::fromStdString(M);
     E.NbreCommuns = static_cast<qsizetype>(Lexique.NbreMessagesCommuns());
     for (int N = 1; N <= LongueurMax; ++N) {
         const TVueDico T = Lexique.Table(N);
+        if ((Longueurs >> N & 1U) == 0) {
+            E.HorsDemande = E.HorsDemande || (DuCache && T.NbreTotal != 0);
+            continue;
+        }
+        if (!Lemmes) {
+            for (std::int32_t I = 1; I <= T.NbreTotal; ++I)
+                E.HorsDemande = E.HorsDemande || (DuCache && T.IdLemme(I) != 0);
+            E.Tables += QByteArray::number(N) + ':' + QByteArray::number(T.NbreCommuns) + '/' +
+                        QByteArray::number(T.NbreTotal) + '=' +
+                        QByteArray(T.Lettres, static_cast<qsizetype>(T.NbreTotal) * N) + '\n';
+            for (std::int32_t I = 1; I <= T.NbreTotal; ++I) E.Tables += QByteArray::number(T.Note(I)) + ' ';
+            E.Tables += '\n';
+            continue;
+        }
         E.Tables += QByteArray::number(N) + ':' + QByteArray::number(T.NbreCommuns) + '/' +
                     QByteArray::number(T.NbreTotal) + '=';
         E.Tables += QByteArray(T.Lettres, static_cast<qsizetype>(T.NbreTotal) * N) + '\n';
@@ -61,9 +83,9 @@ TEtat Charge() {
 }
 
 // What the lists give without any image.
-TEtat ChargeSansCache() {
+TEtat ChargeSansCache(std::uint32_t Longueurs = ToutesLongueurs, bool Lemmes = true) {
     qputenv(VariableSansCache, "1");
-    TEtat E = Charge();
+    TEtat E = Charge(Longueurs, Lemmes);
     qunsetenv(VariableSansCache);
     return E;
 }
@@ -126,8 +148,7 @@ constexpr qsizetype Capacites = 16 + 2 * (4 + 16 + 56) + (4 + 14 + 56) + 4 + 4 +
 constexpr qsizetype TotalLongueur1 = Capacites + 4 * LongueurMax + 4;
 
 void ScelleImage(QByteArray& Image) {
-    const std::uint64_t Somme = SommeControle(Image.constData(), static_cast<std::size_t>(Image.size() - 8));
-    std::memcpy(Image.data() + Image.size() - 8, &Somme, sizeof Somme);
+    verbarium::ScelleImage(reinterpret_cast<unsigned char*>(Image.data()), static_cast<std::size_t>(Image.size()));
 }
 
 }  // namespace
@@ -201,6 +222,63 @@ private slots:
         QCOMPARE(Lexique.NbreLemmes(), std::size_t{1});
         QCOMPARE(Lexique.TexteLemme(1), std::string_view("CHAT"));
         QCOMPARE(Lexique.NbreMessagesNotes(), std::size_t{1});
+    }
+
+    // A one-shot query asks for some tables: only their sections of the image are read, and
+    // each is checked against its own checksum; a damaged section it does not read costs
+    // nothing, one it reads sends it to the lists. Changes keep A..Z, so only the checksums
+    // can tell.
+    void partialLoadReadsAndChecksOnlyItsTables_data() {
+        QTest::addColumn<std::uint32_t>("Longueurs");
+        QTest::addColumn<bool>("Lemmes");
+        QTest::addColumn<int>("Abimee");  // table whose first letter changes; 0 none, -1 a lemma's letter
+        QTest::addColumn<bool>("DuCacheAttendu");
+        QTest::newRow("table 4") << (1U << 4) << true << 0 << true;
+        QTest::newRow("tables 1 et 5 sans lemmes") << (1U << 1 | 1U << 5) << false << 0 << true;
+        QTest::newRow("table 5 abimee, 4 lue") << (1U << 4) << true << 5 << true;
+        QTest::newRow("table 4 abimee, 4 lue") << (1U << 4) << true << 4 << false;
+        QTest::newRow("table 1 abimee, 1 et 5 lues") << (1U << 1 | 1U << 5) << false << 1 << false;
+        QTest::newRow("lemme abime, sans lemmes") << (1U << 4) << false << -1 << true;
+        QTest::newRow("lemme abime, avec lemmes") << (1U << 4) << true << -1 << false;
+        QTest::newRow("table 5 abimee, toutes lues") << ToutesLongueurs << true << 5 << false;
+    }
+    void partialLoadReadsAndChecksOnlyItsTables() {
+        QFETCH(std::uint32_t, Longueurs);
+        QFETCH(bool, Lemmes);
+        QFETCH(int, Abimee);
+        QFETCH(bool, DuCacheAttendu);
+        EcritFichier(QString::fromLatin1(NomFichierNotes), Notes);
+        QVERIFY(AttendsHorloge());
+        Charge();
+        QVERIFY(!DuCache);
+        QByteArray Octets = LitFichier(Image());
+        std::uint32_t Entete = 0;
+        std::memcpy(&Entete, Octets.constData() + 12, sizeof Entete);
+        if (Abimee > 0) {
+            // Tables in order, each its letters then a note per entry.
+            qputenv(VariableSansCache, "1");
+            const TLexique Lexique = ChargeLexique({DossierDuProgramme});
+            qunsetenv(VariableSansCache);
+            qsizetype Position = Entete;
+            for (int N = 1; N < Abimee; ++N) Position += Lexique.Table(N).NbreTotal * (N + 1);
+            QVERIFY(Lexique.Table(Abimee).NbreTotal > 0);
+            Octets[Position] = static_cast<char>(Octets[Position] ^ 0x04);
+        } else if (Abimee < 0) {
+            // The lemmas' letters end the image: the last one of "CHAT" becomes another letter.
+            QCOMPARE(Octets.back(), 'T');
+            Octets.back() = 'P';
+        }
+        if (Abimee != 0) EcritFichier(Image(), Octets);
+        const TEtat Attendu = ChargeSansCache(Longueurs, Lemmes);
+        const TEtat Obtenu = Charge(Longueurs, Lemmes);
+        QCOMPARE(DuCache, DuCacheAttendu);
+        QCOMPARE(Obtenu.Tables, Attendu.Tables);
+        QCOMPARE(Obtenu.Messages, Attendu.Messages);
+        QVERIFY(!Obtenu.HorsDemande);
+        // The whole loading then checks every section: a damage left unread is found now, and a
+        // refused image was written again whole.
+        QVERIFY(Charge() == ChargeSansCache());
+        QCOMPARE(DuCache, DuCacheAttendu ? Abimee == 0 : true);
     }
 
     void staleImageIsNeverUsed_data() {
@@ -292,10 +370,10 @@ private slots:
             std::memcpy(Octets.data() + TotalLongueur1, &Trop, sizeof Trop);
             ScelleImage(Octets);
         } else if (Changement == "lemme") {
-            // Without a notes file there is no lemma: the body ends with the lemma ids, the one
-            // offset of the empty lemma table and the checksum. The last id names lemma 1.
+            // Without a notes file there is no lemma: the body ends with the lemma ids and the one
+            // offset of the empty lemma table. The last id names lemma 1.
             const std::uint32_t Id = 1;
-            std::memcpy(Octets.data() + Octets.size() - 8 - 4 - 4, &Id, sizeof Id);
+            std::memcpy(Octets.data() + Octets.size() - 4 - 4, &Id, sizeof Id);
             ScelleImage(Octets);
         } else if (Changement == "capacites") {
             // As an image written when the 1-letter table was smaller: its counts still fit.
@@ -330,14 +408,14 @@ private slots:
         } else if (Changement == "sansnotes") {
             QVERIFY(QFile::remove(NomFichierNotes));
         } else if (Changement == "note") {
-            // The body ends with the notes, the lemma ids (4 bytes an entry), the lemmas' one
-            // offset (none here) and the checksum: the last note is just before the ids.
+            // The body ends with the longest table's notes, the lemma ids (4 bytes an entry) and
+            // the lemmas' one offset (none here): the last note is just before the ids.
             qputenv(VariableSansCache, "1");
             const TLexique Lexique = ChargeLexique({DossierDuProgramme});
             qunsetenv(VariableSansCache);
             qsizetype Entrees = 0;
             for (int N = 1; N <= LongueurMax; ++N) Entrees += Lexique.Table(N).NbreTotal;
-            Octets[Octets.size() - 8 - 4 - 4 * Entrees - 1] = static_cast<char>(101);
+            Octets[Octets.size() - 4 - 4 * Entrees - 1] = static_cast<char>(101);
             ScelleImage(Octets);
         }
         if (Octets != LitFichier(Image())) EcritFichier(Image(), Octets);
@@ -412,6 +490,33 @@ private slots:
         QVERIFY(!QFileInfo::exists(QStringLiteral("relatif")));
         const QFileInfo Image(QString::fromLatin1(Xdg) + "/Verbarium/tables.bin");
         QVERIFY(!Image.exists() || Image.isDir());
+    }
+
+    // Over the shipped lists the image is read by several threads, each its share of the
+    // sections: a change in any share is found.
+    void damagedRealImageIsRefused_data() {
+        QTest::addColumn<int>("Permille");  // where the changed byte is, in thousandths of the body
+        QTest::newRow("first table") << 0;
+        QTest::newRow("middle") << 500;
+        QTest::newRow("lemma ids") << 800;
+        QTest::newRow("last byte") << 1000;
+    }
+    void damagedRealImageIsRefused() {
+        QFETCH(int, Permille);
+        const QByteArray Donnees = qgetenv("VERBARIUM_DATA");
+        QVERIFY(!Donnees.isEmpty());
+        QVERIFY(QDir::setCurrent(QString::fromLocal8Bit(Donnees)));
+        const TEtat Attendu = ChargeSansCache();
+        Charge();
+        QVERIFY(Charge() == Attendu && DuCache);
+        QByteArray Octets = LitFichier(Image());
+        std::uint32_t Entete = 0;
+        std::memcpy(&Entete, Octets.constData() + 12, sizeof Entete);
+        const qsizetype Position = Entete + (Octets.size() - 1 - Entete) * Permille / 1000;
+        Octets[Position] = static_cast<char>(Octets[Position] ^ 0x04);
+        EcritFichier(Image(), Octets);
+        QVERIFY(Charge() == Attendu);
+        QVERIFY(!DuCache);
     }
 
     // The shipped lists fill every table: the image gives them back byte for byte.
