@@ -124,7 +124,8 @@ TInterdits MotsPrecedents(const TContexte& C) {
 }
 
 // The search at the asked minimum. Away from a previous fill: every word of it barred first,
-// then half of them (a few draws), then none, each in a share of the time left.
+// then half of them (a few draws), then one (a few draws: a fill that differs somewhat beats the
+// same one), then none, each in a share of the time left.
 TIssueRemplissage Cherche(const TContexte& C, THorloge::time_point Limite, std::int64_t& Noeuds,
                           std::unique_ptr<TSolveur>& Solveur) {
     const TInterdits Precedents = MotsPrecedents(C);
@@ -133,13 +134,15 @@ TIssueRemplissage Cherche(const TContexte& C, THorloge::time_point Limite, std::
         std::vector<std::size_t> Ordre(Precedents.size());
         std::iota(Ordre.begin(), Ordre.end(), std::size_t{0});
         constexpr int NbMoities = 3;
-        for (int Essai = 0; Essai <= NbMoities; ++Essai) {
+        constexpr int NbSeuls = 3;
+        for (int Essai = 0; Essai <= NbMoities + NbSeuls; ++Essai) {
             TInterdits Barres;
             if (Essai == 0) {
                 Barres = Precedents;
             } else {
                 std::shuffle(Ordre.begin(), Ordre.end(), Hasard);
-                for (std::size_t K = 0; K < (Precedents.size() + 1) / 2; ++K) Barres.push_back(Precedents[Ordre[K]]);
+                const std::size_t Nb = Essai <= NbMoities ? (Precedents.size() + 1) / 2 : 1;
+                for (std::size_t K = 0; K < Nb; ++K) Barres.push_back(Precedents[Ordre[K]]);
             }
             const auto Reste = Limite - THorloge::now();
             if (Reste <= THorloge::duration::zero()) return TIssueRemplissage::DelaiDepasse;
