@@ -16,6 +16,7 @@
 
 #include "app/Aide.h"
 #include "app/FenetreDefinitions.h"
+#include "app/FenetreEntrainement.h"
 #include "app/Form1.h"
 #include "core/archivedefinitions.h"
 #include "export/exporte.h"
@@ -77,6 +78,7 @@ void TForm1::CreeActionsDocument() {
         Action(QStringLiteral("Quitter"), "ActionQuitter", {QKeySequence(Qt::CTRL | Qt::Key_Q)}, &TForm1::QuitterClick);
     ActionQuitter->setShortcutContext(Qt::WindowShortcut);
     addAction(ActionQuitter);
+    addAction(CreeActionEntrainement(*this));
 }
 
 void TForm1::NouvelleGrilleClick() {
