@@ -117,12 +117,14 @@ TFenetreEntrainement::TFenetreEntrainement(const TLexique& Lexique, const TNotes
     auto* Fermer = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(Fermer, &QShortcut::activated, this, &QWidget::close);
 
-    if (!m_dossier.empty()) {
-        std::optional<std::string> Message;
-        m_progression = LitProgression(CheminProgression(), Message);
-        if (Message) MemoCorrection->setPlainText(VersTexte(*Message));
-    }
+    std::optional<std::string> Message;
+    if (!m_dossier.empty()) m_progression = LitProgression(CheminProgression(), Message);
     TirageSuivant();
+    // What the file's reading said comes first, above any word about the first rack.
+    if (Message) {
+        const QString Suite = MemoCorrection->toPlainText();
+        MemoCorrection->setPlainText(VersTexte(*Message) + (Suite.isEmpty() ? QString() : QLatin1Char('\n') + Suite));
+    }
     EditReponse->setFocus();
 }
 
