@@ -18,6 +18,7 @@
 
 #include "app/Aide.h"
 #include "app/FenetreDefinitions.h"
+#include "app/FenetreEntrainement.h"
 #include "app/Form1.h"
 #include "core/archivedefinitions.h"
 #include "export/exporte.h"
@@ -89,6 +90,7 @@ void TForm1::CreeActionsDocument() {
     addAction(ActionQuitter);
     connect(m_document, &DocumentGrille::grilleChangee, this, &TForm1::MontreTitre);
     connect(m_document, &DocumentGrille::textesChanges, this, &TForm1::MontreTitre);
+    addAction(CreeActionEntrainement(*this));
 }
 
 void TForm1::GardePrecedente() { (void)m_fichiers.GardePrecedente(m_document->Contenu()); }

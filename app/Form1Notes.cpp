@@ -39,6 +39,8 @@ void TForm1::CompleteMenuMemo(TMemoSortie* Memo, QMenu* Menu, int Ligne) {
     Noter->setEnabled(Mot.has_value());
     Bannir->setEnabled(Mot.has_value());
     if (Memo == MemoResultat) m_recherche->CompleteMenu(Menu);
+    m_recherche->CompleteMenuMot(Menu, Mot);
+    if (auto* Entrainement = findChild<QAction*>(QStringLiteral("ActionEntrainement"))) Menu->addAction(Entrainement);
     if (Memo == MemoMotsCroisesSortie) CompleteMenuPropositions(Menu);
     if (!Mot) return;
     connect(Noter, &QAction::triggered, this, [this, M = *Mot] { NoteMotClick(M); });

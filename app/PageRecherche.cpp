@@ -3,11 +3,13 @@
 #include "app/PageRecherche.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 
 #include <array>
 #include <utility>
 
+#include "core/cacheanalyses.h"
 #include "core/notesutilisateur.h"
 #include "dico/lexique.h"
 #include "lcl/controles.h"
@@ -72,6 +74,11 @@ void TPageRecherche::Montre() {
 
 void TPageRecherche::FixeOrdre(TOrdre Ordre) {
     m_ordre = Ordre;
+    // The extensions have no order of their own: a chosen order is the fields' search's.
+    if (m_requete && !m_requete->Rallonges.empty()) {
+        m_requete->Rallonges.clear();
+        m_requete->Filtre = m_controles.Filtre->text().toStdString();
+    }
     Montre();
 }
 
@@ -85,11 +92,13 @@ void TPageRecherche::CompleteMenu(QMenu* Menu) {
     QMenu* Tri = Menu->addMenu(QStringLiteral("Trier par"));
     Tri->setObjectName(QStringLiteral("MenuTrierPar"));
     auto* Groupe = new QActionGroup(Tri);
-    const std::array<std::pair<const char*, TOrdre>, 5> Ordres{{{"longueur", TOrdre::Longueur},
+    const std::array<std::pair<const char*, TOrdre>, 7> Ordres{{{"longueur", TOrdre::Longueur},
                                                                 {"plus longs d'abord", TOrdre::Longs},
                                                                 {"points", TOrdre::Points},
                                                                 {"note", TOrdre::Note},
-                                                                {"ordre alphabétique", TOrdre::Alpha}}};
+                                                                {"ordre alphabétique", TOrdre::Alpha},
+                                                                {"tirage + 1", TOrdre::Plus1},
+                                                                {"probabilité", TOrdre::Probabilite}}};
     for (const auto& [Texte, Ordre] : Ordres) {
         QAction* A = Tri->addAction(QString::fromUtf8(Texte));
         A->setCheckable(true);
@@ -102,6 +111,60 @@ void TPageRecherche::CompleteMenu(QMenu* Menu) {
     Points->setCheckable(true);
     Points->setChecked(m_avecPoints);
     connect(Points, &QAction::toggled, this, [this](bool Coche) { FixePoints(Coche); });
+}
+
+void TPageRecherche::CompleteMenuMot(QMenu* Menu, const std::optional<std::string>& Mot) {
+    Menu->addSeparator();
+    const std::array<std::pair<const char*, void (TPageRecherche::*)(const std::string&)>, 3> Entrees{
+        {{"Analyse du mot", &TPageRecherche::AnalyseMot},
+         {"Conjugaison", &TPageRecherche::ConjugueMot},
+         {"Rallonges", &TPageRecherche::RallongesDe}}};
+    for (const auto& [Texte, Fonction] : Entrees) {
+        QAction* A = Menu->addAction(QString::fromUtf8(Texte));
+        A->setEnabled(Mot.has_value());
+        if (Mot) connect(A, &QAction::triggered, this, [this, F = Fonction, M = *Mot] { (this->*F)(M); });
+    }
+}
+
+const TAnalyses* TPageRecherche::Analyses() {
+    if (m_analyses) return &*m_analyses;
+    std::string Message;
+    m_analyses = ChargeAnalysesEnCache(QCoreApplication::applicationDirPath().toStdString(), Message);
+    if (!m_analyses) {
+        // Tried again at the next use: the file may be put in place meanwhile.
+        m_controles.Resultat->SetLines(std::vector<std::string>{Message});
+        m_mots.assign(1, std::string());
+        return nullptr;
+    }
+    return &*m_analyses;
+}
+
+void TPageRecherche::MontreLignesDe(const std::string& Mot, std::vector<std::string> Lignes) {
+    if (Lignes.empty()) Lignes.push_back(Mot + " : aucune analyse du dictionnaire pour ce mot");
+    // Each line keeps its word, so that its menu analyses or conjugates it again.
+    m_mots.assign(Lignes.size(), Mot);
+    m_controles.Resultat->SetLines(Lignes);
+}
+
+void TPageRecherche::AnalyseMot(const std::string& Mot) {
+    if (const TAnalyses* A = Analyses()) MontreLignesDe(Mot, LignesAnalyse(*A, Mot));
+}
+
+void TPageRecherche::ConjugueMot(const std::string& Mot) {
+    if (const TAnalyses* A = Analyses()) MontreLignesDe(Mot, LignesConjugaison(*A, Mot));
+}
+
+void TPageRecherche::RallongesDe(const std::string& Mot) {
+    if (!m_requete) {
+        m_requete = TRequeteRecherche{};
+        m_requete->Choix = m_choixDico;
+    }
+    // Every word that contains it, whatever the rack.
+    m_requete->Lettres.assign(1, '*');
+    m_requete->Max = m_controles.Max->text().toStdString();
+    m_requete->MaxDefaut = m_controles.Max->Tag();
+    m_requete->Rallonges = Mot;
+    Montre();
 }
 
 std::optional<std::string> TPageRecherche::MotDeLigne(int Ligne) const {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/analyses.h"
 #include "core/recherche.h"
 
 class QMenu;
@@ -52,11 +53,22 @@ public:
     void FixePoints(bool AvecPoints);
     // "Trier par" and "Afficher les points", added to the result memo's context menu.
     void CompleteMenu(QMenu* Menu);
+    // "Analyse du mot", "Conjugaison" and "Rallonges" for the word of a line of either result
+    // list (nothing but disabled entries without one).
+    void CompleteMenuMot(QMenu* Menu, const std::optional<std::string>& Mot);
+    // Their lines in the result memo: one per reading, the forms of its lemmas, its extensions.
+    void AnalyseMot(const std::string& Mot);
+    void ConjugueMot(const std::string& Mot);
+    void RallongesDe(const std::string& Mot);
     // The word of the result memo's line Ligne (from 0), if that line shows one.
     std::optional<std::string> MotDeLigne(int Ligne) const;
 
 private:
     void Montre();
+    // The readings file, read on first use (not at start-up); nothing, with the message shown,
+    // when it cannot be read.
+    const TAnalyses* Analyses();
+    void MontreLignesDe(const std::string& Mot, std::vector<std::string> Lignes);
 
     TControles m_controles;
     const TLexique& m_lexique;
@@ -67,6 +79,7 @@ private:
     std::optional<TRequeteRecherche> m_requete;
     TOrdre m_ordre = TOrdre::Longueur;
     bool m_avecPoints = false;
+    std::optional<TAnalyses> m_analyses;
     // The word each line of the memo shows (empty for other lines).
     std::vector<std::string> m_mots;
 };

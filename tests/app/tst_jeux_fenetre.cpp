@@ -14,6 +14,7 @@
 #include "tests/app/pagerecherche.h"
 #include "common/aides.h"
 #include "common/dossiertest.h"
+#include "core/analyses.h"
 #include "core/recherche.h"
 #include "lcl/controles.h"
 #include "lcl/memosortie.h"
@@ -53,6 +54,11 @@ private slots:
 
     void menuOrdersAndPointsRedoTheSearch_data();
     void menuOrdersAndPointsRedoTheSearch();
+    void plus1AndProbabilityOrders_data();
+    void plus1AndProbabilityOrders();
+    void wordMenuAnalysesConjugatesAndExtends_data();
+    void wordMenuAnalysesConjugatesAndExtends();
+    void analysesReadOnFirstUseNotAtStartUp();
     void scrollBarMatchesTheLinesShown();
     void ctrlQClosesAndSaves();
 
@@ -103,6 +109,111 @@ void TestJeuxFenetre::menuOrdersAndPointsRedoTheSearch() {
     const int Premier = static_cast<int>(Attendu.indexOf(points ? "RAT\t3" : "RAT"));
     std::unique_ptr<QMenu> SurMot(m_form->MemoResultat->CreeMenu(Premier, nullptr));
     QVERIFY(Entree(SurMot.get(), QStringLiteral("Noter ce mot…"))->isEnabled());
+}
+
+void TestJeuxFenetre::plus1AndProbabilityOrders_data() {
+    QTest::addColumn<QString>("entree");
+    QTest::addColumn<int>("ordre");
+    QTest::addColumn<QString>("lettres");
+    QTest::addColumn<QStringList>("debut");
+    // RATES is RATE and an S of the board.
+    QTest::addRow("tirage + 1") << "tirage + 1" << int(TOrdre::Plus1) << "RATE" << QStringList{"--- + S ---", "RATES"};
+    QTest::addRow("probabilité") << "probabilité" << int(TOrdre::Probabilite) << "ESARINT?" << QStringList{};
+}
+
+void TestJeuxFenetre::plus1AndProbabilityOrders() {
+    QFETCH(QString, entree);
+    QFETCH(int, ordre);
+    QFETCH(QString, lettres);
+    QFETCH(QStringList, debut);
+    LabeledEdit1(*m_form)->setText(QString());
+    LabeledEditStock(*m_form)->setText(lettres);
+    m_form->ButtonChercheMotsClick();
+    std::unique_ptr<QMenu> Menu(m_form->MemoResultat->CreeMenu(-1, nullptr));
+    QAction* A = Entree(Menu.get(), entree);
+    QVERIFY(A);
+    A->trigger();
+    TRequeteRecherche R;
+    R.Lettres = lettres.toStdString();
+    R.Max = "1000";
+    R.Ordre = static_cast<TOrdre>(ordre);
+    const QStringList Attendu = EnTextes(LignesRecherche(ChercheMots(m_form->Lexique(), R)));
+    QCOMPARE(m_form->MemoResultat->Lines(), Attendu);
+    for (const QString& L : debut) QVERIFY2(Attendu.contains(L), qPrintable(Attendu.join('|')));
+    // The other orders' lines differ: the choice was taken.
+    R.Ordre = TOrdre::Longueur;
+    QVERIFY(EnTextes(LignesRecherche(ChercheMots(m_form->Lexique(), R))) != Attendu);
+}
+
+void TestJeuxFenetre::wordMenuAnalysesConjugatesAndExtends_data() {
+    QTest::addColumn<QString>("entree");
+    QTest::addColumn<QString>("mot");
+    QTest::addColumn<QStringList>("lignes");
+    QTest::addRow("analysis, two readings")
+        << "Analyse du mot"
+        << "RATES"
+        << QStringList{"RATES : rate, nom, féminin pluriel",
+                       "RATES : rater, verbe, présent de l'indicatif, 2e personne du "
+                       "singulier"};
+    QTest::addRow("conjugation") << "Conjugaison"
+                                 << "RATES" << QStringList{};
+    QTest::addRow("extensions") << "Rallonges"
+                                << "RAT" << QStringList{};
+}
+
+void TestJeuxFenetre::wordMenuAnalysesConjugatesAndExtends() {
+    QFETCH(QString, entree);
+    QFETCH(QString, mot);
+    QFETCH(QStringList, lignes);
+    const QByteArray Texte = "# fixture\n=rate\tnom\nRATE\tfem.sg\nRATES\tfem.pl\n=rater\tverbe\nRATES\tipre.2sg\n";
+    EcritFichier(m_dossier->Chemin() + "/Analyses_mots.txt", Texte);
+    LabeledEdit1(*m_form)->setText(QStringLiteral("*"));
+    LabeledEditStock(*m_form)->setText(QStringLiteral("ESARINT?"));
+    m_form->ButtonChercheMotsClick();
+    const int Ligne = static_cast<int>(m_form->MemoResultat->Lines().indexOf(mot));
+    QVERIFY(Ligne >= 0);
+    std::unique_ptr<QMenu> Menu(m_form->MemoResultat->CreeMenu(Ligne, nullptr));
+    QAction* A = Entree(Menu.get(), entree);
+    QVERIFY(A && A->isEnabled());
+    A->trigger();
+    const TAnalyses Analyses = TAnalyses::DeTexte(Texte.toStdString());
+    QStringList Attendu;
+    if (entree == "Analyse du mot") Attendu = EnTextes(LignesAnalyse(Analyses, mot.toStdString()));
+    if (entree == "Conjugaison") Attendu = EnTextes(LignesConjugaison(Analyses, mot.toStdString()));
+    if (entree == "Rallonges") {
+        TRequeteRecherche R;
+        R.Rallonges = mot.toStdString();
+        R.Lettres = "*";
+        R.Max = "1000";
+        R.Choix = TChoixDico::Communs;
+        Attendu = EnTextes(LignesRecherche(ChercheMots(m_form->Lexique(), R)));
+        QVERIFY(Attendu.contains("RATES"));
+    }
+    QVERIFY(!Attendu.isEmpty());
+    QCOMPARE(m_form->MemoResultat->Lines(), Attendu);
+    for (const QString& L : lignes) QVERIFY2(Attendu.contains(L), qPrintable(Attendu.join('|')));
+    // A line off any word has the entries, disabled.
+    std::unique_ptr<QMenu> Hors(m_form->MemoResultat->CreeMenu(-1, nullptr));
+    QVERIFY(!Entree(Hors.get(), entree)->isEnabled());
+}
+
+void TestJeuxFenetre::analysesReadOnFirstUseNotAtStartUp() {
+    // No readings file when the window starts: a clear line, nothing else lost.
+    LabeledEdit1(*m_form)->setText(QStringLiteral("RAT"));
+    LabeledEditStock(*m_form)->setText(QStringLiteral("*"));
+    m_form->ButtonChercheMotsClick();
+    const int Ligne = static_cast<int>(m_form->MemoResultat->Lines().indexOf("RAT"));
+    QVERIFY(Ligne >= 0);
+    std::unique_ptr<QMenu> Menu(m_form->MemoResultat->CreeMenu(Ligne, nullptr));
+    Entree(Menu.get(), "Analyse du mot")->trigger();
+    QCOMPARE(m_form->MemoResultat->Lines().size(), 1);
+    QVERIFY(m_form->MemoResultat->Lines().front().startsWith("Le fichier « Analyses_mots.txt »"));
+    // The file put in place meanwhile is read at the next use.
+    EcritFichier(m_dossier->Chemin() + "/Analyses_mots.txt", "=rat\tnom\nRAT\tmas.sg\n");
+    m_form->ButtonChercheMotsClick();
+    std::unique_ptr<QMenu> Encore(m_form->MemoResultat->CreeMenu(Ligne, nullptr));
+    Entree(Encore.get(), "Analyse du mot")->trigger();
+    QCOMPARE(m_form->MemoResultat->Lines(), QStringList{"RAT : rat, nom, masculin singulier"});
 }
 
 void TestJeuxFenetre::scrollBarMatchesTheLinesShown() {
