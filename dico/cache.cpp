@@ -20,6 +20,7 @@
 //   letters. A query reads and checks the sections it needs only.
 #include "dico/cache.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <bit>
 #include <cerrno>
 #include <cstdlib>
@@ -79,23 +81,32 @@ struct TCle {
     bool operator==(const TCle&) const = default;
 };
 
-// Changes with any word, note, lemma or order of the user's words.
-std::uint64_t EmpreinteMots(const std::vector<TMotUtilisateur>& Mots) {
+// A 64-bit FNV-1a over a sequence of byte strings.
+struct TEmpreinte {
     std::uint64_t H = 0xCBF29CE484222325ULL;
-    const auto Ajoute = [&H](std::string_view S) {
+    void Ajoute(std::string_view S) {
         for (const char C : S) {
             H ^= static_cast<unsigned char>(C);
             H *= 0x100000001B3ULL;
         }
         H ^= 0x1FF;  // outside any byte: "AB"+"C" and "A"+"BC" differ
         H *= 0x100000001B3ULL;
-    };
-    for (const TMotUtilisateur& M : Mots) {
-        Ajoute(M.Mot);
-        Ajoute(std::string_view(reinterpret_cast<const char*>(&M.Note), 1));
-        Ajoute(M.Lemme);
     }
-    return H;
+    template <typename T>
+    void AjouteValeur(const T& V) {
+        Ajoute(std::string_view(reinterpret_cast<const char*>(&V), sizeof V));
+    }
+};
+
+// Changes with any word, note, lemma or order of the user's words.
+std::uint64_t EmpreinteMots(const std::vector<TMotUtilisateur>& Mots) {
+    TEmpreinte E;
+    for (const TMotUtilisateur& M : Mots) {
+        E.Ajoute(M.Mot);
+        E.Ajoute(std::string_view(reinterpret_cast<const char*>(&M.Note), 1));
+        E.Ajoute(M.Lemme);
+    }
+    return E.H;
 }
 
 bool EtatFichier(const std::string& Chemin, TEtatFichier& Etat) {
@@ -120,6 +131,70 @@ bool LitCle(TCle& Cle, const std::string& Dossier, const std::vector<TMotUtilisa
     Cle.EmpreinteMotsUtilisateur = EmpreinteMots(Mots);
     if (Cle.NotesPresentes == 0) Cle.Etats[2] = {};
     return EtatFichier(Cle.Chemins[0], Cle.Etats[0]) && EtatFichier(Cle.Chemins[1], Cle.Etats[1]);
+}
+
+// The path whatever the working folder: resolved when the file is there, else made absolute
+// (a notes file yet to appear).
+std::string Canonique(const std::string& Chemin) {
+    if (char* Resolu = ::realpath(Chemin.c_str(), nullptr)) {
+        std::string S(Resolu);
+        std::free(Resolu);
+        return S;
+    }
+    if (!Chemin.empty() && Chemin.front() == '/') return Chemin;
+    std::array<char, PATH_MAX> Ici{};
+    if (::getcwd(Ici.data(), Ici.size()) == nullptr) return Chemin;
+    return std::string(Ici.data()) + '/' + Chemin;
+}
+
+// "tables-<hash>.bin": the same name for the same files, capacities and user's words, whatever
+// the lists' state (a changed list replaces its own image, never another checkout's).
+std::string NomImage(const TCle& Cle) {
+    TEmpreinte E;
+    for (const std::string& Chemin : Cle.Chemins) E.Ajoute(Canonique(Chemin));
+    for (int N = 1; N <= LongueurMax; ++N) E.AjouteValeur(Taille[static_cast<std::size_t>(N)]);
+    E.AjouteValeur(Cle.NbreMotsUtilisateur);
+    E.AjouteValeur(Cle.EmpreinteMotsUtilisateur);
+    static constexpr char Chiffres[] = "0123456789abcdef";
+    std::string Nom = PrefixeFichierCache;
+    for (int Decalage = 60; Decalage >= 0; Decalage -= 4) Nom += Chiffres[E.H >> Decalage & 0xF];
+    return Nom + SuffixeFichierCache;
+}
+
+// Exactly a name NomImage gives (never a temporary file another run is still writing).
+bool EstNomImage(std::string_view Nom) {
+    const std::string_view Prefixe = PrefixeFichierCache, Suffixe = SuffixeFichierCache;
+    if (Nom.size() != Prefixe.size() + 16 + Suffixe.size() || !Nom.starts_with(Prefixe) || !Nom.ends_with(Suffixe))
+        return false;
+    return std::all_of(Nom.begin() + static_cast<std::ptrdiff_t>(Prefixe.size()),
+                       Nom.end() - static_cast<std::ptrdiff_t>(Suffixe.size()),
+                       [](char C) { return (C >= '0' && C <= '9') || (C >= 'a' && C <= 'f'); });
+}
+
+// Keeps the ImagesMax most recently used images of the folder, Gardee among them, and removes
+// the single image of earlier versions. A run still reading a removed image keeps reading it.
+void Elague(const std::string& Dossier, const std::string& Gardee) {
+    ::unlink((Dossier + "/tables.bin").c_str());  // a folder of that name stays
+    DIR* D = ::opendir(Dossier.c_str());
+    if (D == nullptr) return;
+    struct TImage {
+        std::string Chemin;
+        struct timespec Date;
+    };
+    std::vector<TImage> Images;
+    while (const dirent* Entree = ::readdir(D)) {
+        if (!EstNomImage(Entree->d_name)) continue;
+        std::string Chemin = Dossier + '/' + Entree->d_name;
+        struct stat S {};
+        if (Chemin == Gardee || ::lstat(Chemin.c_str(), &S) != 0 || !S_ISREG(S.st_mode)) continue;
+        Images.push_back({std::move(Chemin), S.st_mtim});
+    }
+    ::closedir(D);
+    if (Images.size() < ImagesMax) return;
+    std::sort(Images.begin(), Images.end(), [](const TImage& A, const TImage& B) {
+        return A.Date.tv_sec != B.Date.tv_sec ? A.Date.tv_sec > B.Date.tv_sec : A.Date.tv_nsec > B.Date.tv_nsec;
+    });
+    for (std::size_t I = ImagesMax - 1; I < Images.size(); ++I) ::unlink(Images[I].Chemin.c_str());
 }
 
 bool Avant(std::int64_t Sec, std::int64_t Nsec, const struct timespec& T) {
@@ -625,15 +700,27 @@ TCacheTables::~TCacheTables() {
     if (!m_temporaire.empty()) ::unlink(m_temporaire.c_str());
 }
 
+std::string CheminImage(const TOptionsChargement& Options) {
+    const std::string Dossier = DossierCache();
+    TCle Cle;
+    if (Dossier.empty() || !LitCle(Cle, Options.DossierProgramme, Options.MotsUtilisateur)) return {};
+    return Dossier + '/' + NomImage(Cle);
+}
+
 bool TCacheTables::Restaure(TLexique& Lexique) {
     if (m_dossier.empty()) return false;
     TCle Cle;
     if (!LitCle(Cle, m_options.DossierProgramme, m_options.MotsUtilisateur)) return false;
-    if (LitImage(m_dossier + '/' + NomFichierCache, Cle, m_options, Lexique)) return true;
+    m_image = m_dossier + '/' + NomImage(Cle);
+    if (LitImage(m_image, Cle, m_options, Lexique)) {
+        // Used now: the last to be removed (a read-only folder only loses that order).
+        ::utimensat(AT_FDCWD, m_image.c_str(), nullptr, 0);
+        return true;
+    }
     // The new image's file is created now, before the lists are read: its time stamp then
     // tells whether a list may have changed during the reading (see Enregistre).
     if (!CreeDossier(m_dossier)) return false;
-    std::string Modele = m_dossier + '/' + NomFichierCache + ".XXXXXX";
+    std::string Modele = m_image + ".XXXXXX";
     m_fd = ::mkstemp(Modele.data());
     if (m_fd >= 0) m_temporaire = Modele;
     return false;
@@ -647,6 +734,8 @@ void TCacheTables::Enregistre(const TLexique& Lexique, bool ListesEntieres) {
     struct stat Depart {};
     TCle Cle;
     if (::fstat(m_fd, &Depart) != 0 || !LitCle(Cle, m_options.DossierProgramme, m_options.MotsUtilisateur)) return;
+    // The lists' paths changed during the reading: the image would be named after other files.
+    if (m_dossier + '/' + NomImage(Cle) != m_image) return;
     // A list changed within the same clock tick as the reading could keep its size and time
     // stamps: only lists last changed strictly before the reading began are cached.
     for (std::size_t I = 0; I < NbreFichiers; ++I) {
@@ -710,7 +799,9 @@ void TCacheTables::Enregistre(const TLexique& Lexique, bool ListesEntieres) {
         return;
     }
     m_fd = -1;
-    if (::rename(m_temporaire.c_str(), (m_dossier + '/' + NomFichierCache).c_str()) == 0) m_temporaire.clear();
+    if (::rename(m_temporaire.c_str(), m_image.c_str()) != 0) return;
+    m_temporaire.clear();
+    Elague(m_dossier, m_image);
 }
 
 }  // namespace verbarium

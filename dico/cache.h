@@ -21,8 +21,12 @@ namespace verbarium {
 // never taken for a current one. The capacities themselves are in the header and compared.
 constexpr std::uint32_t VersionCache = 4;
 
-// Name of the image inside the cache folder.
-constexpr const char* NomFichierCache = "tables.bin";
+// Each image is named after its key, "tables-<16 hex digits>.bin", so that two checkouts (or
+// two sets of user's words) keep an image each; the folder keeps the ImagesMax most recently
+// used, the others are removed when an image is written.
+constexpr const char* PrefixeFichierCache = "tables-";
+constexpr const char* SuffixeFichierCache = ".bin";
+constexpr std::size_t ImagesMax = 4;
 
 // Set to a non-empty value, this variable turns the cache off (tests of the plain path).
 constexpr const char* VariableSansCache = "VERBARIUM_SANS_CACHE";
@@ -30,6 +34,11 @@ constexpr const char* VariableSansCache = "VERBARIUM_SANS_CACHE";
 // $XDG_CACHE_HOME/Verbarium when that variable holds an absolute path, else
 // $HOME/.cache/Verbarium; empty when neither is usable or the cache is turned off.
 std::string DossierCache();
+
+// The image the options' loading would read and write: the cache folder, then a name made from
+// the canonical paths of the three files, the capacities and the user's words' fingerprint;
+// empty when the cache is off or either list is missing.
+std::string CheminImage(const TOptionsChargement& Options);
 
 // The checksum that ends the image: over every byte before it.
 std::uint64_t SommeControle(const void* Octets, std::size_t Longueur);
@@ -57,6 +66,7 @@ public:
 
 private:
     std::string m_dossier;
+    std::string m_image;
     TOptionsChargement m_options;
     std::string m_temporaire;  // created before the lists are read; its time stamp dates the read
     int m_fd = -1;

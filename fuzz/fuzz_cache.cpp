@@ -55,7 +55,7 @@ void Ecrit(const char* nom, const std::string& contenu) {
     EcritFichier(nom, reinterpret_cast<const std::uint8_t*>(contenu.data()), contenu.size());
 }
 
-const char* const Image = "cache/Verbarium/tables.bin";
+std::string Image;
 std::string Reference;
 std::string Valide;
 // The 4-letter table alone, without lemmas, from the valid image.
@@ -88,12 +88,14 @@ void Prepare() {
         EXIGE(stat("sonde", &sonde) == 0);
     } while (sonde.st_mtim.tv_sec < liste.st_ctim.tv_sec ||
              (sonde.st_mtim.tv_sec == liste.st_ctim.tv_sec && sonde.st_mtim.tv_nsec <= liste.st_ctim.tv_nsec));
+    Image = CheminImage({});
+    EXIGE(!Image.empty());
     const TEtat Premier = Charge();
     Reference = Premier.Lexique;
     EXIGE(!Premier.DuCache);
     const TEtat Second = Charge();
     EXIGE(Second.Lexique == Reference && Second.DuCache);
-    Valide = LitTout(Image);
+    Valide = LitTout(Image.c_str());
     EXIGE(Valide.size() > 8);
     const TEtat Partiel = Charge(Table4, false);
     EXIGE(Partiel.DuCache && Partiel.Lexique != Reference);
@@ -122,18 +124,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (scelle) ScelleImage(reinterpret_cast<unsigned char*>(image.data()), image.size());
     }
-    Ecrit(Image, image);
+    Ecrit(Image.c_str(), image);
     const TEtat partiel = Charge(Table4, false);
     if (!scelle) EXIGE(partiel.Lexique == (partiel.DuCache ? ReferencePartielle : Reference));
     // A refused image has just been replaced: the whole loading gets the changed one again.
-    Ecrit(Image, image);
+    Ecrit(Image.c_str(), image);
     const TEtat obtenu = Charge();
     if (!scelle) EXIGE(obtenu.Lexique == Reference);
     // One input in 64, the same image (which a plain loading has just replaced) through
     // ChargeLexique itself, into a new lexicon: the same tables, from the same source.
     static unsigned compteur = 0;
     if (compteur++ % 64 == 0) {
-        Ecrit(Image, image);
+        Ecrit(Image.c_str(), image);
         TBilanChargement Bilan;
         const TLexique Frais = ChargeLexique({}, Bilan);
         EXIGE(EmpreinteLexique(Frais) == obtenu.Lexique && Bilan.DuCache == obtenu.DuCache);

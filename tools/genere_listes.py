@@ -32,6 +32,10 @@ PAQUETS_DEBIAN = {
     "hunspell": "1.7.1-1",
     "wfrench": "1.2.7-2",
     "wamerican": "2020.12.07-2",
+    "dict-freedict-fra-deu": "2022.12.07-2",
+    "dict-freedict-fra-ita": "2022.12.07-2",
+    "dict-freedict-fra-spa": "2022.12.07-2",
+    "dict-freedict-fra-swe": "2022.12.07-2",
 }
 # npm packages, pinned in tools/package.json and package-lock.json.
 PAQUETS_NPM = ("@etalab/decoupage-administratif", "@zxcvbn-ts/language-fr", "an-array-of-french-words",
@@ -41,6 +45,9 @@ DIC = Path("/usr/share/hunspell/fr.dic")
 AFF = Path("/usr/share/hunspell/fr.aff")
 WFRENCH = Path("/usr/share/dict/french")
 WAMERICAN = Path("/usr/share/dict/american-english")
+# Bilingual dictionaries made from Wiktionary (WikDict): only their headword indexes are read, as
+# the words a modern dictionary has (sudoku, selfie, covoiturage), not as frequencies.
+FREEDICT = tuple(Path(f"/usr/share/dictd/freedict-fra-{langue}.index") for langue in ("deu", "ita", "spa", "swe"))
 
 LONGUEUR_MAX = 25
 LIGNES_ENTETE = 101
@@ -378,6 +385,9 @@ PENALITE_RARE_2PL = 5
 # ... and one of those tenses, even in use, stays a rare word (below 40): a grid made for a
 # newspaper leaves it out unless the maker lowers the minimum.
 PLAFOND_TEMPS_RARE_EN_USAGE = 39
+# A form that a modern dictionary has as a headword (FREEDICT) is at least a known word, as
+# far as its tense allows.
+NOTE_MODERNE = 40
 # Numerals and titles count as in use (subtitles write 55), as if at this rank.
 RANG_NOMBRE_OU_TITRE = 10000
 
@@ -392,9 +402,10 @@ def borne(note: float) -> int:
 
 
 def note_commune(categorie_forme: str, rang_forme: int | None, rang_entree: int | None, attestations: int,
-                 nombre_ou_titre: bool = False) -> int:
+                 nombre_ou_titre: bool = False, moderne: bool = False) -> int:
     """The note of a common form through one entry: categorie() of the form, its own frequency
-    rank, its entry's best rank (None: in no frequency list), how many other lists attest it."""
+    rank, its entry's best rank (None: in no frequency list), how many other lists attest it,
+    whether a modern dictionary has it as a headword."""
     temps, _, personne = categorie_forme.partition(":")
     rare = temps in TEMPS_RARES
     rare_2pl = rare and personne == "2pl"
@@ -402,6 +413,8 @@ def note_commune(categorie_forme: str, rang_forme: int | None, rang_entree: int 
     note += POINTS_LISTE * attestations
     if rang_entree is not None and not rare_2pl:
         note += PART_ENTREE.get(temps, 1.0) * (POINTS_ENTREE_MIN + (POINTS_ENTREE_MAX - POINTS_ENTREE_MIN) * qualite(rang_entree))
+    if moderne and not rare:
+        note = max(note, NOTE_MODERNE)
     if rare:
         note = min(note, PLAFOND_TEMPS_RARE)
     if rang_forme is None and nombre_ou_titre:
@@ -415,12 +428,15 @@ def note_commune(categorie_forme: str, rang_forme: int | None, rang_entree: int 
 
 
 def notes_communes(candidats: dict[str, Candidat], scores: dict[str, tuple], lemmes: list[str], rang_famille: list[int],
-                   autres: list[set[str]], rangs: dict[str, int], rangs_composes: dict[str, int] | None = None
-                   ) -> dict[str, tuple[int, str]]:
+                   autres: list[set[str]], rangs: dict[str, int], rangs_composes: dict[str, int] | None = None,
+                   modernes: set[str] | None = None) -> dict[str, tuple[int, str]]:
     """(note, lemma) of each ranked common noun: through each of its entries, the best note;
     among entries with that note, the lemma first in byte order. The form's own rank is taken
-    as scores_communs() takes it (a joined form by its written form)."""
+    as scores_communs() takes it (a joined form by its written form). A headword of a modern
+    dictionary (modernes) is then raised through the entry so chosen: the headword says the
+    form is a word, not which entry it comes from."""
     rangs_composes = rangs_composes or {}
+    modernes = modernes or set()
     resultat = {}
     for mot in scores:
         c = candidats[mot]
@@ -432,11 +448,12 @@ def notes_communes(candidats: dict[str, Candidat], scores: dict[str, tuple], lem
         for i in sorted(c.confirmees or c.familles):
             rang_entree = min(rang_famille[i], SANS_RANG if rang is None else rang)
             for cat in sorted(c.categories.get(i) or {NOM}):
-                note = note_commune(cat, rang, None if rang_entree >= SANS_RANG else rang_entree, attestations, c.nombre_ou_titre)
-                cle = (-note, lemmes[i] or mot)
-                if meilleure is None or cle < meilleure:
-                    meilleure = cle
-        resultat[mot] = (-meilleure[0], meilleure[1])
+                arguments = (cat, rang, None if rang_entree >= SANS_RANG else rang_entree, attestations, c.nombre_ou_titre)
+                cle = (-note_commune(*arguments), lemmes[i] or mot)
+                if meilleure is None or cle < meilleure[0]:
+                    meilleure = (cle, arguments)
+        note = note_commune(*meilleure[1], moderne=mot in modernes)
+        resultat[mot] = (note, meilleure[0][1])
     return resultat
 
 
@@ -791,7 +808,9 @@ def entete_notes(versions: dict[str, str], dicollecte: str) -> list[str]:
         f"#   @etalab/decoupage-administratif {v['@etalab/decoupage-administratif']} (Licence Ouverte): communes et",
         "#   leur population, départements, régions;",
         f"#   i18n-iso-countries {v['i18n-iso-countries']} (MIT): noms français des pays; world-countries",
-        f"#   {v['world-countries']} (ODbL): capitales; wamerican {v['wamerican']}: mots anglais (refus seulement).",
+        f"#   {v['world-countries']} (ODbL): capitales; wamerican {v['wamerican']}: mots anglais (refus seulement);",
+        "#   dict-freedict-fra-deu, -ita, -spa, -swe " + v["dict-freedict-fra-deu"] + " (WikDict, d'après le Wiktionnaire,",
+        "#   CC-BY-SA-3.0): leurs seules entrées, mots qu'un dictionnaire moderne donne.",
         "#   Ce fichier se distribue sous la Mozilla Public License 2.0 (MPL-2.0), comme les listes.",
         "#",
         "# MÉTHODE (noms communs)",
@@ -810,6 +829,7 @@ def entete_notes(versions: dict[str, str], dicollecte: str) -> list[str]:
         "#   - le rang de son entrée (le meilleur rang d'une de ses formes: JARDINAIT prend celui",
         "#     des formes de JARDINER): 8 + 18 x q(rang), fois 0,7 au conditionnel, subjonctif",
         "#     présent et impératif, 0,4 aux temps rares; rien sans rang;",
+        f"#   une forme entrée d'un dictionnaire moderne (dict-freedict-fra-*) a au moins {NOTE_MODERNE} (mot connu);",
         "#   un passé simple ou un subjonctif imparfait absent des fréquences reste sous 20, et sa",
         "#   2e personne du pluriel ne prend rien de son entrée. Une forme de plusieurs entrées prend",
         "#   la meilleure note (son LEMME est cette entrée). Une forme jointe (PORTEMONNAIE) est",
@@ -1099,6 +1119,11 @@ def charge_npm() -> dict:
     return json.loads(r.stdout)
 
 
+def entrees_freedict(index: str) -> list[str]:
+    """The headwords of a dictd index (word, offset, length per line), without its own entries."""
+    return [l.split("\t", 1)[0] for l in index.split("\n") if l and not l.startswith("00database")]
+
+
 def ensemble_normalise(mots) -> set[str]:
     """The words of a list, normalised; hyphenated and elided ones joined (porte-monnaie)."""
     mots = list(mots)
@@ -1264,7 +1289,8 @@ def main() -> None:
               + ", ".join(f"{L} lettres: {l} mots pour la colonne listes {a[1]}"
                           for L, ((_, l, _), a) in enumerate(zip(voulues, lit_capacites())) if L > 0 and a[1] != l))
     garde_c, garde_p = repartit(taille, candidats_c, candidats_p, CIBLE_PROPRES)
-    notes_c = notes_communes(dico.communs, sc, dico.lemmes, rang_famille, autres, rangs_communs, rangs_composes)
+    modernes = ensemble_normalise(m for f in FREEDICT for m in entrees_freedict(f.read_text(encoding="utf-8")))
+    notes_c = notes_communes(dico.communs, sc, dico.lemmes, rang_famille, autres, rangs_communs, rangs_composes, modernes)
     notes_p = notes_propres(sortes_p, npm["communes"], sources_p.rangs_wikipedia)
     exemples = {m for m, (_, lemme_m) in notes_c.items() if lemme_m in LEMMES_EXEMPLES} | (FORMES_EXEMPLES & set(sc))
     communs = choisit(sc, garde_c, {m: n for m, (n, _) in notes_c.items()}, exemples)

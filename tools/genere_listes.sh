@@ -8,7 +8,9 @@ outils=$(cd "$(dirname "$0")" && pwd)
 racine=$(dirname "$outils")
 
 # Must match PAQUETS_DEBIAN in genere_listes.py.
-paquets=(hunspell-fr-comprehensive=1:7.0-1 hunspell-tools=1.7.1-1 hunspell=1.7.1-1 wfrench=1.2.7-2 wamerican=2020.12.07-2)
+paquets=(hunspell-fr-comprehensive=1:7.0-1 hunspell-tools=1.7.1-1 hunspell=1.7.1-1 wfrench=1.2.7-2 wamerican=2020.12.07-2
+  dict-freedict-fra-deu=2022.12.07-2 dict-freedict-fra-ita=2022.12.07-2 dict-freedict-fra-spa=2022.12.07-2
+  dict-freedict-fra-swe=2022.12.07-2)
 # Commands the generator runs, each with the Debian package that brings it.
 outillage=(node:nodejs npm:npm python3:python3 cmake:cmake ninja:ninja-build g++:g++)
 

@@ -160,7 +160,15 @@ class TstCache : public QObject {
     QTemporaryDir m_cache;
     QString m_ancienDossier;
     int m_essai = 0;
-    QString Image() const { return m_cache.filePath(QStringLiteral("Verbarium/tables.bin")); }
+    // The image of the current lists and user's words.
+    static QString Image() {
+        return QString::fromStdString(CheminImage(TOptionsChargement{DossierDuProgramme, MotsUtilisateur}));
+    }
+    // The images in the cache folder, by name.
+    QStringList Images() const {
+        static const QRegularExpression Nom(QStringLiteral("^tables-[0-9a-f]{16}\\.bin$"));
+        return QDir(m_cache.filePath(QStringLiteral("Verbarium"))).entryList(QDir::Files, QDir::Name).filter(Nom);
+    }
 
 private slots:
     void initTestCase() {
@@ -334,7 +342,9 @@ private slots:
             QVERIFY(DuCache);
         }
         const struct timespec Avant = DateModif(NomFichierCommuns);
-        QByteArray Octets = LitFichier(Image());
+        // The image as it was named before the change (a new key names another image).
+        const QString ImageAvant = Image();
+        QByteArray Octets = LitFichier(ImageAvant);
         if (Changement == "taille") {
             EcritFichier(NomFichierCommuns, AutresCommuns + "LOUP\r\n");
         } else if (Changement == "date" || Changement == "remise") {
@@ -418,7 +428,7 @@ private slots:
             Octets[Octets.size() - 4 - 4 * Entrees - 1] = static_cast<char>(101);
             ScelleImage(Octets);
         }
-        if (Octets != LitFichier(Image())) EcritFichier(Image(), Octets);
+        if (Octets != LitFichier(ImageAvant)) EcritFichier(ImageAvant, Octets);
 
         const TEtat Attendu = ChargeSansCache();
         QVERIFY(Charge() == Attendu);
@@ -428,6 +438,132 @@ private slots:
         QVERIFY(Charge() == Attendu);
         QVERIFY(Charge() == Attendu);
         QCOMPARE(DuCache, ListesPresentes);
+    }
+
+    // Two checkouts, or two sets of the user's words, keep an image each: going from one to the
+    // other restores both, and a damaged one is refused and written again without touching the
+    // other.
+    void twoKeysKeepTheirImagesSideBySide_data() {
+        QTest::addColumn<QString>("Autre");
+        QTest::addColumn<bool>("Abimee");  // the second image gets a changed byte once written
+        QTest::newRow("another checkout, same relative paths") << "copie" << false;
+        QTest::newRow("other user's words") << "mots" << false;
+        QTest::newRow("another checkout, its image damaged") << "copie" << true;
+        QTest::newRow("other user's words, their image damaged") << "mots" << true;
+    }
+    void twoKeysKeepTheirImagesSideBySide() {
+        QFETCH(QString, Autre);
+        QFETCH(bool, Abimee);
+        const QString Premier = QDir::currentPath();
+        const QString ImagePremiere = Image();
+        const TEtat AttenduPremier = ChargeSansCache();
+        const QString Second = Premier + QStringLiteral("-copie");
+        const auto VersSecond = [&] {
+            if (Autre == "copie")
+                QVERIFY(QDir::setCurrent(Second));
+            else
+                MotsUtilisateur = {{"LOUP", 80, ""}};
+        };
+        const auto VersPremier = [&] {
+            QVERIFY(QDir::setCurrent(Premier));
+            MotsUtilisateur.clear();
+        };
+        if (Autre == "copie") {
+            QVERIFY(QDir().mkpath(Second));
+            EcritListes(Second, Communs("CHOU"), Propres());
+        }
+        VersSecond();
+        QVERIFY(AttendsHorloge());
+        const TEtat AttenduSecond = ChargeSansCache();
+        QVERIFY(AttenduSecond != AttenduPremier);
+        QVERIFY(Charge() == AttenduSecond);
+        QVERIFY(!DuCache);
+        const QString ImageSeconde = Image();
+        QVERIFY(ImageSeconde != ImagePremiere);
+        QCOMPARE(Images().size(), 2);
+        if (Abimee) {
+            QByteArray Octets = LitFichier(ImageSeconde);
+            Octets[Octets.size() / 2] = static_cast<char>(Octets[Octets.size() / 2] ^ 0x04);
+            EcritFichier(ImageSeconde, Octets);
+            QVERIFY(Charge() == AttenduSecond);
+            QVERIFY(!DuCache);
+        }
+        for (int Tour = 0; Tour < 2; ++Tour) {
+            VersPremier();
+            QVERIFY(Charge() == AttenduPremier);
+            QVERIFY(DuCache);
+            VersSecond();
+            QVERIFY(Charge() == AttenduSecond);
+            QVERIFY(DuCache);
+        }
+        QCOMPARE(Images().size(), 2);
+        VersPremier();
+    }
+
+    // The folder keeps the four images last used: a fifth key removes the one used longest ago,
+    // whether it was written or restored last; temporary files and other files stay.
+    void fifthImageRemovesTheLeastRecentlyUsed_data() {
+        QTest::addColumn<int>("Reutilisee");  // key restored again before the fifth is written; -1 none
+        QTest::addColumn<int>("Retiree");     // key whose image is gone after the fifth
+        QTest::newRow("oldest written goes") << -1 << 0;
+        QTest::newRow("oldest restored again, the next goes") << 0 << 1;
+        QTest::newRow("newest restored again, the oldest goes") << 3 << 0;
+    }
+    void fifthImageRemovesTheLeastRecentlyUsed() {
+        QFETCH(int, Reutilisee);
+        QFETCH(int, Retiree);
+        // Key 0 has no user's word; key K one noted 80 + K.
+        const auto Cle = [](int K) {
+            MotsUtilisateur.clear();
+            if (K > 0) MotsUtilisateur = {{"LOUP", static_cast<std::uint8_t>(80 + K), ""}};
+        };
+        const QString Dossier = m_cache.filePath(QStringLiteral("Verbarium"));
+        const QString Temporaire = Dossier + QStringLiteral("/tables-0123456789abcdef.bin.Ab12Cd");
+        const QString Etranger = Dossier + QStringLiteral("/tables-notes.bin");
+        EcritFichier(Temporaire, "x");
+        EcritFichier(Etranger, "x");
+        // Distinct dates in the past, oldest first, so that the order does not hang on the clock.
+        const struct timespec Maintenant = DateModif(".");
+        QVERIFY(FixeDateModif(Temporaire.toLocal8Bit().constData(), {Maintenant.tv_sec - 1000, 0}));
+        QStringList Chemins;
+        for (int K = 0; K < 4; ++K) {
+            Cle(K);
+            if (K > 0) {
+                QVERIFY(AttendsHorloge());
+                Charge();
+                QVERIFY(!DuCache);
+            }
+            Chemins << Image();
+            QVERIFY(FixeDateModif(Image().toLocal8Bit().constData(), {Maintenant.tv_sec - 100 + K, 0}));
+        }
+        QCOMPARE(Images().size(), 4);
+        if (Reutilisee >= 0) {
+            Cle(Reutilisee);
+            Charge();
+            QVERIFY(DuCache);
+        }
+        Cle(4);
+        QVERIFY(AttendsHorloge());
+        const TEtat Cinquieme = ChargeSansCache();
+        QVERIFY(Charge() == Cinquieme);
+        QVERIFY(!DuCache);
+        Chemins << Image();
+        QCOMPARE(Images().size(), 4);
+        for (int K = 0; K <= 4; ++K) QCOMPARE(QFileInfo::exists(Chemins[K]), K != Retiree);
+        QVERIFY(QFileInfo::exists(Temporaire) && QFileInfo::exists(Etranger));
+        // The four kept are restored; the removed one last, as its loading writes it again and
+        // so removes another.
+        QList<int> Ordre;
+        for (int K = 0; K <= 4; ++K)
+            if (K != Retiree) Ordre << K;
+        Ordre << Retiree;
+        for (const int K : Ordre) {
+            Cle(K);
+            const TEtat Attendu = ChargeSansCache();
+            QVERIFY(Charge() == Attendu);
+            QCOMPARE(DuCache, K != Retiree);
+        }
+        MotsUtilisateur.clear();
     }
 
     // A list that failed to open or was cut short by a read error is never kept as the copy
@@ -461,8 +597,7 @@ private slots:
         QTest::addColumn<QByteArray>("Home");
         QTest::addColumn<QString>("Obstacle");
         QTest::newRow("cache folder is a file") << QByteArray("fichier") << QByteArray() << "fichier";
-        QTest::newRow("image name is a folder")
-            << QByteArray("cache2") << QByteArray() << "cache2/Verbarium/tables.bin/";
+        QTest::newRow("image name is a folder") << QByteArray("cache2") << QByteArray() << "image";
         QTest::newRow("relative paths only") << QByteArray("relatif") << QByteArray("relatif") << "";
         QTest::newRow("turned off") << QByteArray("cache3") << QByteArray() << "sans";
     }
@@ -471,14 +606,13 @@ private slots:
         QFETCH(QByteArray, Home);
         QFETCH(QString, Obstacle);
         const TEtat Attendu = ChargeSansCache();
-        if (Obstacle.endsWith('/'))
-            QVERIFY(QDir().mkpath(Obstacle));
-        else if (Obstacle == "fichier")
-            EcritFichier(Obstacle, "x");
+        if (Obstacle == "fichier") EcritFichier(Obstacle, "x");
         const QByteArray AncienHome = qgetenv("HOME");
         qputenv("XDG_CACHE_HOME",
                 Xdg.startsWith("rel") ? Xdg : QDir::current().filePath(QString::fromLatin1(Xdg)).toUtf8());
         if (!Home.isEmpty()) qputenv("HOME", Home);
+        const QString Chemin = Image();
+        if (Obstacle == "image") QVERIFY(!Chemin.isEmpty() && QDir().mkpath(Chemin));
         if (Obstacle == "sans") qputenv(VariableSansCache, "1");
         const TEtat Premier = Charge();
         const TEtat Second = Charge();
@@ -488,8 +622,10 @@ private slots:
         QVERIFY(Second == Attendu);
         QVERIFY(!DuCache);
         QVERIFY(!QFileInfo::exists(QStringLiteral("relatif")));
-        const QFileInfo Image(QString::fromLatin1(Xdg) + "/Verbarium/tables.bin");
-        QVERIFY(!Image.exists() || Image.isDir());
+        QVERIFY(!QFileInfo(Chemin).isFile());
+        QVERIFY(QDir(QString::fromLatin1(Xdg) + "/Verbarium")
+                    .entryList({QStringLiteral("tables-*")}, QDir::Files)
+                    .isEmpty());
     }
 
     // Over the shipped lists the image is read by several threads, each its share of the

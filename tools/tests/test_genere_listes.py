@@ -445,6 +445,52 @@ class Notes(unittest.TestCase):
                 self.assertLessEqual(note, haut)
                 self.assertEqual(g.bande(note), dict((s, b) for s, b in g.BANDES)[bas])
 
+    def test_a_modern_dictionary_headword_is_at_least_known_within_its_tense(self):
+        cas = [
+            # category, own rank, entry rank, attestations, note at least, at most
+            (g.NOM, None, None, 0, 40, 40),  # sudoku: no frequency, no other list
+            ("infi", None, None, 1, 40, 40),  # vapoter
+            (g.NOM, 5000, 5000, 2, 60, 100),  # selfie, in use: keeps its rank's note
+            ("ipsi:3sg", None, None, 0, 0, 19),  # a rare tense stays to avoid
+            ("ipsi:3sg", 135, 135, 2, 20, 39),  # and below a newspaper's minimum when in use
+        ]
+        for categorie, rang, rang_entree, attestations, bas, haut in cas:
+            with self.subTest(categorie=categorie, rang=rang):
+                sans = g.note_commune(categorie, rang, rang_entree, attestations)
+                note = g.note_commune(categorie, rang, rang_entree, attestations, moderne=True)
+                self.assertGreaterEqual(note, max(bas, sans))
+                self.assertLessEqual(note, haut)
+
+    def test_dictd_headwords_give_notes_only(self):
+        index = ("00databasealphabet\tLSh+\tB5\n00databaseinfo\tc\tRE\nsudoku\tA\tB\n"
+                 "covoiturage\tC\tD\nhot-dog\tE\tF\n")
+        self.assertEqual(g.entrees_freedict(index), ["sudoku", "covoiturage", "hot-dog"])
+        modernes = g.ensemble_normalise(g.entrees_freedict(index))
+        self.assertEqual(modernes, {"SUDOKU", "COVOITURAGE", "HOTDOG"})
+        C = g.Candidat
+        candidats = {"SUDOKU": C({0}, 0, False, categories={0: {g.NOM}}),
+                     "SUDOKUS": C({0}, 0, False, categories={0: {g.NOM}}),
+                     "TAJINE": C({1}, 0, False, categories={1: {g.NOM}})}
+        autres = [set(candidats)]
+        scores = g.scores_communs(candidats, [g.SANS_RANG] * 2, autres, {})
+        sans = g.notes_communes(candidats, scores, ["SUDOKU", "TAJINE"], [g.SANS_RANG] * 2, autres, {})
+        avec = g.notes_communes(candidats, scores, ["SUDOKU", "TAJINE"], [g.SANS_RANG] * 2, autres, {}, modernes=modernes)
+        self.assertLess(sans["SUDOKU"][0], g.NOTE_MODERNE)
+        self.assertEqual(avec["SUDOKU"], (g.NOTE_MODERNE, "SUDOKU"))
+        # only the headword itself: its plural and the other words keep their notes
+        self.assertEqual(avec["SUDOKUS"], sans["SUDOKUS"])
+        self.assertEqual(avec["TAJINE"], sans["TAJINE"])
+        self.assertEqual(set(avec), set(sans))
+        # the headword does not choose the entry: CAILLETTE stays the noun's, not a form of CAILLETER
+        candidats = {"CAILLETTE": C({0, 1}, 0, False, categories={0: {g.NOM}, 1: {"ipre:3sg"}}, confirmees={0, 1})}
+        autres = [set(candidats)]
+        scores = g.scores_communs(candidats, [g.SANS_RANG] * 2, autres, {})
+        lemmes = ["CAILLETTE", "CAILLETER"]
+        sans = g.notes_communes(candidats, scores, lemmes, [g.SANS_RANG] * 2, autres, {})
+        avec = g.notes_communes(candidats, scores, lemmes, [g.SANS_RANG] * 2, autres, {}, modernes={"CAILLETTE"})
+        self.assertEqual(sans["CAILLETTE"][1], "CAILLETTE")
+        self.assertEqual(avec["CAILLETTE"], (g.NOTE_MODERNE, "CAILLETTE"))
+
     def test_an_entry_rank_lifts_its_forms_but_not_above_a_form_in_use(self):
         self.assertGreater(g.note_commune("iimp:3sg", None, 3000, 2), g.note_commune("iimp:3sg", None, None, 2))
         self.assertGreater(g.note_commune("iimp:3sg", None, 300, 2), g.note_commune("iimp:3sg", None, 30000, 2))
