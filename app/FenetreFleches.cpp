@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -296,6 +297,10 @@ FenetreFleches::FenetreFleches(const std::string& Dossier, const TLexique* Lexiq
     if (!m_document->Refus().empty())
         m_labelEtat->setText(QStringLiteral("Grille enregistrée refusée : ") +
                              QString::fromStdString(m_document->Refus()));
+    // Room for a standard grid beside its proposals, within the screen.
+    QSize Dimensions = m_vue->sizeHint() + QSize(280, 160);
+    if (const QScreen* Ecran = screen()) Dimensions = Dimensions.boundedTo(Ecran->availableSize());
+    resize(Dimensions);
     m_vue->setFocus();
 }
 

@@ -200,7 +200,7 @@ void TestExportFenetre::contextMenuOverSquareAndBlackPanel() {
              QStringLiteral(
                  "Annuler|Rétablir||Case noire|Case blanche||Vérifier la grille|Statistiques de la grille|Remplir la "
                  "grille|Options du remplissage…|Autre mot ici||Exporter la grille…|Exporter la "
-                 "solution…|Imprimer…||Définitions…||Nouvelle grille|Ouvrir…|Enregistrer "
+                 "solution…|Imprimer…||Définitions…|Mots fléchés…||Nouvelle grille|Ouvrir…|Enregistrer "
                  "sous…||Aide…")
                  .split(QLatin1Char('|')));
     QVERIFY((Menu->geometry().topLeft() - Sous->mapToGlobal(Local)).manhattanLength() <= 2);
