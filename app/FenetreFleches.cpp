@@ -272,6 +272,8 @@ FenetreFleches::FenetreFleches(const std::string& Dossier, const TLexique* Lexiq
     QMenu* Menu = menuBar()->addMenu(QStringLiteral("Grille"));
     Menu->setObjectName(QStringLiteral("MenuFleches"));
     connect(Menu, &QMenu::aboutToShow, this, [this, Menu] {
+        // The entries of the last showing go with the menu that made them.
+        qDeleteAll(Menu->findChildren<QMenu*>(Qt::FindDirectChildrenOnly));
         Menu->clear();
         QMenu* Complet = CreeMenuGrille(Menu);
         Menu->addActions(Complet->actions());
@@ -324,12 +326,12 @@ QMenu* FenetreFleches::CreeMenuGrille(QWidget* Parent) {
     Menu->addAction(Definition ? QStringLiteral("Case de lettre") : QStringLiteral("Case de définition"), this,
                     [this, L, C] { m_document->BasculeCaseDefinition(L, C); });
     for (const TNomFleche& N : NomsFleches) {
-        QAction* A = Menu->addAction(QString::fromUtf8(N.Texte), this,
-                                     [this, L, C, F = N.Fleche] { m_document->BasculeFleche(L, C, F); });
+        // The key shown, not bound: as a shortcut it would also take the digit from the field.
+        QAction* A = Menu->addAction(QString::fromUtf8(N.Texte) + QLatin1Char('\t') + QKeySequence(N.Touche).toString(),
+                                     this, [this, L, C, F = N.Fleche] { m_document->BasculeFleche(L, C, F); });
         A->setCheckable(true);
         A->setChecked(AFleche(G, L, C, N.Fleche));
         A->setEnabled(Definition && (A->isChecked() || G.Definitions(L, C).size() < NbMaxDefinitionsCase));
-        A->setShortcut(QKeySequence(N.Touche));
     }
     Menu->addSeparator();
     Menu->addAction(QStringLiteral("Nouvelle grille…"), this, &FenetreFleches::NouvelleGrilleClick);

@@ -179,7 +179,7 @@ void TestFlechesFenetre::squareTurnedAndArrowsChosenByKeys() {
     std::unique_ptr<QMenu> Menu(m_fenetre->CreeMenuGrille(nullptr));
     QStringList Coches;
     for (QAction* A : Menu->actions())
-        if (A->isChecked()) Coches << A->text();
+        if (A->isChecked()) Coches << A->text().section(QLatin1Char('\t'), 0, 0);
     QCOMPARE(Coches, QStringList{QStringLiteral("Flèche à droite puis en bas")});
 }
 
@@ -218,14 +218,15 @@ void TestFlechesFenetre::definitionTypedInPlace() {
     m_fenetre->Document().SelectionneCase(F.Lig, F.Col);
     Touche(Qt::Key_Return);
     QVERIFY(Edit->hasFocus());
-    TapeDans(Edit, QStringLiteral("Début de l'alphabet"));
+    TapeDans(Edit, QStringLiteral("Début de l'alphabet, 2 lettres"));
     QTest::keyClick(Edit, Qt::Key_Return);
-    QCOMPARE(G().Definitions(R.Lig, R.Col)[static_cast<std::size_t>(R.Rang)].Texte, std::string("Début de l'alphabet"));
+    QCOMPARE(G().Definitions(R.Lig, R.Col)[static_cast<std::size_t>(R.Rang)].Texte,
+             std::string("Début de l'alphabet, 2 lettres"));
     QVERIFY(Vue()->hasFocus());
     // In its own square, the field shows it too; one undo takes it away.
     m_fenetre->Document().SelectionneCase(R.Lig, R.Col);
     m_fenetre->Document().FixeRangCourant(R.Rang);
-    QCOMPARE(Edit->text(), QStringLiteral("Début de l'alphabet"));
+    QCOMPARE(Edit->text(), QStringLiteral("Début de l'alphabet, 2 lettres"));
     Touche(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(G().Definitions(R.Lig, R.Col)[static_cast<std::size_t>(R.Rang)].Texte, std::string());
     QCOMPARE(Edit->text(), QString());
