@@ -39,15 +39,17 @@ void TControleurRemplissage::Verifie(const TLexique& Lexique, const TGrille& Gri
 }
 
 void TControleurRemplissage::Remplit(const TLexique& Lexique, const TGrille& Grille, TNotesUtilisateur Notes,
-                                     TOptionsRemplissage Options) {
+                                     TOptionsRemplissage Options, std::vector<char> Region) {
     if (EnCours()) return;
     Options.Annulation = &m_annulation;
     Options.Avancement = &m_avancement;
     auto Resultat = std::make_shared<TRemplissage>();
     Lance(
         QStringLiteral("Remplir la grille"), QStringLiteral("Remplissage de la grille…"),
-        [&Lexique, Resultat, Grille, Notes = std::move(Notes), Options] {
-            *Resultat = RemplitGrille(Grille, *IndexMots(Lexique, TChoixDico::Tous, Notes), Options);
+        [&Lexique, Resultat, Grille, Notes = std::move(Notes), Options, Region = std::move(Region)] {
+            const auto Index = IndexMots(Lexique, TChoixDico::Tous, Notes);
+            *Resultat = Region.empty() ? RemplitGrille(Grille, *Index, Options)
+                                       : RemplitRegion(Grille, Region, *Index, Options);
         },
         [this, Resultat](bool Annule) {
             emit Rempli(Annule || Resultat->Issue == TIssueRemplissage::Annule, *Resultat);

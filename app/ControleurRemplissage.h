@@ -37,7 +37,9 @@ public:
 
     // Each starts a job unless one runs (then nothing happens); the lexicon must outlive it.
     void Verifie(const TLexique& Lexique, const TGrille& Grille, TNotesUtilisateur Notes);
-    void Remplit(const TLexique& Lexique, const TGrille& Grille, TNotesUtilisateur Notes, TOptionsRemplissage Options);
+    // With a Region (row after row, non-zero squares), only the slots through it are refilled.
+    void Remplit(const TLexique& Lexique, const TGrille& Grille, TNotesUtilisateur Notes, TOptionsRemplissage Options,
+                 std::vector<char> Region = {});
     void ChercheAutreMot(const TLexique& Lexique, const TGrille& Grille, TFente Fente, std::vector<char> Placees,
                          TNotesUtilisateur Notes, TOptionsRemplissage Options);
     // Cancels what runs and waits for it; nothing is reported.

@@ -84,19 +84,26 @@ void DocumentGrille::EffaceCase(std::int32_t Lig, std::int32_t Col) {
     Modifie(QStringLiteral("Effacer"), Apres);
 }
 
-bool DocumentGrille::NoircitCaseCourante() {
-    if (m_grille.NbNoires() >= NbMaxCasesNoires) return false;
-    TGrille Apres = m_grille;
-    Apres.FixeNoire(m_ligCourante, m_colCourante, true);
-    Modifie(QStringLiteral("Case noire"), Apres);
+bool DocumentGrille::NoircitCaseCourante(TSymetrie Symetrie) {
+    if (!m_grille.Blanche(m_ligCourante, m_colCourante)) return true;
+    const std::optional<TGrille> Apres = BasculeNoire(m_grille, m_ligCourante, m_colCourante, Symetrie);
+    if (!Apres) return false;
+    Modifie(QStringLiteral("Case noire"), *Apres);
     return true;
 }
 
-void DocumentGrille::BlanchitCaseCourante() {
-    TGrille Apres = m_grille;
-    Apres.FixeNoire(m_ligCourante, m_colCourante, false);
-    Modifie(QStringLiteral("Case blanche"), Apres);
+void DocumentGrille::BlanchitCaseCourante(TSymetrie Symetrie) {
+    std::optional<TGrille> Apres;
+    if (m_grille.Noire(m_ligCourante, m_colCourante))
+        Apres = BasculeNoire(m_grille, m_ligCourante, m_colCourante, Symetrie);
+    if (!Apres) {
+        Apres = m_grille;
+        Apres->FixeNoire(m_ligCourante, m_colCourante, false);
+    }
+    Modifie(QStringLiteral("Case blanche"), *Apres);
 }
+
+void DocumentGrille::EffaceLettres() { Modifie(QStringLiteral("Effacer les lettres"), SansLettres(m_grille)); }
 
 void DocumentGrille::ToutEffacer() {
     TGrille Apres = m_grille;
@@ -118,7 +125,7 @@ void DocumentGrille::FixeNbColonnes(std::int32_t Colonnes) {
     FixeTaille(QStringLiteral("Nombre de colonnes"), m_grille.Lignes(), Colonnes);
 }
 
-bool DocumentGrille::PlaceMot(const TFente& Fente, std::string_view Mot) {
+bool DocumentGrille::PlaceMot(const TFente& Fente, std::string_view Mot, bool Remplace) {
     if (Fente.Long <= 0 || Mot.size() != static_cast<std::size_t>(Fente.Long)) return false;
     TGrille Apres = m_grille;
     for (std::int32_t K = 0; K < Fente.Long; ++K) {
@@ -127,7 +134,7 @@ bool DocumentGrille::PlaceMot(const TFente& Fente, std::string_view Mot) {
         const std::int32_t Col = Fente.ColCase(K);
         if (L < 'A' || L > 'Z' || !m_grille.Blanche(Lig, Col)) return false;
         const char Present = m_grille.Lettre(Lig, Col);
-        if (Present != 0 && Present != L) return false;
+        if (Present != 0 && Present != L && !Remplace) return false;
         Apres.FixeLettre(Lig, Col, L);
     }
     for (std::int32_t K = 0; K < Fente.Long; ++K) OubliePlacee(Fente.LigCase(K), Fente.ColCase(K));
@@ -135,8 +142,12 @@ bool DocumentGrille::PlaceMot(const TFente& Fente, std::string_view Mot) {
     return true;
 }
 
-bool DocumentGrille::AppliqueRemplissage(const TGrille& Remplie) {
-    return AppliqueLettres(QStringLiteral("Remplir la grille"), Remplie);
+bool DocumentGrille::AppliqueRemplissage(const TGrille& Remplie, const QString& Nom) {
+    return AppliqueLettres(Nom, Remplie);
+}
+
+void DocumentGrille::VideRegion(const std::vector<char>& Region) {
+    Modifie(QStringLiteral("Vider la sélection"), RegionVidee(m_grille, Region));
 }
 
 bool DocumentGrille::AppliqueAutreMot(const TGrille& Nouvelle) {

@@ -17,6 +17,7 @@
 
 #include "core/definitions.h"
 #include "core/grille.h"
+#include "core/retouches.h"
 #include "core/sauvegarde.h"
 
 class QTimer;
@@ -59,11 +60,14 @@ public:
     void TapeTexte(std::int32_t Lig, std::int32_t Col, std::string_view Texte);
     // Square (Lig, Col) emptied ("Effacer").
     void EffaceCase(std::int32_t Lig, std::int32_t Col);
-    // "Case noire" on the current square; false, changing nothing, when the area already holds
-    // NbMaxCasesNoires black squares (whatever the current square).
-    bool NoircitCaseCourante();
-    // "Case blanche" on the current square: white and empty.
-    void BlanchitCaseCourante();
+    // "Case noire" on the current square and its images under Symetrie, as one step; false,
+    // changing nothing, when that would pass the grid's cap (TGrille::MaxNoires).
+    bool NoircitCaseCourante(TSymetrie Symetrie = TSymetrie::Aucune);
+    // "Case blanche" on the current square: white and empty; a black one's images under
+    // Symetrie turn white too, in the same step.
+    void BlanchitCaseCourante(TSymetrie Symetrie = TSymetrie::Aucune);
+    // "Effacer les lettres": every letter erased, the black squares kept.
+    void EffaceLettres();
     // "Tout effacer": the area white and empty; black squares outside it stay.
     void ToutEffacer();
     // A size list's new count: the letters of dropped squares go (an undo gives them back).
@@ -71,10 +75,13 @@ public:
     void FixeNbColonnes(std::int32_t Colonnes);
     // A proposal made for Fente: written when, as the grid now stands, each of its squares is
     // white and empty or already holds the word's letter; false, changing nothing, otherwise.
-    bool PlaceMot(const TFente& Fente, std::string_view Mot);
+    // With Remplace, the slot's own letters may differ (a full slot's word replaced).
+    bool PlaceMot(const TFente& Fente, std::string_view Mot, bool Remplace = false);
     // The result of a fill: the letters of its white squares, when it has the area's size and
     // black squares; false, changing nothing, otherwise.
-    bool AppliqueRemplissage(const TGrille& Remplie);
+    bool AppliqueRemplissage(const TGrille& Remplie, const QString& Nom = QStringLiteral("Remplir la grille"));
+    // "Vider la sélection": the letters of the squares Region marks (row after row) erased.
+    void VideRegion(const std::vector<char>& Region);
     // "Autre mot ici": the grid AutreMot made, on the same terms.
     bool AppliqueAutreMot(const TGrille& Nouvelle);
     // Per square of the area, row after row: non-zero where the letter is still the one a fill

@@ -187,17 +187,14 @@ FenetreDefinitions::FenetreDefinitions(DocumentGrille& Document, QWidget* Parent
     });
     connect(BoutonSupprimer, &QPushButton::clicked, this, &FenetreDefinitions::SupprimeEcartee);
     connect(BoutonConfirmer, &QPushButton::clicked, this, &FenetreDefinitions::ConfirmeCourante);
-    const auto Champ = [this](QLineEdit* E, void (DocumentGrille::*Fixe)(std::string_view), const QString& Quoi) {
-        connect(E, &QLineEdit::textEdited, this, [this, E, Quoi] { Borne(E, TailleMaxTitre, Quoi); });
-        connect(E, &QLineEdit::editingFinished, this, [this, E, Fixe] {
-            E->setModified(false);
-            (m_document.*Fixe)(E->text().toStdString());
-        });
-    };
-    Champ(Titre, &DocumentGrille::FixeTitre, QStringLiteral("Le titre"));
-    Champ(Auteur, &DocumentGrille::FixeAuteur, QStringLiteral("L'auteur"));
-    Champ(Numero, &DocumentGrille::FixeNumero, QStringLiteral("Le numéro"));
-    Champ(Date, &DocumentGrille::FixeDate, QStringLiteral("La date"));
+    RelieChamp(
+        Titre, [this](std::string_view T) { m_document.FixeTitre(T); }, QStringLiteral("Le titre"));
+    RelieChamp(
+        Auteur, [this](std::string_view T) { m_document.FixeAuteur(T); }, QStringLiteral("L'auteur"));
+    RelieChamp(
+        Numero, [this](std::string_view T) { m_document.FixeNumero(T); }, QStringLiteral("Le numéro"));
+    RelieChamp(
+        Date, [this](std::string_view T) { m_document.FixeDate(T); }, QStringLiteral("La date"));
     connect(Recherche, &QLineEdit::textChanged, this, &FenetreDefinitions::ActualisePropositions);
     connect(Propositions, &QListWidget::itemActivated, this, [this] { PrendProposition(); });
     connect(Propositions, &QListWidget::currentRowChanged, this,
@@ -371,6 +368,14 @@ void FenetreDefinitions::SupprimeEcartee() {
     const std::optional<TFente> F = FenteDe(Ligne);
     if (!F || !m_lignes[static_cast<std::size_t>(Ligne)].Ecartee) return;
     m_document.FixeDefinition(*F, "");
+}
+
+void FenetreDefinitions::RelieChamp(QLineEdit* Champ, std::function<void(std::string_view)> Fixe, const QString& Quoi) {
+    connect(Champ, &QLineEdit::textEdited, this, [this, Champ, Quoi] { Borne(Champ, TailleMaxTitre, Quoi); });
+    connect(Champ, &QLineEdit::editingFinished, this, [Champ, Fixe = std::move(Fixe)] {
+        Champ->setModified(false);
+        Fixe(Champ->text().toStdString());
+    });
 }
 
 void FenetreDefinitions::FixeArchive(const std::string& Chemin, const TLexique* Lexique) {

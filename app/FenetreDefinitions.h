@@ -14,8 +14,10 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,8 @@ private:
     void ActualisePropositions();
     std::optional<TFente> FenteCourante() const;
     void ConfirmeCourante();
+    // Champ's edits held to TailleMaxTitre, and its text given to Fixe once finished.
+    void RelieChamp(QLineEdit* Champ, std::function<void(std::string_view)> Fixe, const QString& Quoi);
     // Cuts Champ's text at Max bytes, saying so, or says the room left when it nears Max.
     void Borne(QLineEdit* Champ, std::size_t Max, const QString& Quoi);
     void SupprimeEcartee();

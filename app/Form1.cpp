@@ -9,6 +9,7 @@
 #include <future>
 #include <utility>
 
+#include "export/exporte.h"
 #include "app/PageRecherche.h"
 #include "lcl/controles.h"
 #include "lcl/memo.h"
@@ -96,7 +97,38 @@ void TForm1::FormCreate() {
 
     RemplitStatistiques();
 
+    m_fichiers = TFichiersDocument(m_dossierAppData);
+    const TReglages Reglages = m_fichiers.Reglages();
+    NoteMinRemplissage = Reglages.NoteMin;
+    DelaiRemplissageSecondes = Reglages.DelaiSecondes;
+    CommunsSeulsRemplissage = Reglages.CommunsSeuls;
+    PropresMaxRemplissage = Reglages.PropresMax;
+    SymetrieCasesNoires = Reglages.Symetrie;
+    m_ordrePropositions = Reglages.OrdrePropositions;
+    m_notesPropositions = Reglages.NotesPropositions;
     ChargeMotsCroises();
+    // The file the crossword came from or went to last time, and whether it still holds it.
+    const QString Chemin = m_fichiers.CheminDocument();
+    std::optional<TDocumentMotsCroises> Contenu;
+    if (!Chemin.isEmpty()) {
+        TLectureIpuz Lu = LitDocument(Chemin);
+        if (Lu.Document) Contenu = std::move(*Lu.Document);
+    }
+    m_cheminDocument = Chemin;
+    m_enregistre = std::move(Contenu);
+    MontreTitre();
+}
+
+void TForm1::SauveReglages() {
+    TReglages R;
+    R.NoteMin = NoteMinRemplissage;
+    R.DelaiSecondes = DelaiRemplissageSecondes;
+    R.CommunsSeuls = CommunsSeulsRemplissage;
+    R.PropresMax = PropresMaxRemplissage;
+    R.Symetrie = SymetrieCasesNoires;
+    R.OrdrePropositions = m_ordrePropositions;
+    R.NotesPropositions = m_notesPropositions;
+    m_fichiers.FixeReglages(R);
 }
 
 void TForm1::RemplitStatistiques() {

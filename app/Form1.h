@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/DocumentGrille.h"
+#include "app/FichiersDocument.h"
 #include "core/grille.h"
 #include "core/indexmots.h"
 #include "core/notesutilisateur.h"
@@ -157,11 +158,40 @@ public:
     // behind a progress dialog that can cancel it; a fill is one undoable change, a failure
     // says why in the proposals memo.
     void RemplitGrilleClick();
+    // The squares selected in the grid (drag, Shift+arrows), row after row of the area, non-zero
+    // where selected; all zero when none is.
+    std::vector<char> RegionSelectionnee() const;
+    // "Remplir la sélection": only the slots through the selection are refilled, every other
+    // letter kept, away from what the selection held; one undoable change.
+    void RemplitSelectionClick();
+    // "Vider la sélection": the selection's letters erased, as one step.
+    void VideSelectionClick();
+    // "Autre remplissage": the last fill done again from the grid it was given, differing from
+    // it in at least half of the entries it chose when the grid allows (one undoable change).
+    void AutreRemplissageClick();
     // While a check, a fill or "Autre mot ici" runs: its dialog (the cancel button stops it).
     QProgressDialog* DialogueRemplissage() const;
     double DelaiRemplissageSecondes = 60;
     // The lowest note of a word the fill places.
     std::uint8_t NoteMinRemplissage = NoteMinDefaut;
+    // Common nouns only, else at most this percentage of proper nouns among the entries a fill
+    // chooses.
+    bool CommunsSeulsRemplissage = false;
+    std::int32_t PropresMaxRemplissage = PropresMaxDefaut;
+    // How "Case noire" and "Case blanche" mirror the square they change.
+    TSymetrie SymetrieCasesNoires = TSymetrie::Aucune;
+    void FixeSymetrie(TSymetrie Symetrie);
+    // "Effacer les lettres": the letters go, the black squares stay, as one step.
+    void EffacerLettresClick();
+    // "Modèles…": a list of the shipped layouts; the one chosen replaces the grid (the old one is
+    // kept in "Grilles précédentes") as one step, and its symmetry becomes the grid's. Open while
+    // shown, so a test can choose.
+    void ModelesClick();
+    QDialog* DialogueModeles = nullptr;
+    // The options above, the proposals' order and notes, written to the settings file.
+    void SauveReglages();
+    // The fill's options as the window's choices make them.
+    TOptionsRemplissage OptionsRemplissage() const;
     // "Options du remplissage…": a small dialog for the minimum note and the time limit of the
     // fills that follow; open while shown, so a test can fill it in.
     void OptionsRemplissageClick();
@@ -202,6 +232,14 @@ public:
     // "Enregistrer sous…": a copy of the crossword in an .ipuz file (with its texts) or a .txt
     // one (the grid alone, after a warning when there are texts). The working grid stays.
     void EnregistrerSousClick();
+    // "Enregistrer" (Ctrl+S): the crossword written to its own file (the one last opened or
+    // saved), "Enregistrer sous…" when it has none.
+    void EnregistrerClick();
+    // The crossword's own file, empty when none; whether it differs from what that file holds.
+    const QString& CheminDocument() const { return m_cheminDocument; }
+    bool DocumentModifie() const;
+    // The user's files in the data folder: previous grids, recent files, the settings.
+    TFichiersDocument& Fichiers() { return m_fichiers; }
     // "Imprimer…": the printed page through Qt's print dialog, after AvertitDefinitions.
     void ImprimerClick();
     // Before a page is printed or exported: when definitions are missing or à revoir, says how
@@ -224,6 +262,7 @@ public:
     QAction* ActionNouvelleGrille = nullptr;
     QAction* ActionOuvrir = nullptr;
     QAction* ActionEnregistrerSous = nullptr;
+    QAction* ActionEnregistrer = nullptr;
     QAction* ActionDefinitions = nullptr;
     QAction* ActionImprimer = nullptr;
     QAction* ActionAide = nullptr;
@@ -254,6 +293,11 @@ public:
     // proposer ce mot", disabled off a word.
     void CompleteMenuMemo(TMemoSortie* Memo, QMenu* Menu, int Ligne);
     void QuitterClick() { close(); }
+    // The proposals' order (nothing: the lists' own, common nouns first) and their notes (the
+    // proposals memo's menu); the proposals shown again; both kept in the settings file.
+    void FixeOrdrePropositions(std::optional<TOrdre> Ordre);
+    void FixeNotesPropositions(bool AvecNotes);
+    void CompleteMenuPropositions(QMenu* Menu);
     // "Noter ce mot…": asks for a note from 0 to 100, the word's current one proposed.
     void NoteMotClick(const std::string& Mot);
     // Notes Mot in "Mes mots.txt" (replaced in one step, every other line kept) and in memory;
@@ -268,6 +312,18 @@ private:
     void BrancheEvenements();
     void CreeEdition();
     void CreeActionsDocument();
+    // The grid about to be replaced (new, opened, "Tout effacer") kept in "Grilles précédentes".
+    void GardePrecedente();
+    // The crossword's own file becomes Chemin, holding Contenu (nothing: unknown).
+    void FixeDocument(const QString& Chemin, std::optional<TDocumentMotsCroises> Contenu);
+    // Writes the crossword to Chemin in the format its extension names; false, said, on failure
+    // or when the user declines the warning of a text file.
+    bool EcritDocument(const QString& Chemin);
+    // The window's title: the crossword's file name, marked while it has unsaved changes.
+    void MontreTitre();
+    void CompleteMenuFichiers(QMenu* Menu);
+    // The grid menu's entries for its black squares and letters (Form1Retouches.cpp).
+    void CompleteMenuRetouches(QMenu* Menu);
     void RemplitStatistiques();
     // The document's grid changed: size lists, grid and shading follow it.
     void DocumentChange();
@@ -283,6 +339,8 @@ private:
     // selection moves on as after a letter; nothing moves when nothing changed.
     void BasculeCaseCourante();
     // Proposals for the slot through the current square, shown on the right-hand page.
+    // Of a full slot: the words that could replace it, its crossings kept. In the order chosen,
+    // with their notes when asked (Form1Propositions.cpp).
     void MontrePropositions(bool Horizontal);
     void MontreLignesGrille(const QString& Titre, const std::vector<std::string>& Lignes);
     // The same lines about the change just pushed on the undo stack: they go when that change
@@ -306,12 +364,20 @@ private:
     // this are left-overs.
     std::filesystem::file_time_type m_debut = std::filesystem::file_time_type::clock::now();
     DocumentGrille* m_document = nullptr;
+    TFichiersDocument m_fichiers{std::string()};
+    QString m_cheminDocument;
+    std::optional<TDocumentMotsCroises> m_enregistre;
     // The page "Recherche de mots": its request, order and points, and its lines' words.
     TPageRecherche* m_recherche = nullptr;
     // The proposals shown, kept to place the one chosen; nothing when the memo shows none.
     std::optional<TPropositions> m_propositions;
+    // The proposals are for a full slot: the one chosen replaces its word.
+    bool m_propositionsRemplacent = false;
     // The word each line of the proposals memo shows (empty for other lines).
     std::vector<std::string> m_motsPropositions;
+    // The proposals' order (nothing: the tables') and whether they show their notes.
+    std::optional<TOrdre> m_ordrePropositions;
+    bool m_notesPropositions = false;
     // What the crossword grid shows: the document, and the marks of the last check or fill
     // until the grid changes.
     TModeleGrille* m_modeleGrille = nullptr;
@@ -319,6 +385,12 @@ private:
     // The check, the fill and "Autre mot ici" off the window's thread.
     TControleurRemplissage* m_controleur = nullptr;
     std::uint32_t m_graineRemplissage = 1;
+    // The grid the last fill was given and what it made (its region, when it had one): what
+    // "Autre remplissage" starts from and moves away from.
+    std::optional<TGrille> m_avantRemplissage;
+    std::optional<TGrille> m_dernierRemplissage;
+    std::vector<char> m_regionRemplissage;
+    void LanceRemplissage(const TGrille& Grille, std::optional<TGrille> AEviter, std::vector<char> Region);
     // The undo stack's index just after the change the proposals memo speaks of; -1 when it
     // speaks of none.
     int m_etapeMessage = -1;

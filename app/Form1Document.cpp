@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
@@ -13,6 +14,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include "app/Aide.h"
 #include "app/FenetreDefinitions.h"
@@ -31,6 +33,12 @@ const QString FiltresOuverture = QStringLiteral(
     "Grilles de mots croisés (*.ipuz *.txt);;ipuz (*.ipuz);;Grilles enregistrées (*.txt);;Tous les fichiers (*)");
 const QString FiltreIpuz = QStringLiteral("ipuz, avec les définitions (*.ipuz)");
 const QString FiltreTexte = QStringLiteral("Grille enregistrée, sans les définitions (*.txt)");
+
+// What a file written at Chemin holds of Contenu: a text file the grid alone.
+TDocumentMotsCroises ContenuEcrit(TDocumentMotsCroises Contenu, const QString& Chemin) {
+    if (FormatDuNom(Chemin) == TFormatExport::Texte) Contenu.Definitions = {};
+    return Contenu;
+}
 
 QString DossierDocuments() {
     QString Dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -53,6 +61,8 @@ void TForm1::CreeActionsDocument() {
                                   {QKeySequence(Qt::CTRL | Qt::Key_N)}, &TForm1::NouvelleGrilleClick);
     ActionOuvrir =
         Action(QStringLiteral("Ouvrir…"), "ActionOuvrir", {QKeySequence(Qt::CTRL | Qt::Key_O)}, &TForm1::OuvrirClick);
+    ActionEnregistrer = Action(QStringLiteral("Enregistrer"), "ActionEnregistrer", {QKeySequence(Qt::CTRL | Qt::Key_S)},
+                               &TForm1::EnregistrerClick);
     ActionEnregistrerSous = Action(QStringLiteral("Enregistrer sous…"), "ActionEnregistrerSous",
                                    {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, &TForm1::EnregistrerSousClick);
     ActionDefinitions = Action(QStringLiteral("Définitions…"), "ActionDefinitions",
@@ -64,8 +74,8 @@ void TForm1::CreeActionsDocument() {
     ActionMotsFleches = Action(QStringLiteral("Mots fléchés…"), "ActionMotsFleches",
                                {QKeySequence(Qt::CTRL | Qt::Key_M)}, &TForm1::MotsFlechesClick);
     // The crossword pages' own keys, as undo's: elsewhere Ctrl+N or Ctrl+O mean nothing.
-    for (QAction* A : {ActionNouvelleGrille, ActionOuvrir, ActionEnregistrerSous, ActionDefinitions, ActionImprimer,
-                       ActionAutreMot, ActionMotsFleches}) {
+    for (QAction* A : {ActionNouvelleGrille, ActionOuvrir, ActionEnregistrer, ActionEnregistrerSous, ActionDefinitions,
+                       ActionImprimer, ActionAutreMot, ActionMotsFleches}) {
         A->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         PageMotsCroises->addAction(A);
         Page1->addAction(A);
@@ -79,19 +89,79 @@ void TForm1::CreeActionsDocument() {
         Action(QStringLiteral("Quitter"), "ActionQuitter", {QKeySequence(Qt::CTRL | Qt::Key_Q)}, &TForm1::QuitterClick);
     ActionQuitter->setShortcutContext(Qt::WindowShortcut);
     addAction(ActionQuitter);
+    connect(m_document, &DocumentGrille::grilleChangee, this, &TForm1::MontreTitre);
+    connect(m_document, &DocumentGrille::textesChanges, this, &TForm1::MontreTitre);
+}
+
+void TForm1::GardePrecedente() { (void)m_fichiers.GardePrecedente(m_document->Contenu()); }
+
+void TForm1::FixeDocument(const QString& Chemin, std::optional<TDocumentMotsCroises> Contenu) {
+    m_cheminDocument = Chemin;
+    m_enregistre = std::move(Contenu);
+    m_fichiers.FixeCheminDocument(Chemin);
+    if (!Chemin.isEmpty()) m_fichiers.AjouteRecent(Chemin);
+    MontreTitre();
+}
+
+bool TForm1::DocumentModifie() const {
+    // Without a file of its own, anything in the grid is yet to be saved.
+    if (m_cheminDocument.isEmpty()) return !DocumentVide(m_document->Contenu());
+    return !m_enregistre || !(*m_enregistre == m_document->Contenu());
+}
+
+void TForm1::MontreTitre() {
+    // The program's own name alone until there is a crossword to name.
+    if (m_cheminDocument.isEmpty() && DocumentVide(m_document->Contenu())) {
+        setWindowTitle(QStringLiteral("Verbarium"));
+        setWindowModified(false);
+        return;
+    }
+    const QString Nom =
+        m_cheminDocument.isEmpty() ? QStringLiteral("Grille sans nom") : QFileInfo(m_cheminDocument).fileName();
+    setWindowTitle(Nom + QStringLiteral("[*] — Verbarium"));
+    setWindowModified(DocumentModifie());
+}
+
+void TForm1::CompleteMenuFichiers(QMenu* Menu) {
+    const auto Liste = [this, Menu](const QString& Titre, const char* Nom, const QStringList& Chemins) {
+        QMenu* Sous = Menu->addMenu(Titre);
+        Sous->setObjectName(QString::fromLatin1(Nom));
+        for (const QString& Chemin : Chemins)
+            Sous->addAction(QFileInfo(Chemin).fileName(), this, [this, Chemin] { OuvreFichier(Chemin); })
+                ->setToolTip(Chemin);
+        Sous->setEnabled(!Chemins.isEmpty());
+    };
+    Liste(QStringLiteral("Fichiers récents"), "MenuFichiersRecents", m_fichiers.Recents());
+    Liste(QStringLiteral("Grilles précédentes"), "MenuGrillesPrecedentes", m_fichiers.Precedentes());
 }
 
 void TForm1::NouvelleGrilleClick() {
     StringGridMotsCroises->CommitEdit();
     OublieLignesChangement();
+    GardePrecedente();
     m_document->NouvelleGrille();
+    FixeDocument({}, std::nullopt);
 }
 
 void TForm1::OuvrirClick() {
     const QString Titre = QStringLiteral("Ouvrir une grille");
-    const QString Chemin = DemandeFichierOuverture
-                               ? DemandeFichierOuverture(Titre)
-                               : QFileDialog::getOpenFileName(this, Titre, DossierDocuments(), FiltresOuverture);
+    QString Chemin;
+    if (DemandeFichierOuverture) {
+        Chemin = DemandeFichierOuverture(Titre);
+    } else {
+        // Qt's own dialog, whose side panel leads to the grids kept before each replacement.
+        QFileDialog Dialogue(this, Titre, DossierDocuments(), FiltresOuverture);
+        Dialogue.setOption(QFileDialog::DontUseNativeDialog);
+        Dialogue.setFileMode(QFileDialog::ExistingFile);
+        QList<QUrl> Cotes = Dialogue.sidebarUrls();
+        if (const QString Precedentes = m_fichiers.DossierPrecedentes(); !Precedentes.isEmpty()) {
+            QDir().mkpath(Precedentes);
+            Cotes << QUrl::fromLocalFile(Precedentes);
+        }
+        Dialogue.setSidebarUrls(Cotes);
+        if (Dialogue.exec() == QDialog::Accepted && !Dialogue.selectedFiles().isEmpty())
+            Chemin = Dialogue.selectedFiles().constFirst();
+    }
     if (!Chemin.isEmpty()) OuvreFichier(Chemin);
 }
 
@@ -103,13 +173,29 @@ bool TForm1::OuvreFichier(const QString& Chemin) {
         return false;
     }
     OublieLignesChangement();
+    GardePrecedente();
     m_document->Remplace(*Lecture.Document, QStringLiteral("Ouvrir"));
+    // A kept grid opens as a copy: saving it asks where.
+    if (m_fichiers.EstPrecedente(Chemin))
+        FixeDocument({}, std::nullopt);
+    else
+        FixeDocument(QFileInfo(Chemin).absoluteFilePath(), *Lecture.Document);
     std::vector<std::string> Lignes;
     if (!Lecture.Remarque.isEmpty()) Lignes.push_back("Grille ouverte ; " + Lecture.Remarque.toStdString() + ".");
     if (const std::string Coupes = LigneTextesCoupes(Lecture.Coupes); !Coupes.empty()) Lignes.push_back(Coupes);
     if (!Lignes.empty())
         MontreLignesChangement(QStringLiteral("Ouverture de « %1 »").arg(QFileInfo(Chemin).fileName()), Lignes);
     return true;
+}
+
+void TForm1::EnregistrerClick() {
+    if (m_cheminDocument.isEmpty()) {
+        EnregistrerSousClick();
+        return;
+    }
+    StringGridMotsCroises->CommitEdit();
+    if (EcritDocument(m_cheminDocument))
+        FixeDocument(m_cheminDocument, ContenuEcrit(m_document->Contenu(), m_cheminDocument));
 }
 
 void TForm1::EnregistrerSousClick() {
@@ -124,15 +210,17 @@ void TForm1::EnregistrerSousClick() {
             QFileDialog::getSaveFileName(this, Titre, QDir(DossierDocuments()).filePath(QStringLiteral("grille.ipuz")),
                                          FiltreIpuz + QStringLiteral(";;") + FiltreTexte, &Filtre);
     if (Chemin.isEmpty()) return;
-    std::optional<TFormatExport> Format = FormatDuNom(Chemin);
-    if (Format != TFormatExport::Ipuz && Format != TFormatExport::Texte) {
+    const std::optional<TFormatExport> Format = FormatDuNom(Chemin);
+    if (Format != TFormatExport::Ipuz && Format != TFormatExport::Texte)
         // A name without either extension takes the chosen filter's.
-        const bool Texte = Filtre == FiltreTexte;
-        Chemin += Texte ? QStringLiteral(".txt") : QStringLiteral(".ipuz");
-        Format = Texte ? TFormatExport::Texte : TFormatExport::Ipuz;
-    }
+        Chemin += Filtre == FiltreTexte ? QStringLiteral(".txt") : QStringLiteral(".ipuz");
+    if (EcritDocument(Chemin))
+        FixeDocument(QFileInfo(Chemin).absoluteFilePath(), ContenuEcrit(m_document->Contenu(), Chemin));
+}
+
+bool TForm1::EcritDocument(const QString& Chemin) {
     const TDocumentMotsCroises Contenu = m_document->Contenu();
-    if (Format == TFormatExport::Texte && !Contenu.Definitions.Vide()) {
+    if (FormatDuNom(Chemin) == TFormatExport::Texte && !Contenu.Definitions.Vide()) {
         QMessageBox Avertissement(
             QMessageBox::Warning, QStringLiteral("Enregistrer sous"),
             QStringLiteral("Un fichier .txt ne garde que la grille : ses définitions, son titre "
@@ -142,11 +230,14 @@ void TForm1::EnregistrerSousClick() {
             Avertissement.addButton(QStringLiteral("Enregistrer la grille seule"), QMessageBox::AcceptRole);
         Avertissement.setDefaultButton(QMessageBox::Cancel);
         Avertissement.exec();
-        if (Avertissement.clickedButton() != Enregistrer) return;
+        if (Avertissement.clickedButton() != Enregistrer) return false;
     }
     const QString Erreur = ExporteDocument(Contenu, Chemin, {});
-    if (!Erreur.isEmpty())
+    if (!Erreur.isEmpty()) {
         ShowMessage(this, QStringLiteral("Enregistrement impossible : ") + Erreur + QLatin1Char('.'));
+        return false;
+    }
+    return true;
 }
 
 std::string TForm1::CheminMesDefinitions() const {

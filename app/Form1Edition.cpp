@@ -65,7 +65,7 @@ void TForm1::MemoMotsCroisesSortieLineChosen(int Ligne) {
     // Headings, notes and the lines of a check or a fill hold no word.
     if (Ligne < 0 || !m_propositions || !m_propositions->CaseBlanche) return;
     const std::optional<std::string> Mot = MotDeLigneMemo(MemoMotsCroisesSortie, Ligne);
-    if (Mot) m_document->PlaceMot(m_propositions->Fente, *Mot);
+    if (Mot) m_document->PlaceMot(m_propositions->Fente, *Mot, m_propositionsRemplacent);
 }
 
 void TForm1::StringGridMotsCroisesKeyDown(int& Key, Qt::KeyboardModifiers Modificateurs, const QString& Texte) {

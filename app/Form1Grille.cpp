@@ -3,7 +3,9 @@
 // context menu.
 // The fill runs on a worker thread over a copy of the document's grid (the lexicon is read-only
 // once loaded) and comes back to the window's thread to be applied as one undoable change.
+#include <QCheckBox>
 #include <QDialog>
+#include <QItemSelectionModel>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -80,13 +82,73 @@ void TForm1::StatistiquesGrilleClick() {
 
 QProgressDialog* TForm1::DialogueRemplissage() const { return m_controleur->Dialogue(); }
 
-void TForm1::RemplitGrilleClick() {
-    if (m_controleur->EnCours()) return;
+TOptionsRemplissage TForm1::OptionsRemplissage() const {
     TOptionsRemplissage Options;
-    Options.Graine = m_graineRemplissage++;  // filling again after an undo gives another fill
+    Options.Graine = m_graineRemplissage;
     Options.DelaiSecondes = DelaiRemplissageSecondes;
     Options.NoteMin = NoteMinRemplissage;
-    m_controleur->Remplit(m_lexique, m_document->Grille(), m_notesUtilisateur, Options);
+    Options.PropresMax = CommunsSeulsRemplissage ? 0 : PropresMaxRemplissage;
+    return Options;
+}
+
+void TForm1::RemplitGrilleClick() {
+    StringGridMotsCroises->CommitEdit();
+    // Filling again the grid a fill was given (after an undo) moves away from that fill.
+    const TGrille& Grille = m_document->Grille();
+    std::optional<TGrille> AEviter;
+    if (m_avantRemplissage && *m_avantRemplissage == Grille && m_regionRemplissage.empty())
+        AEviter = m_dernierRemplissage;
+    LanceRemplissage(Grille, std::move(AEviter), {});
+}
+
+void TForm1::RemplitSelectionClick() {
+    StringGridMotsCroises->CommitEdit();
+    std::vector<char> Region = RegionSelectionnee();
+    if (std::find(Region.begin(), Region.end(), 1) == Region.end()) return;
+    // What the selection holds now is what the refill moves away from.
+    LanceRemplissage(m_document->Grille(), m_document->Grille(), std::move(Region));
+}
+
+void TForm1::AutreRemplissageClick() {
+    StringGridMotsCroises->CommitEdit();
+    const TGrille& Grille = m_document->Grille();
+    // From the grid the last fill was given when the grid still shows that fill.
+    if (m_avantRemplissage && m_dernierRemplissage && *m_dernierRemplissage == Grille) {
+        const TGrille Avant = *m_avantRemplissage;
+        LanceRemplissage(Avant, m_dernierRemplissage, m_regionRemplissage);
+        return;
+    }
+    LanceRemplissage(Grille, Grille, {});
+}
+
+void TForm1::VideSelectionClick() {
+    StringGridMotsCroises->CommitEdit();
+    m_document->VideRegion(RegionSelectionnee());
+}
+
+std::vector<char> TForm1::RegionSelectionnee() const {
+    const TGrille& G = m_document->Grille();
+    std::vector<char> Region(static_cast<std::size_t>(G.Lignes()) * static_cast<std::size_t>(G.Colonnes()), 0);
+    const QItemSelectionModel* Selection = StringGridMotsCroises->selectionModel();
+    if (!Selection) return Region;
+    for (const QModelIndex& I : Selection->selectedIndexes()) {
+        const int Lig = I.row();
+        const int Col = I.column();
+        if (G.DansZone(Lig, Col))
+            Region[static_cast<std::size_t>(Lig - 1) * static_cast<std::size_t>(G.Colonnes()) +
+                   static_cast<std::size_t>(Col - 1)] = 1;
+    }
+    return Region;
+}
+
+void TForm1::LanceRemplissage(const TGrille& Grille, std::optional<TGrille> AEviter, std::vector<char> Region) {
+    if (m_controleur->EnCours()) return;
+    TOptionsRemplissage Options = OptionsRemplissage();
+    Options.Graine = m_graineRemplissage++;
+    Options.AEviter = std::move(AEviter);
+    m_avantRemplissage = Grille;
+    m_regionRemplissage = Region;
+    m_controleur->Remplit(m_lexique, Grille, m_notesUtilisateur, Options, std::move(Region));
 }
 
 void TForm1::FinRemplissage(bool Annule, const TRemplissage& Remplissage) {
@@ -94,8 +156,19 @@ void TForm1::FinRemplissage(bool Annule, const TRemplissage& Remplissage) {
         MontreLignesGrille(QStringLiteral("Remplissage de la grille"), {"Remplissage interrompu."});
         return;
     }
+    if (Remplissage.Issue == TIssueRemplissage::Rempli && Remplissage.Grille == m_document->Grille() &&
+        m_avantRemplissage == m_document->Grille()) {
+        // Asked for another fill, the grid allowed none but the one it has.
+        MontreLignesGrille(QStringLiteral("Remplissage de la grille"),
+                           {m_regionRemplissage.empty() ? "Aucun autre remplissage possible pour la grille."
+                                                        : "Aucun autre remplissage possible pour la sélection."});
+        return;
+    }
     if (Remplissage.Issue == TIssueRemplissage::Rempli) {
-        m_document->AppliqueRemplissage(Remplissage.Grille);
+        m_dernierRemplissage = Remplissage.Grille;
+        m_document->AppliqueRemplissage(Remplissage.Grille, m_regionRemplissage.empty()
+                                                                ? QStringLiteral("Remplir la grille")
+                                                                : QStringLiteral("Remplir la sélection"));
         std::vector<std::string> Lignes{"Grille remplie.", LigneNoteMoyenne(Remplissage.Notes.Moyenne)};
         if (!Remplissage.Notes.Faibles.empty()) Lignes.push_back(LigneFaibles(Remplissage.Notes.Faibles));
         MontreLignesChangement(QStringLiteral("Remplissage de la grille"), Lignes);
@@ -114,9 +187,7 @@ void TForm1::AutreMotClick() {
     const std::int32_t Col = m_document->ColCourante();
     TFente Fente = Grille.FenteEn(Lig, Col, m_document->SaisieHorizontale());
     if (Fente.Long < 2) Fente = Grille.FenteEn(Lig, Col, !m_document->SaisieHorizontale());
-    TOptionsRemplissage Options;
-    Options.Graine = m_graineRemplissage;
-    Options.NoteMin = NoteMinRemplissage;
+    TOptionsRemplissage Options = OptionsRemplissage();
     // A few seconds at most, whatever the fill's own limit: the maker waits for one word.
     constexpr double DelaiMaxSecondes = 5;
     Options.DelaiSecondes = std::min(DelaiRemplissageSecondes, DelaiMaxSecondes);
@@ -153,11 +224,27 @@ void TForm1::OptionsRemplissageClick() {
     auto* Boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Dialogue);
     auto* Disposition = new QFormLayout(Dialogue);
     Disposition->addRow(QStringLiteral("Note minimale des mots placés :"), Note);
+    auto* Communs = new QCheckBox(QStringLiteral("Noms communs seulement"), Dialogue);
+    Communs->setObjectName(QStringLiteral("CommunsSeulsRemplissage"));
+    Communs->setChecked(CommunsSeulsRemplissage);
+    auto* Propres = new QSpinBox(Dialogue);
+    Propres->setObjectName(QStringLiteral("PropresMaxRemplissage"));
+    Propres->setRange(0, 100);
+    Propres->setSuffix(QStringLiteral(" %"));
+    Propres->setValue(PropresMaxRemplissage);
+    Propres->setToolTip(QStringLiteral("Part des mots placés par le remplissage qui peuvent être des noms propres."));
+    Propres->setEnabled(!CommunsSeulsRemplissage);
+    connect(Communs, &QCheckBox::toggled, Propres, [Propres](bool Coche) { Propres->setEnabled(!Coche); });
     Disposition->addRow(QStringLiteral("Temps accordé :"), Delai);
+    Disposition->addRow(Communs);
+    Disposition->addRow(QStringLiteral("Noms propres au plus :"), Propres);
     Disposition->addRow(Boutons);
-    connect(Boutons, &QDialogButtonBox::accepted, Dialogue, [this, Dialogue, Note, Delai] {
+    connect(Boutons, &QDialogButtonBox::accepted, Dialogue, [this, Dialogue, Note, Delai, Communs, Propres] {
         NoteMinRemplissage = static_cast<std::uint8_t>(Note->value());
         DelaiRemplissageSecondes = Delai->value();
+        CommunsSeulsRemplissage = Communs->isChecked();
+        PropresMaxRemplissage = Propres->value();
+        SauveReglages();
         Dialogue->accept();
     });
     connect(Boutons, &QDialogButtonBox::rejected, Dialogue, &QDialog::reject);

@@ -58,28 +58,20 @@ void TForm1::ComboNbColonnesChange() { m_document->FixeNbColonnes(ComboNbColonne
 void TForm1::ComboNbLignesChange() { m_document->FixeNbLignes(ComboNbLignes->ItemIndex() + IndexPremierNombre); }
 
 void TForm1::ButtonCaseNoireClick() {
-    if (!m_document->NoircitCaseCourante()) ShowMessage(this, VersTexte(MessageMaxCasesNoires()));
+    if (!m_document->NoircitCaseCourante(SymetrieCasesNoires))
+        ShowMessage(this, VersTexte(MessageMaxCasesNoires(m_document->Grille().MaxNoires())));
 }
 
-void TForm1::ButtonCaseBlancheClick() { m_document->BlanchitCaseCourante(); }
+void TForm1::ButtonCaseBlancheClick() { m_document->BlanchitCaseCourante(SymetrieCasesNoires); }
 
-void TForm1::ButtonToutEffacerClick() { m_document->ToutEffacer(); }
+void TForm1::ButtonToutEffacerClick() {
+    GardePrecedente();
+    m_document->ToutEffacer();
+}
 
 void TForm1::ButtonChercheMotsHorizontalClick() { MontrePropositions(true); }
 
 void TForm1::ButtonchecheMotsVerticalClick() { MontrePropositions(false); }
-
-void TForm1::MontrePropositions(bool Horizontal) {
-    m_document->FixeSaisieHorizontale(Horizontal);
-    m_propositions =
-        Propose(m_lexique, m_document->Grille(), m_document->LigCourante(), m_document->ColCourante(), Horizontal);
-    Notebook2->SetActivePage(CaptionMotsCroises);
-    m_etapeMessage = -1;
-    MemoOrientation->SetLines({VersTexte(m_propositions->Orientation)});
-    TLignesResultat Lignes = LignesEtMotsPropositions(*m_propositions);
-    MemoMotsCroisesSortie->SetLines(VersLignes(Lignes.Lignes));
-    m_motsPropositions = std::move(Lignes.Mots);
-}
 
 void TForm1::DocumentChange() {
     m_modeleGrille->EffaceMarques();
@@ -131,10 +123,16 @@ QMenu* TForm1::CreeMenuGrille(QWidget* Parent) {
     Menu->addAction(QStringLiteral("Case noire"), this, &TForm1::ButtonCaseNoireClick)->setEnabled(G.Blanche(Lig, Col));
     Menu->addAction(QStringLiteral("Case blanche"), this, &TForm1::ButtonCaseBlancheClick)
         ->setEnabled(G.Noire(Lig, Col) || G.Lettre(Lig, Col) != 0);
+    CompleteMenuRetouches(Menu);
     Menu->addSeparator();
     Menu->addAction(QStringLiteral("Vérifier la grille"), this, &TForm1::VerifieGrilleClick);
     Menu->addAction(QStringLiteral("Statistiques de la grille"), this, &TForm1::StatistiquesGrilleClick);
     Menu->addAction(QStringLiteral("Remplir la grille"), this, &TForm1::RemplitGrilleClick);
+    Menu->addAction(QStringLiteral("Autre remplissage"), this, &TForm1::AutreRemplissageClick);
+    QMenu* Selection = Menu->addMenu(QStringLiteral("Sélection"));
+    Selection->setObjectName(QStringLiteral("MenuSelection"));
+    Selection->addAction(QStringLiteral("Remplir la sélection"), this, &TForm1::RemplitSelectionClick);
+    Selection->addAction(QStringLiteral("Vider la sélection"), this, &TForm1::VideSelectionClick);
     Menu->addAction(QStringLiteral("Options du remplissage…"), this, &TForm1::OptionsRemplissageClick);
     Menu->addAction(ActionAutreMot);
     Menu->addSeparator();
@@ -147,7 +145,9 @@ QMenu* TForm1::CreeMenuGrille(QWidget* Parent) {
     Menu->addSeparator();
     Menu->addAction(ActionNouvelleGrille);
     Menu->addAction(ActionOuvrir);
+    Menu->addAction(ActionEnregistrer);
     Menu->addAction(ActionEnregistrerSous);
+    CompleteMenuFichiers(Menu);
     Menu->addSeparator();
     Menu->addAction(ActionAide);
     return Menu;

@@ -39,6 +39,7 @@ void TForm1::CompleteMenuMemo(TMemoSortie* Memo, QMenu* Menu, int Ligne) {
     Noter->setEnabled(Mot.has_value());
     Bannir->setEnabled(Mot.has_value());
     if (Memo == MemoResultat) m_recherche->CompleteMenu(Menu);
+    if (Memo == MemoMotsCroisesSortie) CompleteMenuPropositions(Menu);
     if (!Mot) return;
     connect(Noter, &QAction::triggered, this, [this, M = *Mot] { NoteMotClick(M); });
     connect(Bannir, &QAction::triggered, this, [this, M = *Mot] { FixeNoteMot(M, 0); });

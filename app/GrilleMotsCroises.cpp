@@ -2,6 +2,12 @@
 // The crossword grid's model over the document, and its delegate.
 #include "app/GrilleMotsCroises.h"
 
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
+#include <QPainter>
+#include <QPen>
+#include <QStyle>
+
 #include <QBrush>
 #include <QPainter>
 
@@ -184,8 +190,23 @@ void TModeleGrille::AjusteNombres(std::int32_t Lignes, std::int32_t Colonnes) {
 
 void TDelegueMotsCroises::paint(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const {
     TDelegueGrille::paint(Painter, Option, Index);
-    if (Index.data(TModeleGrille::RoleNoire).toBool())
-        Painter->fillRect(QRect(Option.rect.topLeft(), QSize(m_cote, m_cote)), Qt::black);
+    if (!Index.data(TModeleGrille::RoleNoire).toBool()) return;
+    const QRect Noir(Option.rect.topLeft(), QSize(m_cote, m_cote));
+    Painter->fillRect(Noir, Qt::black);
+    // A black square in a selection of several squares shows it by a frame in the selection's
+    // colour, so that the region reads whole.
+    if ((Option.state & QStyle::State_Selected) && Option.widget != nullptr) {
+        const auto* Vue = qobject_cast<const QAbstractItemView*>(Option.widget);
+        const QItemSelection Selection =
+            Vue && Vue->selectionModel() ? Vue->selectionModel()->selection() : QItemSelection();
+        if (Selection.size() > 1 ||
+            (Selection.size() == 1 && Selection.first().width() * Selection.first().height() > 1)) {
+            Painter->save();
+            Painter->setPen(QPen(Option.palette.color(QPalette::Active, QPalette::Highlight), 2));
+            Painter->drawRect(Noir.adjusted(1, 1, -1, -1));
+            Painter->restore();
+        }
+    }
 }
 
 }  // namespace verbarium

@@ -30,5 +30,7 @@ int ImporteDefinitions(const std::vector<std::string>& Fichiers);
 inline constexpr std::string_view OptionFleches = "--fleches";
 int CommandeAnalyse(const std::vector<std::string>& Args);
 int CommandeConjugue(const std::vector<std::string>& Args);
+// verbarium-exporte's first argument for writing a filled arrow-word grid as ipuz (cli/fleches.h).
+inline constexpr std::string_view OptionEcritIpuzFleches = "--ecrit-ipuz-fleches";
 
 }  // namespace verbarium

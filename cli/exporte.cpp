@@ -71,7 +71,23 @@ bool LitAppel(const std::vector<std::string>& Args, TAppel& Appel) {
 int GrilleIpuz(const std::vector<std::string>& Args) {
     if (Args.size() != 3) return SortieUsage;
     const std::string PrefixeCommande = "verbarium-cli " + Args[1] + " : ";
-    const TLectureIpuz Lecture = LitDocument(QFile::decodeName(QByteArray::fromStdString(Args[2])));
+    const QString Chemin = QFile::decodeName(QByteArray::fromStdString(Args[2]));
+    // An arrow-word file gives its own saved text, which the grid commands tell by its header.
+    QString ErreurOctets;
+    if (const std::optional<QByteArray> Octets = LitOctetsIpuz(Chemin, ErreurOctets);
+        Octets && EstIpuzFleches(*Octets)) {
+        const TLectureIpuzFleches Fleches = LitIpuzFleches(*Octets);
+        if (!Fleches.Grille) {
+            Signale(PrefixeCommande + "« " + Args[2] + " » est refusé : " + Fleches.Erreur.toStdString() + ".");
+            return SortieErreur;
+        }
+        if (!Fleches.Remarque.isEmpty()) Signale(PrefixeCommande + Fleches.Remarque.toStdString() + ".");
+        const std::string Texte = Fleches.Grille->Texte();
+        return std::fwrite(Texte.data(), 1, Texte.size(), stdout) == Texte.size() && std::fflush(stdout) == 0
+                   ? 0
+                   : SortieErreur;
+    }
+    const TLectureIpuz Lecture = LitDocument(Chemin);
     if (!Lecture.Document) {
         Signale(PrefixeCommande + Lecture.Erreur.toStdString() + ".");
         return SortieErreur;
@@ -92,6 +108,8 @@ int main(int argc, char** argv) {
     if (!Args.empty() && Args[0] == OptionGrilleIpuz) return GrilleIpuz(Args);
     if (!Args.empty() && Args[0] == OptionFleches)
         return EcritNouvelleGrilleFleches(std::vector<std::string>(Args.begin() + 1, Args.end()));
+    if (!Args.empty() && Args[0] == OptionEcritIpuzFleches)
+        return EcritIpuzFlechesDeTexte(std::vector<std::string>(Args.begin() + 1, Args.end()));
     TAppel Appel;
     if (!LitAppel(Args, Appel)) return Usage(LigneUsage);
     const QString Fichier = QFile::decodeName(QByteArray::fromStdString(Appel.Fichier));

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MPL-2.0
-// verbarium-cli fleches: a new arrow-word grid of the standard layout, written as ipuz.
+// verbarium-cli fleches: a new arrow-word grid of the standard layout, written as ipuz; and an
+// arrow-word grid verbarium-cli filled, written as ipuz for it.
 #include "cli/fleches.h"
 
 #include <QByteArray>
@@ -7,7 +8,9 @@
 #include <QFileInfo>
 #include <QString>
 
+#include <array>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string_view>
 
@@ -55,6 +58,31 @@ int EcritNouvelleGrilleFleches(const std::vector<std::string>& Args) {
         return SortieErreur;
     }
     return SortieTrouve;
+}
+
+int EcritIpuzFlechesDeTexte(const std::vector<std::string>& Args) {
+    if (Args.size() != 2) return SortieUsage;
+    const std::string PrefixeCommande = "verbarium-cli " + Args[0] + " : ";
+    std::string Texte;
+    std::array<char, 4096> Bloc{};
+    for (std::size_t Lus = 0; (Lus = std::fread(Bloc.data(), 1, Bloc.size(), stdin)) > 0;) {
+        Texte.append(Bloc.data(), Lus);
+        if (Texte.size() > TailleMaxTexteFleches) break;
+    }
+    TRefusFleches Refus;
+    const std::optional<TGrilleFleches> Grille = TGrilleFleches::DepuisTexte(Texte, &Refus);
+    if (!Grille) {
+        Signale(PrefixeCommande + "la grille n'a pas pu être écrite : " + MessageRefus(Refus));
+        return SortieErreur;
+    }
+    const QString Chemin = QFile::decodeName(QByteArray::fromStdString(Args[1]));
+    const QString Erreur =
+        EcritExport(Chemin, TOptionsExport{}, [&Grille](TFormatExport) { return EcritIpuzFleches(*Grille); });
+    if (!Erreur.isEmpty()) {
+        Signale(PrefixeCommande + Erreur.toStdString() + ".");
+        return SortieErreur;
+    }
+    return 0;
 }
 
 }  // namespace verbarium

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MPL-2.0
-// verbarium-cli verifie and remplit: the whole-grid check and fill of a saved crossword.
+// verbarium-cli verifie and remplit: the whole-grid check and fill of a saved crossword or of an
+// arrow-word grid.
 //
 // Calls in: main.cpp's table of sub-commands.
 // Calls out: LitGrilleCli (cli/lecturegrille), EcritMotsCroises (core/fichiergrille); the argument reader
@@ -22,6 +23,8 @@
 #include "core/redaction.h"
 #include "core/remplissage.h"
 #include "core/fichiergrille.h"
+#include "core/fichierfleches.h"
+#include "core/remplissagefleches.h"
 #include "core/verification.h"
 
 namespace verbarium {
@@ -79,18 +82,26 @@ int CommandeVerifie(const std::vector<std::string>& Args) {
         }
     }
     if (Chemin.empty()) return Usage(UsageVerifie);
-    const std::optional<TGrille> Grille = LitGrilleCli("verifie", Chemin);
-    if (!Grille) return SortieErreur;
+    const TGrilleCli Lue = LitGrilleOuFlechesCli("verifie", Chemin);
+    if (!Lue.Grille && !Lue.Fleches) return SortieErreur;
+    // An arrow word's statistics would count the crossword's runs, not its words.
+    if (Lue.Fleches && AvecBilan) return Usage("verbarium-cli verifie : --bilan ne vaut que pour les mots croisés.");
     TListesAbsentes Absentes;
     const TLexique Lexique = ChargeListes(DossierExecutable(), Absentes);
     const TNotesUtilisateur Notes = NotesUtilisateur("verifie", MesMots);
     // Both lists, as on the crossword page.
     const TIndexMots Index = ConstruitIndexMots(Lexique, TChoixDico::Tous, Notes);
-    const TVerification V = VerifieGrille(*Grille, Index);
+    if (Lue.Fleches) {
+        const TVerificationFleches V = VerifieFleches(*Lue.Fleches, Index);
+        if (!EcritLignes("verifie", V.Verification.Lignes)) return SortieErreur;
+        return V.Verification.Fautives.empty() && V.Fautives.empty() ? 0 : 1;
+    }
+    const TGrille& Grille = *Lue.Grille;
+    const TVerification V = VerifieGrille(Grille, Index);
     std::vector<std::string> Lignes = V.Lignes;
     // The statistics follow the check, so that its lines come first whatever the options.
     if (AvecBilan) {
-        const std::vector<std::string> Bilan = LignesBilanGrille(BilanGrille(*Grille, Index));
+        const std::vector<std::string> Bilan = LignesBilanGrille(BilanGrille(Grille, Index));
         Lignes.insert(Lignes.end(), Bilan.begin(), Bilan.end());
     }
     if (!EcritLignes("verifie", Lignes)) return SortieErreur;
@@ -133,19 +144,32 @@ int CommandeRemplit(const std::vector<std::string>& Args) {
     }
     if (Chemin.empty()) return Usage(UsageRemplit);
 
-    const std::optional<TGrille> Grille = LitGrilleCli("remplit", Chemin);
-    if (!Grille) return SortieErreur;
+    const TGrilleCli Lue = LitGrilleOuFlechesCli("remplit", Chemin);
+    if (!Lue.Grille && !Lue.Fleches) return SortieErreur;
     TListesAbsentes Absentes;
     const TLexique Lexique = ChargeListes(DossierExecutable(), Absentes);
     const TNotesUtilisateur Notes = NotesUtilisateur("remplit", MesMots);
     // One index per run: the cache would only add its fingerprint.
-    const TRemplissage R = RemplitGrille(*Grille, ConstruitIndexMots(Lexique, Choix, Notes), Options);
+    const TIndexMots Index = ConstruitIndexMots(Lexique, Choix, Notes);
+    std::optional<TRemplissageFleches> Fleches;
+    if (Lue.Fleches) Fleches = RemplitFleches(*Lue.Fleches, Index, Options);
+    const TRemplissage R = Fleches ? Fleches->Remplissage : RemplitGrille(*Lue.Grille, Index, Options);
     if (R.Issue != TIssueRemplissage::Rempli) {
         // What blocks comes first, then whether a lower minimum would do.
         for (const std::string& Ligne : R.Lignes) Signale(Ligne);
         return 1;
     }
-    if (Sortie.empty()) {
+    if (Fleches) {
+        // An arrow word is written as ipuz to a .ipuz name, as its saved text otherwise.
+        if (Sortie.empty()) {
+            if (!EcritResultat("remplit", Fleches->Grille.Texte())) return SortieErreur;
+        } else if (EstIpuz(Sortie)) {
+            if (!EcritIpuzFlechesCli("remplit", Fleches->Grille, Sortie)) return SortieErreur;
+        } else if (!EcritMotsFleches(Sortie, Fleches->Grille)) {
+            Signale("verbarium-cli remplit : impossible d'écrire « " + Sortie + " ».");
+            return SortieErreur;
+        }
+    } else if (Sortie.empty()) {
         if (!EcritResultat("remplit", R.Grille.Texte())) return SortieErreur;
     } else if (!EcritMotsCroises(Sortie, R.Grille)) {
         // The saved-crossword writer replaces the file in one step: a failure leaves the old one.

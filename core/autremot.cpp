@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MPL-2.0
 // "Autre mot ici": another word in one slot, freeing wider and wider sets of the fill's letters.
 //
-// Calls in: the window's grid menu.
+// Calls in: the window's grid menu; an arrow-word grid's words through the slot-list form.
 // Calls out: TSolveur (core/solveur): the letters alone, the propagation, EssaieMot; TGrille
-// (core/grille); EcheanceRemplissage (core/remplissage); the lines of core/redaction.
+// (core/grille); EcheanceRemplissage, FentesCherchees and Chevauchements (core/remplissage); the
+// lines of core/redaction.
 #include "core/autremot.h"
 
 #include <algorithm>
@@ -20,15 +21,13 @@ namespace {
 
 using THorloge = std::chrono::steady_clock;
 
-}  // namespace
-
-TAutreMot AutreMot(const TGrille& Grille, const TFente& Fente, const std::vector<char>& Libres, const TIndexMots& Index,
-                   const TOptionsRemplissage& Options) {
+// Over the slots F: the grid's own runs (Runs) or a slot list of one's own, of two letters or more.
+TAutreMot Autre(const TGrille& Grille, const std::vector<TFente>& F, bool Runs, const TFente& Fente,
+                const std::vector<char>& Libres, const TIndexMots& Index, const TOptionsRemplissage& Options) {
     const auto Debut = THorloge::now();
     const THorloge::time_point Limite = EcheanceRemplissage(Debut, Options.DelaiSecondes);
     TAutreMot R;
     R.Grille = Grille;
-    const std::vector<TFente> F = Grille.Fentes();
     const auto Trouvee = std::find(F.begin(), F.end(), Fente);
     if (Trouvee == F.end() || Fente.Long > LongueurMax) {
         R.Lignes.emplace_back(LignePasDeMot);
@@ -71,7 +70,8 @@ TAutreMot AutreMot(const TGrille& Grille, const TFente& Fente, const std::vector
             const std::int32_t Col = Fente.ColCase(K);
             Efface(Lig, Col);
             if (Etendue >= 1) {
-                const TFente Croise = Grille.FenteEn(Lig, Col, !Fente.Horizontal);
+                const TFente Croise =
+                    Runs ? Grille.FenteEn(Lig, Col, !Fente.Horizontal) : FenteDeListe(F, Lig, Col, !Fente.Horizontal);
                 for (std::int32_t J = 0; J < Croise.Long; ++J) Efface(Croise.LigCase(J), Croise.ColCase(J));
             }
         }
@@ -123,6 +123,24 @@ TAutreMot AutreMot(const TGrille& Grille, const TFente& Fente, const std::vector
     }
     R.Lignes.push_back(LigneFente(Fente, RaisonAucunAutreMot));
     return R;
+}
+
+}  // namespace
+
+TAutreMot AutreMot(const TGrille& Grille, const TFente& Fente, const std::vector<char>& Libres, const TIndexMots& Index,
+                   const TOptionsRemplissage& Options) {
+    return Autre(Grille, Grille.Fentes(), true, Fente, Libres, Index, Options);
+}
+
+TAutreMot AutreMot(const TGrille& Grille, const std::vector<TFente>& Fentes, const TFente& Fente,
+                   const std::vector<char>& Libres, const TIndexMots& Index, const TOptionsRemplissage& Options) {
+    if (const auto Paires = Chevauchements(Fentes); !Paires.empty()) {
+        TAutreMot R;
+        R.Grille = Grille;
+        for (const auto& [Fe, Premiere] : Paires) R.Lignes.push_back(LigneChevauchement(Fe, Premiere));
+        return R;
+    }
+    return Autre(Grille, FentesCherchees(Fentes), false, Fente, Libres, Index, Options);
 }
 
 }  // namespace verbarium

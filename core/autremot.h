@@ -29,5 +29,10 @@ struct TAutreMot {
 };
 TAutreMot AutreMot(const TGrille& Grille, const TFente& Fente, const std::vector<char>& Libres, const TIndexMots& Index,
                    const TOptionsRemplissage& Options);
+// The same over a slot list of one's own (an arrow-word grid's words over its letters, see
+// RemplitGrille): Fente one of them, of two letters or more; a list with two slots of one
+// direction on a square is refused with a line for each such pair.
+TAutreMot AutreMot(const TGrille& Grille, const std::vector<TFente>& Fentes, const TFente& Fente,
+                   const std::vector<char>& Libres, const TIndexMots& Index, const TOptionsRemplissage& Options);
 
 }  // namespace verbarium

@@ -48,7 +48,7 @@ TEnsLettres EnsLettresPourContrainte(const TLexique& Lexique, TChoixDico Choix, 
 
 // "The slot" is the word asked for, "a crossing" the word through one of its squares.
 TPropositions Propose(const TLexique& Lexique, const TGrille& Grille, std::int32_t Lig, std::int32_t Col,
-                      bool Horizontal) {
+                      bool Horizontal, std::int32_t Max) {
     TPropositions P;
     P.Fente = Grille.FenteEn(Lig, Col, Horizontal);
     if (!Grille.Blanche(Lig, Col)) {
@@ -56,6 +56,7 @@ TPropositions Propose(const TLexique& Lexique, const TGrille& Grille, std::int32
         return P;
     }
     P.CaseBlanche = true;
+    P.Max = Max;
     P.MotFente = MotAvecInconnues(Grille, P.Fente);
     P.Orientation = "Propositions de mots de " + LongIntToString(P.Fente.Long) + " lettre(s) pour " +
                     (Horizontal ? "la ligne " + LongIntToString(Lig) : "la colonne " + LongIntToString(Col));

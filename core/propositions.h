@@ -48,8 +48,9 @@ struct TPropositions {
 };
 
 // The proposals for the slot through (Lig, Col), both lists, as the crossword page makes them.
+// At most Max words (a caller that sorts them itself asks for more, then keeps the first).
 TPropositions Propose(const TLexique& Lexique, const TGrille& Grille, std::int32_t Lig, std::int32_t Col,
-                      bool Horizontal);
+                      bool Horizontal, std::int32_t Max = NbreMaxPropositions);
 
 // The memo's lines: the absent crossings, the words (a proper noun behind four blanks), the
 // count and maximum lines; when nothing fitted the crossings, the second search's words with its

@@ -138,17 +138,26 @@ void Coupe(TResultatRecherche& R) {
 
 }  // namespace
 
+namespace {
+constexpr std::array<std::pair<std::string_view, TOrdre>, 7> NomsOrdres{{{"longueur", TOrdre::Longueur},
+                                                                         {"longs", TOrdre::Longs},
+                                                                         {"points", TOrdre::Points},
+                                                                         {"note", TOrdre::Note},
+                                                                         {"alpha", TOrdre::Alpha},
+                                                                         {"plus1", TOrdre::Plus1},
+                                                                         {"probabilite", TOrdre::Probabilite}}};
+}  // namespace
+
 std::optional<TOrdre> OrdreDeNom(std::string_view Nom) {
-    constexpr std::array<std::pair<std::string_view, TOrdre>, 7> Noms{{{"longueur", TOrdre::Longueur},
-                                                                       {"longs", TOrdre::Longs},
-                                                                       {"points", TOrdre::Points},
-                                                                       {"note", TOrdre::Note},
-                                                                       {"alpha", TOrdre::Alpha},
-                                                                       {"plus1", TOrdre::Plus1},
-                                                                       {"probabilite", TOrdre::Probabilite}}};
-    for (const auto& [Texte, Ordre] : Noms)
+    for (const auto& [Texte, Ordre] : NomsOrdres)
         if (Texte == Nom) return Ordre;
     return std::nullopt;
+}
+
+std::string_view NomOrdre(TOrdre Ordre) {
+    for (const auto& [Texte, O] : NomsOrdres)
+        if (O == Ordre) return Texte;
+    return {};
 }
 
 std::uint32_t LongueursLues(const TRequeteRecherche& Requete) {

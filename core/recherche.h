@@ -32,6 +32,7 @@ enum class TOrdre { Longueur, Longs, Points, Note, Alpha, Plus1, Probabilite };
 // "longueur", "longs", "points", "note", "alpha", "plus1", "probabilite"; nothing for any other
 // text.
 std::optional<TOrdre> OrdreDeNom(std::string_view Nom);
+std::string_view NomOrdre(TOrdre Ordre);
 
 // The three fields as typed (UTF-8 bytes; filter and letters are read with their accents folded
 // by PlieAccents), the value used when the maximum cannot be read, and the lists to scan

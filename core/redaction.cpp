@@ -102,6 +102,10 @@ std::string LigneRepetee(const TFente& Fente, std::string_view Mot, const TFente
     return LigneFente(Fente, std::string(Mot) + " figure déjà en " + NomFente(Premiere));
 }
 
+std::string LigneChevauchement(const TFente& Fente, const TFente& Premiere) {
+    return LigneFente(Fente, "chevauche " + NomFente(Premiere) + " dans le même sens");
+}
+
 std::string LigneLemmeRepete(const TFente& Fente, std::string_view Mot, std::string_view Autre,
                              const TFente& Premiere) {
     return LigneFente(

@@ -38,6 +38,9 @@ std::string LigneEvitee(const TFente& Fente, std::string_view Mot);
 
 // Two full slots holding one word: "<Fente> : AS figure déjà en <Premiere>".
 std::string LigneRepetee(const TFente& Fente, std::string_view Mot, const TFente& Premiere);
+// Two slots of a slot list sharing a square in one direction (no search can give it two
+// letters): "<Fente> : chevauche <Premiere> dans le même sens".
+std::string LigneChevauchement(const TFente& Fente, const TFente& Premiere);
 
 // A full slot holding another form of an earlier slot's lemma:
 // "<Fente> : CHATS est une autre forme de CHAT (<Premiere>)".

@@ -47,6 +47,8 @@ struct TContexte {
     const std::vector<std::string>& Dehors;
     const TIndexMots& Index;
     const TOptionsRemplissage& Options;
+    // Whether F are the grid's own runs (else a slot list of one's own, an arrow word's).
+    bool Runs = true;
 };
 
 bool EstNomPropre(const TIndexMots& Index, std::string_view Mot) {
@@ -99,6 +101,13 @@ TIssueRemplissage Essaie(const TContexte& C, const TGrille& Grille, std::uint8_t
     return Solveur->Cherche(C.Options, Fin, Noeuds);
 }
 
+// Whether every square of Fe is a white square of Avant (a previous fill of a slot list).
+bool BlancheDansAvant(const TGrille& Avant, const TFente& Fe) {
+    for (std::int32_t K = 0; K < Fe.Long; ++K)
+        if (!Avant.Blanche(Fe.LigCase(K), Fe.ColCase(K))) return false;
+    return true;
+}
+
 // The previous fill's words in the open slots of F, when its black squares make the same slots.
 TInterdits MotsPrecedents(const TContexte& C) {
     TInterdits R;
@@ -106,7 +115,8 @@ TInterdits MotsPrecedents(const TContexte& C) {
     const TGrille& Avant = *C.Options.AEviter;
     for (std::size_t S = 0; S < C.F.size(); ++S) {
         const TFente& Fe = C.F[S];
-        if (Pleine(C.Grille.MotFente(Fe)) || !(Avant.FenteEn(Fe.Lig, Fe.Col, Fe.Horizontal) == Fe)) continue;
+        if (Pleine(C.Grille.MotFente(Fe))) continue;
+        if (C.Runs ? !(Avant.FenteEn(Fe.Lig, Fe.Col, Fe.Horizontal) == Fe) : !BlancheDansAvant(Avant, Fe)) continue;
         std::string Mot = Avant.MotFente(Fe);
         if (Pleine(Mot)) R.emplace_back(S, std::move(Mot));
     }
@@ -114,7 +124,8 @@ TInterdits MotsPrecedents(const TContexte& C) {
 }
 
 // The search at the asked minimum. Away from a previous fill: every word of it barred first,
-// then half of them (a few draws), then none, each in a share of the time left.
+// then half of them (a few draws), then one (a few draws: a fill that differs somewhat beats the
+// same one), then none, each in a share of the time left.
 TIssueRemplissage Cherche(const TContexte& C, THorloge::time_point Limite, std::int64_t& Noeuds,
                           std::unique_ptr<TSolveur>& Solveur) {
     const TInterdits Precedents = MotsPrecedents(C);
@@ -123,13 +134,15 @@ TIssueRemplissage Cherche(const TContexte& C, THorloge::time_point Limite, std::
         std::vector<std::size_t> Ordre(Precedents.size());
         std::iota(Ordre.begin(), Ordre.end(), std::size_t{0});
         constexpr int NbMoities = 3;
-        for (int Essai = 0; Essai <= NbMoities; ++Essai) {
+        constexpr int NbSeuls = 3;
+        for (int Essai = 0; Essai <= NbMoities + NbSeuls; ++Essai) {
             TInterdits Barres;
             if (Essai == 0) {
                 Barres = Precedents;
             } else {
                 std::shuffle(Ordre.begin(), Ordre.end(), Hasard);
-                for (std::size_t K = 0; K < (Precedents.size() + 1) / 2; ++K) Barres.push_back(Precedents[Ordre[K]]);
+                const std::size_t Nb = Essai <= NbMoities ? (Precedents.size() + 1) / 2 : 1;
+                for (std::size_t K = 0; K < Nb; ++K) Barres.push_back(Precedents[Ordre[K]]);
             }
             const auto Reste = Limite - THorloge::now();
             if (Reste <= THorloge::duration::zero()) return TIssueRemplissage::DelaiDepasse;
@@ -164,8 +177,8 @@ std::vector<TBlocage> Blocages(const TContexte& C, const TSolveur* Echoue, THorl
         TOptionsRemplissage SansPlafond = C.Options;
         SansPlafond.PropresMax = 100;
         SansPlafond.AEviter.reset();
-        if (SeRemplit({Grille, C.F, C.Dehors, C.Index, SansPlafond}, Grille, std::min(Fin, THorloge::now() + ParEssai),
-                      Noeuds)) {
+        if (SeRemplit({Grille, C.F, C.Dehors, C.Index, SansPlafond, C.Runs}, Grille,
+                      std::min(Fin, THorloge::now() + ParEssai), Noeuds)) {
             R.push_back({TCauseBlocage::Propres, {}, {}, C.Options.PropresMax});
             return R;
         }
@@ -187,7 +200,8 @@ std::vector<TBlocage> Blocages(const TContexte& C, const TSolveur* Echoue, THorl
             const std::int32_t L = Fe.LigCase(K);
             const std::int32_t Co = Fe.ColCase(K);
             if (Grille.Lettre(L, Co) == 0) continue;
-            const TFente Croisee = Grille.FenteEn(L, Co, !Fe.Horizontal);
+            const TFente Croisee =
+                C.Runs ? Grille.FenteEn(L, Co, !Fe.Horizontal) : FenteDeListe(C.F, L, Co, !Fe.Horizontal);
             if (Croisee.Long >= 2 && Pleine(Grille.MotFente(Croisee))) continue;
             Libre.FixeLettre(L, Co, 0);
             Change = true;
@@ -210,8 +224,10 @@ std::vector<TBlocage> Blocages(const TContexte& C, const TSolveur* Echoue, THorl
 }
 
 // The fill of the slots F of Grille (the words of Dehors are elsewhere in the grid).
+// The notes are read from the slots Toutes (the whole grid's), when null from F.
 TRemplissage Remplit(const TGrille& Grille, const std::vector<TFente>& F, const std::vector<std::string>& Dehors,
-                     const TIndexMots& Index, const TOptionsRemplissage& Options) {
+                     const TIndexMots& Index, const TOptionsRemplissage& Options, bool Runs,
+                     const std::vector<TFente>* Toutes) {
     const auto Debut = THorloge::now();
     const THorloge::time_point Limite = EcheanceRemplissage(Debut, Options.DelaiSecondes);
     TRemplissage R;
@@ -244,7 +260,7 @@ TRemplissage Remplit(const TGrille& Grille, const std::vector<TFente>& F, const 
             }
     }
 
-    const TContexte C{Grille, F, Dehors, Index, Options};
+    const TContexte C{Grille, F, Dehors, Index, Options, Runs};
     std::unique_ptr<TSolveur> Solveur;
     const TIssueRemplissage Fin = Cherche(C, Limite, R.Noeuds, Solveur);
     if (Fin == TIssueRemplissage::Impossible) {
@@ -262,7 +278,7 @@ TRemplissage Remplit(const TGrille& Grille, const std::vector<TFente>& F, const 
             constexpr auto EssaiCourt = std::chrono::seconds(1);
             TOptionsRemplissage Plus = Options;
             Plus.AEviter.reset();
-            const TContexte Bas{Grille, F, Dehors, Index, Plus};
+            const TContexte Bas{Grille, F, Dehors, Index, Plus, Runs};
             for (int Min = (Options.NoteMin - 1) / 10 * 10; Min >= 0 && R.NoteMinPossible == 0; Min -= 10) {
                 const auto Note = static_cast<std::uint8_t>(std::max(Min, 1));
                 if (Options.Annulation != nullptr && Options.Annulation->load()) break;
@@ -291,7 +307,7 @@ TRemplissage Remplit(const TGrille& Grille, const std::vector<TFente>& F, const 
             for (std::int32_t K = 0; K < F[S].Long; ++K)
                 R.Grille.FixeLettre(F[S].LigCase(K), F[S].ColCase(K), Mot[static_cast<std::size_t>(K)]);
         }
-        R.Notes = BilanNotes(R.Grille, Index);
+        R.Notes = BilanNotes(R.Grille, Toutes != nullptr ? *Toutes : F, Index);
     } else {
         NoteEchec(Fin, Options.DelaiSecondes, R);
     }
@@ -310,7 +326,54 @@ THorloge::time_point EcheanceRemplissage(THorloge::time_point Debut, double Seco
 
 TRemplissage RemplitGrille(const TGrille& Grille, const TIndexMots& Index, const TOptionsRemplissage& Options) {
     const std::vector<TFente> F = Grille.Fentes();
-    return Remplit(Grille, F, {}, Index, Options);
+    return Remplit(Grille, F, {}, Index, Options, true, nullptr);
+}
+
+std::vector<TFente> FentesCherchees(const std::vector<TFente>& Fentes) {
+    std::vector<TFente> R;
+    for (const TFente& Fe : Fentes)
+        if (Fe.Long >= 2) R.push_back(Fe);
+    return R;
+}
+
+TFente FenteDeListe(const std::vector<TFente>& Fentes, std::int32_t Lig, std::int32_t Col, bool Horizontal) {
+    for (const TFente& Fe : Fentes)
+        if (Fe.Horizontal == Horizontal && Fe.Rang(Lig, Col) >= 0) return Fe;
+    return {};
+}
+
+std::vector<std::pair<TFente, TFente>> Chevauchements(const std::vector<TFente>& Fentes) {
+    std::vector<std::pair<TFente, TFente>> R;
+    for (std::size_t S = 0; S < Fentes.size(); ++S)
+        for (std::size_t T = 0; T < S; ++T) {
+            const TFente& A = Fentes[S];
+            const TFente& B = Fentes[T];
+            if (A.Horizontal != B.Horizontal || A.Long < 1 || B.Long < 1) continue;
+            // Same row (across) or column (down), and the runs overlap.
+            const bool MemeLigne = A.Horizontal ? A.Lig == B.Lig : A.Col == B.Col;
+            const std::int32_t DebA = A.Horizontal ? A.Col : A.Lig;
+            const std::int32_t DebB = B.Horizontal ? B.Col : B.Lig;
+            if (MemeLigne && DebA < DebB + B.Long && DebB < DebA + A.Long) {
+                R.emplace_back(A, B);
+                break;
+            }
+        }
+    return R;
+}
+
+TRemplissage RemplitGrille(const TGrille& Grille, const std::vector<TFente>& Fentes, const TIndexMots& Index,
+                           const TOptionsRemplissage& Options) {
+    if (const auto Paires = Chevauchements(Fentes); !Paires.empty()) {
+        TRemplissage R;
+        R.Grille = Grille;
+        for (const auto& [Fe, Premiere] : Paires) {
+            R.Fautives.push_back(Fe);
+            R.Lignes.push_back(LigneChevauchement(Fe, Premiere));
+        }
+        return R;
+    }
+    const std::vector<TFente> F = FentesCherchees(Fentes);
+    return Remplit(Grille, F, {}, Index, Options, false, nullptr);
 }
 
 TRemplissage RemplitRegion(const TGrille& Grille, const std::vector<char>& Region, const TIndexMots& Index,
@@ -357,7 +420,7 @@ TRemplissage RemplitRegion(const TGrille& Grille, const std::vector<char>& Regio
             Dehors.push_back(std::move(Mot));
         }
     }
-    TRemplissage R = Remplit(Videe, F, Dehors, Index, Options);
+    TRemplissage R = Remplit(Videe, F, Dehors, Index, Options, true, &Toutes);
     if (R.Issue != TIssueRemplissage::Rempli) R.Grille = Grille;
     return R;
 }

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/grille.h"
@@ -40,6 +41,21 @@ struct TRemplissage {
 // a full slot's word, whichever slot the search takes first. With Options.AEviter, a previous
 // fill, at least half of the entries it chose differ, when the grid allows.
 TRemplissage RemplitGrille(const TGrille& Grille, const TIndexMots& Index, const TOptionsRemplissage& Options);
+
+// The same over a slot list of one's own (an arrow-word grid's words, over its letters with the
+// definition squares black) rather than the grid's runs: slots of one letter take no part (no
+// word is that short), every other square of a slot is filled. A list with two slots of one
+// direction on a square is refused, unsearched, with a line for each such pair.
+TRemplissage RemplitGrille(const TGrille& Grille, const std::vector<TFente>& Fentes, const TIndexMots& Index,
+                           const TOptionsRemplissage& Options);
+
+// The slots of Fentes a fill or a check works on: those of two letters or more, in their order.
+std::vector<TFente> FentesCherchees(const std::vector<TFente>& Fentes);
+// The first slot of Fentes across (Horizontal) or down through (Lig, Col); Long 0 when none.
+TFente FenteDeListe(const std::vector<TFente>& Fentes, std::int32_t Lig, std::int32_t Col, bool Horizontal);
+// Each slot of Fentes sharing a square with an earlier one of the same direction, with the first
+// such earlier one; empty when the list is one a solver can take.
+std::vector<std::pair<TFente, TFente>> Chevauchements(const std::vector<TFente>& Fentes);
 
 // A region's refill: the squares Region marks (row after row, Lignes() x Colonnes(); missing
 // ones count as 0) are emptied, and only the slots through them (and the slots through the empty

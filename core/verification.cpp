@@ -14,6 +14,7 @@
 
 #include "core/explication.h"
 #include "core/redaction.h"
+#include "core/remplissage.h"
 
 namespace verbarium {
 
@@ -27,9 +28,10 @@ struct TEntreePleine {
     std::string Mot;
     std::int32_t Numero;
 };
-std::vector<TEntreePleine> EntreesPleines(const TGrille& Grille, const TIndexMots& Index) {
+std::vector<TEntreePleine> EntreesPleines(const TGrille& Grille, const std::vector<TFente>& F,
+                                          const TIndexMots& Index) {
     std::vector<TEntreePleine> R;
-    for (const TFente& Fe : Grille.Fentes()) {
+    for (const TFente& Fe : F) {
         if (Fe.Long < 2 || Fe.Long > LongueurMax) continue;
         std::string Mot = Grille.MotFente(Fe);
         if (Mot.find(CaseBlanche) != std::string::npos) continue;
@@ -39,23 +41,22 @@ std::vector<TEntreePleine> EntreesPleines(const TGrille& Grille, const TIndexMot
     return R;
 }
 
-}  // namespace
+std::vector<TRepetition> RepetitionsDe(const TGrille& Grille, const std::vector<TFente>& F, const TIndexMots& Index);
 
-TVerification VerifieGrille(const TGrille& Grille, const TIndexMots& Index) {
+TVerification Verifie(const TGrille& Grille, const std::vector<TFente>& F, const TIndexMots& Index) {
     TVerification V;
-    const std::vector<TFente> F = Grille.Fentes();
     TBilanFentes B = BilanFentes(Grille, Index, F);
     V.Fautives = std::move(B.Fautives);
     V.Lignes = std::move(B.Lignes);
     if (V.Lignes.empty()) V.Lignes.emplace_back(LigneAucunProbleme);
-    for (const TEntreePleine& E : EntreesPleines(Grille, Index)) {
+    for (const TEntreePleine& E : EntreesPleines(Grille, F, Index)) {
         const TListeLongueur& Liste = Index.Listes[static_cast<std::size_t>(E.Fente.Long)];
         if (E.Numero >= 0 && Liste.Notes[static_cast<std::size_t>(E.Numero)] == 0) {
             V.Evitees.push_back(E.Fente);
             V.Lignes.push_back(LigneEvitee(E.Fente, E.Mot));
         }
     }
-    for (TRepetition& Rep : Repetitions(Grille, Index)) {
+    for (TRepetition& Rep : RepetitionsDe(Grille, F, Index)) {
         V.Repetees.push_back(Rep.Fente);
         V.Lignes.push_back(LigneRepetition(Rep));
     }
@@ -73,7 +74,7 @@ TVerification VerifieGrille(const TGrille& Grille, const TIndexMots& Index) {
     return V;
 }
 
-std::vector<TRepetition> Repetitions(const TGrille& Grille, const TIndexMots& Index) {
+std::vector<TRepetition> RepetitionsDe(const TGrille& Grille, const std::vector<TFente>& F, const TIndexMots& Index) {
     // A word twice, or two forms of one lemma, among the full slots.
     struct TPlein {
         TFente Fente;
@@ -83,7 +84,7 @@ std::vector<TRepetition> Repetitions(const TGrille& Grille, const TIndexMots& In
     };
     std::vector<TRepetition> R;
     std::vector<TPlein> Pleins;
-    for (TEntreePleine& E : EntreesPleines(Grille, Index)) {
+    for (TEntreePleine& E : EntreesPleines(Grille, F, Index)) {
         const TFente& Fe = E.Fente;
         std::string& Mot = E.Mot;
         const TListeLongueur& Liste = Index.Listes[static_cast<std::size_t>(Fe.Long)];
@@ -105,11 +106,38 @@ std::vector<TRepetition> Repetitions(const TGrille& Grille, const TIndexMots& In
     return R;
 }
 
+}  // namespace
+
+TVerification VerifieGrille(const TGrille& Grille, const TIndexMots& Index) {
+    return Verifie(Grille, Grille.Fentes(), Index);
+}
+
+TVerification VerifieGrille(const TGrille& Grille, const std::vector<TFente>& Fentes, const TIndexMots& Index) {
+    if (const auto Paires = Chevauchements(Fentes); !Paires.empty()) {
+        TVerification V;
+        for (const auto& [Fe, Premiere] : Paires) {
+            V.Fautives.push_back(Fe);
+            V.Lignes.push_back(LigneChevauchement(Fe, Premiere));
+        }
+        return V;
+    }
+    return Verifie(Grille, FentesCherchees(Fentes), Index);
+}
+
+std::vector<TRepetition> Repetitions(const TGrille& Grille, const TIndexMots& Index) {
+    return RepetitionsDe(Grille, Grille.Fentes(), Index);
+}
+
 TNotesGrille BilanNotes(const TGrille& Grille, const TIndexMots& Index, std::size_t NbFaibles) {
+    return BilanNotes(Grille, Grille.Fentes(), Index, NbFaibles);
+}
+
+TNotesGrille BilanNotes(const TGrille& Grille, const std::vector<TFente>& Fentes, const TIndexMots& Index,
+                        std::size_t NbFaibles) {
     TNotesGrille B;
     std::vector<TMotNote> Tous;
     double Somme = 0;
-    for (TEntreePleine& E : EntreesPleines(Grille, Index)) {
+    for (TEntreePleine& E : EntreesPleines(Grille, Fentes, Index)) {
         if (E.Numero < 0) continue;
         const TFente& Fe = E.Fente;
         std::string& Mot = E.Mot;

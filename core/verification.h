@@ -31,6 +31,10 @@ struct TVerification {
     std::vector<TLettreForcee> Forcees;
 };
 TVerification VerifieGrille(const TGrille& Grille, const TIndexMots& Index);
+// The same over a slot list of one's own (see RemplitGrille): slots of one letter take no
+// part; two slots of one direction on a square are faulty, each pair on a line, and nothing else
+// is checked then.
+TVerification VerifieGrille(const TGrille& Grille, const std::vector<TFente>& Fentes, const TIndexMots& Index);
 
 // The repeats among the grid's full slots, in the order of TGrille::Fentes, each slot against
 // the first earlier one it repeats.
@@ -39,5 +43,8 @@ std::vector<TRepetition> Repetitions(const TGrille& Grille, const TIndexMots& In
 // The notes of a grid's full slots whose words the index holds: their mean (0 when none) and
 // the weakest, at most NbFaibles, lowest first (reading order among equals).
 TNotesGrille BilanNotes(const TGrille& Grille, const TIndexMots& Index, std::size_t NbFaibles = 3);
+// The same over a slot list of one's own.
+TNotesGrille BilanNotes(const TGrille& Grille, const std::vector<TFente>& Fentes, const TIndexMots& Index,
+                        std::size_t NbFaibles = 3);
 
 }  // namespace verbarium

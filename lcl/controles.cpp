@@ -150,8 +150,9 @@ void TStaticText::SetBounds(int Left, int Top, int Width, int Height) { setGeome
 
 void ShowMessage(QWidget* Parent, const QString& Texte) {
     QWidget* Fenetre = Parent ? Parent->window() : nullptr;
-    QMessageBox Boite(QMessageBox::NoIcon, Fenetre ? Fenetre->windowTitle() : QApplication::applicationName(), Texte,
-                      QMessageBox::Ok, Fenetre);
+    // The window's title without its unsaved-changes mark.
+    QString Titre = Fenetre ? Fenetre->windowTitle().remove(QStringLiteral("[*]")) : QApplication::applicationName();
+    QMessageBox Boite(QMessageBox::NoIcon, Titre, Texte, QMessageBox::Ok, Fenetre);
     Boite.setObjectName(QStringLiteral("MessageBox"));
     Boite.exec();
 }

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -198,12 +199,16 @@ void TestExportFenetre::contextMenuOverSquareAndBlackPanel() {
     // The entries in order, "" for a separator.
     QCOMPARE(Entrees(Menu),
              QStringLiteral(
-                 "Annuler|Rétablir||Case noire|Case blanche||Vérifier la grille|Statistiques de la grille|Remplir la "
-                 "grille|Options du remplissage…|Autre mot ici||Exporter la grille…|Exporter la "
-                 "solution…|Imprimer…||Définitions…|Mots fléchés…||Nouvelle grille|Ouvrir…|Enregistrer "
-                 "sous…||Aide…")
+                 "Annuler|Rétablir||Case noire|Case blanche|Effacer les lettres|Cases noires||"
+                 "Vérifier la grille|Statistiques de la grille|Remplir la grille|Autre remplissage|Sélection|"
+                 "Options du remplissage…|Autre mot ici||Exporter la grille…|Exporter la "
+                 "solution…|Imprimer…||Définitions…|Mots fléchés…||Nouvelle grille|Ouvrir…|Enregistrer|Enregistrer "
+                 "sous…|Fichiers récents|Grilles précédentes||Aide…")
                  .split(QLatin1Char('|')));
-    QVERIFY((Menu->geometry().topLeft() - Sous->mapToGlobal(Local)).manhattanLength() <= 2);
+    // At the click; moved up only as far as the screen's bottom edge requires.
+    const QPoint Point = Sous->mapToGlobal(Local);
+    const int Haut = std::min(Point.y(), Menu->screen()->availableGeometry().bottom() + 1 - Menu->height());
+    QVERIFY((Menu->geometry().topLeft() - QPoint(Point.x(), Haut)).manhattanLength() <= 2);
     Menu->close();
     QTRY_VERIFY(MenuOuvert() == nullptr);
 }

@@ -7,6 +7,7 @@
 
 #include "common/aides.h"
 #include "core/dispositionfleches.h"
+#include "core/fichierfleches.h"
 #include "export/ipuzfleches.h"
 
 using namespace verbarium;
@@ -31,9 +32,14 @@ private slots:
     void exportsArrowWordIpuz_data();
     void exportsArrowWordIpuz();
     void refusedArrowWordIpuzWritesNothing();
+    void fillsArrowWordFiles_data();
+    void fillsArrowWordFiles();
+    void checksArrowWordFiles_data();
+    void checksArrowWordFiles();
 
 private:
     QTemporaryDir Dossier;
+    bool AvecListes = true;
 };
 
 void TestFlechesCli::initTestCase() {
@@ -49,6 +55,31 @@ void TestFlechesCli::initTestCase() {
     for (std::int32_t L = 1; L <= G.Lignes(); ++L)
         for (std::int32_t C = 1; C <= G.Colonnes(); ++C) G.FixeLettre(L, C, 'E');
     EcritFichier(Dossier.filePath("definie.ipuz"), EcritIpuzFleches(G));
+    // The program's own lists beside the grids: the fills need a real vocabulary.
+    const QString Donnees = qEnvironmentVariable("VERBARIUM_DATA");
+    for (const char* Nom : {"Noms_communs.txt", "Noms_propres.dat", "Notes_mots.txt"})
+        AvecListes =
+            QFile::copy(QDir(Donnees).filePath(QString::fromLatin1(Nom)), Dossier.filePath(QString::fromLatin1(Nom))) &&
+            AvecListes;
+    // To fill: the standard 5 x 7 with two letters given and its definitions typed, as ipuz and
+    // as its saved text.
+    TGrilleFleches A = *DispositionStandard(5, 7);
+    A.FixeLettre(2, 1, 'S');
+    A.FixeLettre(2, 3, 'L');
+    for (const TFenteFleche& F : A.FentesFleches())
+        A.FixeDefinition(F.Definition, {A.Definitions(F.Definition.Lig, F.Definition.Col)[F.Definition.Rang].Fleche,
+                                        "Définition " + std::to_string(F.Definition.Lig),
+                                        {}});
+    EcritFichier(Dossier.filePath("a-remplir.ipuz"), EcritIpuzFleches(A));
+    EcritFichier(Dossier.filePath("a-remplir.txt"), QByteArray::fromStdString(A.Texte()));
+    // A layout with faults: an arrow out of the grid, squares in no word.
+    EcritFichier(Dossier.filePath("fautive.txt"),
+                 "MOTS FLECHES 1\r\nGRILLE 3 3\r\n#-#\r\n---\r\n#--\r\n"
+                 "DEF 1 1 droite-bas -\r\nDEF 1 3 droite -\r\n");
+    // A word no list holds, down from a definition square's right.
+    TGrilleFleches Q = *DispositionStandard(5, 7);
+    for (std::int32_t L = 1; L <= Q.Lignes(); ++L) Q.FixeLettre(L, 2, 'Q');
+    EcritFichier(Dossier.filePath("inconnu.ipuz"), EcritIpuzFleches(Q));
     EcritFichier(Dossier.filePath("geante.ipuz"),
                  R"({"kind": ["http://ipuz.org/crossword/arrowword#1"], "dimensions": {"width": 30, "height": 3},
                      "puzzle": [], "clues": {}})");
@@ -157,6 +188,115 @@ void TestFlechesCli::refusedArrowWordIpuzWritesNothing() {
              "verbarium-cli exporte : « geante.ipuz » est refusé : la grille a 30 × 3 "
              "cases : il en faut de 2 à 25 de côté ; aucun fichier écrit.\n");
     QCOMPARE(Fichiers(Sortie.path()), QStringList{});
+}
+
+void TestFlechesCli::fillsArrowWordFiles_data() {
+    QTest::addColumn<QString>("entree");
+    QTest::addColumn<QString>("sortie");  // empty: the standard output
+    QTest::addRow("ipuz to ipuz") << "a-remplir.ipuz"
+                                  << "r.ipuz";
+    QTest::addRow("ipuz to saved text") << "a-remplir.ipuz"
+                                        << "r.txt";
+    QTest::addRow("saved text to ipuz") << "a-remplir.txt"
+                                        << "r.ipuz";
+    QTest::addRow("ipuz to the standard output") << "a-remplir.ipuz"
+                                                 << "";
+}
+
+// remplit on an arrow-word file: the same grid back, its definitions kept, every letter square
+// filled with the letters given kept, every word listed (verifie finds nothing), written as
+// ipuz (its solution the letters) to a .ipuz name.
+void TestFlechesCli::fillsArrowWordFiles() {
+    if (!AvecListes) QSKIP("VERBARIUM_DATA does not name the data/ folder");
+    QFETCH(QString, entree);
+    QFETCH(QString, sortie);
+    QTemporaryDir Sortie;
+    const QString Fichier = sortie.isEmpty() ? QString() : Sortie.filePath(sortie);
+    const TSortieCli R =
+        LanceCli(Dossier.path(), sortie.isEmpty() ? QStringList{"remplit", entree}
+                                                  : QStringList{"remplit", entree, "--sortie", Fichier});
+    QVERIFY2(R.Code == 0, R.Erreur.constData());
+    QVERIFY(R.Erreur.startsWith("Note moyenne des mots : "));
+    std::optional<TGrilleFleches> Remplie;
+    if (sortie.isEmpty()) {
+        Remplie = TGrilleFleches::DepuisTexte(R.Standard.toStdString());
+    } else if (sortie.endsWith(".ipuz")) {
+        QCOMPARE(R.Standard, QByteArray());
+        const TLectureIpuzFleches Lue = LitFichierIpuzFleches(Fichier);
+        QVERIFY2(Lue.Grille, qPrintable(Lue.Erreur));
+        Remplie = Lue.Grille;
+    } else {
+        QVERIFY(LitFichier(Fichier).startsWith("MOTS FLECHES 1\r\n"));
+        Remplie = LitMotsFleches(Fichier.toStdString()).Grille;
+    }
+    QVERIFY(Remplie);
+    const TGrilleFleches Avant =
+        *TGrilleFleches::DepuisTexte(LitFichier(Dossier.filePath("a-remplir.txt")).toStdString());
+    TGrilleFleches Vide = *Remplie;
+    for (std::int32_t L = 1; L <= Vide.Lignes(); ++L)
+        for (std::int32_t C = 1; C <= Vide.Colonnes(); ++C) {
+            if (Avant.Lettre(L, C) != 0) QCOMPARE(Vide.Lettre(L, C), Avant.Lettre(L, C));
+            if (Vide.EstLettre(L, C)) QVERIFY(Vide.Lettre(L, C) != 0);
+            if (Avant.Lettre(L, C) == 0) Vide.FixeLettre(L, C, 0);
+        }
+    QCOMPARE(Vide, Avant);
+    if (sortie.endsWith(".ipuz")) {
+        const TSortieCli V = LanceCli(Dossier.path(), {"verifie", Fichier});
+        QCOMPARE(V.Standard, QByteArray("Aucun problème\n"));
+        QCOMPARE(V.Code, 0);
+    }
+}
+
+void TestFlechesCli::checksArrowWordFiles_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("standard");  // its first lines, the check's own before the rest
+    QTest::addColumn<QByteArray>("erreur");
+    QTest::addRow("an empty layout") << QStringList{"verifie", "a-remplir.ipuz"} << 0 << QByteArray("Aucun problème\n")
+                                     << QByteArray();
+    QTest::addRow("a layout with faults")
+        << QStringList{"verifie", "fautive.txt"} << 1
+        << QByteArray(
+               "La définition 1 de la case (ligne 1, colonne 3) a une flèche qui ne désigne pas une case lettre.\n"
+               "La case (ligne 2, colonne 1) n'appartient à aucun mot.\n"
+               "La case (ligne 2, colonne 3) n'appartient à aucun mot.\n"
+               "La case (ligne 3, colonne 3) n'appartient à aucun mot.\n")
+        << QByteArray();
+    QTest::addRow("a layout with faults is not filled")
+        << QStringList{"remplit", "fautive.txt", "--sortie", "jamais.ipuz"} << 1 << QByteArray()
+        << QByteArray(
+               "La définition 1 de la case (ligne 1, colonne 3) a une flèche qui ne désigne pas une case lettre.\n"
+               "La case (ligne 2, colonne 1) n'appartient à aucun mot.\n"
+               "La case (ligne 2, colonne 3) n'appartient à aucun mot.\n"
+               "La case (ligne 3, colonne 3) n'appartient à aucun mot.\n");
+    QTest::addRow("an unlisted word down")
+        << QStringList{"verifie", "inconnu.ipuz"} << 1
+        << QByteArray("Colonne 2, lignes 1 à 5 : QQQQQ absent du dictionnaire\n") << QByteArray();
+    QTest::addRow("the crossword's statistics refused")
+        << QStringList{"verifie", "a-remplir.ipuz", "--bilan"} << 2 << QByteArray()
+        << QByteArray("verbarium-cli verifie : --bilan ne vaut que pour les mots croisés.\n");
+    QTest::addRow("croise takes crosswords only")
+        << QStringList{"croise", "a-remplir.ipuz", "2", "2", "horizontal"} << 2 << QByteArray()
+        << QByteArray(
+               "verbarium-cli croise : « a-remplir.ipuz » est une grille de mots fléchés ; cette commande ne "
+               "prend que des mots croisés.\n");
+}
+
+// verifie on an arrow-word file: the layout's faults, else the check over its words; the
+// crossword-only commands and options refuse it with a line.
+void TestFlechesCli::checksArrowWordFiles() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, code);
+    QFETCH(QByteArray, standard);
+    QFETCH(QByteArray, erreur);
+    if (!AvecListes) QSKIP("VERBARIUM_DATA does not name the data/ folder");
+    const QStringList Avant = Fichiers(Dossier.path());
+    const TSortieCli R = LanceCli(Dossier.path(), arguments);
+    QCOMPARE(QString::fromUtf8(R.Erreur), QString::fromUtf8(erreur));
+    QCOMPARE(QString::fromUtf8(R.Standard.left(standard.size())), QString::fromUtf8(standard));
+    if (code != 1) QCOMPARE(R.Standard.size(), standard.size());
+    QCOMPARE(R.Code, code);
+    QCOMPARE(Fichiers(Dossier.path()), Avant);
 }
 
 QTEST_MAIN(TestFlechesCli)

@@ -7,14 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "core/autremot.h"
 #include "core/definitions.h"
 #include "core/dispositionfleches.h"
 #include "core/grillefleches.h"
 #include "core/indexmots.h"
 #include "core/remplissage.h"
+#include "core/remplissagefleches.h"
+#include "core/verification.h"
 #include "dico/chargement.h"
 
 using namespace verbarium;
+
+Q_DECLARE_METATYPE(std::vector<verbarium::TFente>)
+Q_DECLARE_METATYPE(verbarium::TFente)
 
 namespace {
 
@@ -48,6 +54,21 @@ const QStringList Valide3x3{
     "GRILLE 3 3",      "#-#", "---", "#--", "DEF 1 1 droite-bas -", "DEF 1 1 bas-droite -", "DEF 1 3 bas -",
     "DEF 3 1 droite -"};
 
+// The index of the lists in data/ (VERBARIUM_DATA), loaded once; null without them.
+std::shared_ptr<const TIndexMots> IndexDesListes() {
+    static const std::shared_ptr<const TIndexMots> Index = []() -> std::shared_ptr<const TIndexMots> {
+        const QByteArray Dossier = qgetenv("VERBARIUM_DATA");
+        const QString Avant = QDir::currentPath();
+        // The lists are opened by their bare names, as the program does from data/.
+        if (Dossier.isEmpty() || !QDir::setCurrent(QString::fromLocal8Bit(Dossier))) return nullptr;
+        static const TLexique L = ChargeLexique();
+        QDir::setCurrent(Avant);
+        if (L.Table(5).NbreTotal == 0) return nullptr;
+        return IndexMots(L, TChoixDico::Tous);
+    }();
+    return Index;
+}
+
 }  // namespace
 
 class TestGrilleFleches : public QObject {
@@ -69,6 +90,14 @@ private slots:
     void noStandardLayoutOutsideTheSizes();
     void crosswordFillFillsStandardLayouts_data();
     void crosswordFillFillsStandardLayouts();
+    void fillHoldsCrossingsAndLettersOfBentLayouts_data();
+    void fillHoldsCrossingsAndLettersOfBentLayouts();
+    void otherWordOnAnArrowWord_data();
+    void otherWordOnAnArrowWord();
+    void slotListsWithOverlapsRefused_data();
+    void slotListsWithOverlapsRefused();
+    void faultyLayoutNotFilled();
+    void checkNamesTheDefinitionOfAFaultyWord();
 };
 
 void TestGrilleFleches::layoutFaultsInOrder_data() {
@@ -416,17 +445,8 @@ void TestGrilleFleches::crosswordFillFillsStandardLayouts_data() {
 void TestGrilleFleches::crosswordFillFillsStandardLayouts() {
     QFETCH(int, lignes);
     QFETCH(int, colonnes);
-    static const TLexique Lexique = [] {
-        const QByteArray Dossier = qgetenv("VERBARIUM_DATA");
-        const QString Avant = QDir::currentPath();
-        // The lists are opened by their bare names, as the program does from data/.
-        if (Dossier.isEmpty() || !QDir::setCurrent(QString::fromLocal8Bit(Dossier))) return TLexique();
-        TLexique L = ChargeLexique();
-        QDir::setCurrent(Avant);
-        return L;
-    }();
-    if (Lexique.Table(5).NbreTotal == 0) QSKIP("VERBARIUM_DATA does not name the data/ folder");
-    const std::shared_ptr<const TIndexMots> Index = IndexMots(Lexique, TChoixDico::Tous);
+    const std::shared_ptr<const TIndexMots> Index = IndexDesListes();
+    if (!Index) QSKIP("VERBARIUM_DATA does not name the data/ folder");
     TGrilleFleches G = *DispositionStandard(lignes, colonnes);
     // Two letters typed in the second row's word.
     G.FixeLettre(2, 1, 'S');
@@ -440,6 +460,232 @@ void TestGrilleFleches::crosswordFillFillsStandardLayouts() {
         const std::string Mot = G.MotFente(F);
         QVERIFY2(Index->Listes[static_cast<std::size_t>(F.Long)].Numero(Mot) >= 0, Mot.c_str());
     }
+}
+
+void TestGrilleFleches::fillHoldsCrossingsAndLettersOfBentLayouts_data() {
+    QTest::addColumn<QStringList>("disposition");
+    // A word running down from the middle of a row (bent arrow from 2,4), another starting
+    // below a definition square inside the grid, letters given across two words.
+    QTest::addRow("bent down from mid-row") << QStringList{"GRILLE 5 5",
+                                                           "#####",
+                                                           "#--#-",
+                                                           "#-E--",
+                                                           "#----",
+                                                           "#--S-",
+                                                           "DEF 1 2 bas -",
+                                                           "DEF 1 3 bas -",
+                                                           "DEF 2 1 droite -",
+                                                           "DEF 2 4 bas -",
+                                                           "DEF 2 4 droite-bas -",
+                                                           "DEF 3 1 droite -",
+                                                           "DEF 4 1 droite -",
+                                                           "DEF 5 1 droite -"};
+    // Words of one letter (from 4,1 and 4,3): no word is that short, the fill leaves them out
+    // and fills their squares through the words down.
+    QTest::addRow("words of one letter") << QStringList{"GRILLE 4 4",
+                                                        "####",
+                                                        "#---",
+                                                        "#-A-",
+                                                        "#-#-",
+                                                        "DEF 1 2 bas -",
+                                                        "DEF 1 3 bas -",
+                                                        "DEF 1 4 bas -",
+                                                        "DEF 2 1 droite -",
+                                                        "DEF 3 1 droite -",
+                                                        "DEF 4 1 droite -",
+                                                        "DEF 4 3 droite -"};
+    // Bent arrows from inside: across words starting below a definition square mid-column.
+    QTest::addRow("bent across from mid-column") << QStringList{"GRILLE 5 4",
+                                                                "####",
+                                                                "#---",
+                                                                "##--",
+                                                                "#---",
+                                                                "#R--",
+                                                                "DEF 1 2 bas -",
+                                                                "DEF 1 3 bas -",
+                                                                "DEF 1 4 bas -",
+                                                                "DEF 2 1 droite -",
+                                                                "DEF 3 2 droite -",
+                                                                "DEF 3 2 bas-droite -",
+                                                                "DEF 5 1 droite -"};
+}
+
+// The words of an arrow grid other than the standard layout, filled: every word of two letters
+// or more a listed word (so every crossing holds: its two words share the square's letter), no
+// word twice, every given letter kept, every letter square filled, and the notes counted over
+// the grid's words.
+void TestGrilleFleches::fillHoldsCrossingsAndLettersOfBentLayouts() {
+    QFETCH(QStringList, disposition);
+    const std::shared_ptr<const TIndexMots> Index = IndexDesListes();
+    if (!Index) QSKIP("VERBARIUM_DATA does not name the data/ folder");
+    const TGrilleFleches G = Lue(disposition);
+    QVERIFY(G.Defauts().empty());
+    TOptionsRemplissage Options;
+    Options.NoteMin = 1;
+    const TRemplissageFleches R = RemplitFleches(G, *Index, Options);
+    QCOMPARE(R.Remplissage.Issue, TIssueRemplissage::Rempli);
+    std::vector<std::string> Vus;
+    for (const TFente& F : R.Grille.Fentes()) {
+        if (F.Long < 2) continue;
+        const std::string Mot = R.Grille.MotFente(F);
+        QVERIFY2(Index->Listes[static_cast<std::size_t>(F.Long)].Numero(Mot) >= 0, Mot.c_str());
+        QVERIFY2(std::find(Vus.begin(), Vus.end(), Mot) == Vus.end(), Mot.c_str());
+        Vus.push_back(Mot);
+    }
+    QCOMPARE(R.Remplissage.Notes.NbMots, static_cast<int>(Vus.size()));
+    for (std::int32_t L = 1; L <= G.Lignes(); ++L)
+        for (std::int32_t C = 1; C <= G.Colonnes(); ++C) {
+            QCOMPARE(R.Grille.EstLettre(L, C), G.EstLettre(L, C));
+            if (G.Lettre(L, C) != 0) QCOMPARE(R.Grille.Lettre(L, C), G.Lettre(L, C));
+            if (G.EstLettre(L, C)) QVERIFY(R.Grille.Lettre(L, C) != 0);
+            QCOMPARE(R.Grille.Definitions(L, C), G.Definitions(L, C));
+        }
+}
+
+void TestGrilleFleches::otherWordOnAnArrowWord_data() {
+    QTest::addColumn<QStringList>("disposition");
+    QTest::addColumn<TFente>("fente");
+    // The word down from 2,4's right, which the crossword's runs would also make, and the word
+    // across from below 3,2, which they would not (its squares' column runs on to row 5).
+    QTest::addRow("bent down from mid-row") << QStringList{"GRILLE 5 5",
+                                                           "#####",
+                                                           "#--#-",
+                                                           "#-E--",
+                                                           "#----",
+                                                           "#--S-",
+                                                           "DEF 1 2 bas -",
+                                                           "DEF 1 3 bas -",
+                                                           "DEF 2 1 droite -",
+                                                           "DEF 2 4 bas -",
+                                                           "DEF 2 4 droite-bas -",
+                                                           "DEF 3 1 droite -",
+                                                           "DEF 4 1 droite -",
+                                                           "DEF 5 1 droite -"}
+                                            << TFente{false, 2, 5, 4};
+    QTest::addRow("bent across from mid-column") << QStringList{"GRILLE 5 4",
+                                                                "####",
+                                                                "#---",
+                                                                "##--",
+                                                                "#---",
+                                                                "#R--",
+                                                                "DEF 1 2 bas -",
+                                                                "DEF 1 3 bas -",
+                                                                "DEF 1 4 bas -",
+                                                                "DEF 2 1 droite -",
+                                                                "DEF 3 2 droite -",
+                                                                "DEF 3 2 bas-droite -",
+                                                                "DEF 5 1 droite -"}
+                                                 << TFente{true, 4, 2, 3};
+}
+
+// "Autre mot ici" over an arrow word's words: another word there, every word still listed and
+// none twice, the letters the maker gave kept.
+void TestGrilleFleches::otherWordOnAnArrowWord() {
+    QFETCH(QStringList, disposition);
+    QFETCH(TFente, fente);
+    const std::shared_ptr<const TIndexMots> Index = IndexDesListes();
+    if (!Index) QSKIP("VERBARIUM_DATA does not name the data/ folder");
+    const TGrilleFleches G = Lue(disposition);
+    TOptionsRemplissage Options;
+    Options.NoteMin = 1;
+    const TRemplissageFleches Remplie = RemplitFleches(G, *Index, Options);
+    QCOMPARE(Remplie.Remplissage.Issue, TIssueRemplissage::Rempli);
+    std::vector<char> Libres;
+    for (std::int32_t L = 1; L <= G.Lignes(); ++L)
+        for (std::int32_t C = 1; C <= G.Colonnes(); ++C) Libres.push_back(G.Lettre(L, C) == 0 ? 1 : 0);
+    const TAutreMot A = AutreMot(Remplie.Remplissage.Grille, G.Fentes(), fente, Libres, *Index, Options);
+    QVERIFY2(A.Trouve, A.Lignes.empty() ? "" : A.Lignes.front().c_str());
+    QCOMPARE(A.Ancien, Remplie.Grille.MotFente(fente));
+    QVERIFY(A.Nouveau != A.Ancien);
+    TGrilleFleches Apres = G;
+    QVERIFY(Apres.PrendLettres(A.Grille));
+    QCOMPARE(Apres.MotFente(fente), A.Nouveau);
+    std::vector<std::string> Vus;
+    for (const TFente& F : Apres.Fentes()) {
+        if (F.Long < 2) continue;
+        const std::string Mot = Apres.MotFente(F);
+        QVERIFY2(Index->Listes[static_cast<std::size_t>(F.Long)].Numero(Mot) >= 0, Mot.c_str());
+        QVERIFY2(std::find(Vus.begin(), Vus.end(), Mot) == Vus.end(), Mot.c_str());
+        Vus.push_back(Mot);
+    }
+    for (std::int32_t L = 1; L <= G.Lignes(); ++L)
+        for (std::int32_t C = 1; C <= G.Colonnes(); ++C)
+            if (G.Lettre(L, C) != 0) QCOMPARE(Apres.Lettre(L, C), G.Lettre(L, C));
+}
+
+void TestGrilleFleches::slotListsWithOverlapsRefused_data() {
+    QTest::addColumn<std::vector<TFente>>("fentes");
+    QTest::addColumn<QStringList>("lignes");
+    QTest::addRow("across, one inside another")
+        << std::vector<TFente>{{true, 1, 1, 4}, {true, 1, 2, 2}}
+        << QStringList{"Ligne 1, colonnes 2 à 3 : chevauche Ligne 1, colonnes 1 à 4 dans le même sens"};
+    QTest::addRow("down, sharing one square")
+        << std::vector<TFente>{{false, 1, 2, 2}, {true, 3, 1, 3}, {false, 2, 2, 3}}
+        << QStringList{"Colonne 2, lignes 2 à 4 : chevauche Colonne 2, lignes 1 à 2 dans le même sens"};
+    QTest::addRow("a one-letter slot on another's square")
+        << std::vector<TFente>{{true, 2, 1, 3}, {true, 2, 3, 1}}
+        << QStringList{"Ligne 2, colonnes 3 à 3 : chevauche Ligne 2, colonnes 1 à 3 dans le même sens"};
+}
+
+// Two slots of one direction on a square cannot both hold a word: refused with a line, unsearched,
+// by the fill and by the check; side by side in one row they are not.
+void TestGrilleFleches::slotListsWithOverlapsRefused() {
+    QFETCH(std::vector<TFente>, fentes);
+    QFETCH(QStringList, lignes);
+    TIndexMots Vide;
+    const TGrille G(4, 4);
+    const TRemplissage R = RemplitGrille(G, fentes, Vide, {});
+    QCOMPARE(R.Issue, TIssueRemplissage::Impossible);
+    QCOMPARE(R.Noeuds, 0);
+    QStringList Lues;
+    for (const std::string& L : R.Lignes) Lues << QString::fromStdString(L);
+    QCOMPARE(Lues, lignes);
+    QCOMPARE(R.Fautives.size(), std::size_t{1});
+    const TVerification V = VerifieGrille(G, fentes, Vide);
+    QCOMPARE(V.Fautives, R.Fautives);
+    QCOMPARE(V.Lignes, R.Lignes);
+    const TAutreMot A = AutreMot(G, fentes, fentes.front(), {}, Vide, {});
+    QVERIFY(!A.Trouve);
+    QCOMPARE(A.Lignes, R.Lignes);
+    // The same slots without the overlap: nothing to refuse.
+    QVERIFY(Chevauchements({{true, 1, 1, 2}, {true, 1, 3, 2}, {false, 1, 1, 2}, {false, 3, 1, 2}}).empty());
+}
+
+// A layout with faults is not searched: its faults' sentences, their squares named.
+void TestGrilleFleches::faultyLayoutNotFilled() {
+    TIndexMots Vide;
+    const TGrilleFleches G = Lue({"GRILLE 3 3", "#-#", "---", "#--", "DEF 1 1 droite-bas -", "DEF 1 3 bas -",
+                                  "DEF 3 1 droite -", "DEF 1 3 droite -"});
+    QVERIFY(!G.Defauts().empty());
+    const TRemplissageFleches R = RemplitFleches(G, Vide, {});
+    QCOMPARE(R.Remplissage.Issue, TIssueRemplissage::Impossible);
+    QCOMPARE(R.Remplissage.Noeuds, 0);
+    QCOMPARE(R.Remplissage.Lignes.size(), G.Defauts().size());
+    QCOMPARE(
+        QString::fromStdString(R.Remplissage.Lignes.front()),
+        QString("La définition 2 de la case (ligne 1, colonne 3) a une flèche qui ne désigne pas une case lettre."));
+    QCOMPARE(R.Fautives.front(), (TRepereDefinition{1, 3, 1}));
+    QCOMPARE(R.Grille, G);
+    const TVerificationFleches V = VerifieFleches(G, Vide);
+    QCOMPARE(V.Verification.Lignes, R.Remplissage.Lignes);
+    QCOMPARE(V.Fautives, R.Fautives);
+}
+
+// The check over the grid's words: a full word not listed is named by its slot and by the
+// definition it belongs to, even one the crossword's runs would not make (a word down from a
+// definition square's right).
+void TestGrilleFleches::checkNamesTheDefinitionOfAFaultyWord() {
+    const std::shared_ptr<const TIndexMots> Index = IndexDesListes();
+    if (!Index) QSKIP("VERBARIUM_DATA does not name the data/ folder");
+    const TGrilleFleches G = Lue({"GRILLE 5 5", "#####", "#--#Q", "#---S", "#---E", "#---S", "DEF 1 2 bas -",
+                                  "DEF 1 3 bas -", "DEF 2 1 droite -", "DEF 2 4 bas -", "DEF 2 4 droite-bas -",
+                                  "DEF 3 1 droite -", "DEF 4 1 droite -", "DEF 5 1 droite -"});
+    QVERIFY(G.Defauts().empty());
+    const TVerificationFleches V = VerifieFleches(G, *Index);
+    QCOMPARE(V.Verification.Fautives.front(), (TFente{false, 2, 5, 4}));
+    QCOMPARE(V.Fautives.front(), (TRepereDefinition{2, 4, 1}));
+    QCOMPARE(QString::fromStdString(V.Verification.Lignes.front()),
+             QString("Colonne 5, lignes 2 à 5 : QSES absent du dictionnaire"));
 }
 
 QTEST_GUILESS_MAIN(TestGrilleFleches)
