@@ -201,6 +201,9 @@ public:
     // but never over the maker's letters; one undoable change, said in the proposals memo.
     void AutreMotClick();
     QAction* ActionAutreMot = nullptr;
+    // "Mots fléchés…" (Ctrl+M): the arrow-word window, one per main window.
+    void MotsFlechesClick();
+    QAction* ActionMotsFleches = nullptr;
     // A proposal chosen (double-click or Enter) is written into the slot it was proposed for,
     // when it fits that slot as the grid now stands.
     void MemoMotsCroisesSortieLineChosen(int Ligne);

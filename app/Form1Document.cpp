@@ -72,9 +72,11 @@ void TForm1::CreeActionsDocument() {
                             &TForm1::ImprimerClick);
     ActionAutreMot = Action(QStringLiteral("Autre mot ici"), "ActionAutreMot", {QKeySequence(Qt::CTRL | Qt::Key_R)},
                             &TForm1::AutreMotClick);
+    ActionMotsFleches = Action(QStringLiteral("Mots fléchés…"), "ActionMotsFleches",
+                               {QKeySequence(Qt::CTRL | Qt::Key_M)}, &TForm1::MotsFlechesClick);
     // The crossword pages' own keys, as undo's: elsewhere Ctrl+N or Ctrl+O mean nothing.
     for (QAction* A : {ActionNouvelleGrille, ActionOuvrir, ActionEnregistrer, ActionEnregistrerSous, ActionDefinitions,
-                       ActionImprimer, ActionAutreMot}) {
+                       ActionImprimer, ActionAutreMot, ActionMotsFleches}) {
         A->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         PageMotsCroises->addAction(A);
         Page1->addAction(A);

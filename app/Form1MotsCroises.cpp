@@ -141,6 +141,7 @@ QMenu* TForm1::CreeMenuGrille(QWidget* Parent) {
     Menu->addAction(ActionImprimer);
     Menu->addSeparator();
     Menu->addAction(ActionDefinitions);
+    Menu->addAction(ActionMotsFleches);
     Menu->addSeparator();
     Menu->addAction(ActionNouvelleGrille);
     Menu->addAction(ActionOuvrir);

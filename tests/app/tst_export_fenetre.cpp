@@ -197,14 +197,14 @@ void TestExportFenetre::contextMenuOverSquareAndBlackPanel() {
     QMenu* Menu = nullptr;
     QTRY_VERIFY((Menu = MenuOuvert()) != nullptr);
     // The entries in order, "" for a separator.
-    QCOMPARE(
-        Entrees(Menu),
-        QStringLiteral("Annuler|Rétablir||Case noire|Case blanche|Effacer les lettres|Cases noires||"
-                       "Vérifier la grille|Statistiques de la grille|Remplir la grille|Autre remplissage|Sélection|"
-                       "Options du remplissage…|Autre mot ici||Exporter la grille…|Exporter la "
-                       "solution…|Imprimer…||Définitions…||Nouvelle grille|Ouvrir…|Enregistrer|Enregistrer "
-                       "sous…|Fichiers récents|Grilles précédentes||Aide…")
-            .split(QLatin1Char('|')));
+    QCOMPARE(Entrees(Menu),
+             QStringLiteral(
+                 "Annuler|Rétablir||Case noire|Case blanche|Effacer les lettres|Cases noires||"
+                 "Vérifier la grille|Statistiques de la grille|Remplir la grille|Autre remplissage|Sélection|"
+                 "Options du remplissage…|Autre mot ici||Exporter la grille…|Exporter la "
+                 "solution…|Imprimer…||Définitions…|Mots fléchés…||Nouvelle grille|Ouvrir…|Enregistrer|Enregistrer "
+                 "sous…|Fichiers récents|Grilles précédentes||Aide…")
+                 .split(QLatin1Char('|')));
     // At the click; moved up only as far as the screen's bottom edge requires.
     const QPoint Point = Sous->mapToGlobal(Local);
     const int Haut = std::min(Point.y(), Menu->screen()->availableGeometry().bottom() + 1 - Menu->height());
