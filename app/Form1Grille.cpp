@@ -145,7 +145,20 @@ void TForm1::LanceRemplissage(const TGrille& Grille, std::optional<TGrille> AEvi
     if (m_controleur->EnCours()) return;
     TOptionsRemplissage Options = OptionsRemplissage();
     Options.Graine = m_graineRemplissage++;
+    // The fill before the one avoided, so that a third fill is not the first again: from the same
+    // grid, the fill that came before the last; over the last fill (a region refilled again), the
+    // grid that fill replaced.
+    std::optional<TGrille> Precedent;
+    if (AEviter && m_avantRemplissage == Grille && m_precedentRemplissage && !(*m_precedentRemplissage == *AEviter))
+        Precedent = m_precedentRemplissage;
+    else if (AEviter && m_dernierRemplissage == AEviter && m_avantRemplissage && !(*m_avantRemplissage == *AEviter))
+        Precedent = m_avantRemplissage;
     Options.AEviter = std::move(AEviter);
+    Options.AEviterAussi = std::move(Precedent);
+    if (!(m_avantRemplissage == Grille)) {
+        m_dernierRemplissage.reset();
+        m_precedentRemplissage.reset();
+    }
     m_avantRemplissage = Grille;
     m_regionRemplissage = Region;
     m_controleur->Remplit(m_lexique, Grille, m_notesUtilisateur, Options, std::move(Region));
@@ -165,6 +178,7 @@ void TForm1::FinRemplissage(bool Annule, const TRemplissage& Remplissage) {
         return;
     }
     if (Remplissage.Issue == TIssueRemplissage::Rempli) {
+        m_precedentRemplissage = m_dernierRemplissage;
         m_dernierRemplissage = Remplissage.Grille;
         m_document->AppliqueRemplissage(Remplissage.Grille, m_regionRemplissage.empty()
                                                                 ? QStringLiteral("Remplir la grille")

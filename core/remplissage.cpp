@@ -108,11 +108,11 @@ bool BlancheDansAvant(const TGrille& Avant, const TFente& Fe) {
     return true;
 }
 
-// The previous fill's words in the open slots of F, when its black squares make the same slots.
-TInterdits MotsPrecedents(const TContexte& C) {
+// A previous fill's words in the open slots of F, when its black squares make the same slots.
+TInterdits MotsPrecedents(const TContexte& C, const std::optional<TGrille>& Precedent) {
     TInterdits R;
-    if (!C.Options.AEviter) return R;
-    const TGrille& Avant = *C.Options.AEviter;
+    if (!Precedent) return R;
+    const TGrille& Avant = *Precedent;
     for (std::size_t S = 0; S < C.F.size(); ++S) {
         const TFente& Fe = C.F[S];
         if (Pleine(C.Grille.MotFente(Fe))) continue;
@@ -125,32 +125,46 @@ TInterdits MotsPrecedents(const TContexte& C) {
 
 // The search at the asked minimum. Away from a previous fill: every word of it barred first,
 // then half of them (a few draws), then one (a few draws: a fill that differs somewhat beats the
-// same one), then none, each in a share of the time left.
+// same one), then none, each in a share of the time left. With the fill before it too, these
+// tries come first with every word of that one barred beside, then one of them (so that a third
+// fill is not the first again), each in a smaller share.
 TIssueRemplissage Cherche(const TContexte& C, THorloge::time_point Limite, std::int64_t& Noeuds,
                           std::unique_ptr<TSolveur>& Solveur) {
-    const TInterdits Precedents = MotsPrecedents(C);
+    const TInterdits Precedents = MotsPrecedents(C, C.Options.AEviter);
     if (!Precedents.empty()) {
+        TInterdits Aussi;
+        for (auto& P : MotsPrecedents(C, C.Options.AEviterAussi))
+            if (std::find(Precedents.begin(), Precedents.end(), P) == Precedents.end()) Aussi.push_back(std::move(P));
         std::mt19937 Hasard(C.Options.Graine);
         std::vector<std::size_t> Ordre(Precedents.size());
         std::iota(Ordre.begin(), Ordre.end(), std::size_t{0});
         constexpr int NbMoities = 3;
         constexpr int NbSeuls = 3;
-        for (int Essai = 0; Essai <= NbMoities + NbSeuls; ++Essai) {
-            TInterdits Barres;
-            if (Essai == 0) {
-                Barres = Precedents;
-            } else {
-                std::shuffle(Ordre.begin(), Ordre.end(), Hasard);
-                const std::size_t Nb = Essai <= NbMoities ? (Precedents.size() + 1) / 2 : 1;
-                for (std::size_t K = 0; K < Nb; ++K) Barres.push_back(Precedents[Ordre[K]]);
+        for (int Passe = Aussi.empty() ? 1 : 0; Passe < 2; ++Passe) {
+            for (int Essai = 0; Essai <= NbMoities + NbSeuls; ++Essai) {
+                TInterdits Barres;
+                if (Essai == 0) {
+                    Barres = Precedents;
+                } else {
+                    std::shuffle(Ordre.begin(), Ordre.end(), Hasard);
+                    const std::size_t Nb = Essai <= NbMoities ? (Precedents.size() + 1) / 2 : 1;
+                    for (std::size_t K = 0; K < Nb; ++K) Barres.push_back(Precedents[Ordre[K]]);
+                }
+                if (Passe == 0 && Essai == 0) {
+                    Barres.insert(Barres.end(), Aussi.begin(), Aussi.end());
+                } else if (Passe == 0) {
+                    std::uniform_int_distribution<std::size_t> Tirage(0, Aussi.size() - 1);
+                    Barres.push_back(Aussi[Tirage(Hasard)]);
+                }
+                const auto Reste = Limite - THorloge::now();
+                if (Reste <= THorloge::duration::zero()) return TIssueRemplissage::DelaiDepasse;
+                const int Diviseur = (Essai == 0 ? 4 : 6) * (Passe == 0 ? 2 : 1);
+                const auto Part = std::min<THorloge::duration>(Reste / Diviseur, std::chrono::seconds(5));
+                const TIssueRemplissage Issue =
+                    Essaie(C, C.Grille, C.Options.NoteMin, Barres, THorloge::now() + Part, Noeuds, Solveur);
+                if (Issue == TIssueRemplissage::Rempli || Issue == TIssueRemplissage::Annule) return Issue;
+                if (Precedents.size() == 1 && Passe == 1) break;
             }
-            const auto Reste = Limite - THorloge::now();
-            if (Reste <= THorloge::duration::zero()) return TIssueRemplissage::DelaiDepasse;
-            const auto Part = std::min<THorloge::duration>(Reste / (Essai == 0 ? 4 : 6), std::chrono::seconds(5));
-            const TIssueRemplissage Issue =
-                Essaie(C, C.Grille, C.Options.NoteMin, Barres, THorloge::now() + Part, Noeuds, Solveur);
-            if (Issue == TIssueRemplissage::Rempli || Issue == TIssueRemplissage::Annule) return Issue;
-            if (Precedents.size() == 1) break;
         }
     }
     return Essaie(C, C.Grille, C.Options.NoteMin, {}, Limite, Noeuds, Solveur);
@@ -177,6 +191,7 @@ std::vector<TBlocage> Blocages(const TContexte& C, const TSolveur* Echoue, THorl
         TOptionsRemplissage SansPlafond = C.Options;
         SansPlafond.PropresMax = 100;
         SansPlafond.AEviter.reset();
+        SansPlafond.AEviterAussi.reset();
         if (SeRemplit({Grille, C.F, C.Dehors, C.Index, SansPlafond, C.Runs}, Grille,
                       std::min(Fin, THorloge::now() + ParEssai), Noeuds)) {
             R.push_back({TCauseBlocage::Propres, {}, {}, C.Options.PropresMax});
@@ -278,6 +293,7 @@ TRemplissage Remplit(const TGrille& Grille, const std::vector<TFente>& F, const 
             constexpr auto EssaiCourt = std::chrono::seconds(1);
             TOptionsRemplissage Plus = Options;
             Plus.AEviter.reset();
+            Plus.AEviterAussi.reset();
             const TContexte Bas{Grille, F, Dehors, Index, Plus, Runs};
             for (int Min = (Options.NoteMin - 1) / 10 * 10; Min >= 0 && R.NoteMinPossible == 0; Min -= 10) {
                 const auto Note = static_cast<std::uint8_t>(std::max(Min, 1));

@@ -56,6 +56,9 @@ struct TOptionsRemplissage {
     // A previous fill of the same grid: the new one then differs from it in at least half of
     // the entries it chooses, when the grid allows (every entry when it can).
     std::optional<TGrille> AEviter;
+    // The fill before that one: tried first with both fills' words barred, so that a third fill
+    // differs from the first too, when the grid allows.
+    std::optional<TGrille> AEviterAussi;
     double DelaiSecondes = 60;                      // wall time, from the call
     const std::atomic<bool>* Annulation = nullptr;  // set from another thread to stop
     TAvancement* Avancement = nullptr;

@@ -70,7 +70,8 @@ private slots:
     }
 
     // The top row selected by Shift+arrows or a drag, then refilled three times: the bottom row
-    // stays, each result is a fill of the whole grid and differs from the one before.
+    // stays, each result is a fill of the whole grid and differs from every one before (the
+    // grid leaves seven top rows).
     void selectionRefilledKeepsTheRest_data() {
         QTest::addColumn<bool>("glisse");
         QTest::addRow("Maj+flèches") << false;
@@ -82,13 +83,15 @@ private slots:
         SelectionneHaut(glisse);
         QCOMPARE(m_form->RegionSelectionnee(), (std::vector<char>{1, 1, 1, 0, 0, 0}));
         QStringList Avant = Rangees(*m_form);
+        QStringList Vus{Avant.at(0)};
         const int Pas = m_form->PileAnnulation->count();
         for (int Fois = 1; Fois <= 3; ++Fois) {
             ChoisitMenu(*m_form, QStringLiteral("Remplir la sélection"));
             QTRY_VERIFY_WITH_TIMEOUT(m_form->DialogueRemplissage() == nullptr, 10000);
             const QStringList Apres = Rangees(*m_form);
             QCOMPARE(Apres.at(1), QString("SET"));
-            QVERIFY2(Apres.at(0) != Avant.at(0), qPrintable(Apres.join('|')));
+            QVERIFY2(!Vus.contains(Apres.at(0)), qPrintable(Vus.join('|') + " puis " + Apres.at(0)));
+            Vus << Apres.at(0);
             QVERIFY2(Mots.contains(Apres.at(0).toLatin1()), qPrintable(Apres.at(0)));
             for (int Col = 0; Col < 3; ++Col)
                 QVERIFY(Mots.contains(QByteArray(1, Apres.at(0).at(Col).toLatin1()).append("SET"[Col])));
@@ -123,6 +126,24 @@ private slots:
         // One step back is the grid the first fill was given... not the first fill.
         m_form->PileAnnulation->undo();
         QCOMPARE(Rangees(*m_form), Premier);
+    }
+
+    // "Autre remplissage" twice after a fill: three fills of the same grid, the third neither
+    // of the first two.
+    void thirdOtherFillIsNotTheFirst() {
+        Demarre("---\r\nSET");
+        ChoisitMenu(*m_form, QStringLiteral("Remplir la grille"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_form->DialogueRemplissage() == nullptr, 10000);
+        QStringList Vus{Rangees(*m_form).at(0)};
+        for (int Fois = 1; Fois <= 2; ++Fois) {
+            ChoisitMenu(*m_form, QStringLiteral("Autre remplissage"));
+            QTRY_VERIFY_WITH_TIMEOUT(m_form->DialogueRemplissage() == nullptr, 10000);
+            const QStringList Apres = Rangees(*m_form);
+            QCOMPARE(Apres.at(1), QString("SET"));
+            QVERIFY2(!Apres.at(0).contains('-') && !Vus.contains(Apres.at(0)),
+                     qPrintable(Vus.join('|') + " puis " + Apres.at(0)));
+            Vus << Apres.at(0);
+        }
     }
 
     // The maker's letters that block the fill are named first, and their slots marked.

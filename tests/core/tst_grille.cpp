@@ -1170,23 +1170,26 @@ void TestGrille::regionRefillKeepsEveryOtherLetter_data() {
     QTest::addColumn<QStringList>("rangees");
     QTest::addColumn<QStringList>("region");  // '#' for a square of the region
     QTest::addColumn<bool>("autre");          // whether the grid leaves the region another fill
+    QTest::addColumn<bool>("troisieme");      // whether it leaves a third, unlike the first two
     const QStringList Grille{"-----", "--*--", "-----", "-*---"};
-    QTest::addRow("a corner") << Grille << QStringList{"##...", "##...", ".....", "....."} << true;
-    QTest::addRow("row 3") << Grille << QStringList{".....", ".....", "#####", "....."} << true;
+    QTest::addRow("a corner") << Grille << QStringList{"##...", "##...", ".....", "....."} << true << true;
+    QTest::addRow("row 3") << Grille << QStringList{".....", ".....", "#####", "....."} << true << true;
     // Its two crossings rarely leave it another letter: only what stays is checked.
-    QTest::addRow("one square") << Grille << QStringList{".....", ".....", "..#..", "....."} << false;
-    QTest::addRow("the whole grid") << Grille << QStringList{"#####", "#####", "#####", "#####"} << true;
+    QTest::addRow("one square") << Grille << QStringList{".....", ".....", "..#..", "....."} << false << false;
+    QTest::addRow("the whole grid") << Grille << QStringList{"#####", "#####", "#####", "#####"} << true << true;
     QTest::addRow("a square grid's middle")
-        << QStringList{"----", "-*--", "----", "--*-"} << QStringList{"....", "..#.", ".##.", "...."} << true;
+        << QStringList{"----", "-*--", "----", "--*-"} << QStringList{"....", "..#.", ".##.", "...."} << true << true;
 }
 
 // A filled grid, a region refilled three times, each after the last: every letter outside the
-// region stays, every entry is listed once with one form of each lemma, and each refill differs
-// from the one before in at least half the entries through the region.
+// region stays, every entry is listed once with one form of each lemma, each refill differs
+// from the one before in at least half the entries through the region, and the third is not the
+// first again.
 void TestGrille::regionRefillKeepsEveryOtherLetter() {
     QFETCH(QStringList, rangees);
     QFETCH(QStringList, region);
     QFETCH(bool, autre);
+    QFETCH(bool, troisieme);
     const std::vector<std::string> Mots = MotsAeirst();
     const std::map<std::string, std::string> Lemmes = LemmesAeirst();
     const std::set<std::string> Listes(Mots.begin(), Mots.end());
@@ -1212,9 +1215,11 @@ void TestGrille::regionRefillKeepsEveryOtherLetter() {
                 break;
             }
     TGrille Avant = Rempli.Grille;
+    std::optional<TGrille> Premier;  // the first refill, which the third must not give again
     for (std::uint32_t Tour = 1; Tour <= 3; ++Tour) {
         Options.Graine = Tour;
         Options.AEviter = Avant;
+        if (Tour == 3) Options.AEviterAussi = Premier;
         const TRemplissage R = RemplitRegion(Avant, Region, Index, Options);
         QCOMPARE(R.Issue, TIssueRemplissage::Rempli);
         QCOMPARE(Faute(Hors, R.Grille, Listes), QString());
@@ -1224,6 +1229,8 @@ void TestGrille::regionRefillKeepsEveryOtherLetter() {
         std::size_t Autres = 0;
         for (const TFente& F : Traversees) Autres += R.Grille.MotFente(F) != Avant.MotFente(F) ? 1 : 0;
         if (autre) QVERIFY2(Autres * 2 >= Traversees.size(), qPrintable(Q(R.Grille.Rangees()).join('/')));
+        if (Tour == 3 && troisieme) QVERIFY2(!(R.Grille == *Premier), qPrintable(Q(R.Grille.Rangees()).join('/')));
+        if (Tour == 1) Premier = R.Grille;
         Avant = R.Grille;
     }
 }
