@@ -34,7 +34,7 @@ bool DocumentVide(const TDocumentMotsCroises& Contenu) {
     return true;
 }
 
-TFichiersDocument::TFichiersDocument(std::string Dossier) : m_dossier(QString::fromStdString(Dossier)) {}
+TFichiersDocument::TFichiersDocument(const std::string& Dossier) : m_dossier(QString::fromStdString(Dossier)) {}
 
 QString TFichiersDocument::DossierPrecedentes() const {
     return m_dossier.isEmpty() ? QString() : QDir(m_dossier).filePath(NomPrecedentes);

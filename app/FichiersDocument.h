@@ -41,7 +41,7 @@ struct TReglages {
 class TFichiersDocument {
 public:
     // Dossier: the per-user data folder with its trailing separator; empty keeps nothing.
-    explicit TFichiersDocument(std::string Dossier);
+    explicit TFichiersDocument(const std::string& Dossier);
 
     // "Grilles précédentes": its folder (empty without a data folder), and the grids kept there,
     // newest first.

@@ -391,7 +391,7 @@ private:
     std::optional<TGrille> m_dernierRemplissage;
     std::optional<TGrille> m_precedentRemplissage;  // the fill before the last
     std::vector<char> m_regionRemplissage;
-    void LanceRemplissage(const TGrille& Grille, std::optional<TGrille> AEviter, std::vector<char> Region);
+    void LanceRemplissage(const TGrille& Grille, const std::optional<TGrille>& AEviter, std::vector<char> Region);
     // The undo stack's index just after the change the proposals memo speaks of; -1 when it
     // speaks of none.
     int m_etapeMessage = -1;

@@ -98,7 +98,7 @@ void TForm1::RemplitGrilleClick() {
     std::optional<TGrille> AEviter;
     if (m_avantRemplissage && *m_avantRemplissage == Grille && m_regionRemplissage.empty())
         AEviter = m_dernierRemplissage;
-    LanceRemplissage(Grille, std::move(AEviter), {});
+    LanceRemplissage(Grille, AEviter, {});
 }
 
 void TForm1::RemplitSelectionClick() {
@@ -141,7 +141,7 @@ std::vector<char> TForm1::RegionSelectionnee() const {
     return Region;
 }
 
-void TForm1::LanceRemplissage(const TGrille& Grille, std::optional<TGrille> AEviter, std::vector<char> Region) {
+void TForm1::LanceRemplissage(const TGrille& Grille, const std::optional<TGrille>& AEviter, std::vector<char> Region) {
     if (m_controleur->EnCours()) return;
     TOptionsRemplissage Options = OptionsRemplissage();
     Options.Graine = m_graineRemplissage++;
@@ -153,7 +153,7 @@ void TForm1::LanceRemplissage(const TGrille& Grille, std::optional<TGrille> AEvi
         Precedent = m_precedentRemplissage;
     else if (AEviter && m_dernierRemplissage == AEviter && m_avantRemplissage && !(*m_avantRemplissage == *AEviter))
         Precedent = m_avantRemplissage;
-    Options.AEviter = std::move(AEviter);
+    Options.AEviter = AEviter;
     Options.AEviterAussi = std::move(Precedent);
     if (!(m_avantRemplissage == Grille)) {
         m_dernierRemplissage.reset();

@@ -375,7 +375,7 @@ std::vector<std::string> LignesConjugaison(const TAnalyses& Analyses, std::strin
                 std::vector<std::string> Sous;
                 if (T.Code == "ppas") {
                     for (const auto& [G, _] : Genres)
-                        for (const auto& [N, __] : Nombres) Sous.push_back(std::string(G) + "." + std::string(N));
+                        for (const auto& [N, Ignore] : Nombres) Sous.push_back(std::string(G) + "." + std::string(N));
                 } else {
                     Sous.emplace_back();
                     for (const auto& [P, _] : Personnes) Sous.emplace_back(P);
@@ -401,7 +401,7 @@ std::vector<std::string> LignesConjugaison(const TAnalyses& Analyses, std::strin
             }
         } else {
             for (const auto& [G, _] : Genres)
-                for (const auto& [N, __] : Nombres)
+                for (const auto& [N, Ignore] : Nombres)
                     for (const TFormeLemme& F : L.Formes)
                         if (std::find(F.Codes.begin(), F.Codes.end(), std::string(G) + "." + std::string(N)) !=
                             F.Codes.end())
