@@ -14,6 +14,7 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -111,6 +112,14 @@ private:
     std::string m_cheminArchive;
     const TLexique* m_lexique = nullptr;
     std::vector<TDefinitionArchivee> m_archive;
+    // The entries this window added for the grid it shows (its Remplacements count), one per
+    // slot and word: a later text of the same slot replaces its entry, so drafts are not kept.
+    struct TBrouillon {
+        TFente Fente;
+        TDefinitionArchivee Entree;
+    };
+    std::vector<TBrouillon> m_brouillons;
+    std::uint64_t m_grilleBrouillons = 0;
     // The lemmas looked up so far: LemmeDe scans a whole table, and the offers are worked out again
     // at every change of the document.
     std::map<std::string, std::string> m_lemmes;
