@@ -7,11 +7,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -318,6 +320,21 @@ private slots:
         Definit(F, LigneI, "Participe passe");
         QCOMPARE(Textes(), (QStringList{"AIR:Gaz", "ETE:Saison chaude", "ETE:Participe passe"}));
         QCOMPARE(F->Archive().size(), std::size_t{3});
+
+        // verbarium-cli reads what the window archived, newest first, drafts gone.
+        if (qEnvironmentVariableIsEmpty("VERBARIUM_CLI")) QSKIP("VERBARIUM_CLI names no program (run through ctest)");
+        QProcess Cli;
+        QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
+        Env.insert("XDG_DATA_HOME", QDir(m_donnees).filePath(".."));
+        Cli.setProcessEnvironment(Env);
+        Cli.start(qEnvironmentVariable("VERBARIUM_CLI"), {"definitions", "ETE"});
+        QVERIFY(Cli.waitForFinished(30000));
+        QCOMPARE(Cli.exitCode(), 0);
+        const QString Sortie = QString::fromUtf8(Cli.readAllStandardOutput());
+        const QStringList Lignes = Sortie.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(Lignes.size(), 2);
+        QVERIFY2(Lignes[0].startsWith("ETE : Participe passe"), qPrintable(Sortie));
+        QVERIFY2(Lignes[1].startsWith("ETE : Saison chaude"), qPrintable(Sortie));
     }
 
     // Printing a page with definitions missing or à revoir says how many first: "Continuer"
