@@ -508,6 +508,16 @@ void FenetreDefinitions::MontreFente(const TFente& Fente) {
     Table->setFocus();
 }
 
+void FenetreDefinitions::showEvent(QShowEvent* Event) {
+    QWidget::showEvent(Event);
+    emit visibiliteChangee(true);
+}
+
+void FenetreDefinitions::hideEvent(QHideEvent* Event) {
+    QWidget::hideEvent(Event);
+    emit visibiliteChangee(false);
+}
+
 void FenetreDefinitions::Borne(QLineEdit* Champ, std::size_t Max, const QString& Quoi) {
     const QString Texte = Champ->text();
     const std::string Octets = Texte.toStdString();

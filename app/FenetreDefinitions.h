@@ -83,6 +83,14 @@ public:
     // Selects the row of Fente and puts the focus on its definition.
     void MontreFente(const TFente& Fente);
 
+signals:
+    // The window was shown or hidden (closed).
+    void visibiliteChangee(bool Visible);
+
+protected:
+    void showEvent(QShowEvent* Event) override;
+    void hideEvent(QHideEvent* Event) override;
+
 private:
     struct TProposition {
         std::optional<TFente> De;  // a definition of this grid, moved from there

@@ -38,6 +38,8 @@ void TForm1::CreeEdition() {
     ActionPrendreDefinition->setObjectName(QStringLiteral("ActionPrendreDefinition"));
     ActionPrendreDefinition->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    // Enabled while the Définitions window is open: otherwise the keys stay the focused control's.
+    ActionPrendreDefinition->setEnabled(false);
     connect(ActionPrendreDefinition, &QAction::triggered, this, [this] { PrendreDefinitionClick(); });
     const auto Touche = [](const QAction* Action) { return Action->shortcut().toString(QKeySequence::NativeText); };
     ButtonChercheMotsHorizontal->setToolTip(

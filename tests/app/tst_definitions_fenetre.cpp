@@ -275,6 +275,7 @@ private slots:
         QVERIFY(m_form->Notebook1->SetActivePage(QStringLiteral("Mots croisés")));
         TVueGrille* G = m_form->StringGridMotsCroises;
         QVERIFY(G->isVisible());
+        QCOMPARE(m_form->ActionPrendreDefinition->isEnabled(), ouverte);
         G->setFocus();
         G->SelectCell(1, 3);
         QTest::keyClicks(G, "OSE");
