@@ -62,7 +62,7 @@ QString TexteFenetreAide() {
         "« Mes définitions » propose pour le mot courant la définition écrite pour lui ailleurs dans la "
         "grille, puis vos définitions passées du mot et de ses autres formes, les plus récentes d'abord : "
         "Entrée, un double clic, « Prendre cette définition » ou Ctrl+Entrée prend celle qui est en "
-        "surbrillance ; Ctrl+Entrée dans la grille donne la première à la case courante, sans quitter la "
+        "surbrillance ; Ctrl+Entrée dans la grille donne celle en surbrillance au mot courant, sans quitter la "
         "grille. Une définition corrigée remplace dans l'archive celle écrite avant pour le même mot à la même "
         "place de la même grille. Le champ de recherche les trouve par mot ou par texte. Près de sa limite, un texte "
         "dit la place qui reste ; au-delà, le surplus est refusé et la fenêtre le dit. Avant d'imprimer ou "

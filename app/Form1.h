@@ -148,7 +148,7 @@ public:
     QAction* ActionMotHorizontal = nullptr;
     QAction* ActionMotVertical = nullptr;
     // Ctrl+Entrée on the crossword pages while the Définitions window is open: the current
-    // slot of the grid takes the window's first offer, so the grid keeps the focus.
+    // slot of the grid takes the window's highlighted offer, so the grid keeps the focus.
     QAction* ActionPrendreDefinition = nullptr;
     static constexpr int DelaiSauvegardeMs = DocumentGrille::DelaiSauvegardeMs;
 
