@@ -226,13 +226,17 @@ void DocumentGrille::FixeAuteur(std::string_view Auteur) {
     FixeTexte(QStringLiteral("Auteur"), &TDefinitions::FixeAuteur, Auteur);
 }
 
-void DocumentGrille::Remplace(const TDocumentMotsCroises& Nouveau, const QString& Nom) { ModifieContenu(Nom, Nouveau); }
+void DocumentGrille::Remplace(const TDocumentMotsCroises& Nouveau, const QString& Nom) {
+    ++m_remplacements;
+    ModifieContenu(Nom, Nouveau);
+}
 
 void DocumentGrille::NouvelleGrille() {
     Remplace({TGrille(m_grille.Lignes(), m_grille.Colonnes()), {}}, QStringLiteral("Nouvelle grille"));
 }
 
 void DocumentGrille::Ouvre(const std::string& Chemin) {
+    ++m_remplacements;
     m_minuterieSauvegarde->stop();
     m_pile->clear();
     m_fichier.reset();

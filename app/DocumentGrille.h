@@ -115,6 +115,8 @@ public:
     void Sauve();
     // The file's path; empty when there is none.
     std::string Chemin() const;
+    // How many times the whole crossword was replaced (Remplace, Ouvre): another count, another grid.
+    std::uint64_t Remplacements() const { return m_remplacements; }
     // Why the last Ouvre found its grid's file refused, and where that file was kept at once
     // (one line); empty when it was not refused.
     const std::string& Refus() const { return m_refus; }
@@ -156,6 +158,7 @@ private:
     QTimer* m_minuterieSauvegarde = nullptr;
     std::optional<TFichierMotsCroises> m_fichier;
     std::string m_refus;
+    std::uint64_t m_remplacements = 0;
     std::string m_coupes;
 };
 

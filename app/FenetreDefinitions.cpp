@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <utility>
 
 #include "app/DocumentGrille.h"
@@ -236,6 +237,9 @@ void FenetreDefinitions::SuitFente(const TFente& Fente) {
     Table->setCurrentCell(Ligne, 1);
     Table->scrollToItem(Table->item(Ligne, 1));
     BoutonSupprimer->setEnabled(false);
+    // The table's signals were silenced: the offers follow the new slot here.
+    Limite->hide();
+    ActualisePropositions();
 }
 
 void FenetreDefinitions::Rubrique(const QString& Texte) {
@@ -401,9 +405,26 @@ void FenetreDefinitions::Garde(const TFente& Fente, const std::string& Texte) {
     const std::optional<TDefinitionArchivee> Entree =
         EntreeArchive(*m_lexique, m_document.Grille().MotFente(Fente), Texte, D.Titre(), DateDuJour());
     if (!Entree) return;
-    const TIssueArchive Issue = ArchiveDansFichier(m_cheminArchive, {*Entree});
+    if (m_grilleBrouillons != m_document.Remplacements()) {
+        m_brouillons.clear();
+        m_grilleBrouillons = m_document.Remplacements();
+    }
+    auto Brouillon = std::find_if(m_brouillons.begin(), m_brouillons.end(),
+                                  [&](const TBrouillon& B) { return B.Fente == Fente && B.Entree.Mot == Entree->Mot; });
+    const TDefinitionArchivee* Remplacee = Brouillon == m_brouillons.end() ? nullptr : &Brouillon->Entree;
+    std::size_t Ajoutees = 0;
+    const TIssueArchive Issue = ArchiveDansFichier(m_cheminArchive, {*Entree}, &Ajoutees, Remplacee);
     if (Issue == TIssueArchive::Ecrite) {
-        m_archive.push_back(*Entree);
+        if (Remplacee != nullptr) {
+            // The window's copy follows the file: the draft's last entry goes.
+            const auto Derniere = std::find(m_archive.rbegin(), m_archive.rend(), *Remplacee);
+            if (Derniere != m_archive.rend()) m_archive.erase(std::next(Derniere).base());
+            m_brouillons.erase(Brouillon);
+        }
+        if (Ajoutees > 0) {
+            m_archive.push_back(*Entree);
+            m_brouillons.push_back({Fente, *Entree});
+        }
         Etat->hide();
     } else if (const std::string Ligne = LigneArchiveNonEcrite(Issue, m_cheminArchive); !Ligne.empty()) {
         Etat->setText(VersTexte(Ligne));
@@ -485,6 +506,16 @@ void FenetreDefinitions::MontreFente(const TFente& Fente) {
     Table->setCurrentCell(Ligne, 1);
     Table->scrollToItem(Table->item(Ligne, 1));
     Table->setFocus();
+}
+
+void FenetreDefinitions::showEvent(QShowEvent* Event) {
+    QWidget::showEvent(Event);
+    emit visibiliteChangee(true);
+}
+
+void FenetreDefinitions::hideEvent(QHideEvent* Event) {
+    QWidget::hideEvent(Event);
+    emit visibiliteChangee(false);
 }
 
 void FenetreDefinitions::Borne(QLineEdit* Champ, std::size_t Max, const QString& Quoi) {

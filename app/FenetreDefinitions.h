@@ -14,6 +14,7 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -82,6 +83,14 @@ public:
     // Selects the row of Fente and puts the focus on its definition.
     void MontreFente(const TFente& Fente);
 
+signals:
+    // The window was shown or hidden (closed).
+    void visibiliteChangee(bool Visible);
+
+protected:
+    void showEvent(QShowEvent* Event) override;
+    void hideEvent(QHideEvent* Event) override;
+
 private:
     struct TProposition {
         std::optional<TFente> De;  // a definition of this grid, moved from there
@@ -111,6 +120,14 @@ private:
     std::string m_cheminArchive;
     const TLexique* m_lexique = nullptr;
     std::vector<TDefinitionArchivee> m_archive;
+    // The entries this window added for the grid it shows (its Remplacements count), one per
+    // slot and word: a later text of the same slot replaces its entry, so drafts are not kept.
+    struct TBrouillon {
+        TFente Fente;
+        TDefinitionArchivee Entree;
+    };
+    std::vector<TBrouillon> m_brouillons;
+    std::uint64_t m_grilleBrouillons = 0;
     // The lemmas looked up so far: LemmeDe scans a whole table, and the offers are worked out again
     // at every change of the document.
     std::map<std::string, std::string> m_lemmes;

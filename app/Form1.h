@@ -147,6 +147,9 @@ public:
     // name the keys).
     QAction* ActionMotHorizontal = nullptr;
     QAction* ActionMotVertical = nullptr;
+    // Ctrl+Entrée on the crossword pages while the Définitions window is open: the current
+    // slot of the grid takes the window's highlighted offer, so the grid keeps the focus.
+    QAction* ActionPrendreDefinition = nullptr;
     static constexpr int DelaiSauvegardeMs = DocumentGrille::DelaiSauvegardeMs;
 
     // "Vérifier la grille": the check's lines in the proposals memo, the faulty slots shaded
@@ -253,6 +256,8 @@ public:
     std::function<bool(QPrinter& Imprimante)> DemandeImpression;
     // "Définitions…": shows the definitions window (built on first use), following the current slot.
     void DefinitionsClick();
+    // ActionPrendreDefinition: false when the window is closed or offers nothing for the slot.
+    bool PrendreDefinitionClick();
     // "Aide…": shows the help window.
     void AideClick();
     // Ask which file to open ("" when cancelled) and where to save a copy; file dialogs by

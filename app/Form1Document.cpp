@@ -295,6 +295,8 @@ void TForm1::DefinitionsClick() {
     if (!Definitions) {
         Definitions = new FenetreDefinitions(*m_document, this);
         Definitions->FixeArchive(CheminMesDefinitions(), &m_lexique);
+        // Ctrl+Entrée is the grid pages' only while the window is open.
+        connect(Definitions, &FenetreDefinitions::visibiliteChangee, ActionPrendreDefinition, &QAction::setEnabled);
         for (QAction* A : {ActionAnnuler, ActionRetablir, ActionAide}) Definitions->addAction(A);
         MontreSaisie();
     }

@@ -34,6 +34,13 @@ void TForm1::CreeEdition() {
     ActionMotVertical->setObjectName(QStringLiteral("ActionMotVertical"));
     ActionMotVertical->setShortcut(QKeySequence(Qt::ALT | Qt::Key_V));
     connect(ActionMotVertical, &QAction::triggered, this, &TForm1::ButtonchecheMotsVerticalClick);
+    ActionPrendreDefinition = new QAction(QStringLiteral("Prendre la définition proposée"), this);
+    ActionPrendreDefinition->setObjectName(QStringLiteral("ActionPrendreDefinition"));
+    ActionPrendreDefinition->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    // Enabled while the Définitions window is open: otherwise the keys stay the focused control's.
+    ActionPrendreDefinition->setEnabled(false);
+    connect(ActionPrendreDefinition, &QAction::triggered, this, [this] { PrendreDefinitionClick(); });
     const auto Touche = [](const QAction* Action) { return Action->shortcut().toString(QKeySequence::NativeText); };
     ButtonChercheMotsHorizontal->setToolTip(
         QStringLiteral("Propositions pour le mot horizontal de la case courante (%1)")
@@ -41,7 +48,8 @@ void TForm1::CreeEdition() {
     ButtonchecheMotsVertical->setToolTip(
         QStringLiteral("Propositions pour le mot vertical de la case courante (%1)").arg(Touche(ActionMotVertical)));
 
-    for (QAction* Action : {ActionAnnuler, ActionRetablir, ActionMotHorizontal, ActionMotVertical}) {
+    for (QAction* Action :
+         {ActionAnnuler, ActionRetablir, ActionMotHorizontal, ActionMotVertical, ActionPrendreDefinition}) {
         Action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         PageMotsCroises->addAction(Action);
         Page1->addAction(Action);
@@ -138,6 +146,15 @@ void TForm1::MontreSaisie() {
                                                   : QStringLiteral("Saisie verticale (barre d'espace : horizontale)"));
     if (Definitions)
         Definitions->SuitFente(Document.Grille().FenteEn(Document.LigCourante(), Document.ColCourante(), Horizontale));
+}
+
+bool TForm1::PrendreDefinitionClick() {
+    if (!Definitions || !Definitions->isVisible()) return false;
+    // The window catches up with the letters just typed (its own update waits for the event
+    // loop), then follows the grid's slot, whatever row was current in its table.
+    Definitions->Actualise();
+    MontreSaisie();
+    return Definitions->PrendProposition();
 }
 
 }  // namespace verbarium

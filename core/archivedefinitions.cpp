@@ -188,17 +188,39 @@ TLectureArchive LitFichierArchive(const std::string& Chemin) {
 }
 
 std::string TexteAvecDefinitions(std::string_view Texte, const std::vector<TDefinitionArchivee>& Nouvelles,
-                                 std::size_t& Ajoutees) {
+                                 std::size_t& Ajoutees, const TDefinitionArchivee* Remplacee) {
     Ajoutees = 0;
     std::set<std::pair<std::string, std::string>> Vues;
-    for (const std::string_view Ligne : Lignes(Texte)) {
+    // The draft's last line, as a range of Texte with its line end.
+    std::optional<std::pair<std::size_t, std::size_t>> Brouillon;
+    const std::vector<std::string_view> L = Lignes(Texte);
+    for (const std::string_view Ligne : L) {
         bool Malformee = false;
-        if (const std::optional<TDefinitionArchivee> E = EntreeDeLigne(Ligne, Malformee))
+        if (const std::optional<TDefinitionArchivee> E = EntreeDeLigne(Ligne, Malformee)) {
             Vues.emplace(E->Mot, E->Texte);
+            if (Remplacee != nullptr && *E == *Remplacee) {
+                const auto Debut = static_cast<std::size_t>(Ligne.data() - Texte.data());
+                std::size_t Fin = Debut + Ligne.size();
+                if (Fin < Texte.size() && Texte[Fin] == '\r') ++Fin;
+                if (Fin < Texte.size() && Texte[Fin] == '\n') ++Fin;
+                Brouillon.emplace(Debut, Fin);
+            }
+        }
     }
     const std::size_t Lf = Texte.find('\n');
     const std::string_view FinLigne = Lf == std::string_view::npos || (Lf > 0 && Texte[Lf - 1] == '\r') ? "\r\n" : "\n";
     std::string R(Texte);
+    if (Brouillon) {
+        R.erase(Brouillon->first, Brouillon->second - Brouillon->first);
+        // Its text may come back: it no longer counts as there, unless another line holds it.
+        std::size_t Autres = 0;
+        for (const std::string_view Ligne : Lignes(R)) {
+            bool Malformee = false;
+            if (const std::optional<TDefinitionArchivee> E = EntreeDeLigne(Ligne, Malformee))
+                Autres += E->Mot == Remplacee->Mot && E->Texte == Remplacee->Texte ? 1 : 0;
+        }
+        if (Autres == 0) Vues.erase({Remplacee->Mot, Remplacee->Texte});
+    }
     if (R.empty()) R.append(Entete).append(FinLigne);
     for (const TDefinitionArchivee& E : Nouvelles) {
         if (!EstMot(E.Mot) || E.Texte.empty() || !Vues.emplace(E.Mot, E.Texte).second) continue;
@@ -214,14 +236,14 @@ std::string TexteAvecDefinitions(std::string_view Texte, const std::vector<TDefi
 }
 
 TIssueArchive ArchiveDansFichier(const std::string& Chemin, const std::vector<TDefinitionArchivee>& Nouvelles,
-                                 std::size_t* Ajoutees) {
+                                 std::size_t* Ajoutees, const TDefinitionArchivee* Remplacee) {
     if (Ajoutees != nullptr) *Ajoutees = 0;
     if (Chemin.empty()) return TIssueArchive::SansFichier;
     std::size_t Nombre = 0;
     // Every line stays: the file is read whole first, and never replaced when it cannot be.
     switch (RemplaceFichierUtilisateur(Chemin, TailleMaxArchive, [&](const std::string& Ancien) {
-        std::string Nouveau = TexteAvecDefinitions(Ancien, Nouvelles, Nombre);
-        return Nombre == 0 ? std::nullopt : std::optional<std::string>(std::move(Nouveau));
+        std::string Nouveau = TexteAvecDefinitions(Ancien, Nouvelles, Nombre, Remplacee);
+        return Nouveau == Ancien ? std::nullopt : std::optional<std::string>(std::move(Nouveau));
     })) {
         case TRemplacement::Ecrit:
             if (Ajoutees != nullptr) *Ajoutees = Nombre;

@@ -59,9 +59,10 @@ TLectureArchive LitFichierArchive(const std::string& Chemin);
 // The archive's text with the new entries at its end: those already there (same word and same
 // text) or given twice are left out; every other byte stays as it was, comments and malformed
 // lines included, with the file's own line ends (CR LF for a new file, which gets a heading
-// comment). Ajoutees: how many were added.
+// comment). Ajoutees: how many were added. Remplacee, when given, is a draft the new entries
+// supersede: its last line is taken out (no other), so a typo fixed leaves one entry.
 std::string TexteAvecDefinitions(std::string_view Texte, const std::vector<TDefinitionArchivee>& Nouvelles,
-                                 std::size_t& Ajoutees);
+                                 std::size_t& Ajoutees, const TDefinitionArchivee* Remplacee = nullptr);
 
 // What adding to the archive file did. Whatever the outcome but Ecrite, the file is as it was.
 enum class TIssueArchive {
@@ -72,9 +73,10 @@ enum class TIssueArchive {
     NonEcrite,    // the new text could not replace it (read-only, no folder, a failed write)
 };
 // Adds the entries to the archive Chemin as TexteAvecDefinitions does, replacing it in one
-// step (a symbolic link is followed). Ajoutees, when given, says how many were added.
+// step (a symbolic link is followed). Ajoutees, when given, says how many were added; Remplacee
+// is taken out in the same rewrite (Ecrite then even when nothing was added).
 TIssueArchive ArchiveDansFichier(const std::string& Chemin, const std::vector<TDefinitionArchivee>& Nouvelles,
-                                 std::size_t* Ajoutees = nullptr);
+                                 std::size_t* Ajoutees = nullptr, const TDefinitionArchivee* Remplacee = nullptr);
 // "Les définitions n'ont pas pu être gardées dans « CHEMIN » : …" for every outcome but Ecrite
 // and Inchangee; empty for those.
 std::string LigneArchiveNonEcrite(TIssueArchive Issue, std::string_view Chemin);

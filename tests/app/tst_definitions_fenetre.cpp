@@ -7,11 +7,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -28,6 +30,7 @@
 #include "common/dossiertest.h"
 #include "core/archivedefinitions.h"
 #include "lcl/memosortie.h"
+#include "lcl/notebook.h"
 #include "lcl/stringgrid.h"
 
 using namespace verbarium;
@@ -248,6 +251,93 @@ private slots:
         QVERIFY(!F->BoutonPrendre->isEnabled());
     }
 
+    // A word typed in the grid whose past definition the archive holds takes it by Ctrl+Entrée
+    // pressed in the grid, which keeps the focus: the grid's slot takes it, whatever row the
+    // window's table showed. With the window closed the keys take nothing.
+    void pastDefinitionTakenFromGrid_data() {
+        QTest::addColumn<int>("touche");
+        QTest::addColumn<bool>("pave");  // the keypad's Entrée
+        QTest::addColumn<bool>("ouverte");
+        QTest::addRow("Ctrl+Entrée") << int(Qt::Key_Return) << false << true;
+        QTest::addRow("Ctrl+Entrée of the keypad") << int(Qt::Key_Enter) << true << true;
+        QTest::addRow("window closed") << int(Qt::Key_Return) << false << false;
+    }
+    void pastDefinitionTakenFromGrid() {
+        QFETCH(int, touche);
+        QFETCH(bool, pave);
+        QFETCH(bool, ouverte);
+        EcritFichier(m_donnees + "Mes définitions.txt", "OSE\t\tA du cran\tGrille du lundi\t2026-12-01\r\n");
+        FenetreDefinitions* F = Fenetre();
+        F->Table->setCurrentCell(F->LigneDe(LigneI), 1);
+        if (!ouverte) F->close();
+        Active(m_form.get());
+        // The crossword page shown, as a user sees the grid.
+        QVERIFY(m_form->Notebook1->SetActivePage(QStringLiteral("Mots croisés")));
+        TVueGrille* G = m_form->StringGridMotsCroises;
+        QVERIFY(G->isVisible());
+        QCOMPARE(m_form->ActionPrendreDefinition->isEnabled(), ouverte);
+        G->setFocus();
+        G->SelectCell(1, 3);
+        QTest::keyClicks(G, "OSE");
+        QTest::keyClick(G, static_cast<Qt::Key>(touche),
+                        Qt::ControlModifier | (pave ? Qt::KeypadModifier : Qt::NoModifier));
+        const DocumentGrille& Doc = m_form->Document();
+        QCOMPARE(Doc.Definitions().Definition(LigneIII), ouverte ? std::string("A du cran") : std::string());
+        QCOMPARE(Doc.Definitions().Definition(LigneI), std::string());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(G));
+        // One step, undone as one.
+        m_form->PileAnnulation->undo();
+        QCOMPARE(Doc.Definitions().Definition(LigneIII), std::string());
+    }
+
+    // A definition's typo fixed in the window leaves one entry in the archive: a later text of
+    // the same slot in the same grid replaces the entry written for it, the file and the
+    // window's offers alike; another grid's definition of the same slot and word is kept apart.
+    void draftsReplacedInArchive() {
+        const QString Chemin = m_donnees + "Mes définitions.txt";
+        EcritFichier(Chemin, "# mes notes\r\nAIR\t\tGaz\t\t2026-12-01\r\n");
+        FenetreDefinitions* F = Fenetre();
+        const auto Textes = [&Chemin] {
+            QStringList R;
+            for (const TDefinitionArchivee& E : LitFichierArchive(QFile::encodeName(Chemin).toStdString()).Entrees)
+                R << QString::fromStdString(E.Mot + ":" + E.Texte);
+            return R;
+        };
+        Definit(F, LigneI, "Saison chaud");
+        Definit(F, LigneI, "Saison chaude");
+        QCOMPARE(Textes(), (QStringList{"AIR:Gaz", "ETE:Saison chaude"}));
+        QVERIFY(LitFichier(Chemin).startsWith("# mes notes\r\nAIR\t\tGaz\t\t2026-12-01\r\n"));
+        QCOMPARE(F->Archive().size(), std::size_t{2});
+        QCOMPARE(F->Archive().back().Texte, std::string("Saison chaude"));
+
+        m_form->ActionNouvelleGrille->trigger();
+        TVueGrille* G = m_form->StringGridMotsCroises;
+        Active(m_form.get());
+        G->setFocus();
+        G->SelectCell(1, 1);
+        QTest::keyClicks(G, "ETE");
+        Active(F);
+        Definit(F, LigneI, "Participe");
+        Definit(F, LigneI, "Participe passe");
+        QCOMPARE(Textes(), (QStringList{"AIR:Gaz", "ETE:Saison chaude", "ETE:Participe passe"}));
+        QCOMPARE(F->Archive().size(), std::size_t{3});
+
+        // verbarium-cli reads what the window archived, newest first, drafts gone.
+        if (qEnvironmentVariableIsEmpty("VERBARIUM_CLI")) QSKIP("VERBARIUM_CLI names no program (run through ctest)");
+        QProcess Cli;
+        QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
+        Env.insert("XDG_DATA_HOME", QDir(m_donnees).filePath(".."));
+        Cli.setProcessEnvironment(Env);
+        Cli.start(qEnvironmentVariable("VERBARIUM_CLI"), {"definitions", "ETE"});
+        QVERIFY(Cli.waitForFinished(30000));
+        QCOMPARE(Cli.exitCode(), 0);
+        const QString Sortie = QString::fromUtf8(Cli.readAllStandardOutput());
+        const QStringList Lignes = Sortie.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(Lignes.size(), 2);
+        QVERIFY2(Lignes[0].startsWith("ETE : Participe passe"), qPrintable(Sortie));
+        QVERIFY2(Lignes[1].startsWith("ETE : Saison chaude"), qPrintable(Sortie));
+    }
+
     // Printing a page with definitions missing or à revoir says how many first: "Continuer"
     // prints, "Afficher les définitions" shows the first one and prints nothing, and so does
     // "Cancel".
@@ -333,6 +423,20 @@ private slots:
     }
 
 private:
+    // Types Texte, by keys, as the definition of Fente in the window's table, in place of its text.
+    static void Definit(FenetreDefinitions* F, const TFente& Fente, const char* Texte) {
+        F->Table->setCurrentCell(F->LigneDe(Fente), 1);
+        F->Table->setFocus();
+        QTest::keyClick(F->Table, Qt::Key_F2);
+        QLineEdit* Editeur = nullptr;
+        QTRY_VERIFY((Editeur = F->Table->viewport()->findChild<QLineEdit*>()) != nullptr);
+        QTest::keyClick(Editeur, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(Editeur, Texte);
+        QTest::keyClick(Editeur, Qt::Key_Return);
+        QTRY_VERIFY(F->Table->viewport()->findChild<QLineEdit*>() == nullptr ||
+                    !F->Table->viewport()->findChild<QLineEdit*>()->isVisible());
+        QCoreApplication::processEvents();
+    }
     FenetreDefinitions* Fenetre() {
         m_form->ActionDefinitions->trigger();
         FenetreDefinitions* F = m_form->Definitions;

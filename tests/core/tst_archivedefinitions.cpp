@@ -122,6 +122,64 @@ private slots:
                  QByteArray("# x\r\nAIR\t\tGaz\t\t2026-12-18\r\n"));
     }
 
+    // A draft superseded: its last line goes in the same rewrite as the new text comes, every
+    // other byte stays; a draft not in the file takes nothing out.
+    void draftReplaced_data() {
+        QTest::addColumn<QByteArray>("texte");
+        QTest::addColumn<QByteArray>("nouvelle");
+        QTest::addColumn<QByteArray>("attendu");
+        QTest::addColumn<int>("ajoutees");
+        const QByteArray Tete = "# t\r\nAIR\t\tGaz\t\t2026-12-01\r\n";
+        const QByteArray Brouillon = "ETE\t\tSaison chaud\t\t2026-12-18\r\n";
+        QTest::addRow("typo fixed") << Tete + Brouillon << QByteArray("Saison chaude")
+                                    << Tete + "ETE\t\tSaison chaude\t\t2026-12-18\r\n"
+                                    << 1;
+        QTest::addRow("draft in the middle")
+            << Brouillon + Tete << QByteArray("Saison chaude") << Tete + "ETE\t\tSaison chaude\t\t2026-12-18\r\n"
+            << 1;
+        QTest::addRow("only its last copy goes") << Brouillon + Tete + Brouillon << QByteArray("Saison chaude")
+                                                 << Brouillon + Tete + "ETE\t\tSaison chaude\t\t2026-12-18\r\n"
+                                                 << 1;
+        QTest::addRow("back to a text kept before")
+            << Tete + "ETE\t\tSaison chaude\t\t2026-12-01\r\n" + Brouillon << QByteArray("Saison chaude")
+            << Tete + "ETE\t\tSaison chaude\t\t2026-12-01\r\n"
+            << 0;
+        QTest::addRow("last line without its end") << Tete + Brouillon.chopped(2) << QByteArray("Saison chaude")
+                                                   << Tete + "ETE\t\tSaison chaude\t\t2026-12-18\r\n"
+                                                   << 1;
+        QTest::addRow("draft not there") << Tete << QByteArray("Saison chaude")
+                                         << Tete + "ETE\t\tSaison chaude\t\t2026-12-18\r\n"
+                                         << 1;
+        QTest::addRow("same text again") << Tete + Brouillon << QByteArray("Saison chaud") << Tete + Brouillon << 1;
+    }
+    void draftReplaced() {
+        QFETCH(QByteArray, texte);
+        QFETCH(QByteArray, nouvelle);
+        QFETCH(QByteArray, attendu);
+        QFETCH(int, ajoutees);
+        const TDefinitionArchivee Remplacee = Entree("ETE", "Saison chaud");
+        std::size_t Ajoutees = 0;
+        const std::string Nouveau =
+            TexteAvecDefinitions(Octets(texte), {Entree("ETE", nouvelle.constData())}, Ajoutees, &Remplacee);
+        QCOMPARE(QByteArray::fromStdString(Nouveau), attendu);
+        QCOMPARE(Ajoutees, static_cast<std::size_t>(ajoutees));
+
+        // The file the same, in one step; a failed write loses neither the draft nor the rest.
+        QTemporaryDir Dossier;
+        const QString Chemin = Dossier.filePath(QStringLiteral("Mes définitions.txt"));
+        EcritFichier(Chemin, texte);
+        LimiteEcritureEsd(10);
+        QCOMPARE(
+            ArchiveDansFichier(Octets(Chemin.toUtf8()), {Entree("ETE", nouvelle.constData())}, nullptr, &Remplacee),
+            attendu == texte ? TIssueArchive::Inchangee : TIssueArchive::NonEcrite);
+        LimiteEcritureEsd(-1);
+        QCOMPARE(LitFichier(Chemin), texte);
+        QCOMPARE(
+            ArchiveDansFichier(Octets(Chemin.toUtf8()), {Entree("ETE", nouvelle.constData())}, nullptr, &Remplacee),
+            attendu == texte ? TIssueArchive::Inchangee : TIssueArchive::Ecrite);
+        QCOMPARE(LitFichier(Chemin), attendu);
+    }
+
     // The file is replaced in one step: a failed write, a read-only file or something that is
     // not a file leaves it as it was; a symbolic link stays and its target is replaced.
     void atomicRewrite() {
