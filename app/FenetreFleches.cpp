@@ -198,7 +198,8 @@ bool VueFleches::focusNextPrevChild(bool Suivant) {
     const TGrilleFleches& G = m_document.Grille();
     if (G.EstDefinition(m_document.LigCourante(), m_document.ColCourante()) &&
         G.Definitions(m_document.LigCourante(), m_document.ColCourante()).size() > 1) {
-        m_document.FixeRangCourant(Suivant ? 1 - m_document.RangCourant() : 1 - m_document.RangCourant());
+        // With two definitions, either way goes to the other one.
+        m_document.FixeRangCourant(1 - m_document.RangCourant());
         return true;
     }
     return QWidget::focusNextPrevChild(Suivant);

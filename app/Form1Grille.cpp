@@ -154,7 +154,7 @@ void TForm1::LanceRemplissage(const TGrille& Grille, const std::optional<TGrille
     else if (AEviter && m_dernierRemplissage == AEviter && m_avantRemplissage && !(*m_avantRemplissage == *AEviter))
         Precedent = m_avantRemplissage;
     Options.AEviter = AEviter;
-    Options.AEviterAussi = std::move(Precedent);
+    Options.AEviterAussi = Precedent;
     if (!(m_avantRemplissage == Grille)) {
         m_dernierRemplissage.reset();
         m_precedentRemplissage.reset();
