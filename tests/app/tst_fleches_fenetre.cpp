@@ -322,6 +322,7 @@ void TestFlechesFenetre::fillFromTheMenuListsEveryWordAndIsOneStep_data() {
     QTest::addColumn<int>("colonnes");
     QTest::addRow("5 x 5") << 5 << 5;
     QTest::addRow("7 x 9") << 7 << 9;
+    QTest::addRow("11 x 15") << 11 << 15;
 }
 
 void TestFlechesFenetre::fillFromTheMenuListsEveryWordAndIsOneStep() {
