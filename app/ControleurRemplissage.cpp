@@ -70,6 +70,36 @@ void TControleurRemplissage::ChercheAutreMot(const TLexique& Lexique, const TGri
         [this, Resultat](bool Annule) { emit AutreMotCherche(Annule, *Resultat); });
 }
 
+void TControleurRemplissage::RemplitFleches(const TLexique& Lexique, const TGrilleFleches& Grille,
+                                            TNotesUtilisateur Notes, TOptionsRemplissage Options) {
+    if (EnCours()) return;
+    Options.Annulation = &m_annulation;
+    Options.Avancement = &m_avancement;
+    auto Resultat = std::make_shared<TRemplissageFleches>();
+    Lance(
+        QStringLiteral("Remplir la grille"), QStringLiteral("Remplissage de la grille…"),
+        [&Lexique, Resultat, Grille, Notes = std::move(Notes), Options] {
+            *Resultat = verbarium::RemplitFleches(Grille, *IndexMots(Lexique, TChoixDico::Tous, Notes), Options);
+        },
+        [this, Resultat](bool Annule) {
+            emit FlechesRemplies(Annule || Resultat->Remplissage.Issue == TIssueRemplissage::Annule, *Resultat);
+        });
+}
+
+void TControleurRemplissage::VerifieFleches(const TLexique& Lexique, const TGrilleFleches& Grille,
+                                            TNotesUtilisateur Notes) {
+    if (EnCours()) return;
+    auto Resultat = std::make_shared<TVerificationFleches>();
+    Lance(
+        QStringLiteral("Vérifier la grille"), QStringLiteral("Vérification de la grille…"),
+        [&Lexique, Resultat, Grille, Notes = std::move(Notes)] {
+            *Resultat = verbarium::VerifieFleches(Grille, *IndexMots(Lexique, TChoixDico::Tous, Notes));
+        },
+        [this, Resultat](bool Annule) {
+            if (!Annule) emit FlechesVerifiees(*Resultat);
+        });
+}
+
 void TControleurRemplissage::Lance(const QString& Titre, const QString& Texte, std::function<void()> Travail,
                                    std::function<void(bool Annule)> Fin) {
     m_annulation = false;

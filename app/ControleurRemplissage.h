@@ -14,6 +14,7 @@
 #include "core/grille.h"
 #include "core/notesutilisateur.h"
 #include "core/remplissage.h"
+#include "core/remplissagefleches.h"
 #include "core/verification.h"
 #include "dico/lexique.h"
 
@@ -42,6 +43,10 @@ public:
                  std::vector<char> Region = {});
     void ChercheAutreMot(const TLexique& Lexique, const TGrille& Grille, TFente Fente, std::vector<char> Placees,
                          TNotesUtilisateur Notes, TOptionsRemplissage Options);
+    // The arrow-word grid's fill and check, over the same lexicon and notes.
+    void RemplitFleches(const TLexique& Lexique, const TGrilleFleches& Grille, TNotesUtilisateur Notes,
+                        TOptionsRemplissage Options);
+    void VerifieFleches(const TLexique& Lexique, const TGrilleFleches& Grille, TNotesUtilisateur Notes);
     // Cancels what runs and waits for it; nothing is reported.
     void Arrete();
 
@@ -50,6 +55,8 @@ signals:
     void Verifiee(const TVerification& Verification);
     void Rempli(bool Annule, const TRemplissage& Remplissage);
     void AutreMotCherche(bool Annule, const TAutreMot& Resultat);
+    void FlechesRemplies(bool Annule, const TRemplissageFleches& Remplissage);
+    void FlechesVerifiees(const TVerificationFleches& Verification);
 
 private:
     void Lance(const QString& Titre, const QString& Texte, std::function<void()> Travail,

@@ -2,6 +2,7 @@
 // The arrow-word window: the grid painted with the page's own drawing at screen scale, the
 // letters and the current word over it, keys and menus turned into the document's edits.
 #include "app/FenetreFleches.h"
+#include "app/ControleurRemplissage.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -34,6 +35,7 @@
 
 #include "core/fichierfleches.h"
 #include "core/propositions.h"
+#include "core/redaction.h"
 #include "export/ipuzfleches.h"
 #include "export/pagefleches.h"
 
@@ -280,6 +282,10 @@ FenetreFleches::FenetreFleches(const std::string& Dossier, const TLexique* Lexiq
         Menu->addActions(Complet->actions());
     });
 
+    m_controleur = new TControleurRemplissage(this);
+    connect(m_controleur, &TControleurRemplissage::FlechesRemplies, this, &FenetreFleches::FinRemplissage);
+    connect(m_controleur, &TControleurRemplissage::FlechesVerifiees, this, &FenetreFleches::FinVerification);
+
     connect(m_document, &DocumentFleches::grilleChangee, this, [this] {
         MetAJourDefinition();
         MetAJourEtat();
@@ -335,6 +341,13 @@ QMenu* FenetreFleches::CreeMenuGrille(QWidget* Parent) {
         A->setEnabled(Definition && (A->isChecked() || G.Definitions(L, C).size() < NbMaxDefinitionsCase));
     }
     Menu->addSeparator();
+    QAction* Remplir = Menu->addAction(QStringLiteral("Remplir la grille"), this, &FenetreFleches::RemplitGrilleClick);
+    Remplir->setObjectName(QStringLiteral("ActionRemplirGrille"));
+    QAction* Verifier =
+        Menu->addAction(QStringLiteral("Vérifier la grille"), this, &FenetreFleches::VerifieGrilleClick);
+    Verifier->setObjectName(QStringLiteral("ActionVerifierGrille"));
+    for (QAction* A : {Remplir, Verifier}) A->setEnabled(m_lexique && !m_controleur->EnCours());
+    Menu->addSeparator();
     Menu->addAction(QStringLiteral("Nouvelle grille…"), this, &FenetreFleches::NouvelleGrilleClick);
     Menu->addAction(QStringLiteral("Ouvrir…"), this, &FenetreFleches::OuvrirClick);
     Menu->addAction(QStringLiteral("Enregistrer sous…"), this, &FenetreFleches::EnregistrerSousClick);
@@ -343,6 +356,60 @@ QMenu* FenetreFleches::CreeMenuGrille(QWidget* Parent) {
     Menu->addAction(QStringLiteral("Exporter la solution…"), this, [this] { ExporterClick(true); });
     Menu->addAction(QStringLiteral("Imprimer…"), this, &FenetreFleches::ImprimerClick);
     return Menu;
+}
+
+void FenetreFleches::FixeSourceRemplissage(std::function<TOptionsRemplissage()> Options,
+                                           std::function<TNotesUtilisateur()> Notes) {
+    m_optionsRemplissage = std::move(Options);
+    m_notesRemplissage = std::move(Notes);
+}
+
+void FenetreFleches::RemplitGrilleClick() {
+    if (!m_lexique || m_controleur->EnCours()) return;
+    ValideDefinition();
+    TOptionsRemplissage Options = m_optionsRemplissage ? m_optionsRemplissage() : TOptionsRemplissage{};
+    // Each fill its own seed, so asking again may give another grid.
+    Options.Graine = m_graineRemplissage++;
+    m_controleur->RemplitFleches(*m_lexique, m_document->Grille(),
+                                 m_notesRemplissage ? m_notesRemplissage() : TNotesUtilisateur{}, Options);
+}
+
+void FenetreFleches::VerifieGrilleClick() {
+    if (!m_lexique || m_controleur->EnCours()) return;
+    ValideDefinition();
+    m_controleur->VerifieFleches(*m_lexique, m_document->Grille(),
+                                 m_notesRemplissage ? m_notesRemplissage() : TNotesUtilisateur{});
+}
+
+namespace {
+
+QString EnLignes(const std::vector<std::string>& Textes) {
+    QStringList L;
+    for (const std::string& T : Textes) L << QString::fromStdString(T);
+    return L.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+void FenetreFleches::FinRemplissage(bool Annule, const TRemplissageFleches& Remplissage) {
+    if (Annule) {
+        m_labelEtat->setText(QStringLiteral("Remplissage interrompu."));
+        return;
+    }
+    const TRemplissage& R = Remplissage.Remplissage;
+    if (R.Issue != TIssueRemplissage::Rempli) {
+        m_labelEtat->setText(EnLignes(R.Lignes));
+        return;
+    }
+    // The labels are refreshed by the change; the summary goes after.
+    m_document->Remplace(Remplissage.Grille, QStringLiteral("Remplir la grille"));
+    std::vector<std::string> Bilan{"Grille remplie.", LigneNoteMoyenne(R.Notes.Moyenne)};
+    if (!R.Notes.Faibles.empty()) Bilan.push_back(LigneFaibles(R.Notes.Faibles));
+    m_labelEtat->setText(EnLignes(Bilan));
+}
+
+void FenetreFleches::FinVerification(const TVerificationFleches& Verification) {
+    m_labelEtat->setText(EnLignes(Verification.Verification.Lignes));
 }
 
 void FenetreFleches::EditeDefinition() {
@@ -377,8 +444,11 @@ void FenetreFleches::MetAJourDefinition() {
 }
 
 void FenetreFleches::ValideDefinition() {
-    if (!m_repereEdite) return;
+    // Only what the user typed is written: a field left as shown would otherwise add an empty
+    // definition to a square without one, as an undo step of its own.
+    if (!m_repereEdite || !m_editDefinition->isModified()) return;
     const TRepereDefinition Repere = *m_repereEdite;
+    m_editDefinition->setModified(false);
     m_document->FixeTexteDefinition(Repere, m_editDefinition->text().toStdString());
 }
 

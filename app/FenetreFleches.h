@@ -10,10 +10,14 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "app/DocumentFleches.h"
+#include "core/notesutilisateur.h"
+#include "core/remplissage.h"
+#include "core/remplissagefleches.h"
 #include "dico/lexique.h"
 
 class QAction;
@@ -26,6 +30,7 @@ class QPagedPaintDevice;
 namespace verbarium {
 
 class FenetreFleches;
+class TControleurRemplissage;
 
 // The grid itself: paints the document, turns keys and clicks into its edits.
 class VueFleches : public QWidget {
@@ -71,6 +76,12 @@ public:
     QMenu* CreeMenuGrille(QWidget* Parent);
     // The field of the current definition takes the keyboard.
     void EditeDefinition();
+    // Where the fill takes its options and the user's notes when it starts (the main window's);
+    // unset, the defaults and no notes.
+    void FixeSourceRemplissage(std::function<TOptionsRemplissage()> Options, std::function<TNotesUtilisateur()> Notes);
+    // "Remplir la grille" and "Vérifier la grille": off this thread, the result in LabelEtat.
+    void RemplitGrilleClick();
+    void VerifieGrilleClick();
 
 protected:
     void closeEvent(QCloseEvent* Evenement) override;
@@ -86,6 +97,8 @@ private:
     void ValideDefinition();
     void MetAJourPropositions();
     void PropositionChoisie();
+    void FinRemplissage(bool Annule, const TRemplissageFleches& Remplissage);
+    void FinVerification(const TVerificationFleches& Verification);
 
     const TLexique* m_lexique = nullptr;
     DocumentFleches* m_document = nullptr;
@@ -98,6 +111,10 @@ private:
     std::optional<TRepereDefinition> m_repereEdite;
     QAction* m_actionAnnuler = nullptr;
     QAction* m_actionRetablir = nullptr;
+    TControleurRemplissage* m_controleur = nullptr;
+    std::function<TOptionsRemplissage()> m_optionsRemplissage;
+    std::function<TNotesUtilisateur()> m_notesRemplissage;
+    std::uint32_t m_graineRemplissage = 1;
 };
 
 }  // namespace verbarium

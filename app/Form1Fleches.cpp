@@ -10,6 +10,8 @@ void TForm1::MotsFlechesClick() {
     if (!Fenetre) {
         Fenetre = new FenetreFleches(m_dossierAppData, &m_lexique, this);
         Fenetre->setWindowFlag(Qt::Window);
+        // Read when a fill starts: the options as they are then.
+        Fenetre->FixeSourceRemplissage([this] { return OptionsRemplissage(); }, [this] { return m_notesUtilisateur; });
     }
     Fenetre->show();
     Fenetre->raise();

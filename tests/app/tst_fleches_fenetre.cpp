@@ -2,14 +2,20 @@
 // The arrow-word window driven by real keys: a new grid of the standard layout, letters typed
 // through a word, a square turned into a definition square with its arrows and back, every step
 // undone and redone, a definition typed in place, and the grid autosaved in the per-user folder
-// (test mode) and back in the next window; a refused saved file is said and kept aside.
+// (test mode) and back in the next window; a refused saved file is said and kept aside; the grid
+// filled from its context menu, off the window's thread, undone in one step; Ctrl+M in the main
+// window opens it.
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QStandardPaths>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QUndoStack>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QtTest>
 
 #include <functional>
@@ -19,6 +25,10 @@
 #include "app/Form1.h"
 #include "core/dispositionfleches.h"
 #include "core/fichierfleches.h"
+#include "core/indexmots.h"
+#include "dico/chargement.h"
+#include "lcl/notebook.h"
+#include "lcl/stringgrid.h"
 
 using namespace verbarium;
 
@@ -45,6 +55,35 @@ void TapeDans(QWidget* Cible, const QString& Texte) {
 
 QString Lettres(const TGrilleFleches& G, const TFente& F) { return QString::fromStdString(G.MotFente(F)); }
 
+// The real lists (VERBARIUM_DATA), loaded once; null when they are not there.
+const TLexique* LexiqueDesListes() {
+    static const std::optional<TLexique> Lexique = []() -> std::optional<TLexique> {
+        const QByteArray Dossier = qgetenv("VERBARIUM_DATA");
+        const QString Avant = QDir::currentPath();
+        // The lists are opened by their bare names, as the program does from data/.
+        if (Dossier.isEmpty() || !QDir::setCurrent(QString::fromLocal8Bit(Dossier))) return std::nullopt;
+        TLexique L = ChargeLexique();
+        QDir::setCurrent(Avant);
+        if (L.Table(5).NbreTotal == 0) return std::nullopt;
+        return L;
+    }();
+    return Lexique ? &*Lexique : nullptr;
+}
+
+// Opens the grid's context menu by the keyboard's event and runs its entry Nom by the keys.
+void ChoisitDansMenuContextuel(QWidget* Vue, const QString& Nom) {
+    QContextMenuEvent Evenement(QContextMenuEvent::Keyboard, QPoint(5, 5), Vue->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(Vue, &Evenement);
+    QMenu* Menu = nullptr;
+    QTRY_VERIFY((Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
+    auto* Cible = Menu->findChild<QAction*>(Nom);
+    QVERIFY(Cible && Cible->isEnabled());
+    for (int I = 0; I < Menu->actions().size() && Menu->activeAction() != Cible; ++I)
+        QTest::keyClick(Menu, Qt::Key_Down);
+    QCOMPARE(Menu->activeAction(), Cible);
+    QTest::keyClick(Menu, Qt::Key_Return);
+}
+
 }  // namespace
 
 class TestFlechesFenetre : public QObject {
@@ -63,6 +102,9 @@ private slots:
     void definitionTypedInPlace();
     void autosavedAndRestoredInTheNextWindow();
     void refusedSavedFileIsSaidAndKeptAside();
+    void fillFromTheMenuListsEveryWordAndIsOneStep_data();
+    void fillFromTheMenuListsEveryWordAndIsOneStep();
+    void ctrlMOpensTheWindowFromTheMainWindow();
 
 private:
     void Ouvre();
@@ -269,6 +311,104 @@ void TestFlechesFenetre::refusedSavedFileIsSaidAndKeptAside() {
     QVERIFY(Garde.open(QIODevice::ReadOnly));
     QCOMPARE(Garde.readAll(), QByteArray("MOTS CROISES 7\r\n"));
     QCOMPARE(LitMotsFleches(Fichier().toStdString()).Grille->Lettre(F.Lig, F.Col), 'A');
+}
+
+// The standard layout filled from the context menu, behind its dialog: every word of two letters
+// or more a listed word, none twice (so each crossing holds: both words share its square), every
+// letter square filled, the definitions kept, the summary shown, a check finding nothing wrong;
+// one undo brings the empty grid back.
+void TestFlechesFenetre::fillFromTheMenuListsEveryWordAndIsOneStep_data() {
+    QTest::addColumn<int>("lignes");
+    QTest::addColumn<int>("colonnes");
+    QTest::addRow("5 x 5") << 5 << 5;
+    QTest::addRow("7 x 9") << 7 << 9;
+    QTest::addRow("11 x 15") << 11 << 15;
+}
+
+void TestFlechesFenetre::fillFromTheMenuListsEveryWordAndIsOneStep() {
+    QFETCH(int, lignes);
+    QFETCH(int, colonnes);
+    const TLexique* Lexique = LexiqueDesListes();
+    if (!Lexique) QSKIP("VERBARIUM_DATA does not name the data/ folder");
+    m_fenetre.reset();
+    m_fenetre = std::make_unique<FenetreFleches>(std::string(), Lexique);
+    m_fenetre->FixeSourceRemplissage(
+        [] {
+            TOptionsRemplissage O;
+            O.NoteMin = 1;
+            return O;
+        },
+        [] { return TNotesUtilisateur{}; });
+    m_fenetre->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_fenetre.get()));
+    Vue()->setFocus();
+    m_fenetre->NouvelleGrille(lignes, colonnes);
+    const TGrilleFleches Vide = G();
+    const int Pas = m_fenetre->Document().PileAnnulation()->count();
+
+    ChoisitDansMenuContextuel(Vue(), QStringLiteral("ActionRemplirGrille"));
+    if (QTest::currentTestFailed()) return;
+    QTRY_VERIFY_WITH_TIMEOUT(m_fenetre->Document().PileAnnulation()->count() == Pas + 1, 120000);
+    const TGrilleFleches Remplie = G();
+    const auto Index = IndexMots(*Lexique, TChoixDico::Tous);
+    std::vector<std::string> Vus;
+    for (const TFente& F : Remplie.Fentes()) {
+        if (F.Long < 2) continue;
+        const std::string Mot = Remplie.MotFente(F);
+        QVERIFY2(Index->Listes[static_cast<std::size_t>(F.Long)].Numero(Mot) >= 0, Mot.c_str());
+        QVERIFY2(std::find(Vus.begin(), Vus.end(), Mot) == Vus.end(), Mot.c_str());
+        Vus.push_back(Mot);
+    }
+    QVERIFY(!Vus.empty());
+    for (std::int32_t L = 1; L <= Remplie.Lignes(); ++L)
+        for (std::int32_t C = 1; C <= Remplie.Colonnes(); ++C) {
+            QCOMPARE(Remplie.EstDefinition(L, C), Vide.EstDefinition(L, C));
+            if (Remplie.EstLettre(L, C)) QVERIFY(Remplie.Lettre(L, C) != 0);
+            if (Remplie.EstDefinition(L, C)) QCOMPARE(Remplie.Definitions(L, C), Vide.Definitions(L, C));
+        }
+    const auto* Etat = m_fenetre->findChild<QLabel*>(QStringLiteral("LabelEtat"));
+    QVERIFY2(Etat->text().startsWith(QStringLiteral("Grille remplie.")), qPrintable(Etat->text()));
+    // The check of what was filled finds nothing wrong.
+    ChoisitDansMenuContextuel(Vue(), QStringLiteral("ActionVerifierGrille"));
+    if (QTest::currentTestFailed()) return;
+    QTRY_VERIFY_WITH_TIMEOUT(Etat->text().startsWith(QStringLiteral("Aucun problème")), 60000);
+
+    // Back from the dialog, the grid has the keyboard again.
+    m_fenetre->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_fenetre.get()));
+    Vue()->setFocus();
+    QTRY_VERIFY(Vue()->hasFocus());
+    Touche(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(G(), Vide);
+}
+
+// Ctrl+M on the crossword page opens the arrow-word window, the same one the next time.
+void TestFlechesFenetre::ctrlMOpensTheWindowFromTheMainWindow() {
+    m_fenetre.reset();
+    TForm1 Form;
+    Form.show();
+    Form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Form));
+    // The user turns to the page "Mots croisés", where the key belongs.
+    auto* Onglets = Form.Notebook1->findChild<QTabBar*>();
+    for (int Index = 0; Index < Onglets->count(); ++Index)
+        if (Form.Notebook1->widget(Index) == Form.PageMotsCroises)
+            QTest::mouseClick(Onglets, Qt::LeftButton, {}, Onglets->tabRect(Index).center());
+    QCOMPARE(Form.Notebook1->currentWidget(), Form.PageMotsCroises);
+    QVERIFY(!Form.findChild<FenetreFleches*>());
+    Form.StringGridMotsCroises->setFocus();
+    QTest::keyClick(Form.StringGridMotsCroises, Qt::Key_M, Qt::ControlModifier);
+    auto* Fenetre = Form.findChild<FenetreFleches*>();
+    QVERIFY(Fenetre);
+    QTRY_VERIFY(Fenetre->isVisible());
+    Fenetre->close();
+    QTRY_VERIFY(!Fenetre->isVisible());
+    Form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Form));
+    Form.StringGridMotsCroises->setFocus();
+    QTest::keyClick(Form.StringGridMotsCroises, Qt::Key_M, Qt::ControlModifier);
+    QCOMPARE(Form.findChild<FenetreFleches*>(), Fenetre);
+    QTRY_VERIFY(Fenetre->isVisible());
 }
 
 QTEST_MAIN(TestFlechesFenetre)
