@@ -301,17 +301,27 @@ std::optional<TAnalyses> TAnalyses::DeImage(std::shared_ptr<const void> Tenue, s
     return A;
 }
 
+// The fields were all checked when the image was taken; they are bounded again here at no real
+// cost, so that a mapped file overwritten in place by another program (never by this one, which
+// renames a new image over the old) gives empty or wrong readings, never a read out of bounds.
+std::string_view TAnalyses::VueBornee(std::string_view Table, std::size_t Ou) const {
+    const std::uint32_t Decalage = Lit32(Table, Ou);
+    const std::uint32_t Longueur = Lit32(Table, Ou + 4);
+    if (Decalage > m_vue.size() || Longueur > m_vue.size() - Decalage) return {};
+    return m_vue.substr(Decalage, Longueur);
+}
+
 TAnalyses::TGroupe TAnalyses::Groupe(std::uint32_t I) const {
+    if (I >= m_nbGroupes) return {};
     const std::size_t Ou = std::size_t{I} * OctetsGroupe;
-    return {m_vue.substr(Lit32(m_groupes, Ou), Lit32(m_groupes, Ou + 4)),
-            m_vue.substr(Lit32(m_groupes, Ou + 8), Lit32(m_groupes, Ou + 12)), Lit32(m_groupes, Ou + 16),
-            Lit32(m_groupes, Ou + 20)};
+    const std::uint32_t Fin = std::min(Lit32(m_groupes, Ou + 20), m_nbFormes);
+    return {VueBornee(m_groupes, Ou), VueBornee(m_groupes, Ou + 8), std::min(Lit32(m_groupes, Ou + 16), Fin), Fin};
 }
 
 TAnalyses::TEntree TAnalyses::Entree(std::uint32_t I) const {
+    if (I >= m_nbFormes) return {};
     const std::size_t Ou = std::size_t{I} * OctetsForme;
-    return {m_vue.substr(Lit32(m_formes, Ou), Lit32(m_formes, Ou + 4)),
-            m_vue.substr(Lit32(m_formes, Ou + 8), Lit32(m_formes, Ou + 12)), Lit32(m_formes, Ou + 16)};
+    return {VueBornee(m_formes, Ou), VueBornee(m_formes, Ou + 8), Lit32(m_formes, Ou + 16)};
 }
 
 std::uint32_t TAnalyses::Ordre(std::uint32_t I) const { return Lit32(m_ordre, std::size_t{I} * 4); }

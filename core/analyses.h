@@ -79,6 +79,7 @@ private:
     TGroupe Groupe(std::uint32_t I) const;
     TEntree Entree(std::uint32_t I) const;
     std::uint32_t Ordre(std::uint32_t I) const;
+    std::string_view VueBornee(std::string_view Table, std::size_t Ou) const;
     std::uint32_t Premier(std::string_view Mot) const;  // first place in the order holding Mot
 
     // Keeps the bytes below alive (a string, a mapped file) whatever the object's moves and copies.
