@@ -237,9 +237,10 @@ TAnalyses TAnalyses::DeTexte(std::string Texte) {
     for (const std::uint32_t I : Ordre) Ecrit32(S, I);
     Ecrit32(S, Illisibles);
     Texte = {};
-    // What was just written holds together: DeImage accepts it.
-    const std::size_t Taille = S.size();
-    return *DeImage(std::move(S), 0, Taille);
+    // What was just written holds together: its sizes are placed, its fields not checked again.
+    auto Tenue = std::make_shared<const std::string>(std::move(S));
+    const std::string_view Octets = *Tenue;
+    return *Dispose(std::move(Tenue), Octets, false);
 }
 
 std::string TAnalyses::Image() const { return std::string(m_image); }
@@ -252,6 +253,11 @@ std::optional<TAnalyses> TAnalyses::DeImage(std::string Tampon, std::size_t Debu
 }
 
 std::optional<TAnalyses> TAnalyses::DeImage(std::shared_ptr<const void> Tenue, std::string_view Octets) {
+    return Dispose(std::move(Tenue), Octets, true);
+}
+
+std::optional<TAnalyses> TAnalyses::Dispose(std::shared_ptr<const void> Tenue, std::string_view Octets,
+                                            bool VerifieChamps) {
     // The sizes first: each table where the counts before it say, the image ending just after.
     std::size_t Pos = 0;
     const auto Place = [&Octets, &Pos](std::size_t N) {
@@ -285,16 +291,16 @@ std::optional<TAnalyses> TAnalyses::DeImage(std::shared_ptr<const void> Tenue, s
         const std::uint32_t Longueur = Lit32(Table, Ou + 4);
         return Decalage <= A.m_vue.size() && Longueur <= A.m_vue.size() - Decalage;
     };
-    for (std::size_t Ou = 0; Ou < A.m_groupes.size(); Ou += OctetsGroupe) {
+    for (std::size_t Ou = 0; VerifieChamps && Ou < A.m_groupes.size(); Ou += OctetsGroupe) {
         const std::uint32_t Premiere = Lit32(A.m_groupes, Ou + 16);
         const std::uint32_t FinG = Lit32(A.m_groupes, Ou + 20);
         if (!Vue(A.m_groupes, Ou) || !Vue(A.m_groupes, Ou + 8) || Premiere > FinG || FinG > A.m_nbFormes)
             return std::nullopt;
     }
-    for (std::size_t Ou = 0; Ou < A.m_formes.size(); Ou += OctetsForme)
+    for (std::size_t Ou = 0; VerifieChamps && Ou < A.m_formes.size(); Ou += OctetsForme)
         if (!Vue(A.m_formes, Ou) || !Vue(A.m_formes, Ou + 8) || Lit32(A.m_formes, Ou + 16) >= A.m_nbGroupes)
             return std::nullopt;
-    for (std::size_t Ou = 0; Ou < A.m_ordre.size(); Ou += 4)
+    for (std::size_t Ou = 0; VerifieChamps && Ou < A.m_ordre.size(); Ou += 4)
         if (Lit32(A.m_ordre, Ou) >= A.m_nbFormes) return std::nullopt;
     A.m_image = Octets;
     A.m_texte = std::move(Tenue);

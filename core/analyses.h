@@ -79,6 +79,8 @@ private:
     TGroupe Groupe(std::uint32_t I) const;
     TEntree Entree(std::uint32_t I) const;
     std::uint32_t Ordre(std::uint32_t I) const;
+    static std::optional<TAnalyses> Dispose(std::shared_ptr<const void> Tenue, std::string_view Octets,
+                                            bool VerifieChamps);
     std::string_view VueBornee(std::string_view Table, std::size_t Ou) const;
     std::uint32_t Premier(std::string_view Mot) const;  // first place in the order holding Mot
 
