@@ -145,11 +145,39 @@ std::string Details(std::string_view Code) {
 
 }  // namespace
 
+namespace {
+
+void Ecrit32(std::string& S, std::uint64_t V) {
+    const std::array<char, 4> Octets{static_cast<char>(V & 0xFF), static_cast<char>((V >> 8) & 0xFF),
+                                     static_cast<char>((V >> 16) & 0xFF), static_cast<char>((V >> 24) & 0xFF)};
+    S.append(Octets.data(), Octets.size());
+}
+
+std::uint32_t Lit32(std::string_view Octets, std::size_t Pos) {
+    std::uint32_t V = 0;
+    for (std::size_t I = 0; I < 4; ++I) V |= std::uint32_t{static_cast<unsigned char>(Octets[Pos + I])} << (8 * I);
+    return V;
+}
+
+constexpr std::size_t OctetsGroupe = 24;
+constexpr std::size_t OctetsForme = 20;
+
+}  // namespace
+
 TAnalyses TAnalyses::DeTexte(std::string Texte) {
-    TAnalyses A;
-    A.m_texte = std::make_shared<const std::string>(std::move(Texte));
-    A.m_vue = *A.m_texte;
-    std::string_view Reste = A.m_vue;
+    struct TGroupeLu {
+        std::string_view Lemme, Nature;
+        std::uint32_t Premiere = 0, Fin = 0;
+    };
+    struct TFormeLue {
+        std::string_view Mot, Codes;
+        std::uint32_t Groupe = 0;
+    };
+    std::vector<TGroupeLu> Groupes;
+    std::vector<TFormeLue> Formes;
+    std::size_t Illisibles = 0;
+    const std::string_view Vue = Texte;
+    std::string_view Reste = Vue;
     bool DansGroupe = false;
     while (!Reste.empty()) {
         const std::size_t Fin = Reste.find('\n');
@@ -159,64 +187,38 @@ TAnalyses TAnalyses::DeTexte(std::string Texte) {
         if (Ligne.empty() || Ligne.front() == '#') continue;
         const std::size_t Tab = Ligne.find('\t');
         if (Tab == std::string_view::npos || Tab + 1 == Ligne.size()) {
-            ++A.m_illisibles;
+            ++Illisibles;
             continue;
         }
         if (Ligne.front() == '=') {
-            if (!A.m_groupes.empty()) A.m_groupes.back().Fin = static_cast<std::uint32_t>(A.m_formes.size());
-            const auto Ici = static_cast<std::uint32_t>(A.m_formes.size());
-            A.m_groupes.push_back({Ligne.substr(1, Tab - 1), Ligne.substr(Tab + 1), Ici, Ici});
+            if (!Groupes.empty()) Groupes.back().Fin = static_cast<std::uint32_t>(Formes.size());
+            const auto Ici = static_cast<std::uint32_t>(Formes.size());
+            Groupes.push_back({Ligne.substr(1, Tab - 1), Ligne.substr(Tab + 1), Ici, Ici});
             DansGroupe = Tab > 1;
-            if (!DansGroupe) ++A.m_illisibles;
+            if (!DansGroupe) ++Illisibles;
             continue;
         }
         const std::string_view Mot = Ligne.substr(0, Tab);
         if (!DansGroupe || !EstMot(Mot)) {
-            ++A.m_illisibles;
+            ++Illisibles;
             continue;
         }
-        A.m_formes.push_back({Mot, Ligne.substr(Tab + 1), static_cast<std::uint32_t>(A.m_groupes.size() - 1)});
+        Formes.push_back({Mot, Ligne.substr(Tab + 1), static_cast<std::uint32_t>(Groupes.size() - 1)});
     }
-    if (!A.m_groupes.empty()) A.m_groupes.back().Fin = static_cast<std::uint32_t>(A.m_formes.size());
-    A.m_ordre.resize(A.m_formes.size());
-    for (std::uint32_t I = 0; I < A.m_ordre.size(); ++I) A.m_ordre[I] = I;
-    std::stable_sort(A.m_ordre.begin(), A.m_ordre.end(),
-                     [&A](std::uint32_t X, std::uint32_t Y) { return A.m_formes[X].Mot < A.m_formes[Y].Mot; });
-    return A;
-}
+    if (!Groupes.empty()) Groupes.back().Fin = static_cast<std::uint32_t>(Formes.size());
+    std::vector<std::uint32_t> Ordre(Formes.size());
+    for (std::uint32_t I = 0; I < Ordre.size(); ++I) Ordre[I] = I;
+    std::stable_sort(Ordre.begin(), Ordre.end(),
+                     [&Formes](std::uint32_t X, std::uint32_t Y) { return Formes[X].Mot < Formes[Y].Mot; });
 
-namespace {
-
-void Ecrit32(std::string& S, std::uint64_t V) {
-    for (int I = 0; I < 4; ++I) S += static_cast<char>((V >> (8 * I)) & 0xFF);
-}
-
-// Reads little-endian 32-bit words from an image, remembering whether it ran past its end.
-struct TLecteurImage {
-    std::string_view Octets;
-    std::size_t Pos = 0;
-    bool Bon = true;
-    std::uint32_t Lit() {
-        if (Octets.size() - Pos < 4) {
-            Bon = false;
-            return 0;
-        }
-        std::uint32_t V = 0;
-        for (int I = 0; I < 4; ++I) V |= std::uint32_t{static_cast<unsigned char>(Octets[Pos++])} << (8 * I);
-        return V;
-    }
-};
-
-}  // namespace
-
-std::string TAnalyses::Image() const {
-    const std::string_view T = m_vue;
-    const auto Decale = [&T](std::string_view V) { return static_cast<std::uint64_t>(V.data() - T.data()); };
+    // Laid out as the cache's image, read by the same code whichever way it came.
+    const auto Decale = [&Vue](std::string_view V) { return static_cast<std::uint64_t>(V.data() - Vue.data()); };
     std::string S;
-    Ecrit32(S, T.size());
-    S += T;
-    Ecrit32(S, m_groupes.size());
-    for (const TGroupe& G : m_groupes) {
+    S.reserve(4 + Vue.size() + 4 + Groupes.size() * OctetsGroupe + 4 + Formes.size() * (OctetsForme + 4) + 4);
+    Ecrit32(S, Vue.size());
+    S += Vue;
+    Ecrit32(S, Groupes.size());
+    for (const TGroupeLu& G : Groupes) {
         Ecrit32(S, Decale(G.Lemme));
         Ecrit32(S, G.Lemme.size());
         Ecrit32(S, Decale(G.Nature));
@@ -224,80 +226,131 @@ std::string TAnalyses::Image() const {
         Ecrit32(S, G.Premiere);
         Ecrit32(S, G.Fin);
     }
-    Ecrit32(S, m_formes.size());
-    for (const TEntree& E : m_formes) {
+    Ecrit32(S, Formes.size());
+    for (const TFormeLue& E : Formes) {
         Ecrit32(S, Decale(E.Mot));
         Ecrit32(S, E.Mot.size());
         Ecrit32(S, Decale(E.Codes));
         Ecrit32(S, E.Codes.size());
         Ecrit32(S, E.Groupe);
     }
-    for (const std::uint32_t I : m_ordre) Ecrit32(S, I);
-    Ecrit32(S, m_illisibles);
-    return S;
+    for (const std::uint32_t I : Ordre) Ecrit32(S, I);
+    Ecrit32(S, Illisibles);
+    Texte = {};
+    // What was just written holds together: its sizes are placed, its fields not checked again.
+    auto Tenue = std::make_shared<const std::string>(std::move(S));
+    const std::string_view Octets = *Tenue;
+    return *Dispose(std::move(Tenue), Octets, false);
 }
+
+std::string TAnalyses::Image() const { return std::string(m_image); }
 
 std::optional<TAnalyses> TAnalyses::DeImage(std::string Tampon, std::size_t Debut, std::size_t Fin) {
     if (Debut > Fin || Fin > Tampon.size()) return std::nullopt;
-    TAnalyses A;
-    A.m_texte = std::make_shared<const std::string>(std::move(Tampon));
-    const std::string_view Octets = std::string_view(*A.m_texte).substr(Debut, Fin - Debut);
-    TLecteurImage L{Octets};
-    const std::uint32_t Taille = L.Lit();
-    if (!L.Bon || Octets.size() - L.Pos < Taille) return std::nullopt;
-    const std::string_view T = Octets.substr(L.Pos, Taille);
-    A.m_vue = T;
-    L.Pos += Taille;
-    const auto Vue = [&T, &L]() -> std::string_view {
-        const std::uint32_t Decalage = L.Lit();
-        const std::uint32_t Longueur = L.Lit();
-        if (!L.Bon || Decalage > T.size() || Longueur > T.size() - Decalage) {
-            L.Bon = false;
-            return {};
-        }
-        return T.substr(Decalage, Longueur);
+    auto Tenue = std::make_shared<const std::string>(std::move(Tampon));
+    const std::string_view Octets = std::string_view(*Tenue).substr(Debut, Fin - Debut);
+    return DeImage(std::move(Tenue), Octets);
+}
+
+std::optional<TAnalyses> TAnalyses::DeImage(std::shared_ptr<const void> Tenue, std::string_view Octets) {
+    return Dispose(std::move(Tenue), Octets, true);
+}
+
+std::optional<TAnalyses> TAnalyses::Dispose(std::shared_ptr<const void> Tenue, std::string_view Octets,
+                                            bool VerifieChamps) {
+    // The sizes first: each table where the counts before it say, the image ending just after.
+    std::size_t Pos = 0;
+    const auto Place = [&Octets, &Pos](std::size_t N) {
+        if (Octets.size() - Pos < N) return false;
+        Pos += N;
+        return true;
     };
-    const std::uint32_t NbGroupes = L.Lit();
-    if (!L.Bon || NbGroupes > Octets.size() / 24) return std::nullopt;
-    A.m_groupes.reserve(NbGroupes);
-    for (std::uint32_t I = 0; I < NbGroupes && L.Bon; ++I) {
-        TGroupe G;
-        G.Lemme = Vue();
-        G.Nature = Vue();
-        G.Premiere = L.Lit();
-        G.Fin = L.Lit();
-        A.m_groupes.push_back(G);
+    if (!Place(4)) return std::nullopt;
+    const std::uint32_t Taille = Lit32(Octets, 0);
+    if (!Place(Taille) || !Place(4)) return std::nullopt;
+    TAnalyses A;
+    A.m_vue = Octets.substr(4, Taille);
+    A.m_nbGroupes = Lit32(Octets, Pos - 4);
+    const std::size_t DebutGroupes = Pos;
+    if (A.m_nbGroupes > Octets.size() / OctetsGroupe || !Place(A.m_nbGroupes * OctetsGroupe) || !Place(4))
+        return std::nullopt;
+    A.m_groupes = Octets.substr(DebutGroupes, A.m_nbGroupes * OctetsGroupe);
+    A.m_nbFormes = Lit32(Octets, Pos - 4);
+    const std::size_t DebutFormes = Pos;
+    if (A.m_nbFormes > Octets.size() / OctetsForme || !Place(A.m_nbFormes * OctetsForme)) return std::nullopt;
+    A.m_formes = Octets.substr(DebutFormes, A.m_nbFormes * OctetsForme);
+    const std::size_t DebutOrdre = Pos;
+    if (!Place(A.m_nbFormes * std::size_t{4}) || !Place(4) || Pos != Octets.size()) return std::nullopt;
+    A.m_ordre = Octets.substr(DebutOrdre, A.m_nbFormes * std::size_t{4});
+    A.m_illisibles = Lit32(Octets, Pos - 4);
+
+    // Then every field, read in place and kept nowhere: an offset past the text, a group or a
+    // form that does not exist, and the image is refused before any lookup can trust it.
+    const auto Vue = [&A](std::string_view Table, std::size_t Ou) {
+        const std::uint32_t Decalage = Lit32(Table, Ou);
+        const std::uint32_t Longueur = Lit32(Table, Ou + 4);
+        return Decalage <= A.m_vue.size() && Longueur <= A.m_vue.size() - Decalage;
+    };
+    for (std::size_t Ou = 0; VerifieChamps && Ou < A.m_groupes.size(); Ou += OctetsGroupe) {
+        const std::uint32_t Premiere = Lit32(A.m_groupes, Ou + 16);
+        const std::uint32_t FinG = Lit32(A.m_groupes, Ou + 20);
+        if (!Vue(A.m_groupes, Ou) || !Vue(A.m_groupes, Ou + 8) || Premiere > FinG || FinG > A.m_nbFormes)
+            return std::nullopt;
     }
-    const std::uint32_t NbFormes = L.Lit();
-    if (!L.Bon || NbFormes > Octets.size() / 20) return std::nullopt;
-    A.m_formes.reserve(NbFormes);
-    for (std::uint32_t I = 0; I < NbFormes && L.Bon; ++I) {
-        TEntree E;
-        E.Mot = Vue();
-        E.Codes = Vue();
-        E.Groupe = L.Lit();
-        if (E.Groupe >= NbGroupes) L.Bon = false;
-        A.m_formes.push_back(E);
-    }
-    A.m_ordre.resize(NbFormes);
-    for (std::uint32_t& I : A.m_ordre) {
-        I = L.Lit();
-        if (I >= NbFormes) L.Bon = false;
-    }
-    A.m_illisibles = L.Lit();
-    for (const TGroupe& G : A.m_groupes)
-        if (G.Premiere > G.Fin || G.Fin > NbFormes) L.Bon = false;
-    if (!L.Bon || L.Pos != Octets.size()) return std::nullopt;
+    for (std::size_t Ou = 0; VerifieChamps && Ou < A.m_formes.size(); Ou += OctetsForme)
+        if (!Vue(A.m_formes, Ou) || !Vue(A.m_formes, Ou + 8) || Lit32(A.m_formes, Ou + 16) >= A.m_nbGroupes)
+            return std::nullopt;
+    for (std::size_t Ou = 0; VerifieChamps && Ou < A.m_ordre.size(); Ou += 4)
+        if (Lit32(A.m_ordre, Ou) >= A.m_nbFormes) return std::nullopt;
+    A.m_image = Octets;
+    A.m_texte = std::move(Tenue);
     return A;
+}
+
+// The fields were all checked when the image was taken; they are bounded again here at no real
+// cost, so that a mapped file overwritten in place by another program (never by this one, which
+// renames a new image over the old) gives empty or wrong readings, never a read out of bounds.
+std::string_view TAnalyses::VueBornee(std::string_view Table, std::size_t Ou) const {
+    const std::uint32_t Decalage = Lit32(Table, Ou);
+    const std::uint32_t Longueur = Lit32(Table, Ou + 4);
+    if (Decalage > m_vue.size() || Longueur > m_vue.size() - Decalage) return {};
+    return m_vue.substr(Decalage, Longueur);
+}
+
+TAnalyses::TGroupe TAnalyses::Groupe(std::uint32_t I) const {
+    if (I >= m_nbGroupes) return {};
+    const std::size_t Ou = std::size_t{I} * OctetsGroupe;
+    const std::uint32_t Fin = std::min(Lit32(m_groupes, Ou + 20), m_nbFormes);
+    return {VueBornee(m_groupes, Ou), VueBornee(m_groupes, Ou + 8), std::min(Lit32(m_groupes, Ou + 16), Fin), Fin};
+}
+
+TAnalyses::TEntree TAnalyses::Entree(std::uint32_t I) const {
+    if (I >= m_nbFormes) return {};
+    const std::size_t Ou = std::size_t{I} * OctetsForme;
+    return {VueBornee(m_formes, Ou), VueBornee(m_formes, Ou + 8), Lit32(m_formes, Ou + 16)};
+}
+
+std::uint32_t TAnalyses::Ordre(std::uint32_t I) const { return Lit32(m_ordre, std::size_t{I} * 4); }
+
+std::uint32_t TAnalyses::Premier(std::string_view Mot) const {
+    std::uint32_t Bas = 0;
+    std::uint32_t Haut = m_nbFormes;
+    while (Bas < Haut) {
+        const std::uint32_t Milieu = Bas + (Haut - Bas) / 2;
+        if (Entree(Ordre(Milieu)).Mot < Mot)
+            Bas = Milieu + 1;
+        else
+            Haut = Milieu;
+    }
+    return Bas;
 }
 
 std::vector<TLecture> TAnalyses::Lectures(std::string_view Mot) const {
     std::vector<TLecture> L;
-    auto It = std::lower_bound(m_ordre.begin(), m_ordre.end(), Mot,
-                               [this](std::uint32_t I, std::string_view M) { return m_formes[I].Mot < M; });
-    for (; It != m_ordre.end() && m_formes[*It].Mot == Mot; ++It) {
-        const TEntree& E = m_formes[*It];
-        const TGroupe& G = m_groupes[E.Groupe];
+    for (std::uint32_t K = Premier(Mot); K < m_nbFormes; ++K) {
+        const TEntree E = Entree(Ordre(K));
+        if (E.Mot != Mot) break;
+        const TGroupe G = Groupe(E.Groupe);
         for (const std::string_view Code : Decoupe(E.Codes, ' ')) L.push_back({G.Lemme, G.Nature, Code});
     }
     return L;
@@ -306,15 +359,17 @@ std::vector<TLecture> TAnalyses::Lectures(std::string_view Mot) const {
 std::vector<TLemme> TAnalyses::Lemmes(std::string_view Mot) const {
     std::vector<TLemme> Resultat;
     std::vector<std::uint32_t> Vus;
-    auto It = std::lower_bound(m_ordre.begin(), m_ordre.end(), Mot,
-                               [this](std::uint32_t I, std::string_view M) { return m_formes[I].Mot < M; });
-    for (; It != m_ordre.end() && m_formes[*It].Mot == Mot; ++It) {
-        const std::uint32_t G = m_formes[*It].Groupe;
-        if (std::find(Vus.begin(), Vus.end(), G) != Vus.end()) continue;
-        Vus.push_back(G);
-        TLemme L{m_groupes[G].Lemme, m_groupes[G].Nature, {}};
-        for (std::uint32_t I = m_groupes[G].Premiere; I < m_groupes[G].Fin; ++I)
-            L.Formes.push_back({m_formes[I].Mot, Decoupe(m_formes[I].Codes, ' ')});
+    for (std::uint32_t K = Premier(Mot); K < m_nbFormes; ++K) {
+        const TEntree E = Entree(Ordre(K));
+        if (E.Mot != Mot) break;
+        if (std::find(Vus.begin(), Vus.end(), E.Groupe) != Vus.end()) continue;
+        Vus.push_back(E.Groupe);
+        const TGroupe G = Groupe(E.Groupe);
+        TLemme L{G.Lemme, G.Nature, {}};
+        for (std::uint32_t I = G.Premiere; I < G.Fin; ++I) {
+            const TEntree F = Entree(I);
+            L.Formes.push_back({F.Mot, Decoupe(F.Codes, ' ')});
+        }
         Resultat.push_back(std::move(L));
     }
     return Resultat;

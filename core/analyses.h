@@ -47,12 +47,15 @@ public:
     // Every lemma of which Mot is a form, with all its forms.
     std::vector<TLemme> Lemmes(std::string_view Mot) const;
 
-    std::size_t NbreFormes() const { return m_formes.size(); }
+    std::size_t NbreFormes() const { return m_nbFormes; }
 
     // The text and its index as bytes, and back: the cache's image (core/cacheanalyses.h).
     // DeImage refuses, with nothing, any image whose sizes or offsets do not hold together.
     std::string Image() const;
-    // The image is bytes [Debut, Fin) of Tampon, which the result keeps (no copy of the text).
+    // The image is Octets, whose bytes Tenue keeps alive (a mapped file, a string): the result
+    // keeps Tenue and copies no text.
+    static std::optional<TAnalyses> DeImage(std::shared_ptr<const void> Tenue, std::string_view Octets);
+    // The image is bytes [Debut, Fin) of Tampon, which the result keeps.
     static std::optional<TAnalyses> DeImage(std::string Tampon, std::size_t Debut, std::size_t Fin);
     static std::optional<TAnalyses> DeImage(std::string_view Octets) {
         return DeImage(std::string(Octets), 0, Octets.size());
@@ -63,7 +66,7 @@ private:
     struct TGroupe {
         std::string_view Lemme;
         std::string_view Nature;
-        std::uint32_t Premiere = 0;  // first entry of m_formes
+        std::uint32_t Premiere = 0;  // first entry of the forms
         std::uint32_t Fin = 0;
     };
     struct TEntree {
@@ -71,12 +74,25 @@ private:
         std::string_view Codes;  // blank-separated
         std::uint32_t Groupe = 0;
     };
-    // Shared so the views stay valid whatever the object's moves and copies.
-    std::shared_ptr<const std::string> m_texte;
-    std::string_view m_vue;  // the file's text within m_texte
-    std::vector<TGroupe> m_groupes;
-    std::vector<TEntree> m_formes;       // in file order: by group, then by form
-    std::vector<std::uint32_t> m_ordre;  // m_formes sorted by word, then file order
+    // The index is read in place from the image (checked whole by DeImage), never copied into
+    // vectors: a mapped image is ready once its fields are checked.
+    TGroupe Groupe(std::uint32_t I) const;
+    TEntree Entree(std::uint32_t I) const;
+    std::uint32_t Ordre(std::uint32_t I) const;
+    static std::optional<TAnalyses> Dispose(std::shared_ptr<const void> Tenue, std::string_view Octets,
+                                            bool VerifieChamps);
+    std::string_view VueBornee(std::string_view Table, std::size_t Ou) const;
+    std::uint32_t Premier(std::string_view Mot) const;  // first place in the order holding Mot
+
+    // Keeps the bytes below alive (a string, a mapped file) whatever the object's moves and copies.
+    std::shared_ptr<const void> m_texte;
+    std::string_view m_image;    // the whole image
+    std::string_view m_vue;      // the file's text within it
+    std::string_view m_groupes;  // 24 bytes a group
+    std::string_view m_formes;   // 20 bytes a form, in file order: by group, then by form
+    std::string_view m_ordre;    // 4 bytes a form: the forms sorted by word, then file order
+    std::uint32_t m_nbGroupes = 0;
+    std::uint32_t m_nbFormes = 0;
     std::size_t m_illisibles = 0;
 };
 

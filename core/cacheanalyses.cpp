@@ -2,6 +2,8 @@
 // The readings file's cached image: a header naming the file it copies, the image, a checksum.
 #include "core/cacheanalyses.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <system_error>
 
 #include "dico/cache.h"
@@ -30,16 +33,27 @@ std::optional<std::string> Identite(const std::string& Chemin) {
            std::to_string(Etat.st_mtim.tv_nsec) + '\n' + std::to_string(Etat.st_ino) + '\n';
 }
 
-// The whole file in one read of its size; empty when it cannot be read whole.
-std::string Lit(const std::string& Chemin) {
-    std::error_code Erreur;
-    const std::uintmax_t Taille = std::filesystem::file_size(Chemin, Erreur);
-    std::ifstream F(Chemin, std::ios::binary);
-    if (Erreur || !F) return {};
-    std::string S(static_cast<std::size_t>(Taille), '\0');
-    F.read(S.data(), static_cast<std::streamsize>(S.size()));
-    if (F.gcount() != static_cast<std::streamsize>(S.size())) return {};
-    return S;
+// The image mapped read-only, kept mapped as long as the readings drawn from it live: no copy
+// of its 23 MB into a fresh buffer. The image is only ever replaced by a rename, never written
+// in place, so the mapped file keeps its size. Nothing when it cannot be opened or mapped.
+struct TCarte {
+    std::shared_ptr<const void> Tenue;
+    std::string_view Octets;
+};
+std::optional<TCarte> Mappe(const std::string& Chemin) {
+    const int Fd = ::open(Chemin.c_str(), O_RDONLY | O_CLOEXEC);
+    if (Fd < 0) return std::nullopt;
+    struct stat Etat {};
+    if (::fstat(Fd, &Etat) != 0 || Etat.st_size <= 0) {
+        ::close(Fd);
+        return std::nullopt;
+    }
+    const auto Taille = static_cast<std::size_t>(Etat.st_size);
+    void* Adresse = ::mmap(nullptr, Taille, PROT_READ, MAP_PRIVATE | MAP_POPULATE, Fd, 0);
+    ::close(Fd);
+    if (Adresse == MAP_FAILED) return std::nullopt;
+    std::shared_ptr<const void> Tenue(Adresse, [Taille](const void* P) { ::munmap(const_cast<void*>(P), Taille); });
+    return TCarte{std::move(Tenue), std::string_view(static_cast<const char*>(Adresse), Taille)};
 }
 
 std::string Somme(std::string_view Octets) { return std::to_string(SommeControle(Octets.data(), Octets.size())); }
@@ -56,15 +70,17 @@ std::optional<TAnalyses> ChargeAnalysesEnCache(const std::string& Dossier, std::
 
     const std::string Chemin = DossierImage + "/" + NomFichierCacheAnalyses;
     const std::string Entete = std::string(Magique) + *Id;
-    std::string Octets = Lit(Chemin);
     // Header, image, then the checksum of both on the last line.
-    if (Octets.starts_with(Entete)) {
+    if (std::optional<TCarte> Carte = Mappe(Chemin); Carte && Carte->Octets.starts_with(Entete)) {
+        const std::string_view Octets = Carte->Octets;
         const std::size_t Fin = Octets.rfind('\n', Octets.size() >= 2 ? Octets.size() - 2 : 0);
         if (Fin != std::string::npos && Fin >= Entete.size() && Octets.back() == '\n') {
-            const std::string_view Corps = std::string_view(Octets).substr(0, Fin + 1);
-            const std::string_view Fin_ = std::string_view(Octets).substr(Fin + 1, Octets.size() - Fin - 2);
+            const std::string_view Corps = Octets.substr(0, Fin + 1);
+            const std::string_view Fin_ = Octets.substr(Fin + 1, Octets.size() - Fin - 2);
             if (Fin_ == Somme(Corps))
-                if (auto A = TAnalyses::DeImage(std::move(Octets), Entete.size(), Fin)) return A;
+                if (auto A =
+                        TAnalyses::DeImage(std::move(Carte->Tenue), Octets.substr(Entete.size(), Fin - Entete.size())))
+                    return A;
         }
     }
     std::optional<TAnalyses> A = ChargeAnalyses(Dossier, Message);

@@ -10,6 +10,7 @@
 #include "common/aides.h"
 #include "core/analyses.h"
 #include "core/cacheanalyses.h"
+#include "dico/cache.h"
 
 using namespace verbarium;
 
@@ -33,6 +34,8 @@ private slots:
     void missingFileSaysSoInOneLine();
     void imageRoundTripAndDamage();
     void cacheFollowsTheFile();
+    void damagedCacheImageIsReadAgain_data();
+    void damagedCacheImageIsReadAgain();
 
 private:
     std::optional<TAnalyses> Fichier;
@@ -281,6 +284,66 @@ void TestAnalyses::cacheFollowsTheFile() {
     QCOMPARE(Lignes(), QStringList{"CHAT : chat, nom, masculin et féminin singulier"});
     QVERIFY(!QFile::exists(Image));
     qunsetenv("VERBARIUM_SANS_CACHE");
+    qputenv("XDG_CACHE_HOME", Avant);
+}
+
+// The cached image of a one-form file: header (five lines), image, checksum line. Each row
+// damages it in one way; the field rows seal the checksum again, so that only the check of the
+// field itself stands between the damage and a lookup.
+void TestAnalyses::damagedCacheImageIsReadAgain_data() {
+    QTest::addColumn<int>("Champ");   // byte of the image set to 0xff..., -1 for none
+    QTest::addColumn<int>("Taille");  // bytes of the file kept, -1 for all
+    // "=chat\tnom\nCHAT\tmas.sg\n": the text's size, the text, one group, one form, one order.
+    const int Texte = 4 + 22;
+    QTest::newRow("lemma offset past the text") << Texte + 4 << -1;
+    QTest::newRow("lemma length past the text") << Texte + 4 + 4 << -1;
+    QTest::newRow("group's end past the forms") << Texte + 4 + 20 << -1;
+    QTest::newRow("form's group past the groups") << Texte + 4 + 24 + 4 + 16 << -1;
+    QTest::newRow("order past the forms") << Texte + 4 + 24 + 4 + 20 << -1;
+    QTest::newRow("text's size past the image") << 0 << -1;
+    QTest::newRow("cut in the image") << -1 << 120;
+    QTest::newRow("cut in the header") << -1 << 10;
+    QTest::newRow("empty") << -1 << 0;
+}
+
+void TestAnalyses::damagedCacheImageIsReadAgain() {
+    QFETCH(int, Champ);
+    QFETCH(int, Taille);
+    QTemporaryDir Dossier;
+    QTemporaryDir Cache;
+    const QByteArray Avant = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", Cache.path().toUtf8());
+    const QString Image = Cache.filePath("Verbarium/analyses.bin");
+    EcritFichier(Dossier.filePath("Analyses_mots.txt"), "=chat\tnom\nCHAT\tmas.sg\n");
+    std::string Message;
+    const auto Lignes = [&]() {
+        const auto A = ChargeAnalysesEnCache(Dossier.path().toStdString(), Message);
+        return A ? EnListe(LignesAnalyse(*A, "CHAT")) : QStringList{"rien"};
+    };
+    QCOMPARE(Lignes(), QStringList{"CHAT : chat, nom, masculin singulier"});
+    QFile F(Image);
+    QVERIFY(F.open(QIODevice::ReadOnly));
+    const QByteArray Sain = F.readAll();
+    F.close();
+    QByteArray Octets = Sain;
+    if (Champ >= 0) {
+        qsizetype Debut = 0;
+        for (int Ligne = 0; Ligne < 5; ++Ligne) Debut = Octets.indexOf('\n', Debut) + 1;
+        for (int I = 0; I < 4; ++I) Octets[Debut + Champ + I] = '\xff';
+        const qsizetype Fin = Octets.lastIndexOf('\n', Octets.size() - 2);
+        Octets.truncate(Fin + 1);
+        Octets += QByteArray::number(static_cast<qulonglong>(SommeControle(Octets.constData(), std::size_t(Fin + 1))));
+        Octets += '\n';
+    }
+    if (Taille >= 0) Octets.truncate(Taille);
+    QVERIFY(Octets != Sain);
+    QVERIFY(F.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    F.write(Octets);
+    F.close();
+    // The file read again, its readings given, and the image written whole again.
+    QCOMPARE(Lignes(), QStringList{"CHAT : chat, nom, masculin singulier"});
+    QVERIFY(F.open(QIODevice::ReadOnly));
+    QCOMPARE(F.readAll(), Sain);
     qputenv("XDG_CACHE_HOME", Avant);
 }
 
