@@ -34,15 +34,24 @@ std::string DossierDuProgramme() {
     return Barre == std::string::npos ? std::string() : Texte.substr(0, Barre + 1);
 }
 
-// The grid text verbarium-exporte writes for an ipuz file; nothing when it refused the file (it
-// then said why) or could not be run (said here).
-std::optional<std::string> TexteIpuz(std::string_view Commande, const std::string& Chemin) {
+// verbarium-exporte started on one file, with one end of a pipe to it kept here.
+struct TCompagnonLance {
+    std::string Compagnon;
+    pid_t Fils = -1;
+    int Bout = -1;
+};
+
+// Starts verbarium-exporte with Option, the command's name and Chemin; the pipe is its standard input
+// when VersLui, else its standard output. Nothing when it is not installed (Manque says what is then
+// missing) or could not start: both said here.
+std::optional<TCompagnonLance> LanceSurTube(std::string_view Commande, std::string_view Option,
+                                            const std::string& Chemin, bool VersLui, std::string_view Manque) {
     const std::string Prefixe = "verbarium-cli " + std::string(Commande) + " : ";
     const std::string Dossier = DossierDuProgramme();
     const std::string Compagnon = Dossier + NomCompagnon;
     if (Dossier.empty() || access(Compagnon.c_str(), X_OK) != 0) {
-        Signale(Prefixe + "le programme « " + Compagnon +
-                " » est introuvable ; la lecture des fichiers .ipuz n'est pas installée à côté de verbarium-cli.");
+        Signale(Prefixe + "le programme « " + Compagnon + " » est introuvable ; " + std::string(Manque) +
+                " n'est pas installée à côté de verbarium-cli.");
         return std::nullopt;
     }
     std::array<int, 2> Tube{};
@@ -50,44 +59,64 @@ std::optional<std::string> TexteIpuz(std::string_view Commande, const std::strin
         Signale(Prefixe + "« " + Compagnon + " » n'a pas pu être lancé (" + std::strerror(errno) + ").");
         return std::nullopt;
     }
+    const int SonBout = VersLui ? Tube[0] : Tube[1];
+    const int NotreBout = VersLui ? Tube[1] : Tube[0];
     const std::string Nom(Commande);
-    const std::string Option(OptionGrilleIpuz);
+    const std::string Opt(Option);
     const pid_t Fils = fork();
     if (Fils == 0) {
-        dup2(Tube[1], STDOUT_FILENO);
+        dup2(SonBout, VersLui ? STDIN_FILENO : STDOUT_FILENO);
         close(Tube[0]);
         close(Tube[1]);
-        std::array<char*, 5> Arguments{const_cast<char*>(Compagnon.c_str()), const_cast<char*>(Option.c_str()),
+        std::array<char*, 5> Arguments{const_cast<char*>(Compagnon.c_str()), const_cast<char*>(Opt.c_str()),
                                        const_cast<char*>(Nom.c_str()), const_cast<char*>(Chemin.c_str()), nullptr};
         execv(Compagnon.c_str(), Arguments.data());
         _exit(127);
     }
-    close(Tube[1]);
+    close(SonBout);
     if (Fils < 0) {
-        close(Tube[0]);
+        close(NotreBout);
         Signale(Prefixe + "« " + Compagnon + " » n'a pas pu être lancé (" + std::strerror(errno) + ").");
         return std::nullopt;
     }
+    return TCompagnonLance{Compagnon, Fils, NotreBout};
+}
+
+// The exit status of verbarium-exporte once it has ended; nothing when it did not run to its end or
+// could not be started (said here, Echec naming what it failed to do with Chemin).
+std::optional<int> AttendCompagnon(std::string_view Commande, const TCompagnonLance& Lance, std::string_view Echec,
+                                   const std::string& Chemin) {
+    int Etat = 0;
+    while (waitpid(Lance.Fils, &Etat, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(Etat) || WEXITSTATUS(Etat) == 127) {
+        Signale("verbarium-cli " + std::string(Commande) + " : « " + Lance.Compagnon + " » n'a pas pu " +
+                std::string(Echec) + " « " + Chemin + " ».");
+        return std::nullopt;
+    }
+    return WEXITSTATUS(Etat);
+}
+
+// The grid text verbarium-exporte writes for an ipuz file; nothing when it refused the file (it
+// then said why) or could not be run (said here).
+std::optional<std::string> TexteIpuz(std::string_view Commande, const std::string& Chemin) {
+    const std::optional<TCompagnonLance> Lance =
+        LanceSurTube(Commande, OptionGrilleIpuz, Chemin, false, "la lecture des fichiers .ipuz");
+    if (!Lance) return std::nullopt;
     // A grid's text is small (an arrow word's, with its definitions, at most
     // TailleMaxTexteFleches): anything larger is not one, and is cut for the validator.
     constexpr std::size_t OctetsMax = TailleMaxTexteFleches + 1;
     std::string Texte;
     std::array<char, 4096> Bloc{};
     for (;;) {
-        const ssize_t Lus = read(Tube[0], Bloc.data(), Bloc.size());
+        const ssize_t Lus = read(Lance->Bout, Bloc.data(), Bloc.size());
         if (Lus < 0 && errno == EINTR) continue;
         if (Lus <= 0) break;
         if (Texte.size() < OctetsMax) Texte.append(Bloc.data(), static_cast<std::size_t>(Lus));
     }
-    close(Tube[0]);
-    int Etat = 0;
-    while (waitpid(Fils, &Etat, 0) < 0 && errno == EINTR) {
-    }
-    if (!WIFEXITED(Etat) || WEXITSTATUS(Etat) == 127) {
-        Signale(Prefixe + "« " + Compagnon + " » n'a pas pu lire « " + Chemin + " ».");
-        return std::nullopt;
-    }
-    if (WEXITSTATUS(Etat) != 0) return std::nullopt;
+    close(Lance->Bout);
+    const std::optional<int> Sortie = AttendCompagnon(Commande, *Lance, "lire", Chemin);
+    if (!Sortie || *Sortie != 0) return std::nullopt;
     return Texte;
 }
 
@@ -144,56 +173,22 @@ std::optional<TGrille> LitGrilleCli(std::string_view Commande, const std::string
 }
 
 bool EcritIpuzFlechesCli(std::string_view Commande, const TGrilleFleches& Grille, const std::string& Chemin) {
-    const std::string Prefixe = "verbarium-cli " + std::string(Commande) + " : ";
-    const std::string Dossier = DossierDuProgramme();
-    const std::string Compagnon = Dossier + NomCompagnon;
-    if (Dossier.empty() || access(Compagnon.c_str(), X_OK) != 0) {
-        Signale(Prefixe + "le programme « " + Compagnon +
-                " » est introuvable ; l'écriture des fichiers .ipuz n'est pas installée à côté de verbarium-cli.");
-        return false;
-    }
-    std::array<int, 2> Tube{};
-    if (pipe(Tube.data()) != 0) {
-        Signale(Prefixe + "« " + Compagnon + " » n'a pas pu être lancé (" + std::strerror(errno) + ").");
-        return false;
-    }
-    const std::string Nom(Commande);
-    const std::string Option(OptionEcritIpuzFleches);
-    const pid_t Fils = fork();
-    if (Fils == 0) {
-        dup2(Tube[0], STDIN_FILENO);
-        close(Tube[0]);
-        close(Tube[1]);
-        std::array<char*, 5> Arguments{const_cast<char*>(Compagnon.c_str()), const_cast<char*>(Option.c_str()),
-                                       const_cast<char*>(Nom.c_str()), const_cast<char*>(Chemin.c_str()), nullptr};
-        execv(Compagnon.c_str(), Arguments.data());
-        _exit(127);
-    }
-    close(Tube[0]);
-    if (Fils < 0) {
-        close(Tube[1]);
-        Signale(Prefixe + "« " + Compagnon + " » n'a pas pu être lancé (" + std::strerror(errno) + ").");
-        return false;
-    }
+    const std::optional<TCompagnonLance> Lance =
+        LanceSurTube(Commande, OptionEcritIpuzFleches, Chemin, true, "l'écriture des fichiers .ipuz");
+    if (!Lance) return false;
     // A helper that stops reading must not stop this program: its status says what happened.
     const auto AncienSigpipe = signal(SIGPIPE, SIG_IGN);
     const std::string Texte = Grille.Texte();
     for (std::size_t Ecrits = 0; Ecrits < Texte.size();) {
-        const ssize_t N = write(Tube[1], Texte.data() + Ecrits, Texte.size() - Ecrits);
+        const ssize_t N = write(Lance->Bout, Texte.data() + Ecrits, Texte.size() - Ecrits);
         if (N < 0 && errno == EINTR) continue;
         if (N <= 0) break;
         Ecrits += static_cast<std::size_t>(N);
     }
-    close(Tube[1]);
+    close(Lance->Bout);
     signal(SIGPIPE, AncienSigpipe);
-    int Etat = 0;
-    while (waitpid(Fils, &Etat, 0) < 0 && errno == EINTR) {
-    }
-    if (!WIFEXITED(Etat) || WEXITSTATUS(Etat) == 127) {
-        Signale(Prefixe + "« " + Compagnon + " » n'a pas pu écrire « " + Chemin + " ».");
-        return false;
-    }
-    return WEXITSTATUS(Etat) == 0;
+    const std::optional<int> Sortie = AttendCompagnon(Commande, *Lance, "écrire", Chemin);
+    return Sortie && *Sortie == 0;
 }
 
 int CommandeExporte(const std::vector<std::string>& Args) { return LanceCompagnon("exporte", Args); }
