@@ -2,8 +2,6 @@
 // The printed page: blocks measured once on a reference device, placed page by page, drawn.
 #include "export/page.h"
 
-#include <QFontMetricsF>
-#include <QImage>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -11,12 +9,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "export/mesuretexte.h"
+
 namespace verbarium {
 
 namespace {
 
-// Text is measured at this resolution, fine enough for every device to break lines alike.
-constexpr int DpiMesure = 1200;
 constexpr double EcartTitreMm = 6.0;
 constexpr double EcartGrilleMm = 8.0;
 constexpr double EcartRubriqueMm = 3.0;
@@ -27,56 +25,32 @@ const QString Separateur = QStringLiteral(" – ");
 const QString Manque = QStringLiteral("…");
 
 QFont Police(double Points, bool Gras = false, bool Italique = false) {
-    QFont F(QStringLiteral("DejaVu Sans"));
-    F.setStyleHint(QFont::SansSerif);
-    F.setPointSizeF(Points);
-    F.setBold(Gras);
-    F.setItalic(Italique);
-    F.setHintingPreference(QFont::PreferNoHinting);
-    return F;
+    return PoliceImprimee(QStringLiteral("DejaVu Sans"), Points, Gras, Italique);
 }
 
-// Measures of text in millimetres, on the reference device.
-class TMesure {
-public:
-    TMesure() : m_image(1, 1, QImage::Format_RGB32) {
-        const int PointsParMetre = static_cast<int>(std::lround(DpiMesure / 0.0254));
-        m_image.setDotsPerMeterX(PointsParMetre);
-        m_image.setDotsPerMeterY(PointsParMetre);
-    }
-    double Largeur(const QFont& F, const QString& Texte) const {
-        return QFontMetricsF(F, &m_image).horizontalAdvance(Texte) / PixelsParMm();
-    }
-    double Interligne(const QFont& F) const { return QFontMetricsF(F, &m_image).lineSpacing() / PixelsParMm(); }
-    double Ascendante(const QFont& F) const { return QFontMetricsF(F, &m_image).ascent() / PixelsParMm(); }
-    static double PixelsParMm() { return DpiMesure / 25.4; }
-
-    // Greedy line breaking at blanks; a word wider than the line is cut between characters.
-    std::vector<QString> Lignes(const QFont& F, const QString& Texte, double LargeurMm) const {
-        std::vector<QString> R;
-        QString Ligne;
-        for (const QString& Mot : Texte.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const QString Essai = Ligne.isEmpty() ? Mot : Ligne + QLatin1Char(' ') + Mot;
-            if (Largeur(F, Essai) <= LargeurMm) {
-                Ligne = Essai;
-                continue;
-            }
-            if (!Ligne.isEmpty()) R.push_back(Ligne);
-            Ligne = Mot;
-            while (Ligne.size() > 1 && Largeur(F, Ligne) > LargeurMm) {
-                qsizetype N = Ligne.size() - 1;
-                while (N > 1 && Largeur(F, Ligne.left(N)) > LargeurMm) --N;
-                R.push_back(Ligne.left(N));
-                Ligne = Ligne.mid(N);
-            }
+// Greedy line breaking at blanks; a word wider than the line is cut between characters, and a
+// text without a word still takes one line.
+std::vector<QString> LignesPage(const TMesureTexte& M, const QFont& F, const QString& Texte, double LargeurMm) {
+    std::vector<QString> R;
+    QString Ligne;
+    for (const QString& Mot : Texte.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString Essai = Ligne.isEmpty() ? Mot : Ligne + QLatin1Char(' ') + Mot;
+        if (M.Largeur(F, Essai) <= LargeurMm) {
+            Ligne = Essai;
+            continue;
         }
-        if (!Ligne.isEmpty() || R.empty()) R.push_back(Ligne);
-        return R;
+        if (!Ligne.isEmpty()) R.push_back(Ligne);
+        Ligne = Mot;
+        while (Ligne.size() > 1 && M.Largeur(F, Ligne) > LargeurMm) {
+            qsizetype N = Ligne.size() - 1;
+            while (N > 1 && M.Largeur(F, Ligne.left(N)) > LargeurMm) --N;
+            R.push_back(Ligne.left(N));
+            Ligne = Ligne.mid(N);
+        }
     }
-
-private:
-    QImage m_image;
-};
+    if (!Ligne.isEmpty() || R.empty()) R.push_back(Ligne);
+    return R;
+}
 
 // Something placed whole: its elements from its own top, and its height.
 struct TBloc {
@@ -84,7 +58,7 @@ struct TBloc {
     double Hauteur = 0;
 };
 
-void AjouteTexte(TBloc& Bloc, const TMesure& M, const QFont& F, const QString& Texte, double X, double Y) {
+void AjouteTexte(TBloc& Bloc, const TMesureTexte& M, const QFont& F, const QString& Texte, double X, double Y) {
     TElementPage E;
     E.Genre = TElementPage::TGenre::Texte;
     E.OrigineMm = QPointF(X, Y + M.Ascendante(F));
@@ -94,9 +68,9 @@ void AjouteTexte(TBloc& Bloc, const TMesure& M, const QFont& F, const QString& T
 }
 
 // A centred text, its lines broken to the width.
-TBloc Centre(const TMesure& M, const QFont& F, const QString& Texte, double Gauche, double Largeur) {
+TBloc Centre(const TMesureTexte& M, const QFont& F, const QString& Texte, double Gauche, double Largeur) {
     TBloc B;
-    for (const QString& Ligne : M.Lignes(F, Texte, Largeur)) {
+    for (const QString& Ligne : LignesPage(M, F, Texte, Largeur)) {
         AjouteTexte(B, M, F, Ligne, Gauche + (Largeur - M.Largeur(F, Ligne)) / 2, B.Hauteur);
         B.Hauteur += M.Interligne(F);
     }
@@ -118,8 +92,8 @@ TBloc BlocGrille(const TGrille& G, double Cote, bool Solution, double Gauche, do
 
 // The definitions of one direction: a heading kept with the first row, then one paragraph per
 // row or column that has any, its label in a hanging column.
-std::vector<TBloc> BlocsDefinitions(const TMesure& M, const TDocumentMotsCroises& D, bool Horizontal, double Gauche,
-                                    double Largeur) {
+std::vector<TBloc> BlocsDefinitions(const TMesureTexte& M, const TDocumentMotsCroises& D, bool Horizontal,
+                                    double Gauche, double Largeur) {
     std::vector<TBloc> R;
     const QFont Rubrique = Police(11, true);
     const QFont Numero = Police(10, true);
@@ -142,7 +116,7 @@ std::vector<TBloc> BlocsDefinitions(const TMesure& M, const TDocumentMotsCroises
             (Horizontal ? QString::fromLatin1(ChiffresRomainsAscii(Rangee)) : QString::number(Rangee)) +
             QLatin1Char('.');
         AjouteTexte(B, M, Numero, Libelle, Gauche, B.Hauteur);
-        for (const QString& Ligne : M.Lignes(Texte, Morceaux.join(Separateur), Largeur - Retrait)) {
+        for (const QString& Ligne : LignesPage(M, Texte, Morceaux.join(Separateur), Largeur - Retrait)) {
             AjouteTexte(B, M, Texte, Ligne, Gauche + Retrait, B.Hauteur);
             B.Hauteur += M.Interligne(Texte);
         }
@@ -157,7 +131,7 @@ std::vector<TBloc> BlocsDefinitions(const TMesure& M, const TDocumentMotsCroises
     return R;
 }
 
-TBloc BlocSolution(const TMesure& M, const TDocumentMotsCroises& D, double Cote, double Gauche, double Largeur) {
+TBloc BlocSolution(const TMesureTexte& M, const TDocumentMotsCroises& D, double Cote, double Gauche, double Largeur) {
     const TGrille& G = D.Grille;
     TBloc B = Centre(M, Police(10, true), QString::fromStdString(TitreSolution(D.Definitions)), Gauche, Largeur);
     B.Hauteur += EcartParagrapheMm;
@@ -171,7 +145,7 @@ TBloc BlocSolution(const TMesure& M, const TDocumentMotsCroises& D, double Cote,
 }
 
 // The copyright line, small, centred.
-TBloc BlocCopyright(const TMesure& M, const TDefinitions& D, double Gauche, double Largeur) {
+TBloc BlocCopyright(const TMesureTexte& M, const TDefinitions& D, double Gauche, double Largeur) {
     return Centre(M, Police(8), QString::fromStdString(D.Copyright()), Gauche, Largeur);
 }
 
@@ -210,7 +184,7 @@ double CotePageMm(std::int32_t Lignes, std::int32_t Colonnes) {
 }
 
 std::vector<TPage> MetEnPage(const TDocumentMotsCroises& D, bool Solution, QSizeF PapierMm, bool Paginee) {
-    const TMesure M;
+    const TMesureTexte M;
     const double Gauche = MargePageMm;
     const double Largeur = PapierMm.width() - 2 * MargePageMm;
     const double Bas = PapierMm.height() - MargePageMm;
@@ -285,7 +259,7 @@ std::vector<TPage> MetEnPage(const TDocumentMotsCroises& D, bool Solution, QSize
 double HauteurFeuilleMm(const TDocumentMotsCroises& Document, bool Solution) {
     // The sheet is laid out once for its height: the lowest point of what it holds.
     const std::vector<TPage> Pages = MetEnPage(Document, Solution, QSizeF(LargeurA4Mm, HauteurA4Mm), false);
-    const TMesure M;
+    const TMesureTexte M;
     double Bas = MargePageMm;
     for (const TElementPage& E : Pages.front().Elements) {
         if (E.Genre == TElementPage::TGenre::Grille)
