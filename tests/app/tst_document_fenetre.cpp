@@ -21,6 +21,7 @@
 
 #include "app/FenetreDefinitions.h"
 #include "app/Form1.h"
+#include "fenetretest.h"
 #include "common/aides.h"
 #include "common/dossiertest.h"
 #include "common/grilles.h"
@@ -70,17 +71,11 @@ class TestDocumentFenetre : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        QApplication::setQuitOnLastWindowClosed(false);
-    }
+    void initTestCase() { PrepareFenetresDeTest(); }
 
     void init() {
-        m_dossier = std::make_unique<TDossierDeTest>();
-        QVERIFY(m_dossier->EstPret());
-        m_donnees = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Verbarium/";
-        QVERIFY(m_donnees.startsWith(m_dossier->Chemin()));
-        EcritFichier(m_donnees + "Mots croisés.txt", GrilleSauvee);
+        PrepareMonde(m_dossier, m_donnees, GrilleSauvee);
+        if (QTest::currentTestFailed()) return;
         m_form = std::make_unique<TForm1>();
         m_form->DemandeFichierOuverture = [this](const QString&) { return m_reponse; };
         m_form->DemandeFichierEnregistrement = [this](const QString&, QString* Filtre) {

@@ -19,6 +19,7 @@
 
 #include "app/FichiersDocument.h"
 #include "app/Form1.h"
+#include "fenetretest.h"
 #include "common/aides.h"
 #include "common/dossiertest.h"
 #include "common/grilles.h"
@@ -59,17 +60,11 @@ class TestFichiersFenetre : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        QApplication::setQuitOnLastWindowClosed(false);
-    }
+    void initTestCase() { PrepareFenetresDeTest(); }
 
     void init() {
-        m_dossier = std::make_unique<TDossierDeTest>();
-        QVERIFY(m_dossier->EstPret());
-        m_donnees = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Verbarium/";
-        QVERIFY(m_donnees.startsWith(m_dossier->Chemin()));
-        EcritFichier(m_donnees + "Mots croisés.txt", GrilleSauvee);
+        PrepareMonde(m_dossier, m_donnees, GrilleSauvee);
+        if (QTest::currentTestFailed()) return;
         Demarre();
     }
 

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "app/Form1.h"
+#include "fenetretest.h"
 #include "common/aides.h"
 #include "lcl/controles.h"
 #include "common/dossiertest.h"
@@ -53,10 +54,7 @@ class TestRegionFenetre : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        QApplication::setQuitOnLastWindowClosed(false);
-    }
+    void initTestCase() { PrepareFenetresDeTest(); }
 
     void init() {
         m_dossier = std::make_unique<TDossierDeTest>();
