@@ -15,7 +15,8 @@ source tools/paquets.sh
 installe_paquets cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev fonts-liberation fonts-dejavu-core python3
 if [ "$mode" = test ]; then
   # pdftotext reads the exported pages back; without it that test checks the SVG text only.
-  installe_paquets poppler-utils
+  # bash-completion loads the CLI's completion in its test, which is skipped without it.
+  installe_paquets poppler-utils bash-completion
 fi
 if [ "$mode" = paquet ]; then
   # CPack reads the package's dependencies off the programs with dpkg-shlibdeps (dpkg-dev),
