@@ -69,6 +69,43 @@ std::shared_ptr<const TIndexMots> IndexDesListes() {
     return Index;
 }
 
+// Arrow layouts other than the standard one, shared by the fill's and "Autre mot ici"'s tables.
+// A word running down from the middle of a row (a bent arrow from 2,4), another starting below a
+// definition square inside the grid, letters given across two words.
+QStringList CoudeeDepuisUneLigne() {
+    return QStringList{"GRILLE 5 5",
+                       "#####",
+                       "#--#-",
+                       "#-E--",
+                       "#----",
+                       "#--S-",
+                       "DEF 1 2 bas -",
+                       "DEF 1 3 bas -",
+                       "DEF 2 1 droite -",
+                       "DEF 2 4 bas -",
+                       "DEF 2 4 droite-bas -",
+                       "DEF 3 1 droite -",
+                       "DEF 4 1 droite -",
+                       "DEF 5 1 droite -"};
+}
+
+// Across words starting below a definition square in the middle of a column.
+QStringList CoudeeDepuisUneColonne() {
+    return QStringList{"GRILLE 5 4",
+                       "####",
+                       "#---",
+                       "##--",
+                       "#---",
+                       "#R--",
+                       "DEF 1 2 bas -",
+                       "DEF 1 3 bas -",
+                       "DEF 1 4 bas -",
+                       "DEF 2 1 droite -",
+                       "DEF 3 2 droite -",
+                       "DEF 3 2 bas-droite -",
+                       "DEF 5 1 droite -"};
+}
+
 }  // namespace
 
 class TestGrilleFleches : public QObject {
@@ -464,22 +501,7 @@ void TestGrilleFleches::crosswordFillFillsStandardLayouts() {
 
 void TestGrilleFleches::fillHoldsCrossingsAndLettersOfBentLayouts_data() {
     QTest::addColumn<QStringList>("disposition");
-    // A word running down from the middle of a row (bent arrow from 2,4), another starting
-    // below a definition square inside the grid, letters given across two words.
-    QTest::addRow("bent down from mid-row") << QStringList{"GRILLE 5 5",
-                                                           "#####",
-                                                           "#--#-",
-                                                           "#-E--",
-                                                           "#----",
-                                                           "#--S-",
-                                                           "DEF 1 2 bas -",
-                                                           "DEF 1 3 bas -",
-                                                           "DEF 2 1 droite -",
-                                                           "DEF 2 4 bas -",
-                                                           "DEF 2 4 droite-bas -",
-                                                           "DEF 3 1 droite -",
-                                                           "DEF 4 1 droite -",
-                                                           "DEF 5 1 droite -"};
+    QTest::addRow("bent down from mid-row") << CoudeeDepuisUneLigne();
     // Words of one letter (from 4,1 and 4,3): no word is that short, the fill leaves them out
     // and fills their squares through the words down.
     QTest::addRow("words of one letter") << QStringList{"GRILLE 4 4",
@@ -494,20 +516,7 @@ void TestGrilleFleches::fillHoldsCrossingsAndLettersOfBentLayouts_data() {
                                                         "DEF 3 1 droite -",
                                                         "DEF 4 1 droite -",
                                                         "DEF 4 3 droite -"};
-    // Bent arrows from inside: across words starting below a definition square mid-column.
-    QTest::addRow("bent across from mid-column") << QStringList{"GRILLE 5 4",
-                                                                "####",
-                                                                "#---",
-                                                                "##--",
-                                                                "#---",
-                                                                "#R--",
-                                                                "DEF 1 2 bas -",
-                                                                "DEF 1 3 bas -",
-                                                                "DEF 1 4 bas -",
-                                                                "DEF 2 1 droite -",
-                                                                "DEF 3 2 droite -",
-                                                                "DEF 3 2 bas-droite -",
-                                                                "DEF 5 1 droite -"};
+    QTest::addRow("bent across from mid-column") << CoudeeDepuisUneColonne();
 }
 
 // The words of an arrow grid other than the standard layout, filled: every word of two letters
@@ -547,35 +556,8 @@ void TestGrilleFleches::otherWordOnAnArrowWord_data() {
     QTest::addColumn<TFente>("fente");
     // The word down from 2,4's right, which the crossword's runs would also make, and the word
     // across from below 3,2, which they would not (its squares' column runs on to row 5).
-    QTest::addRow("bent down from mid-row") << QStringList{"GRILLE 5 5",
-                                                           "#####",
-                                                           "#--#-",
-                                                           "#-E--",
-                                                           "#----",
-                                                           "#--S-",
-                                                           "DEF 1 2 bas -",
-                                                           "DEF 1 3 bas -",
-                                                           "DEF 2 1 droite -",
-                                                           "DEF 2 4 bas -",
-                                                           "DEF 2 4 droite-bas -",
-                                                           "DEF 3 1 droite -",
-                                                           "DEF 4 1 droite -",
-                                                           "DEF 5 1 droite -"}
-                                            << TFente{false, 2, 5, 4};
-    QTest::addRow("bent across from mid-column") << QStringList{"GRILLE 5 4",
-                                                                "####",
-                                                                "#---",
-                                                                "##--",
-                                                                "#---",
-                                                                "#R--",
-                                                                "DEF 1 2 bas -",
-                                                                "DEF 1 3 bas -",
-                                                                "DEF 1 4 bas -",
-                                                                "DEF 2 1 droite -",
-                                                                "DEF 3 2 droite -",
-                                                                "DEF 3 2 bas-droite -",
-                                                                "DEF 5 1 droite -"}
-                                                 << TFente{true, 4, 2, 3};
+    QTest::addRow("bent down from mid-row") << CoudeeDepuisUneLigne() << TFente{false, 2, 5, 4};
+    QTest::addRow("bent across from mid-column") << CoudeeDepuisUneColonne() << TFente{true, 4, 2, 3};
 }
 
 // "Autre mot ici" over an arrow word's words: another word there, every word still listed and
